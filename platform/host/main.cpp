@@ -16,6 +16,35 @@
 #include <exception>
 #include <memory>
 
+namespace {
+
+// The host's road with the module loaded: parameters, DBSync, the settlement window, LibExit.
+int runWithModule(const host::HostOptions& options, PGconn* conn, const host::ModuleLoader& module)
+{
+    host::writeSessionParameters(conn, options.parameters);
+    std::printf("host: %d connection parameter rows written\n", host::countSessionParameters(conn));
+
+    module.dbSync(conn);
+    std::printf("host: DBSync done; %d connection parameter rows left\n", host::countSessionParameters(conn));
+
+    for (int call = 0; call < options.calls; ++call) {
+        module.openSettlement(options.modal);
+        std::printf("host: Ex_F_ApuracaoIcmsIPI(%s) returned\n", options.modal ? "modal" : "not modal");
+    }
+
+    module.libExit();
+    std::printf("host: LibExit done\n");
+
+    // The module borrowed the connection: it must still answer.
+    PGresult* res = PQexec(conn, "select 1");
+    bool alive = PQresultStatus(res) == PGRES_TUPLES_OK;
+    PQclear(res);
+    std::printf("host: connection %s after LibExit\n", alive ? "still answers" : "LOST");
+    return alive ? 0 : 1;
+}
+
+}
+
 int main(int argc, char** argv)
 {
     auto options = host::parseHostOptions(argc, argv);
@@ -34,35 +63,22 @@ int main(int argc, char** argv)
         setenv("APURACAO_OUT", options->outDir.c_str(), 1);
     }
 
+    int result = 0;
     try {
         host::ModuleLoader module(options->modulePath);
         std::printf("host: module loaded\n");
-
-        host::writeSessionParameters(conn.get(), options->parameters);
-        std::printf("host: %d connection parameter rows written\n", host::countSessionParameters(conn.get()));
-
-        module.dbSync(conn.get());
-        std::printf("host: DBSync done; %d connection parameter rows left\n", host::countSessionParameters(conn.get()));
-
-        for (int call = 0; call < options->calls; ++call) {
-            module.openSettlement(options->modal);
-            std::printf("host: Ex_F_ApuracaoIcmsIPI(%s) returned\n", options->modal ? "modal" : "not modal");
+        // An error of the module is read while the module is still loaded: its text and its
+        // destructor are the module's code.
+        try {
+            result = runWithModule(*options, conn.get(), module);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "apuracao-host: %s\n", e.what());
+            result = 1;
         }
-
-        module.libExit();
-        std::printf("host: LibExit done\n");
-
-        // The module borrowed the connection: it must still answer.
-        PGresult* res = PQexec(conn.get(), "select 1");
-        bool alive = PQresultStatus(res) == PGRES_TUPLES_OK;
-        PQclear(res);
-        std::printf("host: connection %s after LibExit\n", alive ? "still answers" : "LOST");
-        if (!alive)
-            return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "apuracao-host: %s\n", e.what());
-        return 1;
+        result = 1;
     }
     std::fflush(stdout);
-    return 0;
+    return result;
 }

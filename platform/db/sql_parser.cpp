@@ -1,0 +1,114 @@
+#include "platform/db/sql_parser.hpp"
+
+#include "platform/db/detail/case_fold.hpp"
+
+namespace db {
+
+namespace {
+
+bool isNameChar(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+        || u >= 0x80;
+}
+
+bool isTagStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'
+        || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Copies a quoted run that starts at sql[i] (the opening quote) and returns the index after
+// it; an unterminated run goes to the end.
+std::size_t copyQuoted(std::string_view sql, std::size_t i, bool backslashEscapes, std::string& out)
+{
+    const char quote = sql[i];
+    out.push_back(quote);
+    ++i;
+    while (i < sql.size()) {
+        const char c = sql[i];
+        out.push_back(c);
+        ++i;
+        if (backslashEscapes && c == '\\' && i < sql.size()) {
+            out.push_back(sql[i]);
+            ++i;
+        } else if (c == quote) {
+            // A doubled quote stays inside the literal.
+            if (i < sql.size() && sql[i] == quote) {
+                out.push_back(sql[i]);
+                ++i;
+            } else {
+                return i;
+            }
+        }
+    }
+    return i;
+}
+
+// The length of a dollar-quote tag ("$$", "$body$") at sql[i], or 0.
+std::size_t dollarTag(std::string_view sql, std::size_t i)
+{
+    std::size_t j = i + 1;
+    if (j < sql.size() && sql[j] == '$')
+        return 2;
+    if (j >= sql.size() || !isTagStart(sql[j]))
+        return 0;
+    while (j < sql.size() && (isTagStart(sql[j]) || (sql[j] >= '0' && sql[j] <= '9')))
+        ++j;
+    return j < sql.size() && sql[j] == '$' ? j - i + 1 : 0;
+}
+
+}
+
+ParsedSql parseSql(std::string_view sql)
+{
+    ParsedSql parsed;
+    parsed.text.reserve(sql.size());
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        const char c = sql[i];
+        const bool afterName = i > 0 && isNameChar(sql[i - 1]);
+        if (c == '\'') {
+            const bool escaped = i > 0 && (sql[i - 1] == 'E' || sql[i - 1] == 'e')
+                && !(i > 1 && isNameChar(sql[i - 2]));
+            i = copyQuoted(sql, i, escaped, parsed.text);
+        } else if (c == '"') {
+            i = copyQuoted(sql, i, false, parsed.text);
+        } else if (c == '$' && !afterName) {
+            const std::size_t tagLength = dollarTag(sql, i);
+            if (tagLength == 0) {
+                parsed.text.push_back(c);
+                ++i;
+                continue;
+            }
+            const std::string_view tag = sql.substr(i, tagLength);
+            const std::size_t close = sql.find(tag, i + tagLength);
+            const std::size_t end = close == std::string_view::npos ? sql.size() : close + tagLength;
+            parsed.text.append(sql.substr(i, end - i));
+            i = end;
+        } else if (c == ':' && i + 1 < sql.size() && sql[i + 1] == ':') {
+            parsed.text.push_back(':');
+            i += 2;
+        } else if (c == ':' && i + 1 < sql.size() && isNameChar(sql[i + 1])) {
+            std::size_t end = i + 1;
+            while (end < sql.size() && isNameChar(sql[end]))
+                ++end;
+            const std::string_view name = sql.substr(i + 1, end - i - 1);
+            std::size_t number = 0;
+            while (number < parsed.names.size() && !detail::equalsIgnoreCase(parsed.names[number], name))
+                ++number;
+            if (number == parsed.names.size())
+                parsed.names.emplace_back(name);
+            parsed.text += '$';
+            parsed.text += std::to_string(number + 1);
+            i = end;
+        } else {
+            parsed.text.push_back(c);
+            ++i;
+        }
+    }
+    return parsed;
+}
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// Statement: one SQL text prepared once per run (PQprepare under a unique name) and
+// executed many times with new parameter values, typically once per parent row of a
+// Cursor. Each execute() fetches its rows whole (children are small) and is positioned on
+// the first row. The parameter types are fixed by the first execution (param.hpp rules);
+// later values are sent as text for those types.
+// A prepared statement is no part of a transaction: it outlives commit and rollback.
+// Owns its prepared statement: DEALLOCATE on destruction (deferred by the Database when the
+// transaction has failed and refuses it). Throws DatabaseError from the server, UsageError
+// when the Database is streaming in single-row mode, FieldNotFound for unknown names.
+
+#include "platform/db/database.hpp"
+#include "platform/db/param.hpp"
+#include "platform/db/result_row.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace db {
+
+class Statement : private DatabaseClient {
+public:
+    Statement(Database& database, std::string_view sql);
+    ~Statement() override;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Params& params() { return m_params; }
+    Param& paramByName(std::string_view name) { return m_params.byName(name); }
+
+    // Runs with the current parameter values; returns the rows affected (or returned).
+    std::int64_t execute();
+    bool prepared() const { return !m_name.empty(); }
+
+    int rowCount() const;
+    bool eof() const { return m_row >= rowCount(); }
+    bool next();
+    void first() { m_row = 0; }
+    ResultRow row() const;
+    ResultRow row(int index) const;
+    int fieldCount() const { return m_columns.count(); }
+    int indexOf(std::string_view name) const { return m_columns.indexOf(name); }
+    ResultField field(int index) const;
+    ResultField fieldByName(std::string_view name) const;
+    std::string_view raw(int index) const;
+    bool isNull(int index) const;
+
+private:
+    void databaseClosing() override;
+    void databaseDestroyed() override;
+    void deallocate();
+    void requireRow() const;
+
+    Database* m_database;
+    std::string m_statement;
+    std::string m_text;
+    Params m_params;
+    std::string m_name;
+    std::unique_ptr<PGresult, void (*)(PGresult*)> m_result;
+    int m_row = 0;
+    ResultColumns m_columns;
+};
+
+}

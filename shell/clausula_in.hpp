@@ -1,0 +1,22 @@
+#pragma once
+
+// The scratch lists of TELVA.CLAUSULA_IN: rows grouped by a numeric key that other queries
+// read through a sub-select on the key. The rows are the connection's own (a per-session
+// view), so two users filling the same key never share rows.
+
+#include "platform/db/variant.hpp"
+
+namespace shell {
+
+// Deletes every row of the key.
+void LimpaClausulaIn(int key);
+
+// Inserts one row of the key with the value in the column of its kind, bound typed:
+//   SmallInt, Integer, Byte, Single, Double, Currency   NUMERO
+//   Date                                                DATA
+//   String                                              CARACTER
+// Any other kind (Empty, Null, Boolean, OleStr, Int64, Word, LongWord, ByRef, Array) inserts
+// nothing and raises shell::Erro "Tipo de dado inválido!".
+void GravaClausulaIn(int key, const db::Variant& value);
+
+}

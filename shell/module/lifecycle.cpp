@@ -1,0 +1,63 @@
+#include "shell/module/lifecycle.hpp"
+
+#include "framework/pesquisa_global.hpp"
+#include "platform/ui/application.hpp"
+#include "shell/datamodule_library.hpp"
+#include "shell/erro.hpp"
+#include "shell/grid_pack.hpp"
+#include "shell/script_mode.hpp"
+
+#include <cstdio>
+
+namespace shell {
+
+namespace {
+
+// Clears the global first, so that nothing reaches the instance while it goes.
+template <class T>
+void libera(QPointer<T>& global)
+{
+    T* instance = global.data();
+    global = nullptr;
+    delete instance;
+}
+
+}
+
+void CarregaModulo()
+{
+    ui::app();
+    IniciaPacoteGrid();
+    QWidget& owner = ui::Application::owner();
+    framework::F_PesquisaGlobal = new framework::TF_PesquisaGlobal(&owner);
+    framework::F_PesquisaGlobal2 = new framework::TF_PesquisaGlobal2(&owner);
+    framework::F_PesquisaGlobal5 = new framework::TF_PesquisaGlobal5(&owner);
+    framework::F_PesquisaGlobal5Report = new framework::TF_PesquisaGlobal5Report(&owner);
+    F_Erro = new TF_Erro(&owner);
+    DataModule_Library = new TDataModule_Library(&owner);
+    // The module's short date format is "dd/mm/yyyy": every date text of the db layer is
+    // written and read in it, whatever the machine's locale, so there is nothing to set.
+    script::Relata("loaded: search dialogs, error window and data module created");
+}
+
+void LibExit()
+{
+    libera(framework::F_PesquisaGlobal);
+    libera(framework::F_PesquisaGlobal2);
+    libera(framework::F_PesquisaGlobal5);
+    libera(F_Erro);
+    libera(DataModule_Library);
+    FinalizaPacoteGrid();
+    script::Relata("LibExit: search dialogs, error window and data module freed");
+}
+
+void DescarregaModulo() noexcept
+{
+    try {
+        ui::Application::shutdown();
+    } catch (...) {
+        std::fprintf(stderr, "module: unload failed\n");
+    }
+}
+
+}

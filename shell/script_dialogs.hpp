@@ -1,0 +1,50 @@
+#pragma once
+
+// ScriptDialogs: the dialog service of the scripted mode. The test service answers for the
+// user (never blocks: default buttons, cancelled file dialogs, modal runs closed at once);
+// this one reports every message and modal run on stdout, and hands the modal run of the
+// window a script expects to that script.
+
+#include "platform/ui/test_dialog_service.hpp"
+
+#include <QPointer>
+
+#include <functional>
+
+namespace shell::script {
+
+class ScriptDialogs final : public ui::DialogService {
+public:
+    using WindowScript = std::function<ui::ModalResult(QWidget&)>;
+
+    ScriptDialogs();
+    ~ScriptDialogs() override;
+
+    // The service of the process is one of these.
+    static bool instalado();
+
+    // A modal run of `window` runs `script` (which closes it) instead of the user's answer;
+    // until cleared with a null window.
+    void esperaJanela(QWidget* window, WindowScript script);
+
+    ui::TestDialogService& usuario() { return m_user; }
+
+    ui::ModalResult messageDlg(const QString& text, ui::MessageKind kind, ui::MessageButtons buttons) override;
+    int messageBox(const QString& text, const QString& caption, unsigned flags) override;
+    QString saveFileName(const QString& title, const QString& filter, const QString& defaultExt,
+                         const QString& initialPath) override;
+    QString openFileName(const QString& title, const QString& filter, const QString& defaultExt,
+                         const QString& initialPath) override;
+    QString selectDirectory(const QString& title, const QString& initial) override;
+    bool printDialog(QPrinter& printer) override;
+    ui::ModalResult runModal(QWidget& window) override;
+    void setClipboardText(const QString& text) override { m_user.setClipboardText(text); }
+    QString clipboardText() override { return m_user.clipboardText(); }
+
+private:
+    ui::TestDialogService m_user;
+    QPointer<QWidget> m_expected;
+    WindowScript m_script;
+};
+
+}

@@ -1,0 +1,78 @@
+#include "shell/script_runner.hpp"
+
+#include "shell/script_dialogs.hpp"
+#include "shell/script_mode.hpp"
+#include "shell/scripts.hpp"
+
+#include <QPointer>
+
+#include <cstdio>
+#include <string>
+
+namespace shell::script {
+
+namespace {
+
+struct Entrada {
+    std::string_view nome;
+    Roteiro roteiro;
+};
+
+constexpr Entrada roteiros[] = {
+    {"demo", &RoteiroDemo},
+};
+
+void executa(Roteiro roteiro, ui::Form& janela, bool modal)
+{
+    Relata("settlement window opened (" + std::string(modal ? "modal" : "not modal") + ")");
+    roteiro(janela, {.pastaSaida = PastaSaida(), .modal = modal});
+}
+
+}
+
+Roteiro Procura(std::string_view nome)
+{
+    for (const Entrada& entrada : roteiros)
+        if (entrada.nome == nome)
+            return entrada.roteiro;
+    return nullptr;
+}
+
+void AbreComRoteiro(ui::Form& janela, bool modal, const std::function<void()>& abre)
+{
+    if (!Ativo()) {
+        abre();
+        return;
+    }
+    const Roteiro roteiro = Procura(Nome());
+    if (!roteiro) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "module: no script named \"%s\"; the window closes at once\n", Nome().c_str());
+    }
+    QPointer<ui::Form> aberta(&janela);
+    auto* dialogos = dynamic_cast<ScriptDialogs*>(&ui::dialogs());
+    if (modal && roteiro && dialogos) {
+        dialogos->esperaJanela(&janela, [&](QWidget&) {
+            executa(roteiro, janela, true);
+            return ui::ModalResult::Ok;
+        });
+    }
+    struct Limpa {
+        ScriptDialogs* dialogos;
+        ~Limpa()
+        {
+            if (dialogos)
+                dialogos->esperaJanela(nullptr, {});
+        }
+    } limpa{dialogos};
+    abre();
+    if (!aberta) {
+        Relata("settlement window freed");
+    } else if (!modal && roteiro && aberta->isVisible()) {
+        executa(roteiro, *aberta, false);
+        aberta->close();
+        Relata("settlement window closed");
+    }
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The scripts of the scripted mode: one function per script, run on the window that
+// Ex_F_ApuracaoIcmsIPI opens. Later features add their steps to the demo road here.
+
+#include "platform/ui/form.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace shell::script {
+
+struct Contexto {
+    std::filesystem::path pastaSaida;
+    bool modal;
+};
+
+// Acts on the open window; the runner closes it afterwards.
+using Roteiro = void (*)(ui::Form& janela, const Contexto& contexto);
+
+// The script of that name, or null.
+Roteiro Procura(std::string_view nome);
+
+// Opens `janela` through `abre` (the clock check and show of AbreApuracao) and, in the
+// scripted mode, runs the named script on it once it is open: on the modal path inside its
+// modal run, which then ends with OK; on the other after `abre` returns, then closes it.
+// A window that `abre` does not show runs no script. Outside the scripted mode: abre() only.
+void AbreComRoteiro(ui::Form& janela, bool modal, const std::function<void()>& abre);
+
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+// GravaLinhaArquivo: the delimited line writer of the EFD writers (separator "|", mode 1) and
+// of the PGVAT writer ("|", mode 0). Writes the first `columns` values of the current row as
+// one line ended by CR LF:
+//   - values are trimmed (blanks and control characters at both ends) only when the
+//     separator, trimmed, is not empty and the mode is 1 or 9;
+//   - mode 1 starts the line with the separator;
+//   - columns > 0: the columns 0..columns-1, each followed by the separator, except the last
+//     one in mode 0;
+//   - columns <= 0: the columns up to the first whose text is "#FIM#" (not written, nor those
+//     after it), each followed by the separator in every mode;
+//   - a null value is an empty text; other values take the module's text (line_row.hpp);
+//   - CR and LF inside a value become blanks (field_value.hpp).
+// For "a", "b", "c" and "|": mode 1 "|a|b|c|", mode 0 "a|b|c" (or "a|b|c|" with the
+// "#FIM#" end mark), mode 9 and any other mode "a|b|c|", mode 9 with the values trimmed.
+//
+// Throws FieldIndexOutOfRange when a column that the line needs does not exist (with
+// columns <= 0: a row without "#FIM#"), after writing the columns before it: that part of the
+// line stays in the file, without a line end. Throws TextFileError when the file fails
+// (text_file.hpp says what stays then).
+// Writes straight into the file's buffer: nothing is allocated per value for text and
+// integer columns.
+
+#include "platform/db/cursor.hpp"
+#include "platform/db/errors.hpp"
+#include "platform/db/query.hpp"
+#include "platform/db/result_row.hpp"
+#include "platform/db/statement.hpp"
+#include "shell/text/field_value.hpp"
+#include "shell/text/line_row.hpp"
+#include "shell/text/text_file.hpp"
+
+#include <string_view>
+
+namespace shell {
+
+// The modes the writers use; any other value writes the untrimmed form of mode 9.
+namespace LineMode {
+constexpr int Plain = 0;        // PGVAT: no separator after the last value
+constexpr int Register = 1;     // EFD: leading separator, trimmed values
+constexpr int Trimmed = 9;
+}
+
+// The end mark of a line for columns <= 0.
+inline constexpr std::string_view EndOfLineMark = "#FIM#";
+
+class FieldIndexOutOfRange : public db::UsageError {
+public:
+    explicit FieldIndexOutOfRange(int index);
+    int index() const { return m_index; }
+
+private:
+    int m_index;
+};
+
+namespace detail {
+
+struct LineForm {
+    bool trimValues;
+    bool leadingSeparator;
+};
+
+constexpr LineForm lineFormOf(std::string_view separator, int mode)
+{
+    const bool trimmable = !trimBlanksAndControls(separator).empty();
+    return {
+        .trimValues = trimmable && (mode == LineMode::Register || mode == LineMode::Trimmed),
+        .leadingSeparator = mode == LineMode::Register,
+    };
+}
+
+template <LineRow Row>
+std::string_view valueTextOf(Row& row, int column)
+{
+    if (column >= row.columnCount())
+        throw FieldIndexOutOfRange(column);
+    if (row.isNull(column))
+        return {};
+    return row.valueText(column);
+}
+
+inline void writeValue(TextFile& file, std::string_view text, const LineForm& form)
+{
+    writeSanitizedFieldValue(file, form.trimValues ? trimBlanksAndControls(text) : text);
+}
+
+}
+
+template <LineRow Row>
+void GravaLinhaArquivo(Row& row, int columns, std::string_view separator, TextFile& file, int mode)
+{
+    const detail::LineForm form = detail::lineFormOf(separator, mode);
+    if (form.leadingSeparator)
+        file.write(separator);
+    if (columns > 0) {
+        const int last = columns - 1;
+        for (int column = 0; column < columns; ++column) {
+            detail::writeValue(file, detail::valueTextOf(row, column), form);
+            if (column < last || mode != LineMode::Plain)
+                file.write(separator);
+        }
+    } else {
+        for (int column = 0;; ++column) {
+            const std::string_view text = detail::valueTextOf(row, column);
+            if (text == EndOfLineMark)
+                break;
+            detail::writeValue(file, text, form);
+            file.write(separator);
+        }
+    }
+    file.newLine();
+}
+
+// The current record of a query: the file writers' queries.
+void GravaLinhaArquivo(db::Query& query, int columns, std::string_view separator, TextFile& file, int mode);
+// The current row of a streaming cursor: the fast path of the big writers.
+void GravaLinhaArquivo(const db::Cursor& cursor, int columns, std::string_view separator, TextFile& file,
+                       int mode);
+// The current row of a statement prepared once (a child register per parent row).
+void GravaLinhaArquivo(const db::Statement& statement, int columns, std::string_view separator, TextFile& file,
+                       int mode);
+// A row of a Cursor or Statement result.
+void GravaLinhaArquivo(const db::ResultRow& row, int columns, std::string_view separator, TextFile& file,
+                       int mode);
+
+}
