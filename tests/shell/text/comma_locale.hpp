@@ -1,10 +1,8 @@
 #pragma once
 
 // Puts the process under a comma-decimal locale (pt_BR, else de_DE) for the length of a
-// scope, C and C++ alike. An installed locale is used when there is one; otherwise pt_BR is
-// compiled with localedef into `scratchFolder` and found through LOCPATH, so the locale test
-// also runs on a machine that has no such locale installed. name() is empty when neither
-// way works.
+// scope, C and C++ alike: an installed one, or the one the build compiles for the tests and
+// ctest points LOCPATH at. name() is empty when there is none.
 
 #include <locale>
 #include <string>
@@ -13,7 +11,7 @@ namespace texttest {
 
 class CommaDecimalLocale {
 public:
-    explicit CommaDecimalLocale(const std::string& scratchFolder);
+    CommaDecimalLocale();
     ~CommaDecimalLocale();
     CommaDecimalLocale(const CommaDecimalLocale&) = delete;
     CommaDecimalLocale& operator=(const CommaDecimalLocale&) = delete;
@@ -23,7 +21,6 @@ public:
 private:
     std::string m_name;
     std::locale m_previous;
-    bool m_setLocPath = false;
 };
 
 }

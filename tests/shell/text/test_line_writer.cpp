@@ -258,7 +258,7 @@ TEST_F(LineWriter, LocaleChangesNoByte)
     const std::string expected = "|12,5|2,5|1234567|31/01/2024|a\xE7\xE3o|31/01/2024 10:20:30|\r\n";
     ASSERT_EQ(lineOf(RowSource::Query, sql, 6, "|", 1), expected);
 
-    const texttest::CommaDecimalLocale locale(folder().file(""));
+    const texttest::CommaDecimalLocale locale;
     if (locale.name().empty())
         GTEST_SKIP() << "no comma-decimal locale (pt_BR or de_DE) installed or compilable";
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
