@@ -11,9 +11,11 @@ std::string UsuarioBanco()
     return query.fieldByName("USUARIO").asString();
 }
 
+// Truncated to the second as the ERP's SYSDATE is: a timestamp(0) would round up, and a stamp
+// could then lie half a second in the future.
 db::DateTime DataHoraServidor()
 {
-    ConsultaDataBase query("select LOCALTIMESTAMP(0) Data from DUAL");
+    ConsultaDataBase query("select date_trunc('second', LOCALTIMESTAMP) Data from DUAL");
     query.open();
     return query.fieldByName("Data").asDateTime();
 }

@@ -9,7 +9,7 @@ CREATE FUNCTION telva.grava_log_telva(p_form text, p_action text, p_log text) RE
 LANGUAGE plpgsql VOLATILE AS $$
 BEGIN
   INSERT INTO telva.log_telva (usuario, data, form, action, observacao)
-  VALUES (upper(current_user), LOCALTIMESTAMP(0), p_form, p_action, p_log);
+  VALUES (upper(current_user), date_trunc('second', LOCALTIMESTAMP), p_form, p_action, p_log);
 EXCEPTION WHEN OTHERS THEN
   NULL;
 END

@@ -332,7 +332,7 @@ std::int64_t Database::execute(std::string_view sql)
 
 DateTime Database::serverDateTime()
 {
-    detail::ResultPtr result(runPlain("SELECT LOCALTIMESTAMP(0)", "SELECT LOCALTIMESTAMP(0)"));
+    detail::ResultPtr result(runPlain("SELECT date_trunc('second', LOCALTIMESTAMP)", "SELECT date_trunc('second', LOCALTIMESTAMP)"));
     const auto value = detail::parseServerDateTime(PQgetvalue(result.get(), 0, 0));
     if (!value)
         throw ConversionError(std::string("Unexpected server time: ") + PQgetvalue(result.get(), 0, 0));
