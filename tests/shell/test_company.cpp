@@ -83,7 +83,7 @@ TEST_F(Company, LogotipoEmpresaGivesNothingInsteadOfFailing)
         {"no such company", "select pkg_telva.set_empresa(99)"},
         {"no logo", "select pkg_telva.set_empresa(2)"},
         {"not a picture", "select pkg_telva.set_empresa(1)"},
-        {"query fails", "drop table telva_fis.empresa"},
+        {"query fails", "alter table telva_fis.empresa rename to empresa_fora"},
     };
     for (const auto& [label, setUp] : cases) {
         exec(setUp);
