@@ -1,0 +1,459 @@
+#include "framework/detail_grid5.hpp"
+
+#include "framework/single_form5.hpp"
+#include "platform/db/database.hpp"
+#include "platform/db/errors.hpp"
+#include "platform/db/query.hpp"
+#include "platform/ui/data_control.hpp"
+#include "platform/ui/dialog_service.hpp"
+#include "platform/ui/exception_hook.hpp"
+#include "platform/ui/lang_container.hpp"
+#include "platform/ui/read_only_mode.hpp"
+#include "shell/record_changes.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QToolBar>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace framework {
+
+namespace {
+
+struct Legenda {
+    const char* objeto;
+    const char* pt;
+    const char* es;
+    const char* en;
+};
+
+// "&Grava" and "&Modifica" have no translation.
+constexpr Legenda Legendas[] = {
+    {"B_Novo", "&Novo", "&Nuevo", "&New"},
+    {"Novo1", "&Novo", "&Nuevo", "&New"},
+    {"B_Sair", "&Sair", "&Salir", "E&xit"},
+    {"Sair1", "&Sair", "&Salir", "E&xit"},
+    {"Adiciona1", "&Adiciona", "&Añade", "&Adds"},
+    {"Exclui1", "&Exclui", "&Borra", "&Delete"},
+};
+
+constexpr Legenda Textos[] = {
+    {"IDS_0", "Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"},
+    {"IDS_1", "Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?",
+     "Do you save record?"},
+};
+
+bool editando(const db::Query& query)
+{
+    return query.state() == db::DataSetState::Edit || query.state() == db::DataSetState::Insert;
+}
+
+}
+
+TF_DetailGrid5::TF_DetailGrid5(QWidget* owner)
+    : ui::Form(owner)
+    , m_layout(new QVBoxLayout(this))
+{
+    setObjectName("F_DetailGrid5");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    const PainelFerramentas panel = criaPainelFerramentas(*this, *m_layout);
+    Panel_ToolBar = panel.Panel_ToolBar;
+    ToolBar1 = panel.ToolBar1;
+    m_layout = criaCorpo(*this, *m_layout);
+
+    B_Novo = adicionaBotao(*ToolBar1, "B_Novo", QStringLiteral("&Novo"),
+                           QStringLiteral("Gravar e inserir um registro"));
+    B_Grava = adicionaBotao(*ToolBar1, "B_Grava", QStringLiteral("&Grava"),
+                            QStringLiteral("Gravar e fechar a tela"));
+    adicionaDivisor(*ToolBar1);
+    B_Sair = adicionaBotao(*ToolBar1, "B_Sair", QStringLiteral("&Sair"),
+                           QStringLiteral("Fechar a janela"));
+
+    PopupMenu1 = criaMenuPopup(*this, "PopupMenu1");
+    Novo1 = adicionaItem(*this, *PopupMenu1, "Novo1", QStringLiteral("&Novo"),
+                         QKeySequence(Qt::Key_Insert));
+    Grava1 = adicionaItem(*this, *PopupMenu1, "Grava1", QStringLiteral("&Grava"),
+                          QKeySequence(Qt::CTRL | Qt::Key_S));
+    PopupMenu1->addSeparator();
+    Sair1 = adicionaItem(*this, *PopupMenu1, "Sair1", QStringLiteral("&Sair"),
+                         QKeySequence(Qt::Key_Escape));
+
+    // Its keys belong to the grid a descendant attaches it to, not to the window.
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName("PopupMenu2");
+    auto itemDeGrade = [this](const char* name, const QString& caption, QKeySequence key) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        PopupMenu2->addAction(action);
+        return action;
+    };
+    Adiciona1 = itemDeGrade("Adiciona1", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
+    Modifica1 = itemDeGrade("Modifica1", QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return));
+    Exclui1 = itemDeGrade("Exclui1", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    for (QObject* stores : std::initializer_list<QObject*>{B_Novo, B_Grava, Novo1, Grava1})
+        ui::markStoresData(stores);
+
+    siLang_F_DetailGrid5 = new ui::LangContainer(*this);
+    siLang_F_DetailGrid5->setObjectName("siLang_F_DetailGrid5");
+    for (const Legenda& legenda : Legendas) {
+        siLang_F_DetailGrid5->setCaption(legenda.objeto, 1, QString::fromUtf8(legenda.pt));
+        siLang_F_DetailGrid5->setCaption(legenda.objeto, 2, QString::fromUtf8(legenda.es));
+        siLang_F_DetailGrid5->setCaption(legenda.objeto, 3, QString::fromUtf8(legenda.en));
+    }
+    for (int id = 0; id < int(std::size(Textos)); ++id) {
+        siLang_F_DetailGrid5->setString(id, 1, QString::fromUtf8(Textos[id].pt));
+        siLang_F_DetailGrid5->setString(id, 2, QString::fromUtf8(Textos[id].es));
+        siLang_F_DetailGrid5->setString(id, 3, QString::fromUtf8(Textos[id].en));
+    }
+    siLang_F_DetailGrid5->apply();
+
+    new PreviaTeclado(*this, [this](int& Key) { FormKeyPress(Key); });
+    connect(B_Novo, &QToolButton::clicked, this, ui::guard([this] { B_NovoClick(); }));
+    connect(B_Grava, &QToolButton::clicked, this, ui::guard([this] { B_GravaClick(); }));
+    connect(B_Sair, &QToolButton::clicked, this, ui::guard([this] { B_SairClick(); }));
+    connect(Novo1, &QAction::triggered, this, ui::guard([this] { Novo1Click(); }));
+    connect(Grava1, &QAction::triggered, this, ui::guard([this] { Grava1Click(); }));
+    connect(Sair1, &QAction::triggered, this, ui::guard([this] { Sair1Click(); }));
+    TF_DetailGrid5::FormCreate();
+}
+
+TF_DetailGrid5::~TF_DetailGrid5() = default;
+
+db::Query& TF_DetailGrid5::mainTable() const
+{
+    if (!MainTable)
+        throw db::UsageError("the record window has no MainTable");
+    return *MainTable;
+}
+
+void TF_DetailGrid5::leDireitos()
+{
+    const Direitos rights = LeDireitos();
+    NO_Insert = rights.NO_Insert;
+    NO_Update = rights.NO_Update;
+    NO_Delete = rights.NO_Delete;
+}
+
+void TF_DetailGrid5::restauraSomenteLeitura()
+{
+    if (m_somenteLeitura)
+        ui::setReadOnlyMode(this, false);
+    m_somenteLeitura = false;
+    m_semFormShow = false;
+    SaveObjectsNow = false;
+}
+
+void TF_DetailGrid5::cancelaLinhaPendente()
+{
+    if (MainTable && editando(*MainTable))
+        MainTable->cancel();
+}
+
+void TF_DetailGrid5::NovoRegistro(db::Query& MTable)
+{
+    MainTable = &MTable;
+    leDireitos();
+    restauraSomenteLeitura();
+    Novo();
+    struct Depois {
+        TF_DetailGrid5& window;
+        ~Depois() { window.cancelaLinhaPendente(); }
+    } depois{*this};
+    showModal();
+}
+
+void TF_DetailGrid5::AlteraRegistro(db::Query& MTable)
+{
+    MainTable = &MTable;
+    leDireitos();
+    m_semFormShow = false;
+    SaveObjectsNow = NO_Update;
+    Altera();
+    struct Depois {
+        TF_DetailGrid5& window;
+        ~Depois() { window.cancelaLinhaPendente(); }
+    } depois{*this};
+    showModal();
+}
+
+void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::ModalResult& Retorno)
+{
+    if (Pergunta)
+        Retorno = ui::dialogs().messageDlg(siLang_F_DetailGrid5->string(0),
+                                           ui::MessageKind::Confirmation,
+                                           ui::MessageButton::Yes | ui::MessageButton::No);
+    if (Retorno != ui::ModalResult::Yes)
+        return;
+    MainTable = &MTable;
+    db::Database& database = *MTable.database();
+    if (!database.inTransaction())
+        database.startTransaction();
+    try {
+        MTable.deleteRecord();
+        MTable.applyUpdates();
+        if (OnCommit)
+            OnCommit(1);
+        if (database.inTransaction())
+            database.commit();
+    } catch (...) {
+        if (database.inTransaction())
+            database.rollback();
+        Cancela();
+        throw;
+    }
+    MTable.commitUpdates();
+}
+
+void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable)
+{
+    MainTable = &MTable;
+    const bool grava = B_Grava->isEnabled(), novo = B_Novo->isEnabled();
+    const bool grava1 = Grava1->isEnabled(), novo1 = Novo1->isEnabled();
+    B_Grava->setEnabled(false);
+    B_Novo->setEnabled(false);
+    Grava1->setEnabled(false);
+    Novo1->setEnabled(false);
+    struct Depois {
+        TF_DetailGrid5& w;
+        bool grava, novo, grava1, novo1;
+        ~Depois()
+        {
+            w.B_Grava->setEnabled(grava);
+            w.B_Novo->setEnabled(novo);
+            w.Grava1->setEnabled(grava1);
+            w.Novo1->setEnabled(novo1);
+        }
+    } depois{*this, grava, novo, grava1, novo1};
+    showModal();
+}
+
+void TF_DetailGrid5::Novo()
+{
+    mainTable().insert();
+}
+
+void TF_DetailGrid5::Altera()
+{
+    mainTable().edit();
+}
+
+void TF_DetailGrid5::Grava()
+{
+    db::Query& query = mainTable();
+    db::Database* database = query.database();
+    if (!database)
+        throw db::UsageError("MainTable has no database");
+    if (!database->inTransaction())
+        database->startTransaction();
+    try {
+        if (editando(query))
+            query.post();
+        query.applyUpdates();
+        if (OnCommit)
+            OnCommit(0);
+        if (database->inTransaction())
+            database->commit();
+    } catch (...) {
+        if (database->inTransaction())
+            database->rollback();
+        // What the user typed stays on screen, ready to be corrected and saved again.
+        if (query.active() && !editando(query) && query.updateStatus() != db::UpdateStatus::Unmodified)
+            query.edit();
+        throw;
+    }
+    query.commitUpdates();
+}
+
+void TF_DetailGrid5::Cancela()
+{
+    mainTable().cancelUpdates();
+}
+
+void TF_DetailGrid5::defineOnExit(QWidget& control, std::function<void(QWidget&)> handler)
+{
+    m_onExit[&control] = std::move(handler);
+    control.installEventFilter(this);
+    connect(&control, &QObject::destroyed, this, [this, at = &control] { m_onExit.erase(at); });
+}
+
+void TF_DetailGrid5::ExecutaOnExit()
+{
+    QWidget* control = QApplication::focusWidget();
+    if (!control || control->window() != this)
+        control = focusWidget();
+    auto* data = dynamic_cast<ui::DataControl*>(control);
+    if (!data)
+        return;
+    // Losing the focus would run the handler on its own; it runs once, here.
+    m_exitSuspenso = control;
+    struct Retoma {
+        TF_DetailGrid5& w;
+        QWidget* control;
+        ~Retoma()
+        {
+            w.m_exitSuspenso = nullptr;
+            if (control->isEnabled() && control->isVisible())
+                control->setFocus();
+        }
+    } retoma{*this, control};
+    data->updateRecord();
+    if (auto found = m_onExit.find(control); found != m_onExit.end() && found->second)
+        found->second(*control);
+}
+
+bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && watched != m_exitSuspenso) {
+        auto* control = static_cast<QWidget*>(watched);
+        if (auto found = m_onExit.find(control); found != m_onExit.end() && found->second)
+            ui::guarded([&] { found->second(*control); });
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void TF_DetailGrid5::FormCreate()
+{
+    OnCommit = [](int) {};
+    OnCancel = [](int) {};
+}
+
+void TF_DetailGrid5::FormShow()
+{
+    if (FirstTabField && FirstTabField->isEnabled() && FirstTabField->isVisibleTo(this))
+        FirstTabField->setFocus();
+}
+
+void TF_DetailGrid5::FormActivate()
+{
+    if (!SaveObjectsNow)
+        return;
+    if (!isVisible())
+        show();
+    m_semFormShow = true;
+    // Every button and menu item of the window but the exit, besides the editors and the
+    // storing actions that the read-only mode covers by itself.
+    for (QToolButton* button : findChildren<QToolButton*>())
+        if (!button->objectName().isEmpty() && button != B_Sair &&
+            qobject_cast<QToolBar*>(button->parentWidget()))
+            ui::markStoresData(button);
+    for (QAction* action : findChildren<QAction*>())
+        if (!action->objectName().isEmpty() && action != Sair1)
+            ui::markStoresData(action);
+    ui::setReadOnlyMode(this, true);
+    m_somenteLeitura = true;
+    SaveObjectsNow = false;
+}
+
+void TF_DetailGrid5::FormClose(AcaoFechar& Action)
+{
+    if (!MainTable || NO_Update)
+        return;
+    if (editando(*MainTable))
+        ExecutaOnExit();
+    if (!MainTable->cachedUpdates())
+        return;
+    if (!MainTable->updatesPending() && !shell::RegistroAlterado(MainTable))
+        return;
+    const ui::ModalResult answer = ui::dialogs().messageDlg(
+        siLang_F_DetailGrid5->string(1), ui::MessageKind::Confirmation,
+        ui::MessageButton::Yes | ui::MessageButton::No | ui::MessageButton::Cancel);
+    if (answer == ui::ModalResult::Yes)
+        Grava();
+    else if (answer == ui::ModalResult::No)
+        Cancela();
+    else
+        Action = AcaoFechar::Mantem;
+}
+
+void TF_DetailGrid5::FormKeyPress(int& Key)
+{
+    if (Key == Qt::Key_Return)
+        trataEnter(*this, Key, EnterEmMemo::NovaLinha);
+}
+
+void TF_DetailGrid5::B_NovoClick()
+{
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    if (!m_semFormShow)
+        FormShow();
+}
+
+void TF_DetailGrid5::B_GravaClick()
+{
+    ExecutaOnExit();
+    Grava();
+    close();
+}
+
+void TF_DetailGrid5::B_SairClick()
+{
+    close();
+}
+
+void TF_DetailGrid5::Novo1Click()
+{
+    B_Novo->click();
+}
+
+void TF_DetailGrid5::Grava1Click()
+{
+    B_Grava->click();
+}
+
+void TF_DetailGrid5::Sair1Click()
+{
+    B_Sair->click();
+}
+
+void TF_DetailGrid5::showEvent(QShowEvent* event)
+{
+    ui::Form::showEvent(event);
+    // A window coming back from the task bar is no new showing.
+    if (event->spontaneous())
+        return;
+    ui::guarded([this] {
+        if (!m_semFormShow)
+            FormShow();
+        // Activation follows the show; offscreen and in scripted runs the window may never
+        // become the active one, and the read-only view must not depend on it.
+        FormActivate();
+    });
+}
+
+bool TF_DetailGrid5::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        ui::guarded([this] { FormActivate(); });
+    return ui::Form::event(event);
+}
+
+void TF_DetailGrid5::closeEvent(QCloseEvent* event)
+{
+    AcaoFechar action = AcaoFechar::Fecha;
+    bool failed = true;
+    ui::guarded([&] {
+        FormClose(action);
+        failed = false;
+    });
+    // A failed save keeps the window open with the row in editing.
+    if (failed || action == AcaoFechar::Mantem) {
+        event->ignore();
+        return;
+    }
+    ui::Form::closeEvent(event);
+}
+
+}

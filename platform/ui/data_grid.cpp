@@ -1,0 +1,326 @@
+#include "platform/ui/data_grid.hpp"
+
+#include "platform/ui/data_set_model.hpp"
+#include "platform/ui/dialog_service.hpp"
+#include "platform/ui/exception_hook.hpp"
+
+#include "platform/db/query.hpp"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <set>
+
+namespace ui {
+
+// The row under the table with counts and sums, drawn under the columns it belongs to.
+class GridFooter : public QWidget {
+public:
+    GridFooter(DataGrid& grid, QWidget* parent) : QWidget(parent), m_grid(grid)
+    {
+        setObjectName("Footer");
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(0, 0, width(), 0);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QHeaderView* header = m_grid.horizontalHeader();
+        const DataSetModel& model = m_grid.dataModel();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (m_grid.isColumnHidden(column) || model.column(column).footer == FooterKind::None)
+                continue;
+            const QRect cell(header->sectionViewportPosition(column) + 3, 1,
+                             header->sectionSize(column) - 6, height() - 2);
+            const Qt::Alignment align = (model.column(column).alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+            painter.drawText(cell, int(align), model.footerText(column));
+        }
+    }
+
+private:
+    DataGrid& m_grid;
+};
+
+DataGrid::DataGrid(QWidget* parent)
+    : QTableView(parent), m_model(new DataSetModel(this)), m_footer(new GridFooter(*this, this))
+{
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    setAlternatingRowColors(false);
+    setWordWrap(false);
+    m_footer->hide();
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { emit titleClicked(column); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
+    connect(m_model, &DataSetModel::footerChanged, m_footer, qOverload<>(&QWidget::update));
+    connect(m_model, &DataSetModel::currentRowChanged, this, [this](int row) { followDataSet(row); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        applyWidths();
+        if (m_model->hasFooter() && !m_footerVisible)
+            setFooterVisible(true);
+    });
+}
+
+DataGrid::~DataGrid() = default;
+
+void DataGrid::setDataSource(db::DataSource* source)
+{
+    m_model->setDataSource(source);
+}
+
+db::DataSource* DataGrid::dataSource() const
+{
+    return m_model->dataSource();
+}
+
+db::Query* DataGrid::dataSet() const
+{
+    return m_model->dataSet();
+}
+
+void DataGrid::setColumns(std::vector<GridColumn> columns)
+{
+    m_model->setColumns(std::move(columns));
+}
+
+void DataGrid::applyWidths()
+{
+    const QFontMetrics metrics = fontMetrics();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const GridColumn& c = m_model->column(column);
+        setColumnHidden(column, !c.visible);
+        int width = c.width;
+        if (width <= 0) {
+            // A sample of what the column holds, never the rows themselves.
+            const db::Field* f = m_model->fieldOf(column);
+            QString sample(12, '0');
+            if (c.checkBox || (f && f->dataType() == db::FieldType::Boolean))
+                sample = "00";
+            else if (f && f->dataType() == db::FieldType::Date)
+                sample = "00/00/0000";
+            else if (f && f->dataType() == db::FieldType::DateTime)
+                sample = "00/00/0000 00:00";
+            else if (f && f->dataType() == db::FieldType::String && f->size() > 0)
+                sample = QString(std::clamp(f->size(), 4, 40), 'n');
+            else if (f && (f->dataType() == db::FieldType::String || f->isBlob()))
+                sample = QString(30, 'n');
+            width = std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(c.caption)) + 16;
+        }
+        setColumnWidth(column, width);
+    }
+}
+
+std::vector<GridColumnInfo> DataGrid::columns() const
+{
+    std::vector<GridColumnInfo> result;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        const GridColumn& c = m_model->column(column);
+        const db::Field* f = m_model->fieldOf(column);
+        result.push_back({.fieldName = c.fieldName,
+                          .caption = c.caption,
+                          .width = columnWidth(column),
+                          .alignment = c.alignment,
+                          .displayFormat = c.displayFormat,
+                          .fieldType = f ? f->dataType() : db::FieldType::Unknown,
+                          .visible = c.visible && !isColumnHidden(column),
+                          .checkBox = c.checkBox,
+                          .footer = c.footer,
+                          .footerFormat = c.footerFormat});
+    }
+    return result;
+}
+
+std::vector<int> DataGrid::visibleColumns() const
+{
+    std::vector<int> result;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (!isColumnHidden(column))
+            result.push_back(column);
+    }
+    return result;
+}
+
+int DataGrid::selectedColumn() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+void DataGrid::setSelectedColumn(int column)
+{
+    const int row = currentIndex().isValid() ? currentIndex().row() : m_model->currentRow();
+    if (row < 0 || column < 0 || column >= m_model->columnCount())
+        return;
+    selectionModel()->setCurrentIndex(m_model->index(row, column), QItemSelectionModel::NoUpdate);
+    scrollTo(m_model->index(row, column));
+}
+
+void DataGrid::moveToNextColumn()
+{
+    const std::vector<int> shown = visibleColumns();
+    if (shown.empty())
+        return;
+    const auto at = std::find(shown.begin(), shown.end(), selectedColumn());
+    const bool wraps = at == shown.end() || std::next(at) == shown.end();
+    setSelectedColumn(wraps ? shown.front() : *std::next(at));
+}
+
+void DataGrid::setReadOnly(bool readOnly)
+{
+    m_model->setReadOnly(readOnly);
+    if (readOnly && state() == QAbstractItemView::EditingState)
+        closePersistentEditor(currentIndex());
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed);
+}
+
+bool DataGrid::isReadOnly() const
+{
+    return m_model->readOnly();
+}
+
+void DataGrid::setFooterVisible(bool visible)
+{
+    m_footerVisible = visible;
+    m_footer->setVisible(visible);
+    updateGeometries();
+}
+
+QString DataGrid::footerText(int column) const
+{
+    return m_model->footerText(column);
+}
+
+void DataGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    layoutFooter();
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    layoutFooter();
+}
+
+void DataGrid::layoutFooter()
+{
+    // The table sets its margins for the headers; the footer takes a strip under the rows.
+    const QMargins margins = viewportMargins();
+    const int height = m_footerVisible ? fontMetrics().height() + 8 : 0;
+    if (margins.bottom() != height)
+        setViewportMargins(margins.left(), margins.top(), margins.right(), height);
+    if (m_footerVisible) {
+        const QRect area = viewport()->geometry();
+        m_footer->setGeometry(area.left(), area.bottom() + 1, area.width(), height);
+        m_footer->raise();
+    }
+}
+
+std::vector<int> DataGrid::selectedRows() const
+{
+    std::set<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.insert(index.row());
+    if (rows.empty() && m_model->currentRow() >= 0)
+        rows.insert(m_model->currentRow());
+    return {rows.begin(), rows.end()};
+}
+
+QString DataGrid::rowsText(const std::vector<int>& rows) const
+{
+    const std::vector<int> shown = visibleColumns();
+    QStringList lines;
+    for (int row : rows) {
+        QStringList cells;
+        for (int column : shown)
+            cells << m_model->displayText(row, column);
+        lines << cells.join('\t');
+    }
+    return lines.join('\n');
+}
+
+void DataGrid::copySelection() const
+{
+    dialogs().setClipboardText(rowsText(selectedRows()));
+}
+
+void DataGrid::forEachDisplayedRow(const std::function<void(const DisplayedRow&)>& callback) const
+{
+    const std::vector<int> shown = visibleColumns();
+    DisplayedRow line;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        line.row = row;
+        line.texts.clear();
+        line.values.clear();
+        for (int column : shown) {
+            line.texts.push_back(m_model->displayText(row, column));
+            line.values.push_back(m_model->value(row, column));
+        }
+        callback(line);
+    }
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        guarded([this] { copySelection(); });
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && state() != QAbstractItemView::EditingState) {
+        moveToNextColumn();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_following || !current.isValid() || current.row() == m_model->currentRow())
+        return;
+    try {
+        m_model->setCurrentRow(current.row());
+    } catch (...) {
+        handleException(std::current_exception());
+        followDataSet(m_model->currentRow());
+    }
+}
+
+void DataGrid::followDataSet(int row)
+{
+    if (row < 0 || (currentIndex().isValid() && currentIndex().row() == row))
+        return;
+    const int column = std::max(0, currentIndex().isValid() ? currentIndex().column() : 0);
+    if (column >= m_model->columnCount())
+        return;
+    m_following = true;
+    const QModelIndex index = m_model->index(row, column);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+    m_following = false;
+}
+
+} // namespace ui

@@ -1,0 +1,104 @@
+#pragma once
+
+// DataGrid: the dataset grid of the module's windows, a QTableView over its own
+// DataSetModel, bound through a data source (setDataSource).
+//   - the current row follows the dataset and a click or key moves the dataset (a refused
+//     post on the way goes to ui::handleException and the grid stays on the dataset's row);
+//   - titleClicked(column) when a column title is clicked (the windows re-sort by SQL);
+//   - Enter (outside an editor) moves the current column one to the right and from the
+//     last visible column back to the first (moveToNextColumn);
+//   - editable unless setReadOnly(true) or a column/field/dataset is read-only: typing or
+//     F2 or a double click edits the cell through the dataset; the dataset posts when the
+//     row changes; check-box columns toggle with a click or Space;
+//   - footer row (setFooterVisible, on when a column declares one) with counts or sums;
+//   - rows are selected whole, several at a time (Ctrl/Shift); Ctrl+C copies the selected
+//     rows, visible columns in displayed order, cells by tab and rows by line feed, through
+//     the dialog service's clipboard;
+//   - forEachDisplayedRow walks the rows as displayed, without moving the dataset.
+// Owns the model and the footer widget; owns neither source nor dataset.
+
+#include "platform/ui/grid_column.hpp"
+
+#include "platform/db/variant.hpp"
+
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+namespace db {
+class DataSource;
+class Field;
+class Query;
+}
+
+namespace ui {
+
+class DataSetModel;
+class GridFooter;
+
+// One row as displayed: texts and values of the visible columns in displayed order.
+struct DisplayedRow {
+    int row = 0;
+    std::vector<QString> texts;
+    std::vector<db::Variant> values;
+};
+
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    void setDataSource(db::DataSource* source);
+    db::DataSource* dataSource() const;
+    db::Query* dataSet() const;
+    DataSetModel& dataModel() const { return *m_model; }
+
+    // Declared columns (empty: the dataset's visible fields). Widths apply at once.
+    void setColumns(std::vector<GridColumn> columns);
+    // Every column (hidden ones too) in displayed order, with current widths.
+    std::vector<GridColumnInfo> columns() const;
+    // The column of the current cell (model column), -1 when none.
+    int selectedColumn() const;
+    void setSelectedColumn(int column);
+    void moveToNextColumn();
+
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const;
+
+    void setFooterVisible(bool visible);
+    bool footerVisible() const { return m_footerVisible; }
+    QString footerText(int column) const;
+
+    // Model rows of the selection in ascending order (the current row when none).
+    std::vector<int> selectedRows() const;
+    // Copies the selected rows to the dialog service's clipboard.
+    void copySelection() const;
+    // Text of rows as copySelection writes it.
+    QString rowsText(const std::vector<int>& rows) const;
+
+    void forEachDisplayedRow(const std::function<void(const DisplayedRow&)>& callback) const;
+
+signals:
+    void titleClicked(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void followDataSet(int row);
+    void applyWidths();
+    void layoutFooter();
+    std::vector<int> visibleColumns() const;
+
+    DataSetModel* m_model;
+    GridFooter* m_footer;
+    bool m_footerVisible = false;
+    bool m_following = false;
+};
+
+} // namespace ui
