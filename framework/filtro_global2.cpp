@@ -75,9 +75,6 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     Upd_Criterio.deleteSql().setText("/* inserido para permitir excluir */");
     Q_Criterio.setUpdateObject(&Upd_Criterio);
     Q_Criterio.setCachedUpdates(true);
-    // The server answers a statement of comments alone with no row affected, which the data
-    // layer takes for a lost record: applying the criteria must send nothing at all.
-    Q_Criterio.onUpdateRecord = [](db::Query&, db::UpdateKind) { return db::UpdateAction::Applied; };
     Q_Criterio.afterInsert = [this](db::Query&) { Q_CriterioAfterInsert(); };
     Q_Criterio.afterScroll = [this](db::Query&) {
         DBEdit1Click();

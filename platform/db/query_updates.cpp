@@ -11,9 +11,28 @@ namespace db {
 
 namespace {
 
+// Nothing but blanks and comments: an update object whose statement only says why it is
+// there ("/* inserido para permitir alterar */") makes the change editable without sending it.
 bool blank(const std::string& text)
 {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+    std::size_t at = 0;
+    while (true) {
+        at = text.find_first_not_of(" \t\r\n", at);
+        if (at == std::string::npos)
+            return true;
+        if (text.compare(at, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", at + 2);
+            if (end == std::string::npos)
+                return true;
+            at = end + 2;
+        } else if (text.compare(at, 2, "--") == 0) {
+            at = text.find('\n', at);
+            if (at == std::string::npos)
+                return true;
+        } else {
+            return false;
+        }
+    }
 }
 
 // INSERT, UPDATE, DELETE and MERGE report their rows; none of them may hit nothing.

@@ -182,15 +182,19 @@ TEST_F(CachedUpdates, UpdateErrorHandlerMaySkip)
 
 TEST_F(CachedUpdates, AnEmptyStatementKeepsTheChangeInTheClient)
 {
-    db::UpdateSql nothing;
-    q->setUpdateObject(&nothing);
-    q->edit();
-    q->fieldByName("nome").setAsString("marcado");
-    q->post();
-    q->applyUpdates();
-    q->commitUpdates();
-    EXPECT_EQ(q->fieldByName("nome").asString(), "marcado");
-    EXPECT_EQ(table(), Before);
+    // No statement at all, or one that only says why it is there: nothing reaches the server.
+    for (const char* statement : {"", "/* inserido para permitir alterar */", "  -- nada\n/* a */ /* b */"}) {
+        db::UpdateSql nothing;
+        nothing.modifySql().setText(statement);
+        q->setUpdateObject(&nothing);
+        q->edit();
+        q->fieldByName("nome").setAsString("marcado");
+        q->post();
+        q->applyUpdates();
+        q->commitUpdates();
+        EXPECT_EQ(q->fieldByName("nome").asString(), "marcado") << statement;
+        EXPECT_EQ(table(), Before) << statement;
+    }
 }
 
 TEST_F(CachedUpdates, FieldsReadTheRecordBeingApplied)
