@@ -1,4 +1,5 @@
 #include "framework/detail_grid5.hpp"
+#include "framework/legendas.hpp"
 
 #include "framework/single_form5.hpp"
 #include "platform/db/database.hpp"
@@ -24,13 +25,6 @@ namespace framework {
 
 namespace {
 
-struct Legenda {
-    const char* objeto;
-    const char* pt;
-    const char* es;
-    const char* en;
-};
-
 // "&Grava" and "&Modifica" have no translation.
 constexpr Legenda Legendas[] = {
     {"B_Novo", "&Novo", "&Nuevo", "&New"},
@@ -41,10 +35,10 @@ constexpr Legenda Legendas[] = {
     {"Exclui1", "&Exclui", "&Borra", "&Delete"},
 };
 
-constexpr Legenda Textos[] = {
-    {"IDS_0", "Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"},
-    {"IDS_1", "Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?",
-     "Do you save record?"},
+// IDS_0 and IDS_1.
+constexpr Texto Textos[] = {
+    {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"},
+    {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?"},
 };
 
 bool editando(const db::Query& query)
@@ -104,19 +98,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner)
     for (QObject* stores : std::initializer_list<QObject*>{B_Novo, B_Grava, Novo1, Grava1})
         ui::markStoresData(stores);
 
-    siLang_F_DetailGrid5 = new ui::LangContainer(*this);
-    siLang_F_DetailGrid5->setObjectName("siLang_F_DetailGrid5");
-    for (const Legenda& legenda : Legendas) {
-        siLang_F_DetailGrid5->setCaption(legenda.objeto, 1, QString::fromUtf8(legenda.pt));
-        siLang_F_DetailGrid5->setCaption(legenda.objeto, 2, QString::fromUtf8(legenda.es));
-        siLang_F_DetailGrid5->setCaption(legenda.objeto, 3, QString::fromUtf8(legenda.en));
-    }
-    for (int id = 0; id < int(std::size(Textos)); ++id) {
-        siLang_F_DetailGrid5->setString(id, 1, QString::fromUtf8(Textos[id].pt));
-        siLang_F_DetailGrid5->setString(id, 2, QString::fromUtf8(Textos[id].es));
-        siLang_F_DetailGrid5->setString(id, 3, QString::fromUtf8(Textos[id].en));
-    }
-    siLang_F_DetailGrid5->apply();
+    siLang_F_DetailGrid5 = criaIdioma(*this, "siLang_F_DetailGrid5", Legendas, Textos);
 
     new PreviaTeclado(*this, [this](int& Key) { FormKeyPress(Key); });
     connect(B_Novo, &QToolButton::clicked, this, ui::guard([this] { B_NovoClick(); }));

@@ -1,4 +1,5 @@
 #include "framework/entry_grid5.hpp"
+#include "framework/legendas.hpp"
 
 #include "framework/filtro_global2.hpp"
 #include "framework/listagem5.hpp"
@@ -26,13 +27,6 @@ namespace framework {
 
 namespace {
 
-struct Legenda {
-    const char* objeto;
-    const char* pt;
-    const char* es;
-    const char* en;
-};
-
 constexpr Legenda Legendas[] = {
     {"B_Novo", "&Novo", "&Nuevo", "&New"},
     {"Novo1", "&Novo", "&Nuevo", "&New"},
@@ -47,6 +41,11 @@ constexpr Legenda Legendas[] = {
     {"Imprime1", "&Imprime", "&Imprime", "&Print"},
     {"B_Sair", "&Sair", "&Salir", "E&xit"},
     {"Sair1", "&Sair", "&Salir", "E&xit"},
+};
+
+// IDS_0: the title of the listing, before the window's caption.
+constexpr Texto Textos[] = {
+    {"Listagem ", "Listado", "Report"},
 };
 
 // Restores the cursor also when sorting fails.
@@ -135,17 +134,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner)
     Sair1 = adicionaItem(*this, *PopupMenu1, "Sair1", QStringLiteral("&Sair"),
                          QKeySequence(Qt::ALT | Qt::Key_F4));
 
-    siLang_F_EntryGrid5 = new ui::LangContainer(*this);
-    siLang_F_EntryGrid5->setObjectName("siLang_F_EntryGrid5");
-    for (const Legenda& legenda : Legendas) {
-        siLang_F_EntryGrid5->setCaption(legenda.objeto, 1, QString::fromUtf8(legenda.pt));
-        siLang_F_EntryGrid5->setCaption(legenda.objeto, 2, QString::fromUtf8(legenda.es));
-        siLang_F_EntryGrid5->setCaption(legenda.objeto, 3, QString::fromUtf8(legenda.en));
-    }
-    siLang_F_EntryGrid5->setString(0, 1, QStringLiteral("Listagem "));
-    siLang_F_EntryGrid5->setString(0, 2, QStringLiteral("Listado"));
-    siLang_F_EntryGrid5->setString(0, 3, QStringLiteral("Report"));
-    siLang_F_EntryGrid5->apply();
+    siLang_F_EntryGrid5 = criaIdioma(*this, "siLang_F_EntryGrid5", Legendas, Textos);
 
     MainTable.setDatabaseName(shell::DataBaseName);
     MainTable.setCachedUpdates(true);

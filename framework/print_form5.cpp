@@ -1,4 +1,5 @@
 #include "framework/print_form5.hpp"
+#include "framework/legendas.hpp"
 
 #include "framework/preview.hpp"
 #include "framework/print_form5_export.hpp"
@@ -20,14 +21,6 @@
 namespace framework {
 
 namespace {
-
-struct Legenda {
-    const char* objeto;
-    const char* pt;
-    const char* es;
-    const char* en;
-    ui::CaptionProperty propriedade = ui::CaptionProperty::Text;
-};
 
 constexpr Legenda Legendas[] = {
     {"", "Relatorio", "Reporte", "Report", ui::CaptionProperty::WindowTitle},
@@ -75,14 +68,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* owner)
     B_Sair = adicionaBotao(*ToolBar1, "B_Sair", QStringLiteral("&Sair"),
                            QStringLiteral("Fechar a janela"));
 
-    siLang_F_Print_Form5 = new ui::LangContainer(*this);
-    siLang_F_Print_Form5->setObjectName("siLang_F_Print_Form5");
-    for (const Legenda& legenda : Legendas) {
-        siLang_F_Print_Form5->setCaption(legenda.objeto, 1, QString::fromUtf8(legenda.pt), legenda.propriedade);
-        siLang_F_Print_Form5->setCaption(legenda.objeto, 2, QString::fromUtf8(legenda.es), legenda.propriedade);
-        siLang_F_Print_Form5->setCaption(legenda.objeto, 3, QString::fromUtf8(legenda.en), legenda.propriedade);
-    }
-    siLang_F_Print_Form5->apply();
+    siLang_F_Print_Form5 = criaIdioma(*this, "siLang_F_Print_Form5", Legendas);
 
     new PreviaTeclado(*this, [this](int& Key) { FormKeyPress(Key); });
     connect(B_Visualiza, &QToolButton::clicked, this,
