@@ -1,5 +1,8 @@
 #include "shell/controls.hpp"
 
+#include "platform/ui/db_date_edit.hpp"
+#include "platform/ui/db_radio_group.hpp"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -16,6 +19,12 @@ namespace {
 // True when the child was one of the kinds that follow the flag.
 bool applyTo(QWidget* child, bool enable)
 {
+    // A date edit is a line edit and a radio group a group box underneath; both follow the
+    // flag as whole controls.
+    if (qobject_cast<ui::DBDateEdit*>(child) || qobject_cast<ui::DBRadioGroup*>(child)) {
+        child->setEnabled(enable);
+        return true;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(child)) {
         edit->setReadOnly(!enable);
         return true;

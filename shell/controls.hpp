@@ -8,7 +8,8 @@ class QWidget;
 namespace shell {
 
 // For each direct child of `container`, in child order, by the first kind it is:
-//   QLineEdit                                       read-only := !enable
+//   ui::DBDateEdit, ui::DBRadioGroup                 enabled := enable
+//   QLineEdit (plain and data-aware edits)          read-only := !enable
 //   QTextEdit, QPlainTextEdit, QAbstractSpinBox     enabled := enable
 //     (memos, masked and date edits)
 //   QAbstractButton (buttons, check boxes, radio    enabled := enable

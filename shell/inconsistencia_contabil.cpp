@@ -6,10 +6,7 @@
 #include "shell/company.hpp"
 #include "shell/server_info.hpp"
 
-#include <QHeaderView>
-#include <QLabel>
 #include <QPrinter>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,27 +17,18 @@ QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInco
 
 namespace {
 
-struct Coluna {
-    const char* field;
-    const char* caption;
-};
-
-constexpr Coluna colunas[] = {
-    {"CODIGO_EMPRESA", "Empresa"},
-    {"DATA", "Data"},
-    {"CHAVE", "Chave"},
-    {"ESPECIE", "Espécie"},
-    {"DOCUMENTO", "Documento"},
-    {"DESCRICAO", "Descrição"},
-};
+constexpr const char* sqlInconsistencias = "select i.*, substr(i.descricao_erro, 1, 250) descricao"
+                                           " from telva_fis.inconsistencia_contabilizacao i"
+                                           " order by i.data, i.especie";
 
 }
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* owner)
     : ui::Form(owner)
-    , Q_Inconsistencia("select i.*, substr(i.descricao_erro, 1, 250) descricao"
-                       " from telva_fis.inconsistencia_contabilizacao i"
-                       " order by i.data, i.especie")
+    , Q_Inconsistencia(sqlInconsistencias)
+    , DS_Inconsistencia(&Q_Inconsistencia)
+    , Q_Relatorio(sqlInconsistencias)
+    , Relatorio(Q_Relatorio)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
@@ -53,27 +41,26 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     B_Imprime->setText(QStringLiteral("&Imprime"));
     ToolBar1->addWidget(B_Imprime);
 
-    cxGrid1 = new QTableWidget(this);
+    cxGrid1 = new ui::DataGrid(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setColumnCount(int(std::size(colunas)));
-    QStringList captions;
-    for (const Coluna& coluna : colunas)
-        captions << QString::fromUtf8(coluna.caption);
-    cxGrid1->setHorizontalHeaderLabels(captions);
-    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->verticalHeader()->hide();
-    cxGrid1->horizontalHeader()->setStretchLastSection(true);
-
-    cxGrid1Total = new QLabel(this);
-    cxGrid1Total->setObjectName(QStringLiteral("cxGrid1Total"));
+    cxGrid1->setReadOnly(true);
+    cxGrid1->setColumns({
+        {.fieldName = "CODIGO_EMPRESA", .caption = "Empresa", .width = 70, .footer = ui::FooterKind::Count,
+         .footerFormat = "Total:,0"},
+        {.fieldName = "DATA", .caption = "Data", .width = 80},
+        {.fieldName = "CHAVE", .caption = "Chave", .width = 120},
+        {.fieldName = "ESPECIE", .caption = "Espécie", .width = 70},
+        {.fieldName = "DOCUMENTO", .caption = "Documento", .width = 90},
+        {.fieldName = "DESCRICAO", .caption = "Descrição", .width = 360},
+    });
+    cxGrid1->setFooterVisible(true);
+    cxGrid1->setDataSource(&DS_Inconsistencia);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar1);
     layout->addWidget(cxGrid1, 1);
-    layout->addWidget(cxGrid1Total);
 
-    Q_Inconsistencia.afterOpen = [this](db::Query&) { Q_InconsistenciaAfterOpen(); };
+    Relatorio.relatorio().beforePrint = [this](report::Report&) { RelatorioBeforePrint(); };
     connect(B_Imprime, &QToolButton::clicked, this, ui::guard([this] { B_ImprimeClick(); }));
 
     FormCreate();
@@ -86,25 +73,10 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     sPeriodoContabil = hoje + " a " + hoje;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::Q_InconsistenciaAfterOpen()
-{
-    cxGrid1->setRowCount(0);
-    int row = 0;
-    for (Q_Inconsistencia.first(); !Q_Inconsistencia.eof(); Q_Inconsistencia.next(), ++row) {
-        cxGrid1->insertRow(row);
-        for (int column = 0; column < int(std::size(colunas)); ++column)
-            cxGrid1->setItem(row, column, new QTableWidgetItem(QString::fromStdString(
-                                              Q_Inconsistencia.fieldByName(colunas[column].field).asString())));
-    }
-    Q_Inconsistencia.first();
-    cxGrid1->resizeColumnsToContents();
-    cxGrid1Total->setText(QString::fromStdString(db::formatFloat("Total:,0", double(row))));
-}
-
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
 {
-    Relatorio.pplbEmpresa = QString::fromStdString(sEmpresaContabil);
-    Relatorio.pplbPeriodo = QString::fromStdString(sPeriodoContabil);
+    Relatorio.setEmpresa(QString::fromStdString(sEmpresaContabil));
+    Relatorio.setPeriodo(QString::fromStdString(sPeriodoContabil));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
@@ -113,21 +85,12 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
     printer.setPageSize(QPageSize(QPageSize::A4));
     if (!ui::dialogs().printDialog(printer))
         return;
-
-    Relatorio.emissao = QString::fromStdString(db::dateToString(DataHoraServidor()));
-    Relatorio.linhas.clear();
-    const db::Bookmark here = Q_Inconsistencia.bookmark();
-    for (Q_Inconsistencia.first(); !Q_Inconsistencia.eof(); Q_Inconsistencia.next()) {
-        auto text = [&](const char* field) {
-            return QString::fromStdString(Q_Inconsistencia.fieldByName(field).asString());
-        };
-        Relatorio.linhas.push_back({text("CODIGO_EMPRESA"), text("DATA"), text("CHAVE"), text("ESPECIE"),
-                                    text("DOCUMENTO"), text("DESCRICAO_ERRO")});
-    }
-    if (!here.isNull())
-        Q_Inconsistencia.gotoBookmark(here);
-    RelatorioBeforePrint();
-    Relatorio.imprime(printer);
+    Q_Relatorio.close();
+    Q_Relatorio.open();
+    report::Report& relatorio = Relatorio.relatorio();
+    relatorio.reset();
+    relatorio.print(printer);
+    Q_Relatorio.close();
 }
 
 }

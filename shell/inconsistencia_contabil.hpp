@@ -4,10 +4,12 @@
 // accounting posting recorded (the error window's "CTB_ONLINE" path), with a printed listing.
 // Created for one error and freed after it (global F_ProcessarContabilizacaoInconsistencia).
 //
-// FIXME: a plain form with a table filled from Q_Inconsistencia and a painted A4 listing. It
-// moves onto the framework's single-form base window, its data-aware grid (with the footer
-// count "Total:") and the banded report engine when those exist.
+// The error window that opens it lives in the shell, below the framework's base windows, so
+// this window is a plain form with the same parts: tool bar, data-aware grid with the footer
+// count, and the banded report.
 
+#include "platform/db/data_source.hpp"
+#include "platform/ui/data_grid.hpp"
 #include "platform/ui/form.hpp"
 #include "shell/data_base.hpp"
 #include "shell/inconsistencia_relatorio.hpp"
@@ -16,8 +18,6 @@
 
 #include <string>
 
-class QLabel;
-class QTableWidget;
 class QToolBar;
 class QToolButton;
 
@@ -31,13 +31,15 @@ public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* owner = nullptr);
 
     // Every row of telva_fis.inconsistencia_contabilizacao with the first 250 characters of
-    // its description as DESCRICAO, by DATA and ESPECIE. The table shows it after each open.
+    // its description as DESCRICAO, by DATA and ESPECIE; the grid shows it.
     ConsultaDataBase Q_Inconsistencia;
+    db::DataSource DS_Inconsistencia;
+    // The report's pipeline: the same rows, read again when printing.
+    ConsultaDataBase Q_Relatorio;
 
     QToolBar* ToolBar1;
     QToolButton* B_Imprime;
-    QTableWidget* cxGrid1;
-    QLabel* cxGrid1Total;
+    ui::DataGrid* cxGrid1;
     RelatorioInconsistencias Relatorio;
 
     std::string sEmpresaContabil;
@@ -45,12 +47,9 @@ public:
 
     // The current company's name and "<server date> a <server date>".
     void FormCreate();
-    // The printer dialog (A4), then the listing of every row; nothing when cancelled.
+    // The printer dialog (A4), then the report of every row; nothing when cancelled.
     void B_ImprimeClick();
     void RelatorioBeforePrint();
-
-private:
-    void Q_InconsistenciaAfterOpen();
 };
 
 extern QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;

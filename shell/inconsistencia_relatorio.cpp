@@ -1,138 +1,87 @@
 #include "shell/inconsistencia_relatorio.hpp"
 
-#include <QFontMetrics>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPrinter>
-
 #include <array>
 
 namespace shell {
 
 namespace {
 
-// Share of the line width per column; the description takes the rest.
-constexpr std::array<double, 6> larguras = {0.08, 0.14, 0.14, 0.12, 0.14, 0.38};
-const std::array<QString, 6> titulos = {
-    QStringLiteral("Empresa"), QStringLiteral("Data"),      QStringLiteral("Chave"),
-    QStringLiteral("Espécie"), QStringLiteral("Documento"), QStringLiteral("Descrição"),
+struct Coluna {
+    const char* titulo;
+    const char* campo;
+    double largura;  // mm; the description takes what is left of the 190 mm line
 };
 
-class Pagina {
-public:
-    Pagina(QPainter& painter, const QRect& area, const RelatorioInconsistencias& relatorio)
-        : m_painter(painter), m_area(area), m_relatorio(relatorio)
-    {
-        m_normal = painter.font();
-        m_normal.setPointSize(8);
-        m_titulo = m_normal;
-        m_titulo.setPointSize(12);
-        m_titulo.setBold(true);
-        m_negrito = m_normal;
-        m_negrito.setBold(true);
+constexpr std::array<Coluna, 5> colunas = {{
+    {"Empresa", "CODIGO_EMPRESA", 19},
+    {"Data", "DATA", 25},
+    {"Chave", "CHAVE", 28},
+    {"Espécie", "ESPECIE", 22},
+    {"Documento", "DOCUMENTO", 26},
+}};
+
+constexpr double margem = 10.0;
+
+}
+
+RelatorioInconsistencias::RelatorioInconsistencias(db::Query& pipeline)
+{
+    m_relatorio.setDocumentName(QStringLiteral("Relação Inconsistências Contabilização"));
+    m_relatorio.page().setMargins(margem);
+    m_relatorio.setQuery(&pipeline);
+    const double largura = m_relatorio.pageHeader().width();
+
+    report::Band& cabecalho = m_relatorio.pageHeader();
+    cabecalho.setHeight(22);
+    report::Label& titulo =
+        cabecalho.addLabel(QStringLiteral("Relação Inconsistências Contabilização"), 0, 0, largura, 7);
+    titulo.setAlign(report::Align::Center);
+    titulo.setBold(true);
+    QFont grande = titulo.effectiveFont(QFont());
+    grande.setPointSize(12);
+    titulo.setFont(grande);
+    m_empresa = &cabecalho.addLabel(QStringLiteral("Empresa: "), 0, 9, largura);
+    m_periodo = &cabecalho.addLabel(QStringLiteral("Período: "), 0, 14, largura);
+
+    report::Band& titulos = m_relatorio.columnHeader();
+    titulos.setHeight(6);
+    report::Band& detalhe = m_relatorio.detail();
+    detalhe.setHeight(5);
+    double esquerda = 0;
+    for (const Coluna& coluna : colunas) {
+        titulos.addLabel(QString::fromUtf8(coluna.titulo), esquerda, 0, coluna.largura).setBold(true);
+        detalhe.addDataText(coluna.campo, esquerda, 0, coluna.largura);
+        esquerda += coluna.largura;
     }
+    titulos.addLabel(QStringLiteral("Descrição"), esquerda, 0, largura - esquerda).setBold(true);
+    titulos.addLine(report::LineDirection::Horizontal, 0, 5.5, largura);
+    report::Memo& descricao = detalhe.addMemo(esquerda, 0, largura - esquerda);
+    descricao.setFieldName("DESCRICAO_ERRO");
 
-    int cabecalho(int numero)
-    {
-        int y = m_area.top();
-        m_painter.setFont(m_titulo);
-        const int alturaTitulo = QFontMetrics(m_titulo, m_painter.device()).height();
-        m_painter.drawText(QRect(m_area.left(), y, m_area.width(), alturaTitulo), Qt::AlignHCenter,
-                           QStringLiteral("Relação Inconsistências Contabilização"));
-        y += alturaTitulo + alturaLinha() / 2;
-        m_painter.setFont(m_normal);
-        m_painter.drawText(QPoint(m_area.left(), y + ascent()), QStringLiteral("Empresa: ") + m_relatorio.pplbEmpresa);
-        y += alturaLinha();
-        m_painter.drawText(QPoint(m_area.left(), y + ascent()), QStringLiteral("Período: ") + m_relatorio.pplbPeriodo);
-        y += alturaLinha() * 3 / 2;
-        m_painter.setFont(m_negrito);
-        int x = m_area.left();
-        for (std::size_t c = 0; c < titulos.size(); ++c) {
-            m_painter.drawText(QPoint(x, y + ascent()), titulos[c]);
-            x += largura(c);
-        }
-        y += alturaLinha();
-        m_painter.drawLine(m_area.left(), y, m_area.right(), y);
-        rodape(numero);
-        m_painter.setFont(m_normal);
-        return y + alturaLinha() / 3;
-    }
+    report::Band& rodape = m_relatorio.pageFooter();
+    rodape.setHeight(6);
+    rodape.addLine(report::LineDirection::Horizontal, 0, 0.5, largura);
+    rodape.addLabel(NomeProduto(), 0, 1.5, largura / 3);
+    rodape.addLabel(QStringLiteral("Emissão:"), largura / 3, 1.5, 16);
+    rodape.addSystemText(report::SystemValue::PrintDate, largura / 3 + 16, 1.5, 30);
+    report::SystemText& pagina = rodape.addSystemText(report::SystemValue::PageNumber, largura - 30, 1.5, 30);
+    pagina.setFormat(QStringLiteral("Pag.: %1"));
+    pagina.setAlign(report::Align::Right);
+}
 
-    // Height of one detail line: the description grows to the lines it needs.
-    int altura(const RelatorioInconsistencias::Linha& linha) const
-    {
-        const QFontMetrics metrics(m_normal, m_painter.device());
-        const QRect bounds = metrics.boundingRect(QRect(0, 0, largura(5), 1 << 20), Qt::TextWordWrap,
-                                                  linha.descricaoErro);
-        return std::max(alturaLinha(), bounds.height());
-    }
+void RelatorioInconsistencias::setEmpresa(const QString& empresa)
+{
+    m_empresa->setText(QStringLiteral("Empresa: ") + empresa);
+}
 
-    void detalhe(int y, const RelatorioInconsistencias::Linha& linha)
-    {
-        const std::array<const QString*, 6> textos = {&linha.empresa, &linha.data, &linha.chave,
-                                                      &linha.especie, &linha.documento, &linha.descricaoErro};
-        int x = m_area.left();
-        for (std::size_t c = 0; c < textos.size(); ++c) {
-            const int flags = c + 1 == textos.size() ? Qt::TextWordWrap : Qt::TextSingleLine;
-            m_painter.drawText(QRect(x, y, largura(c) - 4, 1 << 20), flags, *textos[c]);
-            x += largura(c);
-        }
-    }
-
-    int fimDoCorpo() const { return m_area.bottom() - alturaLinha() * 2; }
-
-private:
-    void rodape(int numero)
-    {
-        m_painter.setFont(m_normal);
-        const int y = m_area.bottom() - alturaLinha();
-        m_painter.drawLine(m_area.left(), y - 2, m_area.right(), y - 2);
-        const QRect linha(m_area.left(), y, m_area.width(), alturaLinha());
-        m_painter.drawText(linha, Qt::AlignLeft, RelatorioInconsistencias::NomeProduto());
-        m_painter.drawText(linha, Qt::AlignHCenter, QStringLiteral("Emissão: ") + m_relatorio.emissao);
-        m_painter.drawText(linha, Qt::AlignRight, QStringLiteral("Pag.: ") + QString::number(numero));
-    }
-
-    int largura(std::size_t coluna) const { return int(m_area.width() * larguras[coluna]); }
-    int alturaLinha() const { return QFontMetrics(m_normal, m_painter.device()).height(); }
-    int ascent() const { return QFontMetrics(m_normal, m_painter.device()).ascent(); }
-
-    QPainter& m_painter;
-    QRect m_area;
-    const RelatorioInconsistencias& m_relatorio;
-    QFont m_normal;
-    QFont m_titulo;
-    QFont m_negrito;
-};
-
+void RelatorioInconsistencias::setPeriodo(const QString& periodo)
+{
+    m_periodo->setText(QStringLiteral("Período: ") + periodo);
 }
 
 QString RelatorioInconsistencias::NomeProduto()
 {
     return QStringLiteral("Apuração ICMS e IPI");
-}
-
-int RelatorioInconsistencias::imprime(QPrinter& printer) const
-{
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return 0;
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    Pagina pagina(painter, QRect(QPoint(0, 0), area.size()), *this);
-    int numero = 1;
-    int y = pagina.cabecalho(numero);
-    for (const Linha& linha : linhas) {
-        const int altura = pagina.altura(linha);
-        if (y + altura > pagina.fimDoCorpo() && y > 0) {
-            printer.newPage();
-            y = pagina.cabecalho(++numero);
-        }
-        pagina.detalhe(y, linha);
-        y += altura;
-    }
-    painter.end();
-    return numero;
 }
 
 }

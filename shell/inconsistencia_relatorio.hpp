@@ -1,40 +1,39 @@
 #pragma once
 
-// The printed list of accounting inconsistencies: header "Relação Inconsistências
-// Contabilização" with the company and the period, one line per row with the full
-// description (growing to as many lines as it needs), and a footer with the product's
-// name, the issue date and the page number on every page. Paper A4.
-//
-// FIXME: painted by hand until the banded report engine exists.
+// The printed list of accounting inconsistencies, a banded report on A4 over its pipeline:
+// page header "Relação Inconsistências Contabilização" with the company and the period,
+// the column titles, one detail line per row with the full description as a memo that
+// grows to as many lines as it needs, and a footer with the product's name, the issue date
+// and the page number on every page.
+
+#include "platform/report/report.hpp"
 
 #include <QString>
 
-#include <vector>
-
-class QPrinter;
+namespace db {
+class Query;
+}
 
 namespace shell {
 
-struct RelatorioInconsistencias {
-    struct Linha {
-        QString empresa;
-        QString data;
-        QString chave;
-        QString especie;
-        QString documento;
-        QString descricaoErro;
-    };
+class RelatorioInconsistencias {
+public:
+    // The rows come from `pipeline`, which the caller opens before producing the report.
+    explicit RelatorioInconsistencias(db::Query& pipeline);
 
-    QString pplbEmpresa;
-    QString pplbPeriodo;
-    QString emissao;
-    std::vector<Linha> linhas;
+    report::Report& relatorio() { return m_relatorio; }
+
+    // Texts of the page header, set before production.
+    void setEmpresa(const QString& empresa);
+    void setPeriodo(const QString& periodo);
 
     // The product's name in the footer.
     static QString NomeProduto();
 
-    // Prints on the printer as it is set (A4 is set here); returns the number of pages.
-    int imprime(QPrinter& printer) const;
+private:
+    report::Report m_relatorio;
+    report::Label* m_empresa = nullptr;
+    report::Label* m_periodo = nullptr;
 };
 
 }

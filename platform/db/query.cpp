@@ -355,6 +355,11 @@ int Query::recNo() const
     return m_current < 0 ? 0 : m_current + 1;
 }
 
+int Query::insertPosition() const
+{
+    return m_state == DataSetState::Insert ? m_insertAt : -1;
+}
+
 bool Query::isEmpty() const
 {
     return recordCount() == 0 && m_state != DataSetState::Insert;

@@ -167,6 +167,9 @@ public:
     // 1-based; 0 when there is no current record.
     int recNo() const;
     void setRecNo(int recNo);
+    // While inserting: the 0-based position the new record takes in the record order (the
+    // current record's for insert, recordCount() for append); -1 in any other state.
+    int insertPosition() const;
     bool isEmpty() const;
     // Fields ";"-separated, one value per field. Moves to the first matching record and
     // returns true; stays and returns false when none matches. Null matches null; texts

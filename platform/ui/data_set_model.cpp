@@ -207,9 +207,7 @@ int DataSetModel::insertRow() const
     db::Query* query = dataSet();
     if (!query || query->state() != db::DataSetState::Insert)
         return -1;
-    // FIXME: the query does not tell an append from an insert, so an appended record shows
-    // at the current row until it is posted (it needs the query's insert position).
-    return std::clamp(query->recNo() - 1, 0, query->recordCount());
+    return std::clamp(query->insertPosition(), 0, query->recordCount());
 }
 
 int DataSetModel::storedRows() const
@@ -226,7 +224,8 @@ int DataSetModel::currentRow() const
     db::Query* query = dataSet();
     if (!query || m_rows == 0)
         return -1;
-    return std::min(query->recNo() - 1, m_rows - 1);
+    const int insert = insertRow();
+    return std::min(insert >= 0 ? insert : query->recNo() - 1, m_rows - 1);
 }
 
 void DataSetModel::setCurrentRow(int row)

@@ -2,6 +2,11 @@
 
 #include "shell/controls.hpp"
 
+#include "platform/ui/db_date_edit.hpp"
+#include "platform/ui/db_edit.hpp"
+#include "platform/ui/db_lookup_combo_box.hpp"
+#include "platform/ui/db_radio_group.hpp"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,6 +33,7 @@ enum class Follows { ReadOnly, Enabled, Nothing };
 struct Control {
     QString name;
     Follows follows;
+    bool readOnlyBefore = false;  // an unbound data-aware control starts read-only
 };
 
 class HabilitaControles : public testing::Test {
@@ -54,6 +60,10 @@ protected:
         add<QTableWidget>(page, "cxGrid1", Follows::Enabled);
         add<QLineEdit>(page, "Edit2", Follows::ReadOnly);
         add<QLabel>(&window, "Label1", Follows::Nothing);
+        add<ui::DBEdit>(group, "DBEdit1", Follows::ReadOnly);
+        add<ui::DBDateEdit>(page, "dtpDataInicial", Follows::Enabled);
+        add<ui::DBRadioGroup>(&window, "rgpAtividade", Follows::Enabled);
+        add<ui::DBLookupComboBox>(page, "cmbEmpresa", Follows::Enabled);
         controls.push_back({"GroupBox1", Follows::Nothing});
         controls.push_back({"TabSheet1", Follows::Nothing});
     }
@@ -63,7 +73,7 @@ protected:
     {
         auto* widget = new W(parent);
         widget->setObjectName(name);
-        controls.push_back({name, follows});
+        controls.push_back({name, follows, widget->property("readOnly").toBool()});
     }
 
     void expectAll(bool enable)
@@ -79,7 +89,7 @@ protected:
                 break;
             case Follows::Enabled:
                 EXPECT_EQ(widget->isEnabled(), enable) << control.name.toStdString();
-                EXPECT_FALSE(readOnly) << control.name.toStdString();
+                EXPECT_EQ(readOnly, control.readOnlyBefore) << control.name.toStdString();
                 break;
             case Follows::Nothing:
                 EXPECT_TRUE(widget->isEnabled()) << control.name.toStdString();

@@ -189,9 +189,8 @@ TEST_F(AccountingErrors, ListsTheRecordedInconsistenciesAndEmptiesTheTable)
     user->onModal([&](QWidget& window) {
         auto& lista = dynamic_cast<shell::TF_ProcessarContabilizacaoInconsistencia&>(window);
         ui::saveSnapshot(lista, shotPath("inconsistencias_contabeis.png"));
-        for (int r = 0; r < lista.cxGrid1->rowCount(); ++r)
-            rows << lista.cxGrid1->item(r, 2)->text();
-        total = lista.cxGrid1Total->text();
+        lista.cxGrid1->forEachDisplayedRow([&](const ui::DisplayedRow& row) { rows << row.texts.at(2); });
+        total = lista.cxGrid1->footerText(0);
         empresa = lista.sEmpresaContabil;
         periodo = lista.sPeriodoContabil;
         tableWhileShown = tableRows();

@@ -200,6 +200,20 @@ TEST_F(DataGridTest, NewRecordAppearsAtItsPlaceUntilPosted)
     EXPECT_EQ(grid->dataModel().rowCount(), 3);
 }
 
+TEST_F(DataGridTest, AppendedRecordShowsAtTheEnd)
+{
+    grid->setDataSource(&source);
+    items.next();
+    items.append();
+    EXPECT_EQ(grid->dataModel().rowCount(), 4);
+    EXPECT_EQ(grid->currentIndex().row(), 3);
+    items.fieldByName("nome").setAsString("Novo");
+    EXPECT_EQ(row(1).at(1), "Segundo");
+    EXPECT_EQ(row(3).at(1), "Novo");
+    items.cancel();
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+}
+
 TEST_F(DataGridTest, TenThousandRowsOpenWithoutReadingEveryRecord)
 {
     sql("INSERT INTO ctl_item (id, nome, valor) SELECT g, 'Item ' || g, g FROM generate_series(100, 10099) g");
