@@ -122,7 +122,10 @@ CREATE INDEX conta_contabil_classificacao ON telva_fis.conta_contabil (codigo_em
 -- Sales parameters per company.
 CREATE TABLE telva_ven.parametros (
   codigo_empresa                  integer PRIMARY KEY,
-  gerar_contribuicao_fundeinfra   numeric(1)
+  gerar_contribuicao_fundeinfra   numeric(1),
+  -- How the Fundeinfra is paid: 'A' by the settlement (an adjustment per period), other values
+  -- outside it.
+  recolhimento_fundeinfra         varchar(1)
 );
 
 -- Industrial establishment classes of the EFD (register 0002).

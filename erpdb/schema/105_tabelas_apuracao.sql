@@ -32,12 +32,25 @@ CREATE TABLE telva_fis.tabela_obrigacao_icms (
 -- Revenue and obligation codes of the payments that the settlement produces, per company.
 CREATE TABLE telva_fis.parametro_livros (
   codigo_empresa                 integer PRIMARY KEY REFERENCES telva_fis.empresa ON DELETE CASCADE,
+  -- Obligation and revenue code that a new DIFAL or FCP row of the computation starts with.
   id_tabela_obrigacao_difal      numeric(10) REFERENCES telva_fis.tabela_obrigacao_icms ON DELETE SET NULL,
   codigo_receita_difal           varchar(10),
+  -- The same for a new ICMS-ST row.
+  id_tabela_obrigacao_st         numeric(10) REFERENCES telva_fis.tabela_obrigacao_icms ON DELETE SET NULL,
+  codigo_receita_st              varchar(10),
   id_tabela_obrigacao_fundersul  numeric(10) REFERENCES telva_fis.tabela_obrigacao_icms ON DELETE SET NULL,
   codigo_receita_fundersul       varchar(10),
   id_tabela_obrigacao_feef       numeric(10) REFERENCES telva_fis.tabela_obrigacao_icms ON DELETE SET NULL,
-  codigo_receita_feef            varchar(10)
+  codigo_receita_feef            varchar(10),
+  -- FEEF: 1 the company pays it; the share of the period's tax benefit (in percent; 10 when
+  -- null), the extra-settlement debit history of its item and the item's adjustment code.
+  contribuinte_feef              numeric(1) DEFAULT 0,
+  percentual_feef                numeric(7,4),
+  id_historico_feef              numeric(10) REFERENCES telva_fis.historico_icms ON DELETE SET NULL,
+  codigo_ajuste_feef             varchar(10),
+  -- Fundersul: the history of its item (a GIA one, EFD_GIA = 1) and the item's adjustment code.
+  id_historico_fundersul         numeric(10) REFERENCES telva_fis.historico_icms ON DELETE SET NULL,
+  codigo_ajuste_fundersul        varchar(10)
 );
 
 GRANT SELECT ON telva_fis.historico_icms, telva_fis.historico_ipi, telva_fis.tabela_obrigacao_icms,

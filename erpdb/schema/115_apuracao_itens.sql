@@ -12,7 +12,9 @@ CREATE TABLE telva_fis.apuracao_icms_item (
   codigo_ajuste                  varchar(10),
   valor                          numeric(15,2),
   observacao                     varchar(4000),
-  tipo_ajuste                    varchar(1),
+  -- Kind of an automatic entry: 'CP' presumed credit (empty reads so), 'DA' DIFAL, 'EG' cattle
+  -- reversal, 'DI', 'EC', 'RE', 'EP'; the fund routines mark theirs 'FE', 'FU', 'FI'.
+  tipo_ajuste                    varchar(2),
   origem                         varchar(1) CHECK (origem IN ('M', 'F', 'U', 'I')),
   automatico                     numeric(1) DEFAULT 0,
   data_vencimento                timestamp(0),
@@ -133,6 +135,11 @@ CREATE TABLE telva_fis.apuracao_difal (
   estorno_credito                numeric(15,2),
   estorno_debito                 numeric(15,2),
   saldo_credor_transportar       numeric(15,2),
+  -- Signed result of the computation (debits - credits - previous credit, before deductions;
+  -- negative is a credit). The closing's write-back replaces IMPOSTO_RECOLHER by the amount to
+  -- pay, never this column, so the summaries read the credit to carry forward from here and a
+  -- second closing after a reopen does not lose it.
+  valor_apurado                  numeric(15,2),
   UNIQUE (id_apuracao_icms, uf, origem)
 );
 

@@ -39,7 +39,9 @@ CREATE TABLE telva_nfe.nota_fiscal (
   numero_protocolo           varchar(20),
   -- Nature and category of the operation.
   codigo_natureza_operacao   numeric(10),
-  categoria                  varchar(100),
+  -- The document's category: of the entry note (TELVA_MAT.CATEGORIA_NOTA_ENTRADA) for entries,
+  -- of the order (TELVA_VEN.CATEGORIA_PEDIDO) for exits.
+  categoria                  numeric(10),
   operacao_categoria         varchar(10),
   sub_operacao_categoria     varchar(10),
   tipo_natureza              varchar(2),

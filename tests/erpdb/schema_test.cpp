@@ -77,7 +77,8 @@ const RelationColumns kRelations[] = {
      "id_apuracao_difal id_apuracao_icms uf origem valor_saida_difal valor_entrada_difal valor_saida_fcp "
      "valor_entrada_fcp saldo_credor_periodo_anterior valor_devolucao_difal deducao saldo_devedor "
      "imposto_recolher id_tabela_obrigacao_icms codigo_receita_efd data_vencimento_recolher total_debito "
-     "outro_debito total_credito outro_credito estorno_credito estorno_debito saldo_credor_transportar"},
+     "outro_debito total_credito outro_credito estorno_credito estorno_debito saldo_credor_transportar "
+     "valor_apurado"},
     {"telva_fis.apuracao_difal_item",
      "id_apuracao_difal_item id_apuracao_difal id_historico_icms codigo_ajuste valor observacao"},
     {"telva_fis.relacionamento_apuracao_icms",
@@ -90,7 +91,10 @@ const RelationColumns kRelations[] = {
     {"telva_fis.parametro_livros",
      "codigo_empresa id_tabela_obrigacao_difal codigo_receita_difal id_tabela_obrigacao_fundersul "
      "codigo_receita_fundersul id_tabela_obrigacao_feef codigo_receita_feef"},
-    {"telva_ven.parametros", "codigo_empresa gerar_contribuicao_fundeinfra"},
+    {"telva_ven.parametros", "codigo_empresa gerar_contribuicao_fundeinfra recolhimento_fundeinfra"},
+    {"telva_mat.categoria_nota_entrada", "sequencial_categoria_entrada codigo_ajuste_dif_aliquota livro_fiscal"},
+    {"telva_ven.categoria_ajustes_efd",
+     "sequencial_categoria_pedido uf finalidade id_historico_icms codigo_ajuste_doc_fiscal percentual"},
     {"telva_fis.v_efd_clas_estabelecimento", "efd_clas_estab_ind descricao"},
     {"telva_fis.empresa",
      "codigo_empresa razao_social tipo_pessoa cgc inscricao_estadual uf versao_pref data_vigencia_bloco_k "
