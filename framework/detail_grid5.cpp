@@ -15,11 +15,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeySequence>
+#include <QShortcutEvent>
 #include <QMenu>
 #include <QToolBar>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace framework {
 
@@ -45,6 +50,60 @@ bool editando(const db::Query& query)
 {
     return query.state() == db::DataSetState::Edit || query.state() == db::DataSetState::Insert;
 }
+
+// Once a descendant gives PopupMenu2's items to a grid, Ins is a key of both menus and Qt
+// runs neither (an ambiguous shortcut). The classic rule decides instead: the menu of the
+// focused control or of a control around it first, then the window's own.
+class AtalhoDaGrade : public QObject {
+public:
+    AtalhoDaGrade(QWidget& window, std::initializer_list<QAction*> grade,
+                  std::initializer_list<QAction*> janela)
+        : QObject(&window), m_window(window), m_grade(grade), m_janela(janela)
+    {
+        for (QAction* action : m_grade)
+            action->installEventFilter(this);
+        for (QAction* action : m_janela)
+            action->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        const auto& shortcut = static_cast<const QShortcutEvent&>(*event);
+        if (!shortcut.isAmbiguous())
+            return false;
+        QAction* chosen = escolhe(shortcut.key());
+        if (!chosen)
+            return false;
+        chosen->trigger();
+        return true;
+    }
+
+private:
+    QAction* escolhe(const QKeySequence& key) const
+    {
+        const auto responde = [&key](QAction* action) {
+            return action->isEnabled() && action->shortcut() == key;
+        };
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused->window() != &m_window)
+            focused = m_window.focusWidget();
+        for (QWidget* at = focused; at && at != &m_window; at = at->parentWidget())
+            for (QAction* action : m_grade)
+                if (responde(action) && at->actions().contains(action))
+                    return action;
+        for (QAction* action : m_janela)
+            if (responde(action))
+                return action;
+        return nullptr;
+    }
+
+    QWidget& m_window;
+    std::vector<QAction*> m_grade;
+    std::vector<QAction*> m_janela;
+};
 
 }
 
@@ -95,6 +154,8 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner)
     Modifica1 = itemDeGrade("Modifica1", QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return));
     Exclui1 = itemDeGrade("Exclui1", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
+    new AtalhoDaGrade(*this, {Adiciona1, Modifica1, Exclui1}, {Novo1, Grava1, Sair1});
+
     for (QObject* stores : std::initializer_list<QObject*>{B_Novo, B_Grava, Novo1, Grava1})
         ui::markStoresData(stores);
 
@@ -110,7 +171,15 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner)
     TF_DetailGrid5::FormCreate();
 }
 
-TF_DetailGrid5::~TF_DetailGrid5() = default;
+TF_DetailGrid5::~TF_DetailGrid5()
+{
+    // The controls are deleted after this object's members: by then their exit handlers
+    // must no longer reach m_onExit.
+    for (const auto& [control, handler] : m_onExit) {
+        disconnect(control, &QObject::destroyed, this, nullptr);
+        control->removeEventFilter(this);
+    }
+}
 
 db::Query& TF_DetailGrid5::mainTable() const
 {
@@ -178,6 +247,8 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::ModalR
     if (Retorno != ui::ModalResult::Yes)
         return;
     MainTable = &MTable;
+    if (!MTable.database())
+        throw db::UsageError("MainTable has no database");
     db::Database& database = *MTable.database();
     if (!database.inTransaction())
         database.startTransaction();
@@ -296,7 +367,13 @@ void TF_DetailGrid5::ExecutaOnExit()
 
 bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && watched != m_exitSuspenso) {
+    // Another window taking the keyboard (a message box, the window's own closing) or a
+    // pop-up menu is no leaving of the control: the focus comes back to it.
+    const auto saiDoControle = [event] {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    };
+    if (event->type() == QEvent::FocusOut && watched != m_exitSuspenso && saiDoControle()) {
         auto* control = static_cast<QWidget*>(watched);
         if (auto found = m_onExit.find(control); found != m_onExit.end() && found->second)
             ui::guarded([&] { found->second(*control); });

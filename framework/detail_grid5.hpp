@@ -53,7 +53,8 @@ public:
     QAction* Novo1;
     QAction* Grava1;
     QAction* Sair1;
-    // For descendants' grids; the base binds nothing to them.
+    // For descendants' grids; the base binds nothing to them. Given to a grid (addActions),
+    // their keys go before the window's menu while the focus is in that grid.
     QMenu* PopupMenu2;
     QAction* Adiciona1;
     QAction* Modifica1;
@@ -84,7 +85,9 @@ public:
     void Cancela();
     // Writes the focused control's typed text into its field and runs its exit handler once.
     void ExecutaOnExit();
-    // The exit handler of a control (the focus leaves it); ExecutaOnExit runs it too.
+    // The exit handler of a control: the focus moves from it to another control of the
+    // window (another window or a pop-up menu taking the keyboard does not count);
+    // ExecutaOnExit runs it too.
     void defineOnExit(QWidget& control, std::function<void(QWidget& Sender)> handler);
 
     bool modoSomenteLeitura() const { return m_somenteLeitura; }

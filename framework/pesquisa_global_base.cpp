@@ -126,6 +126,10 @@ bool PesquisaBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return ui::Form::eventFilter(watched, event);
+    // An open pop-up (a menu, a combo box's list) is a window of its own and keeps its keys.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return ui::Form::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
         Cancela1->trigger();
@@ -135,12 +139,9 @@ bool PesquisaBase::eventFilter(QObject* watched, QEvent* event)
         Pesquisar1->trigger();
         return true;
     }
-    if (enter(key) && watched == Word_Search) {
-        Localizar1->trigger();
-        return true;
-    }
-    if (enter(key) && watched == DBGrid1) {
-        OK1->trigger();
+    // The search edit's own menu takes Enter first; everywhere else it is the dialog's OK.
+    if (enter(key)) {
+        (watched == Word_Search ? Localizar1 : OK1)->trigger();
         return true;
     }
     return ui::Form::eventFilter(watched, event);
@@ -151,10 +152,12 @@ void PesquisaBase::Word_SearchChange()
     B_Busca->setEnabled(!Word_Search->text().isEmpty());
 }
 
+// The keys search also while the button is disabled (an empty text lists every row again),
+// as a click given by code always ran the button's handler.
 void PesquisaBase::Pesquisar1Click()
 {
     if (Pesquisar1->isEnabled())
-        B_Busca->click();
+        B_BuscaClick();
 }
 
 void PesquisaBase::OK1Click()
@@ -169,7 +172,7 @@ void PesquisaBase::Cancela1Click()
 
 void PesquisaBase::Localizar1Click()
 {
-    B_Busca->click();
+    B_BuscaClick();
     DBGrid1->setFocus();
 }
 

@@ -5,7 +5,8 @@
 // DBGrid1 over Query (on "Data_Base") and the pop-up menu PopupMenu1.
 //
 // Keys: Esc cancels, F3 searches (while the panel is in use), Enter in the search edit
-// searches and then focuses the grid, Enter elsewhere accepts the current row.
+// searches and then focuses the grid (also while the search button is disabled: an empty
+// text lists every row again), Enter anywhere else accepts the current row.
 
 #include "platform/ui/form.hpp"
 #include "shell/data_base.hpp"

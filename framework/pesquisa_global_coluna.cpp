@@ -76,7 +76,13 @@ void PesquisaPorColuna::preparaPesquisa(std::string_view sql, std::string_view o
     Pesquisar1->setEnabled(panel);
     if (panel) {
         preencheColunas(removeRowId);
-        ComboBox1->setCurrentIndex(std::clamp(DefaultField - 1, -1, ComboBox1->count() - 1));
+        // DefaultField counts the query's columns, "ROWID" included: the column keeps its
+        // place in the caller's SELECT even when "ROWID" leaves the list before it.
+        int column = std::clamp(DefaultField - 1, -1, ComboBox1->count() - 1);
+        if (DefaultField >= 1 && DefaultField <= Query.fieldCount())
+            column = ComboBox1->findText(
+                QString::fromStdString(Query.fields(DefaultField - 1).fieldName()));
+        ComboBox1->setCurrentIndex(column);
         ComboBox2->setCurrentIndex(std::clamp(DefaultOperator - 1, -1, ComboBox2->count() - 1));
     }
 }

@@ -346,19 +346,26 @@ FiltroMontado MontaFiltro(const LinhasSql& lines, const std::vector<Criterio>& c
     if (where > 0 && where < int(result.sql.size()))
         result.sql.erase(result.sql.begin() + where, result.sql.end());
 
+    // An invalid criterion spoils the clause but the others are still read: a later
+    // unreadable date or unknown column stops the filter with its own message or error.
+    bool invalido = false;
     bool first = true;
     for (const Criterio& criterio : criterios) {
         const std::string operador(trimmed(criterio.operador));
         const std::string sqlOperator = OperadorFiltro(operador);
         const ColunaConsulta column = coluna(trimmed(criterio.campo));
         if (sqlOperator.empty()) {
-            result.estado = EstadoFiltro::CriterioInvalido;
-            return result;
+            invalido = true;
+            continue;
         }
         const Valor value = valorCriterio(criterio, operador, column.tipo);
-        if (value.estado != EstadoFiltro::Pronto) {
+        if (value.estado == EstadoFiltro::DataInvalida) {
             result.estado = value.estado;
             return result;
+        }
+        if (value.estado != EstadoFiltro::Pronto) {
+            invalido = true;
+            continue;
         }
         std::string connector;
         if (!first) {
@@ -373,6 +380,8 @@ FiltroMontado MontaFiltro(const LinhasSql& lines, const std::vector<Criterio>& c
                              value.sql);
         first = false;
     }
+    if (invalido)
+        result.estado = EstadoFiltro::CriterioInvalido;
     return result;
 }
 

@@ -115,6 +115,8 @@ struct FiltroMontado {
 
 // The main query's lines with the previous filter removed (from the last WHERE marker on,
 // the ORDER BY part kept apart) and one line per criterion after the marker and "WHERE ".
+// Every criterion is read: an unreadable date or an unknown column anywhere in the list
+// wins over an invalid criterion before it.
 FiltroMontado MontaFiltro(const LinhasSql& lines, const std::vector<Criterio>& criterios,
                           const BuscaColuna& coluna);
 

@@ -19,7 +19,7 @@ constexpr std::array<ButtonRow, 11> buttonRows{{
     {MessageButton::Yes, "&Sim", ModalResult::Yes},
     {MessageButton::No, "&Não", ModalResult::No},
     {MessageButton::Ok, "OK", ModalResult::Ok},
-    {MessageButton::Cancel, "Cancelar", ModalResult::Cancel},
+    {MessageButton::Cancel, "Cancela", ModalResult::Cancel},
     {MessageButton::Abort, "&Abortar", ModalResult::Abort},
     {MessageButton::Retry, "&Repetir", ModalResult::Retry},
     {MessageButton::Ignore, "&Ignorar", ModalResult::Ignore},

@@ -35,7 +35,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(MessageButtons)
 // a Custom message carries the program's name.
 QString kindCaption(MessageKind kind);
 
-// The Portuguese caption of a button ("&Sim", "&Não", "OK", "Cancelar", ...).
+// The Portuguese caption of a button ("&Sim", "&Não", "OK", "Cancela", ...), as the
+// language component gives the standard dialog buttons.
 QString buttonCaption(MessageButton button);
 
 // What pressing a button answers. Help answers None: it does not close a dialog by itself.

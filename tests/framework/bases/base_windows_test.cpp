@@ -12,8 +12,14 @@
 #include "platform/ui/snapshot.hpp"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcutEvent>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace basestest {
 namespace {
@@ -69,6 +75,47 @@ TEST(DetailGrid5, GridMenuKeysStayWithTheGrid)
     EXPECT_FALSE(janela.actions().contains(janela.Adiciona1));
     EXPECT_TRUE(janela.actions().contains(janela.Novo1));
     EXPECT_EQ(janela.Grava1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+}
+
+// A record window whose grid carries PopupMenu2's items, as the settlement window's does.
+class JanelaComGrade : public framework::TF_DetailGrid5 {
+public:
+    JanelaComGrade()
+    {
+        Grade = new QTableView(this);
+        Grade->addActions(PopupMenu2->actions());
+        Campo = new QLineEdit(this);
+        conteudo().addWidget(Grade);
+        conteudo().addWidget(Campo);
+    }
+    void B_NovoClick() override { ++novos; }
+
+    QTableView* Grade;
+    QLineEdit* Campo;
+    int novos = 0;
+};
+
+TEST(DetailGrid5, AKeyOfBothMenusGoesToTheFocusedGridsMenuFirst)
+{
+    JanelaComGrade janela;
+    int adicionados = 0;
+    QObject::connect(janela.Adiciona1, &QAction::triggered, [&] { ++adicionados; });
+    janela.show();
+    // What Qt sends when two enabled shortcuts answer one key: on its own it runs neither.
+    const auto ins = [&janela](QAction* para) {
+        QShortcutEvent event(QKeySequence(Qt::Key_Insert), 0, true);
+        QCoreApplication::sendEvent(para, &event);
+    };
+
+    janela.Grade->setFocus();
+    ins(janela.Novo1);
+    EXPECT_EQ(adicionados, 1);
+    EXPECT_EQ(janela.novos, 0);
+
+    janela.Campo->setFocus();
+    ins(janela.Adiciona1);
+    EXPECT_EQ(adicionados, 1);
+    EXPECT_EQ(janela.novos, 1);
 }
 
 }

@@ -12,6 +12,9 @@
 #include "platform/ui/snapshot.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -106,6 +109,35 @@ TEST_F(RecordWindow, FailedCommitHookRollsBackAndLeavesTheRowInEditing)
     EXPECT_EQ(committed("SELECT count(*) FROM telva.teste_registro WHERE id = 99"), "0");
     EXPECT_FALSE(janela.isVisible());
     EXPECT_FALSE(registros.updatesPending());
+}
+
+TEST_F(RecordWindow, SaveWritesTheTypedTextAndRunsTheExitHandlerOnce)
+{
+    std::vector<std::string> saidas;  // the field's value at each run of the handler
+    janela.defineOnExit(*janela.Edit_Nome, [&](QWidget&) {
+        saidas.push_back(registros.fieldByName("nome").asString());
+    });
+    user->onModal([&](QWidget&) {
+        janela.show();
+        janela.Edit_Nome->setFocus();
+        janela.Edit_Nome->selectAll();
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+        QApplication::sendEvent(janela.Edit_Nome, &tecla);
+        // A message box or a pop-up menu taking the keyboard is no leaving of the edit.
+        for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            QFocusEvent fora(QEvent::FocusOut, reason);
+            QApplication::sendEvent(janela.Edit_Nome, &fora);
+        }
+        EXPECT_TRUE(saidas.empty());
+        janela.B_Grava->click();
+        return janela.modalResult();
+    });
+
+    janela.AlteraRegistro(registros);
+
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+    EXPECT_EQ(nomeGravado(1), "X");
+    EXPECT_EQ(saidas, std::vector<std::string>{"X"}) << "once, with the typed text in its field";
 }
 
 TEST_F(RecordWindow, SaveJoinsAndCommitsTheCallersTransaction)

@@ -172,6 +172,37 @@ TEST_F(PesquisaGlobal5, EnterSearchesInTheEditAndAcceptsInTheGrid)
     EXPECT_FALSE(F_PesquisaGlobal5->Open(sqlEmpresas, 1, 2, 3, pgWordSearch, "").isNull());
 }
 
+class EnterAccepts : public PesquisaGlobal5, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EnterAccepts, TheCurrentRowFromAnyControlButTheSearchEdit)
+{
+    answer([control = GetParam()](framework::TF_PesquisaGlobal5& dialog) {
+        search(dialog, "abc");
+        dialog.Query.locate("Código", {db::Variant(5)});
+        pressKey(ui::findChildByName<QWidget>(dialog, control), Qt::Key_Return);
+    });
+    EXPECT_EQ(F_PesquisaGlobal5->Open(sqlEmpresas, 1, 2, 3, pgWordSearch, "").toInt(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EnterAccepts, testing::Values("ComboBox1", "ComboBox2", "RadioIdentico"));
+
+TEST_F(PesquisaGlobal5, EnterInTheEmptiedSearchEditListsEveryRowAgain)
+{
+    answer([](framework::TF_PesquisaGlobal5& dialog) {
+        search(dialog, "abc");
+        EXPECT_EQ(dialog.Query.recordCount(), 2);
+        dialog.Word_Search->clear();
+        EXPECT_FALSE(dialog.B_Localiza->isEnabled());
+        pressKey(*dialog.Word_Search, Qt::Key_Return);
+        EXPECT_EQ(dialog.Query.recordCount(), 5);
+        pressKey(*dialog.Word_Search, Qt::Key_F3);
+        EXPECT_EQ(dialog.Query.recordCount(), 5);
+        EXPECT_EQ(dialog.modalResult(), ui::ModalResult::None);
+    });
+    EXPECT_TRUE(F_PesquisaGlobal5->Open(sqlEmpresas, 1, 2, 3, pgWordSearch, "").isNull());
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+}
+
 TEST_F(PesquisaGlobal5, ACallersOrderByInsideTheSubSelectKeepsWorkingAndATitleClickOrdersOutside)
 {
     answer([](framework::TF_PesquisaGlobal5& dialog) {
@@ -217,6 +248,8 @@ TEST_F(PesquisaGlobal5, RowIdLeavesTheColumnListAndTheGrid)
     answer([](framework::TF_PesquisaGlobal5& dialog) {
         EXPECT_EQ(dialog.ComboBox1->findText("ROWID", Qt::MatchFixedString), -1);
         EXPECT_EQ(dialog.ComboBox1->count(), 2);
+        // DefaultField 2 is the second column of the caller's SELECT, counted with "ROWID".
+        EXPECT_EQ(dialog.ComboBox1->currentText(), "codigo_empresa");
         EXPECT_FALSE(dialog.Query.fieldByName("rowid").visible());
         dialog.B_OK->click();
     });

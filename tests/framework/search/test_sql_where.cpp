@@ -269,6 +269,12 @@ INSTANTIATE_TEST_SUITE_P(Criteria, MontaFiltroTable, testing::Values(
     FiltroCase{"unreadable second date", {criterio("", "emissao", "ENTRE", "01/01/2024", "")},
                EstadoFiltro::DataInvalida, {}},
     FiltroCase{"unknown operator", {criterio("", "nome", "PARECIDO", "a")}, EstadoFiltro::CriterioInvalido, {}},
+    FiltroCase{"an unreadable date after an invalid criterion still has its message",
+               {criterio("", "valor", "IGUAL", "x"), criterio("E", "emissao", "IGUAL", "32/01/2024")},
+               EstadoFiltro::DataInvalida, {}},
+    FiltroCase{"a valid criterion after an invalid one does not mend it",
+               {criterio("", "valor", "IGUAL", "x"), criterio("E", "nome", "IGUAL", "A")},
+               EstadoFiltro::CriterioInvalido, {}},
     FiltroCase{"no criteria", {}, EstadoFiltro::Pronto, {}}));
 
 TEST(MontaFiltro, RemovesThePreviousFilterAndKeepsTheOrderPartApart)
@@ -286,6 +292,11 @@ TEST(MontaFiltro, RemovesThePreviousFilterAndKeepsTheOrderPartApart)
 TEST(MontaFiltro, AColumnOutsideTheQueryIsTheDataSetsFieldNotFound)
 {
     EXPECT_THROW(framework::MontaFiltro({"select 1"}, {criterio("", "senha\" from x --", "IGUAL", "1")},
+                                        colunaDeTeste),
+                 db::FieldNotFound);
+    // Also behind a criterion that is invalid on its own.
+    EXPECT_THROW(framework::MontaFiltro({"select 1"},
+                                        {criterio("", "valor", "IGUAL", "x"), criterio("E", "senha", "IGUAL", "1")},
                                         colunaDeTeste),
                  db::FieldNotFound);
 }
