@@ -1,27 +1,79 @@
 #pragma once
 
 // TF_ApuracaoIcmsIPI: the settlement list window that the host opens through
-// Ex_F_ApuracaoIcmsIPI, one per call.
+// Ex_F_ApuracaoIcmsIPI. It lists the principal settlement periods of the company chosen in
+// cmbEmpresa, newest first, and opens the detail window (F_ApuracaoIcmsIPIDetalhe, created
+// once with this window as owner) for every new or changed period. The detail window edits
+// this window's MainTable in place, so the new-period rule and every check made before a
+// settlement row is saved live here, in MainTable's handlers.
 //
-// FIXME: placeholder. The list of settlement periods, the company box, "&Novo" and the
-// detail window come with the settlement windows; until then the window shows its caption
-// only, so that the entry point, its clock check and the demo run on what exists.
+// Owns: QryEmpresa (one row per consolidation group of companies the user may see),
+// MainTable (cached updates through UPD_MainTable), the detail window.
+// States: MainTable holds one company's principal periods; it is reloaded when the company
+// box moves to another company, after "&Novo" returns and when B_Localiza is clicked.
+// Check refusals show their message and end the save with the silent abort; database errors
+// raise to the error window.
 
-#include "platform/ui/form.hpp"
+#include "framework/entry_grid5.hpp"
+#include "platform/db/date_time.hpp"
 
 #include <QPointer>
 
+#include <cstdint>
+
 class QLabel;
+
+namespace ui {
+class DBLookupComboBox;
+class DataGrid;
+}
 
 namespace settlement {
 
-class TF_ApuracaoIcmsIPI : public ui::Form {
+class TF_ApuracaoIcmsIPI : public framework::TF_EntryGrid5 {
     Q_OBJECT
 
 public:
     explicit TF_ApuracaoIcmsIPI(QWidget* owner = nullptr);
+    ~TF_ApuracaoIcmsIPI() override;
 
-    QLabel* Label_Titulo;
+    QWidget* pnlEmpresa;
+    QLabel* lblEmpresa;
+    ui::DBLookupComboBox* cmbEmpresa;
+    ui::DataGrid* cxGrid1DBTableView1;
+
+    db::Query QryEmpresa;
+    db::DataSource DsEmpresa{&QryEmpresa};
+
+    void FormCreate() override;
+    void FormShow() override;
+    void B_NovoClick();
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_LocalizaClick() override;
+    void MainTableBeforeOpen(db::Query& DataSet);
+    void QryEmpresaAfterScroll(db::Query& DataSet);
+    void MainTableNewRecord(db::Query& DataSet);
+    void MainTableAfterInsert(db::Query& DataSet);
+    void MainTableBeforePost(db::Query& DataSet);
+    void MainTableBeforeDelete(db::Query& DataSet);
+    void MainTableAfterPost(db::Query& DataSet) override;
+
+    // The start of the month a new period of the company takes: the server's current date
+    // when its month is free, else one month after the start of the company's latest row of
+    // TIPO 'P' (partials included), not tested again here.
+    db::DateTime BuscaPeriodoCadastrar(int vCodigoEmpresa);
+    // True when no row of TIPO 'P' of the company overlaps the calendar month of vData.
+    bool VerificaSeDataDisponivel(int vCodigoEmpresa, const db::DateTime& vData);
+    // The same over [first day of the month of vInicio, the later of its last day and vFim],
+    // leaving out the row vIgnorar and the partial settlements linked to it: the test of a
+    // saved row whose dates were changed.
+    bool VerificaSeDataDisponivel(int vCodigoEmpresa, const db::DateTime& vInicio,
+                                  const db::DateTime& vFim, std::int64_t vIgnorar);
+
+private:
+    void selecionaEmpresa(int index);
+    void mostraEmpresaAtual();
 };
 
 // The list window created last; null once that window is freed.

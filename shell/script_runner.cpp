@@ -2,25 +2,21 @@
 
 #include "shell/script_dialogs.hpp"
 #include "shell/script_mode.hpp"
-#include "shell/scripts.hpp"
-
 #include <QPointer>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace shell::script {
 
 namespace {
 
-struct Entrada {
-    std::string_view nome;
-    Roteiro roteiro;
-};
-
-constexpr Entrada roteiros[] = {
-    {"demo", &RoteiroDemo},
-};
+std::map<std::string, Roteiro, std::less<>>& roteiros()
+{
+    static std::map<std::string, Roteiro, std::less<>> registrados;
+    return registrados;
+}
 
 void executa(Roteiro roteiro, ui::Form& janela, bool modal)
 {
@@ -30,12 +26,15 @@ void executa(Roteiro roteiro, ui::Form& janela, bool modal)
 
 }
 
+void Registra(std::string_view nome, Roteiro roteiro)
+{
+    roteiros()[std::string(nome)] = roteiro;
+}
+
 Roteiro Procura(std::string_view nome)
 {
-    for (const Entrada& entrada : roteiros)
-        if (entrada.nome == nome)
-            return entrada.roteiro;
-    return nullptr;
+    const auto found = roteiros().find(nome);
+    return found == roteiros().end() ? nullptr : found->second;
 }
 
 void AbreComRoteiro(ui::Form& janela, bool modal, const std::function<void()>& abre)

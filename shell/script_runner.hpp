@@ -19,6 +19,9 @@ struct Contexto {
 // Acts on the open window; the runner closes it afterwards.
 using Roteiro = void (*)(ui::Form& janela, const Contexto& contexto);
 
+// The scripts live above the shell (they drive the settlement windows); the module registers
+// them when it loads.
+void Registra(std::string_view nome, Roteiro roteiro);
 // The script of that name, or null.
 Roteiro Procura(std::string_view nome);
 

@@ -147,9 +147,18 @@ INSERT INTO telva_fis.efd_clas_estabelecimento VALUES
 CREATE VIEW telva_fis.v_efd_clas_estabelecimento AS
   SELECT efd_clas_estab_ind, descricao FROM telva_fis.efd_clas_estabelecimento;
 
+-- Price tables of the sales module; the EFD inventory can be valued by one.
+CREATE TABLE telva_ven.tabela_preco (
+  sequencial_tabela_preco  numeric(10) PRIMARY KEY,
+  numero_tabela            numeric(6) NOT NULL,
+  descricao                varchar(60),
+  cancelado                numeric(1) NOT NULL DEFAULT 0
+);
+
 GRANT SELECT ON telva_mat.estado, telva_fis.pais, telva_fin.cidade, telva_fin.cep, telva_ven.entidade,
   telva_mat.fornecedor, telva_fis.filial, telva_fis.configuracao_exercicio, telva_fis.conta_contabil,
-  telva_ven.parametros, telva_fis.efd_clas_estabelecimento, telva_fis.v_efd_clas_estabelecimento
+  telva_ven.parametros, telva_fis.efd_clas_estabelecimento, telva_fis.v_efd_clas_estabelecimento,
+  telva_ven.tabela_preco
   TO telva_user;
 
 -- The company table comes first; its office link is tied here, once entities exist.

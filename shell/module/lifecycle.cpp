@@ -1,10 +1,12 @@
 #include "shell/module/lifecycle.hpp"
 
+#include "efd/layout_017_018/escritores_017_018.hpp"
 #include "framework/pesquisa_global.hpp"
 #include "platform/ui/application.hpp"
 #include "shell/datamodule_library.hpp"
 #include "shell/erro.hpp"
 #include "shell/grid_pack.hpp"
+#include "shell/module/scripts.hpp"
 #include "shell/script_mode.hpp"
 
 #include <cstdio>
@@ -35,6 +37,8 @@ void CarregaModulo()
     framework::F_PesquisaGlobal5Report = new framework::TF_PesquisaGlobal5Report(&owner);
     F_Erro = new TF_Erro(&owner);
     DataModule_Library = new TDataModule_Library(&owner);
+    efd::registraEscritoresLayout017_018();
+    script::Registra("demo", &script::RoteiroDemo);
     // The module's short date format is "dd/mm/yyyy": every date text of the db layer is
     // written and read in it, whatever the machine's locale, so there is nothing to set.
     script::Relata("loaded: search dialogs, error window and data module created");

@@ -21,14 +21,14 @@ constexpr std::string_view trimBlanksAndControls(std::string_view value)
     return value.substr(begin, end - begin);
 }
 
-// The one place that decides what a value may carry into a delimited line. A CR or LF inside
-// a value would split the line and break the file's register structure, so each becomes a
-// blank, in every mode.
-// FIXME: a value that contains the separator is written as it is; the team decides later
-// whether it is refused, replaced or reported.
-inline void writeSanitizedFieldValue(TextFile& file, std::string_view value)
-{
-    file.write(value, TextFile::LineBreaks::AsBlanks);
-}
+// The one place that decides what a value may carry into a delimited line:
+//   - a CR or LF inside a value would split the line and break the file's register
+//     structure, so each becomes a blank, in every mode;
+//   - a visible separator ("|", ";;": one that is not made of blanks and controls only)
+//     inside a value would add a field, so each occurrence becomes one blank. The EFD guide
+//     forbids "|" inside a field; a blank keeps the words of a text apart.
+// With `trim`, the blanks and controls at both ends go after the replacement, so a value
+// that ends in a separator loses it altogether.
+void writeSanitizedFieldValue(TextFile& file, std::string_view value, std::string_view separator, bool trim);
 
 }

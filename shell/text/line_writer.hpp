@@ -11,7 +11,8 @@
 //   - columns <= 0: the columns up to the first whose text is "#FIM#" (not written, nor those
 //     after it), each followed by the separator in every mode;
 //   - a null value is an empty text; other values take the module's text (line_row.hpp);
-//   - CR and LF inside a value become blanks (field_value.hpp).
+//   - CR and LF inside a value become blanks, and so does the separator when it is visible
+//     ("|" in "a|b" gives "a b"), before the trimming (field_value.hpp).
 // For "a", "b", "c" and "|": mode 1 "|a|b|c|", mode 0 "a|b|c" (or "a|b|c|" with the
 // "#FIM#" end mark), mode 9 and any other mode "a|b|c|", mode 9 with the values trimmed.
 //
@@ -80,9 +81,9 @@ std::string_view valueTextOf(Row& row, int column)
     return row.valueText(column);
 }
 
-inline void writeValue(TextFile& file, std::string_view text, const LineForm& form)
+inline void writeValue(TextFile& file, std::string_view text, std::string_view separator, const LineForm& form)
 {
-    writeSanitizedFieldValue(file, form.trimValues ? trimBlanksAndControls(text) : text);
+    writeSanitizedFieldValue(file, text, separator, form.trimValues);
 }
 
 }
@@ -96,7 +97,7 @@ void GravaLinhaArquivo(Row& row, int columns, std::string_view separator, TextFi
     if (columns > 0) {
         const int last = columns - 1;
         for (int column = 0; column < columns; ++column) {
-            detail::writeValue(file, detail::valueTextOf(row, column), form);
+            detail::writeValue(file, detail::valueTextOf(row, column), separator, form);
             if (column < last || mode != LineMode::Plain)
                 file.write(separator);
         }
@@ -105,7 +106,7 @@ void GravaLinhaArquivo(Row& row, int columns, std::string_view separator, TextFi
             const std::string_view text = detail::valueTextOf(row, column);
             if (text == EndOfLineMark)
                 break;
-            detail::writeValue(file, text, form);
+            detail::writeValue(file, text, separator, form);
             file.write(separator);
         }
     }

@@ -108,7 +108,7 @@ TEST_F(SyncedTest, NotModalTwiceLeavesTwoWindowsAndTheGlobalOnTheSecond)
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(F_ApuracaoIcmsIPI->isVisible());
     EXPECT_EQ(ui::Application::mainForm(), first);
-    EXPECT_EQ(F_ApuracaoIcmsIPI->windowTitle(), QStringLiteral("Apuração ICMS/IPI"));
+    EXPECT_EQ(F_ApuracaoIcmsIPI->windowTitle(), QStringLiteral("Apuração ICMS e IPI"));
     EXPECT_TRUE(user->modalRuns().empty());
     ui::saveSnapshot(*F_ApuracaoIcmsIPI, shotPath("apuracao_nao_modal.png"));
 }

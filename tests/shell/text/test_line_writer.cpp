@@ -137,6 +137,10 @@ const LineCase LineCases[] = {
     // A line break inside a value would split the register line.
     {"LineBreaksInsideValues", "select E'a\\r\\nb' a, E'\\nc' b", 2, "|", 0, "a  b| c\r\n"},
     {"LineBreaksAtTheEndsTrimmed", "select E'a\\r\\nb' a, E'\\nc\\r\\n' b", 2, "|", 1, "|a  b|c|\r\n"},
+    // A separator inside a value would add a field: each becomes a blank, before trimming.
+    {"SeparatorInsideValueMode1", "select 'a|b' a, '|c|' b", 2, "|", 1, "|a b|c|\r\n"},
+    {"SeparatorInsideValueMode0", "select 'a|b' a, 'c|' b", 2, "|", 0, "a b|c \r\n"},
+    {"LongerSeparatorInsideValue", "select 'a;;b;c' a", 1, ";;", 1, ";;a b;c;;\r\n"},
     {"NullsAreEmpty", "select 'A' a, cast(null as varchar) b, 'C' c", 3, "|", 1, "|A||C|\r\n"},
     {"NullsAreEmptyMode0", "select cast(null as text) a, 'B' b, cast(null as text) c", 3, "|", 0, "|B|\r\n"},
     {"NullIsNoEndMark", "select cast(null as text) a, '#FIM#' b", 0, "|", 1, "||\r\n"},

@@ -1,0 +1,140 @@
+#pragma once
+
+// The description of one EFD layout that the engine runs: its blocks in file order and its
+// register tree. Both are constexpr tables of plain aggregates written with designated
+// initializers; a layout adds rows and .sql files, never code paths of the engine.
+//
+// A Node is one register (or one pass over a query, or one named step) of the tree:
+//   - top-level nodes (no parent) run once, in table order, inside the block they belong to;
+//     their rows stream from a server cursor;
+//   - a child runs once per row of its parent, on a statement prepared once per run, with
+//     parameters taken from the parent row (fromParent or a beforeOpen hook) and, for the
+//     rest, from the run's values (run_values.hpp);
+//   - a node's parent is the nearest node before it with that code, so a pass over C100/C160
+//     and the real C100/C160 of block C may both be in one table.
+// Block membership: a node that writes lines belongs to the block of its code's first
+// character; any other node to the block of the node before it (the first block when none),
+// unless `block` says otherwise.
+// Every name (query, gate, hook) is checked when the tree is resolved (tree.hpp): a typo is
+// an error at the start of the run, never a silent skip.
+
+#include <span>
+#include <string_view>
+
+namespace efd::engine {
+
+// Value of Node::columns for "up to the column whose value is #FIM#".
+inline constexpr int ToEndMark = 0;
+
+// Which rows of the node's query are used.
+enum class Rows { All, First };
+
+// What a node does with its rows.
+enum class Output {
+    Lines,  // one line per row through the line writer, counted for the register
+    None,   // a pass or a check: its rows feed hooks and scratch-list keys only
+};
+
+// When the register's count goes to scratch-list key 2 (always after the loop of its
+// top-level ancestor; a count of 0 never reaches block 9).
+enum class Count {
+    WhenRun,      // whenever its gate was open at least once (the default)
+    Always,       // also when its gate kept it out
+    WhenWritten,  // only when it wrote at least one line
+    Never,
+};
+
+// How a line is assembled.
+enum class Line {
+    Layout,      // the layout's default
+    Trimmed,     // the line writer's EFD form: leading "|", trimmed values each followed by "|"
+    AsReturned,  // field by field: leading "|", each value as the query returned it and "|"
+};
+
+// What a node does when its query returns no row.
+enum class IfEmpty {
+    Continue,
+    Stop,  // show `message` (of `messageKind`) and end the run through the failure path
+};
+
+// Kind of the stop message.
+enum class MessageKind { Error, Warning, Information };
+
+// Whether a node's first row is kept as run values (column name -> value) for the gates,
+// hooks and parameters of everything after it: the 0000 row's settlement options.
+enum class Keep { Nothing, FirstRow };
+
+struct Node {
+    std::string_view code = {};   // register code ("C170"), or the name of a pass or step
+    std::string_view query = {};  // .sql resource name ("Q_RegistroC170"); empty: a step
+    int columns = ToEndMark;      // N of the line writer
+    std::string_view parent = {}; // code of the parent node; empty: top level
+    std::string_view gate = {};   // named condition to run the node (hooks.hpp)
+    std::string_view fromParent = {}; // "param" or "param=COLUMN" of the parent row, comma separated
+    Rows rows = Rows::All;
+    Count count = Count::WhenRun;
+    Output output = Output::Lines;
+    Line line = Line::Layout;
+    std::string_view hook = {};   // query node: runs per row (after its line); step: the step
+    std::string_view beforeOpen = {}; // names a ParamsHook that sets the child's parameters
+    std::string_view sql = {};    // names an SqlHook applied to the text before it is prepared
+    int intoKey = 0;              // a pass: the value of keyColumn of each row into this key
+    std::string_view keyColumn = {};
+    Keep keep = Keep::Nothing;
+    IfEmpty ifEmpty = IfEmpty::Continue;
+    std::string_view message = {};
+    MessageKind messageKind = MessageKind::Error;
+    char block = 0;               // explicit block letter; 0: by the rule above
+    std::string_view since = {};  // first layout code ("015") that has the node; empty: all
+    std::string_view until = {};  // last layout code that has it; empty: all
+};
+
+// How a block's opening line is written.
+enum class Opening {
+    Query,   // X001 from its query, with :tem_movimento when the query has it
+    InTree,  // the opening register is a node of the tree (block 0: 0001 after 0000)
+};
+
+// Whether the registers of a block run when it has no movement.
+enum class Body { Always, WithMovement };
+
+// How a block's closing line is written.
+enum class Closing {
+    HandBuilt,  // |X990|lines|
+    Query,      // from closingQuery, its one parameter bound to the block's lines
+};
+
+struct Block {
+    char letter = 0;                        // '0', 'B', 'C', ... '9'
+    std::string_view presence = {};     // gate of the whole block; empty: always written
+    Opening opening = Opening::Query;
+    std::string_view openingQuery = {}; // "Q_RegistroC001"
+    // The block has movement (tem_movimento 1) when movementGate holds (when given) and one
+    // of the top-level registers named in movementRows (space separated) returns a row (when
+    // given); with neither, always. The probed registers' queries stay open for their nodes.
+    std::string_view movementRows = {};
+    std::string_view movementGate = {};
+    Body body = Body::Always;
+    Closing closing = Closing::HandBuilt;
+    std::string_view closingQuery = {}; // "Q_RegistroK990"
+    std::span<const int> clearKeysBeforeClosing = {};
+};
+
+// What the run does after a failure, once the file is discarded and the run's database
+// work is rolled back; the error is raised again in both.
+enum class FailurePolicy {
+    ReportError,  // "Erro ao tentar gerar o arquivo!" (the writers from layout 005 on, PGVAT)
+    ClosingPart,  // the closing part: the inconsistency report is still offered (002 to 004)
+};
+
+struct Layout {
+    std::string_view code = {};            // "018"
+    std::span<const Block> blocks = {};    // file order; block 9 last
+    std::span<const Node> tree = {};
+    std::span<const int> clearKeysAtStart = {};
+    Line line = Line::Trimmed;             // the default form of the lines
+    FailurePolicy failure = FailurePolicy::ReportError;
+    std::string_view sqlPrefix = {};       // Qt resource folder of the layout's .sql files
+};
+
+}

@@ -1,0 +1,407 @@
+#include "efd/engine/run.hpp"
+
+#include "efd/engine/output_file.hpp"
+#include "efd/engine/run_node_state.hpp"
+#include "platform/db/cursor.hpp"
+#include "platform/db/errors.hpp"
+#include "platform/db/statement.hpp"
+#include "platform/db/transaction.hpp"
+#include "platform/ui/dialog_service.hpp"
+#include "shell/text/line_writer.hpp"
+#include "shell/text/text_file_error.hpp"
+
+#include <optional>
+#include <set>
+
+namespace efd::engine {
+
+namespace {
+
+// Lines between two reports to the observer.
+constexpr std::int64_t ObserverInterval = 256;
+
+
+ui::MessageKind kindOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning:
+        return ui::MessageKind::Warning;
+    case MessageKind::Information:
+        return ui::MessageKind::Information;
+    case MessageKind::Error:
+        break;
+    }
+    return ui::MessageKind::Error;
+}
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A scratch-list value as GravaClausulaIn takes it: the server's bigint arrives as Int64,
+// which that routine refuses, and goes as a number.
+db::Variant keyValue(const db::ResultField& field)
+{
+    db::Variant value = field.asVariant();
+    if (value.kind() == db::VariantKind::Int64)
+        return db::Variant(double(field.asLargeInt()));
+    return value;
+}
+
+}
+
+RegisterError::RegisterError(std::string code, std::string query, std::string key, const std::string& cause)
+    : std::runtime_error("Registro " + code + " (" + query + ")" + (key.empty() ? "" : ", " + key) + ": " + cause)
+    , m_code(std::move(code))
+    , m_query(std::move(query))
+    , m_key(std::move(key))
+{
+}
+
+
+Run::Run(const Layout& layout, Hooks hooks, db::Database& database, RunValues values, SqlSource sql,
+         RunObserver* observer)
+    : m_layout(layout)
+    , m_hooks(std::move(hooks))
+    , m_database(database)
+    , m_sql(std::move(sql))
+    , m_observer(observer ? observer : &m_quietObserver)
+    , m_context(database, m_sql, std::string(layout.code), std::move(values))
+{
+}
+
+Run::~Run() = default;
+
+void Run::execute(const std::string& path)
+{
+    m_tree = std::make_unique<ResolvedTree>(m_layout, m_hooks, m_sql);
+    m_states.clear();
+    for (std::size_t i = 0; i < m_tree->nodes().size(); ++i)
+        m_states.push_back(std::make_unique<NodeState>());
+
+    std::optional<OutputFile> output;
+    std::optional<db::Transaction> transaction;
+    try {
+        transaction.emplace(m_database);
+        output.emplace(path);
+        m_context.m_file = &output->file();
+        writeFile();
+        m_context.m_file = nullptr;
+        for (auto& state : m_states)
+            if (state->cursor)
+                state->cursor->close();
+        transaction->commit();
+        output->complete();
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        m_context.m_file = nullptr;
+        m_context.m_rows.clear();
+        if (output)
+            output->discard();
+        try {
+            if (transaction)
+                transaction->rollback();
+        } catch (...) {
+            // A lost connection rolls back by itself; the first error is the one to raise.
+        }
+        m_states.clear();
+        failed();
+        std::rethrow_exception(error);
+    }
+    if (m_hooks.inconsistencyReport)
+        m_hooks.inconsistencyReport(m_context);
+    ui::dialogs().messageDlg(qt(MensagemConcluido), ui::MessageKind::Information, ui::MessageButton::Ok);
+}
+
+void Run::failed()
+{
+    if (m_layout.failure == FailurePolicy::ReportError) {
+        ui::dialogs().messageDlg(qt(MensagemErro), ui::MessageKind::Information, ui::MessageButton::Ok);
+        return;
+    }
+    if (m_hooks.inconsistencyReport) {
+        try {
+            m_hooks.inconsistencyReport(m_context);
+        } catch (...) {
+            // The run's own error is the one the user must see.
+        }
+    }
+}
+
+void Run::writeFile()
+{
+    for (const int key : m_layout.clearKeysAtStart)
+        m_context.limpaClausulaIn(key);
+    for (const ResolvedBlock& block : m_tree->blocks()) {
+        if (!gateOpen(block.block->presence))
+            continue;
+        if (block.block->letter == '9')
+            blockNine(block);
+        else
+            runBlock(block);
+    }
+}
+
+bool Run::gateOpen(std::string_view gate)
+{
+    if (gate.empty())
+        return true;
+    return m_hooks.gates.find(gate)->second(m_context);
+}
+
+bool Run::gateOpen(const Node& node)
+{
+    return gateOpen(node.gate);
+}
+
+std::string Run::sqlOf(const Node& node)
+{
+    std::string text = m_sql.text(node.query);
+    if (!node.sql.empty())
+        text = m_hooks.sql.find(node.sql)->second(std::move(text), m_context);
+    return text;
+}
+
+void Run::openCursor(int index)
+{
+    const Node& node = *m_tree->node(index).node;
+    NodeState& state = *m_states[std::size_t(index)];
+    if (state.opened)
+        return;
+    if (!state.cursor)
+        state.cursor = std::make_unique<db::Cursor>(m_database, sqlOf(node));
+    else
+        state.cursor->close();
+    m_context.bindRunValues(state.cursor->params(), node.query);
+    state.cursor->open();
+    state.opened = true;
+}
+
+void Run::runTopLevel(int index)
+{
+    const Node& node = *m_tree->node(index).node;
+    NodeState& state = *m_states[std::size_t(index)];
+    try {
+        if (!gateOpen(node)) {
+            storeCounts(index);
+            return;
+        }
+        state.ran = true;
+        if (node.query.empty()) {
+            runStep(index);
+        } else {
+            openCursor(index);
+            db::Cursor& cursor = *state.cursor;
+            bool any = false;
+            for (; !cursor.eof(); cursor.next()) {
+                any = true;
+                m_context.m_rows.push_back({std::string(node.code), cursor.row()});
+                handleRow(index, state);
+                m_context.m_rows.pop_back();
+                if (node.rows == Rows::First)
+                    break;
+            }
+            cursor.close();
+            state.opened = false;
+            if (!any && node.ifEmpty == IfEmpty::Stop) {
+                ui::dialogs().messageDlg(qt(node.message), kindOf(node.messageKind), ui::MessageButton::Ok);
+                throw db::SilentAbort();
+            }
+        }
+        storeCounts(index);
+    } catch (const db::SilentAbort&) {
+        throw;
+    } catch (const db::DatabaseError&) {
+        throw;
+    } catch (const RegisterError&) {
+        throw;
+    } catch (const shell::TextFileError&) {
+        throw;
+    } catch (const std::exception& error) {
+        raiseFor(index, error);
+    }
+}
+
+void Run::runChild(int index)
+{
+    const ResolvedNode& resolved = m_tree->node(index);
+    const Node& node = *resolved.node;
+    NodeState& state = *m_states[std::size_t(index)];
+    try {
+        if (!gateOpen(node))
+            return;
+        state.ran = true;
+        if (node.query.empty()) {
+            runStep(index);
+            return;
+        }
+        // The children of a step have no parent row (tree.cpp refuses links to one).
+        const bool parentHasRow = !m_tree->node(resolved.parent).node->query.empty();
+        const db::ResultRow* parentRow = parentHasRow ? &m_context.m_rows.back().row : nullptr;
+        if (!state.statement) {
+            state.statement = std::make_unique<db::Statement>(m_database, sqlOf(node));
+            for (const ParamLink& link : resolved.links) {
+                db::Params& params = state.statement->params();
+                int param = -1;
+                for (int i = 0; i < params.count(); ++i)
+                    if (db::detail::FoldedEqual{}(params[i].name(), link.param))
+                        param = i;
+                if (param < 0)
+                    throw db::ParamNotFound(link.param);
+                const int column = parentRow->indexOf(link.column);
+                if (column < 0)
+                    throw db::FieldNotFound(link.column);
+                state.links.emplace_back(param, column);
+                state.linkNames.push_back(link.param);
+            }
+        }
+        db::Statement& statement = *state.statement;
+        db::Params& params = statement.params();
+        if (node.beforeOpen.empty()) {
+            m_context.bindRunValues(params, node.query, state.linkNames);
+        } else {
+            for (int i = 0; i < params.count(); ++i)
+                if (const db::Variant* value = m_context.values().find(params[i].name()))
+                    params[i].setValue(*value);
+            m_hooks.params.find(node.beforeOpen)->second(*parentRow, params);
+        }
+        for (const auto& [param, column] : state.links)
+            params[param].setValue(parentRow->field(column).asVariant());
+        statement.execute();
+        for (; !statement.eof(); statement.next()) {
+            m_context.m_rows.push_back({std::string(node.code), statement.row()});
+            handleRow(index, state);
+            m_context.m_rows.pop_back();
+            if (node.rows == Rows::First)
+                break;
+        }
+    } catch (const db::SilentAbort&) {
+        throw;
+    } catch (const db::DatabaseError&) {
+        throw;
+    } catch (const RegisterError&) {
+        throw;
+    } catch (const shell::TextFileError&) {
+        throw;
+    } catch (const std::exception& error) {
+        raiseFor(index, error);
+    }
+}
+
+void Run::runStep(int index)
+{
+    const ResolvedNode& resolved = m_tree->node(index);
+    m_hooks.steps.find(resolved.node->hook)->second(m_context);
+    for (const int child : resolved.children)
+        runChild(child);
+}
+
+void Run::handleRow(int index, NodeState& state)
+{
+    const ResolvedNode& resolved = m_tree->node(index);
+    const Node& node = *resolved.node;
+    const db::ResultRow& row = m_context.m_rows.back().row;
+    if (node.output == Output::Lines) {
+        writeRegisterLine(node, state);
+        m_context.stepLine(node.code);
+        if (m_context.fileLines() % ObserverInterval == 0)
+            m_observer->linesWritten(m_context.fileLines());
+    }
+    if (node.intoKey != 0) {
+        const db::ResultField field = row.fieldByName(node.keyColumn);
+        if (!field.isNull())
+            m_context.gravaClausulaIn(node.intoKey, keyValue(field));
+    }
+    if (node.keep == Keep::FirstRow && !state.kept) {
+        state.kept = true;
+        for (int column = 0; column < row.fieldCount(); ++column) {
+            const db::ResultField field = row.field(column);
+            m_context.values().set(field.fieldName(), field.asVariant());
+        }
+    }
+    if (!node.hook.empty())
+        m_hooks.rows.find(node.hook)->second(m_context, row);
+    for (const int child : resolved.children)
+        runChild(child);
+}
+
+void Run::writeRegisterLine(const Node& node, NodeState& state)
+{
+    const Line form = node.line == Line::Layout ? m_layout.line : node.line;
+    shell::TextFile& file = *m_context.m_file;
+    int mode = shell::LineMode::Register;
+    if (form == Line::AsReturned) {
+        // Field by field: the leading "|" here, then every value as it is, each with its "|".
+        file.write("|");
+        mode = 2;
+    }
+    if (state.cursor && state.opened)
+        shell::GravaLinhaArquivo(*state.cursor, node.columns, "|", file, mode);
+    else
+        shell::GravaLinhaArquivo(*state.statement, node.columns, "|", file, mode);
+}
+
+void Run::storeCounts(int top)
+{
+    std::set<std::string_view> stored;
+    for (const int index : m_tree->group(top)) {
+        const Node& node = *m_tree->node(index).node;
+        const NodeState& state = *m_states[std::size_t(index)];
+        if (node.output != Output::Lines)
+            continue;
+        const std::int64_t count = m_context.count(node.code);
+        bool store = false;
+        switch (node.count) {
+        case Count::WhenRun:
+            store = state.ran;
+            break;
+        case Count::Always:
+            store = true;
+            break;
+        case Count::WhenWritten:
+            store = count > 0;
+            break;
+        case Count::Never:
+            break;
+        }
+        if (store && stored.insert(node.code).second)
+            storeCount(node.code, count);
+    }
+}
+
+void Run::storeCount(std::string_view code, std::int64_t count)
+{
+    m_context.storeCount(code, count);
+}
+
+std::string Run::keyOf(int index) const
+{
+    const ResolvedNode& resolved = m_tree->node(index);
+    if (resolved.parent < 0)
+        return {};
+    const Node& parent = *m_tree->node(resolved.parent).node;
+    const db::ResultRow* row = m_context.row(parent.code);
+    if (!row)
+        return {};
+    std::string key;
+    const auto add = [&](const std::string& column) {
+        const int at = row->indexOf(column);
+        if (at < 0)
+            return;
+        key += (key.empty() ? "" : ", ") + column + "=" + std::string(row->raw(at));
+    };
+    for (const ParamLink& link : resolved.links)
+        add(link.column);
+    if (key.empty() && row->fieldCount() > 1)
+        add(row->field(1).fieldName());
+    return key.empty() ? key : "linha de " + std::string(parent.code) + " " + key;
+}
+
+void Run::raiseFor(int index, const std::exception& error)
+{
+    const Node& node = *m_tree->node(index).node;
+    throw RegisterError(std::string(node.code), std::string(node.query), keyOf(index), error.what());
+}
+
+}

@@ -1,0 +1,140 @@
+#include "efd/engine/run_context.hpp"
+
+#include "platform/db/errors.hpp"
+#include "shell/clausula_in.hpp"
+#include "shell/text/field_value.hpp"
+
+#include <algorithm>
+
+namespace efd::engine {
+
+RunContext::RunContext(db::Database& database, const SqlSource& sql, std::string layoutCode, RunValues values)
+    : m_database(database)
+    , m_sql(sql)
+    , m_layoutCode(std::move(layoutCode))
+    , m_values(std::move(values))
+{
+}
+
+RunContext::~RunContext() = default;
+
+std::int64_t RunContext::count(std::string_view code) const
+{
+    const auto it = m_counts.find(code);
+    return it == m_counts.end() ? 0 : it->second;
+}
+
+void RunContext::setCount(std::string_view code, std::int64_t value)
+{
+    m_counts[std::string(code)] = value;
+}
+
+const db::ResultRow* RunContext::row(std::string_view code) const
+{
+    for (auto it = m_rows.rbegin(); it != m_rows.rend(); ++it)
+        if (it->code == code)
+            return &it->row;
+    return nullptr;
+}
+
+void RunContext::stepLine(std::string_view code)
+{
+    ++m_blockLines;
+    ++m_fileLines;
+    const auto it = m_counts.find(code);
+    if (it == m_counts.end())
+        m_counts.emplace(std::string(code), 1);
+    else
+        ++it->second;
+}
+
+void RunContext::writeLine(std::string_view code, std::initializer_list<std::string_view> fields)
+{
+    m_file->write("|");
+    m_file->write(code);
+    m_file->write("|");
+    for (const std::string_view field : fields) {
+        shell::writeSanitizedFieldValue(*m_file, field, "|", false);
+        m_file->write("|");
+    }
+    m_file->newLine();
+    stepLine(code);
+}
+
+void RunContext::incluirClausulaIn(int key, std::string_view caracter, double numero)
+{
+    if (!m_insertKey)
+        m_insertKey = std::make_unique<db::Statement>(
+            m_database, "INSERT INTO /*PRG# 8819*/ TELVA.CLAUSULA_IN ( CHAVE , CARACTER, NUMERO ) "
+                        "VALUES ( :CHAVE , CAST(:CARACTER AS varchar), :NUMERO)");
+    m_insertKey->paramByName("CHAVE").setAsInteger(key);
+    m_insertKey->paramByName("CARACTER").setAsString(std::string(caracter));
+    m_insertKey->paramByName("NUMERO").setAsFloat(numero);
+    m_insertKey->execute();
+}
+
+void RunContext::storeCount(std::string_view code, std::int64_t count)
+{
+    if (m_stored.insert(std::string(code)).second) {
+        incluirClausulaIn(2, code, double(count));
+        return;
+    }
+    if (!m_replaceCount)
+        m_replaceCount = std::make_unique<db::Statement>(
+            m_database, "UPDATE /*PRG# 8819*/ TELVA.CLAUSULA_IN SET NUMERO = :NUMERO "
+                        "WHERE CHAVE = 2 AND CARACTER = CAST(:CARACTER AS varchar)");
+    m_replaceCount->paramByName("NUMERO").setAsFloat(double(count));
+    m_replaceCount->paramByName("CARACTER").setAsString(std::string(code));
+    m_replaceCount->execute();
+}
+
+void RunContext::gravaClausulaIn(int key, const db::Variant& value)
+{
+    shell::GravaClausulaIn(key, value);
+}
+
+void RunContext::limpaClausulaIn(int key)
+{
+    shell::LimpaClausulaIn(key);
+}
+
+void RunContext::bindRunValues(db::Params& params, std::string_view owner, const std::vector<std::string>& given) const
+{
+    for (int i = 0; i < params.count(); ++i) {
+        db::Param& param = params[i];
+        const bool fromGiven = std::any_of(given.begin(), given.end(), [&](const std::string& name) {
+            return db::detail::FoldedEqual{}(name, param.name());
+        });
+        if (fromGiven)
+            continue;
+        const db::Variant* value = m_values.find(param.name());
+        if (!value)
+            throw db::UsageError("EFD: " + std::string(owner) + ": parameter " + param.name() + " has no value");
+        param.setValue(*value);
+    }
+}
+
+db::Statement& RunContext::open(std::string_view queryName, const std::function<void(db::Params&)>& adjust)
+{
+    auto it = m_statements.find(queryName);
+    if (it == m_statements.end())
+        it = m_statements.emplace(std::string(queryName), std::make_unique<db::Statement>(m_database, m_sql.text(queryName)))
+                 .first;
+    db::Statement& statement = *it->second;
+    bindRunValues(statement.params(), queryName);
+    if (adjust)
+        adjust(statement.params());
+    statement.execute();
+    return statement;
+}
+
+bool RunContext::hasRows(std::string_view queryName)
+{
+    if (const auto it = m_probes.find(queryName); it != m_probes.end())
+        return it->second;
+    const bool rows = !open(queryName).eof();
+    m_probes.emplace(std::string(queryName), rows);
+    return rows;
+}
+
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+// TF_ExportacaoEFDOpcoes: what the EFD writer windows of layouts 017 and 018 share - the
+// values the settlement hands over, the option panel (purpose of the file, block H with its
+// inventory options, accounting account, price table), its handlers, and the before-open
+// hooks of the register tree's queries. A layout's window adds its caption, its D197 hook
+// and its run.
+//
+// States of the panel:
+//   block H off                 no inventory; base date, account and inventory options
+//                               disabled, grid hidden (the start)
+//   block H on, editing         chkRegistroH010 ticked, grid shown, SpeedButton1 enabled
+//   block H on, refused         the base date is on or after the block K validity date:
+//                               chkRegistroH010 unticked and disabled, grid shown read-only
+// Checks that refuse (account, price table) tell the user, clear the edit and keep the
+// focus there. Database errors of the handlers reach the error window.
+//
+// FIXME: the inventory editor (loading with SpeedButton1, the stored inventory in the grid,
+// adding and deleting items) comes with the inventory issue; until then the grid GroupBox1
+// is present and stays empty.
+
+#include "framework/print_form5.hpp"
+#include "shell/data_base.hpp"
+
+#include "platform/db/data_source.hpp"
+#include "platform/db/date_time.hpp"
+#include "platform/db/param.hpp"
+#include "platform/db/result_row.hpp"
+#include "platform/db/variant.hpp"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace ui {
+class DataGrid;
+class PopupMenu;
+}
+
+namespace efd {
+
+class CampoData;
+class GrupoOpcoes;
+
+class TF_ExportacaoEFDOpcoes : public framework::TF_Print_Form5 {
+    Q_OBJECT
+
+public:
+    // Keeps the values; the account, when not null, is shown with its description.
+    TF_ExportacaoEFDOpcoes(QWidget* AOwner, const QString& formName, const QString& caption,
+                           int CodigoEmpresa, int IdApuracao, int geraBloco1010,
+                           const db::DateTime& dataInicial, const db::DateTime& dataFinal,
+                           const QString& caminhoArquivo, const db::Variant& contaContabil);
+    ~TF_ExportacaoEFDOpcoes() override;
+
+    // --- what the settlement hands over, read by the run -----------------------------------
+    int v_CodigoEmpresa = 0;
+    int v_idApuracaoIcms = 0;
+    db::DateTime v_DataInicial;
+    db::DateTime v_DataFinal;
+    QString v_caminhoArquivo;  // trimmed
+    // Kept for the caller; the file does not depend on it.
+    int v_geraBloco1010 = 0;
+    // CODIGO_CONTA_CONTABIL of the inventory's account, or null.
+    db::Variant vconta_contabil = db::Variant::null();
+    // SEQUENCIAL_TABELA_PRECO of the valuation's price table.
+    double nSeq_TabelaPreco = 0;
+    // Working value of the state-registration staging of the run.
+    QString v_inscricao_estadual;
+
+    // The block K validity date of the company selected in the settlement list, read at each
+    // use (the user may pick another company meanwhile). The settlement window that opens
+    // the writer sets it; unset, or the zero DateTime, means no date.
+    std::function<db::DateTime()> DataVigenciaBlocoK;
+
+    // --- option panel ----------------------------------------------------------------------
+    QCheckBox* CheckBox2;
+    QLabel* lblDataBase;
+    CampoData* cxdDataBase;
+    QLabel* lblConta;
+    QLineEdit* DBEdtConta;
+    QToolButton* b_conta_contabil;
+    QLabel* lblContaContabil;
+    QCheckBox* chkRegistroH010;
+    QToolButton* SpeedButton1;
+    QCheckBox* chkItensInativos;
+    QLabel* lblValorUnitario;
+    GrupoOpcoes* cxRadioGroup2ValorUnitario;
+    QLabel* lblTabelaPreco;
+    QLineEdit* Ed_TabelaPreco;
+    QToolButton* Btn_TabelaPreco;
+    QLabel* L_DescricaoTabela;
+    QLabel* lblOpcaoInclusao;
+    GrupoOpcoes* cxRadioGroup3;
+    GrupoOpcoes* cxRadioGroup1;
+
+    // --- inventory grid --------------------------------------------------------------------
+    QGroupBox* GroupBox1;
+    ui::DataGrid* cxGrid1;
+    QToolButton* b_AdicionaProduto;
+    QToolButton* b_ExcluiProduto;
+    ui::PopupMenu* PopupMenu1;
+    shell::ConsultaDataBase Q_InventarioEFD;
+    db::DataSource DS_InventarioEFD{&Q_InventarioEFD};
+
+    // --- handlers --------------------------------------------------------------------------
+    void FormShow() override;
+    void CheckBox2Click();
+    void cxdDataBaseExit();
+    void chkRegistroH010Click();
+    void b_conta_contabilClick();
+    void DBEdtContaKeyDown(int Key);
+    void DBEdtContaExit();
+    void Btn_TabelaPrecoClick();
+    void Ed_TabelaPrecoKeyDown(int Key);
+    void Ed_TabelaPrecoExit();
+    void cxRadioGroup2ValorUnitarioClick();
+    void cxRadioGroup3Click();
+    // Shows (true) or hides the inventory grid and sizes the window for it.
+    void ajustaTela(bool expandir);
+
+    // --- before-open hooks of the register tree's queries ----------------------------------
+    // Each child hook gives the child statement its parameters from the current parent row.
+    // 1110 of the current 1105 row: CODIGO_PRODUTO, ID_CONTAINER, ID_APURACAO_ICMS from
+    // COD_ITEM, ID_CONTAINER, ID_APURACAO_ICMS.
+    void Q_Registro1110BeforeOpen(const db::ResultRow& Q_Registro1105, db::Params& Q_Registro1110) const;
+    // D197 of the current D195 row; which columns pass differs by layout.
+    virtual void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
+                                          db::Params& Q_RegistroD197) const = 0;
+    // The block K queries before they are prepared: their optional blocks "CRITERIO-A" to
+    // "CRITERIO-J" switched by TIPO_DOC_BLOCO_K of the 0000 row (null reads as 0). They
+    // return the SQL text to prepare.
+    std::string Q_RegistroK230BeforeOpen(std::string sql, const db::Variant& tipo_doc_bloco_k) const;
+    std::string Q_RegistroK260BeforeOpen(std::string sql, const db::Variant& tipo_doc_bloco_k) const;
+    std::string Q_RegistroK290BeforeOpen(std::string sql, const db::Variant& tipo_doc_bloco_k) const;
+    std::string Q_RegistroK291BeforeOpen(std::string sql, const db::Variant& tipo_doc_bloco_k) const;
+
+protected:
+    // The description of an account key, shown under the account edit, when it exists.
+    void mostraConta(const db::Variant& codigoContaContabil);
+
+private:
+    void montaPainel();
+    void montaGrade();
+    void ligaHandlers();
+    // The inventory may not be edited: the base date is on or after the block K validity date.
+    bool edicaoRecusada() const;
+    void reabreInventario();
+    void grade(bool editavel);
+};
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// The named hooks of the layout 018 tree (layout_018_tree.cpp): the gates of its registers
+// and blocks, the passes that put participants, items and units into the scratch lists,
+// the hand-built lines, and the window's before-open handlers. Borrows the window, which
+// outlives the run.
+
+#include "efd/engine/hooks.hpp"
+
+namespace efd {
+class TF_ExportacaoEFDOpcoes;
+}
+
+namespace efd::layout018 {
+
+engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window);
+
+}

@@ -1,0 +1,95 @@
+#include "efd/layout_017_018/layout_018_run.hpp"
+
+#include "efd/engine/progress.hpp"
+#include "efd/engine/run.hpp"
+#include "efd/layout_017_018/exportacao_efd316.hpp"
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "efd/layout_017_018/layout_018_hooks.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
+#include "platform/db/database.hpp"
+#include "platform/db/errors.hpp"
+#include "platform/db/format.hpp"
+#include "shell/data_base.hpp"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace efd::layout018 {
+
+namespace {
+
+// What the window hands the queries, by parameter name.
+engine::RunValues valores(const TF_ExportacaoEFD316& janela)
+{
+    engine::RunValues values;
+    values.set("codigo_empresa", db::Variant(janela.v_CodigoEmpresa));
+    values.set("id_apuracao_icms", db::Variant(janela.v_idApuracaoIcms));
+    values.set("data_inicial", db::Variant(janela.v_DataInicial));
+    values.set("data_final", db::Variant(janela.v_DataFinal));
+    values.set("codigo_finalidade", db::Variant(janela.cxRadioGroup1->itemIndex()));
+    // Block H and its inventory (Q_RegistroH005_H010, 0190).
+    const bool blocoH = janela.CheckBox2->isChecked();
+    const bool editado = janela.chkRegistroH010->isChecked();
+    values.set("gera_bloco_h", db::Variant(blocoH ? 1 : 0));
+    values.set("enviar_inventario", db::Variant(blocoH ? "S" : "N"));
+    values.set("data_base", db::Variant(janela.cxdDataBase->data()));
+    values.set("custo", db::Variant(janela.cxRadioGroup2ValorUnitario->itemIndex()));
+    values.set("sequencial_tabela_preco", db::Variant(janela.nSeq_TabelaPreco));
+    const auto conta = janela.vconta_contabil.isNull() ? std::nullopt
+                                                        : db::tryParseFloat(janela.DBEdtConta->text().toStdString());
+    values.set("codigo_conta_contabil", conta ? db::Variant(*conta) : db::Variant::null());
+    values.set("situacao", db::Variant(janela.chkItensInativos->isChecked() ? "B" : "T"));
+    values.set("ultimo_processamento", db::Variant(editado && janela.cxRadioGroup3->itemIndex() != 0 ? "S" : "N"));
+    values.set("empresa", db::Variant(std::to_string(janela.v_CodigoEmpresa)));
+    // FIXME: "S" is what the units pass of block 0 asks of Q_Registro1400; block 1's own
+    // 1400 lines ask "N" and need their own value when block 1 is filled.
+    values.set("lista_unidade_medida", db::Variant("S"));
+    values.set("ValorTotalInventario", db::Variant(0.0));
+    return values;
+}
+
+// The label under the options where the run shows its progress; created at the first run.
+QLabel* rotuloProgresso(TF_ExportacaoEFD316& janela)
+{
+    if (auto* label = janela.findChild<QLabel*>("lblProgresso"))
+        return label;
+    auto* label = new QLabel(&janela);
+    label->setObjectName("lblProgresso");
+    janela.conteudo().addWidget(label);
+    return label;
+}
+
+}
+
+void executa(TF_ExportacaoEFD316& janela)
+{
+    janela.b_AdicionaProduto->setEnabled(false);
+    janela.b_ExcluiProduto->setEnabled(false);
+    janela.nSeq_TabelaPreco = 0;
+    // A failed run removes the file of an earlier one too.
+    janela.arquivoGerado = false;
+    db::Database* database = db::Database::find(shell::DataBaseName);
+    if (!database)
+        throw db::UsageError("EFD: no database named Data_Base");
+
+    engine::RunWindowGuard guard(janela);
+    engine::ProgressLabel progresso(rotuloProgresso(janela));
+    engine::Run run(layout(), hooks(janela), *database, valores(janela), engine::SqlSource::resources(SqlPrefix),
+                    &progresso);
+    try {
+        run.execute(janela.v_caminhoArquivo.toStdString());
+    } catch (...) {
+        progresso.finished(false);
+        throw;
+    }
+    progresso.finished(true);
+    janela.arquivoGerado = true;
+    // An edited inventory is written once: the items must be loaded again for another run.
+    if (janela.chkRegistroH010->isChecked())
+        janela.B_Imprime->setEnabled(false);
+}
+
+}

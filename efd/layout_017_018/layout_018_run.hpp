@@ -1,0 +1,19 @@
+#pragma once
+
+// The run of the layout 018 writer: the window's values and options as the run's values,
+// the layout's tree and hooks, the progress shown in the window. TF_ExportacaoEFD316's
+// executaGeracao() is this.
+//
+// Returns when the file is complete at v_caminhoArquivo; throws after the failure path of
+// the engine (efd/engine/run.hpp: the file discarded, the run's rows rolled back, "Erro ao
+// tentar gerar o arquivo!"). While it runs the window refuses to close.
+
+namespace efd {
+class TF_ExportacaoEFD316;
+}
+
+namespace efd::layout018 {
+
+void executa(TF_ExportacaoEFD316& janela);
+
+}

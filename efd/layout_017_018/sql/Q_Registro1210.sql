@@ -1,0 +1,8 @@
+/* FIXME: the rows of 1210 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ '1210' reg,
+       CAST(NULL AS varchar) tipo_util,
+       CAST(NULL AS varchar) nr_doc,
+       CAST(NULL AS varchar) vl_cred_util,
+       CAST(NULL AS varchar) chv_doce
+  FROM dual
+ WHERE false

@@ -1,0 +1,9 @@
+/* FIXME: the rows of 1250 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ '1250' reg,
+       CAST(NULL AS varchar) vl_credito_icms_op,
+       CAST(NULL AS varchar) vl_icms_st_rest,
+       CAST(NULL AS varchar) vl_fcp_st_rest,
+       CAST(NULL AS varchar) vl_icms_st_compl,
+       CAST(NULL AS varchar) vl_fcp_st_compl
+  FROM dual
+ WHERE false

@@ -1,0 +1,13 @@
+/* FIXME: the rows of 1310 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ '1310' reg,
+       CAST(NULL AS varchar) num_tanque,
+       CAST(NULL AS varchar) estq_abert,
+       CAST(NULL AS varchar) vol_entr,
+       CAST(NULL AS varchar) vol_disp,
+       CAST(NULL AS varchar) vol_saidas,
+       CAST(NULL AS varchar) estq_escr,
+       CAST(NULL AS varchar) val_aj_perda,
+       CAST(NULL AS varchar) val_aj_ganho,
+       CAST(NULL AS varchar) fech_fisico
+  FROM dual
+ WHERE false

@@ -1,0 +1,26 @@
+/* FIXME: the rows of 1391 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ '1391' reg,
+       CAST(NULL AS varchar) dt_registro,
+       CAST(NULL AS varchar) qtd_moid,
+       CAST(NULL AS varchar) estq_ini,
+       CAST(NULL AS varchar) qtd_produz,
+       CAST(NULL AS varchar) ent_anid_hid,
+       CAST(NULL AS varchar) outr_entr,
+       CAST(NULL AS varchar) perda,
+       CAST(NULL AS varchar) cons,
+       CAST(NULL AS varchar) sai_ani_hid,
+       CAST(NULL AS varchar) saidas,
+       CAST(NULL AS varchar) estq_fin,
+       CAST(NULL AS varchar) estq_ini_mel,
+       CAST(NULL AS varchar) prod_dia_mel,
+       CAST(NULL AS varchar) util_mel,
+       CAST(NULL AS varchar) prod_alc_mel,
+       CAST(NULL AS varchar) obs,
+       CAST(NULL AS varchar) cod_item,
+       CAST(NULL AS varchar) tp_residuo,
+       CAST(NULL AS varchar) qtd_residuo,
+       CAST(NULL AS varchar) qtd_residuo_ddg,
+       CAST(NULL AS varchar) qtd_residuo_wdg,
+       CAST(NULL AS varchar) qtd_residuo_cana
+  FROM dual
+ WHERE false

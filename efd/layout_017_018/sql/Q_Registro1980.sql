@@ -1,0 +1,17 @@
+/* FIXME: the rows of 1980 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ '1980' reg,
+       CAST(NULL AS varchar) ind_ap,
+       CAST(NULL AS varchar) g4_01,
+       CAST(NULL AS varchar) g4_02,
+       CAST(NULL AS varchar) g4_03,
+       CAST(NULL AS varchar) g4_04,
+       CAST(NULL AS varchar) g4_05,
+       CAST(NULL AS varchar) g4_06,
+       CAST(NULL AS varchar) g4_07,
+       CAST(NULL AS varchar) g4_08,
+       CAST(NULL AS varchar) g4_09,
+       CAST(NULL AS varchar) g4_10,
+       CAST(NULL AS varchar) g4_11,
+       CAST(NULL AS varchar) g4_12
+  FROM dual
+ WHERE false

@@ -1,0 +1,10 @@
+/* FIXME: the rows of B035 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'B035' reg,
+       CAST(NULL AS varchar) vl_cont_p,
+       CAST(NULL AS varchar) vl_bc_iss_p,
+       CAST(NULL AS varchar) aliq_iss,
+       CAST(NULL AS varchar) vl_iss_p,
+       CAST(NULL AS varchar) vl_isnt_iss_p,
+       CAST(NULL AS varchar) cod_serv
+  FROM dual
+ WHERE false

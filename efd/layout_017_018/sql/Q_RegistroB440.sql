@@ -1,0 +1,9 @@
+/* FIXME: the rows of B440 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'B440' reg,
+       CAST(NULL AS varchar) ind_oper,
+       CAST(NULL AS varchar) cod_part,
+       CAST(NULL AS varchar) vl_cont_rt,
+       CAST(NULL AS varchar) vl_bc_iss_rt,
+       CAST(NULL AS varchar) vl_iss_rt
+  FROM dual
+ WHERE false

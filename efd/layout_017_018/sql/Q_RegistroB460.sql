@@ -1,0 +1,11 @@
+/* FIXME: the rows of B460 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'B460' reg,
+       CAST(NULL AS varchar) ind_ded,
+       CAST(NULL AS varchar) vl_ded,
+       CAST(NULL AS varchar) num_proc,
+       CAST(NULL AS varchar) ind_proc,
+       CAST(NULL AS varchar) proc,
+       CAST(NULL AS varchar) cod_inf_obs,
+       CAST(NULL AS varchar) ind_obr
+  FROM dual
+ WHERE false

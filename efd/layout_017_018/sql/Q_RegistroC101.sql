@@ -1,0 +1,7 @@
+/* FIXME: the rows of C101 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'C101' reg,
+       CAST(NULL AS varchar) vl_fcp_uf_dest,
+       CAST(NULL AS varchar) vl_icms_uf_dest,
+       CAST(NULL AS varchar) vl_icms_uf_rem
+  FROM dual
+ WHERE false

@@ -1,0 +1,13 @@
+/* FIXME: the rows of C115 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'C115' reg,
+       CAST(NULL AS varchar) ind_carga,
+       CAST(NULL AS varchar) cnpj_col,
+       CAST(NULL AS varchar) ie_col,
+       CAST(NULL AS varchar) cpf_col,
+       CAST(NULL AS varchar) cod_mun_col,
+       CAST(NULL AS varchar) cnpj_entg,
+       CAST(NULL AS varchar) ie_entg,
+       CAST(NULL AS varchar) cpf_entg,
+       CAST(NULL AS varchar) cod_mun_entg
+  FROM dual
+ WHERE false

@@ -1,0 +1,14 @@
+/* FIXME: the rows of C180 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'C180' reg,
+       CAST(NULL AS varchar) cod_resp_ret,
+       CAST(NULL AS varchar) quant_conv,
+       CAST(NULL AS varchar) unid,
+       CAST(NULL AS varchar) vl_unit_conv,
+       CAST(NULL AS varchar) vl_unit_icms_op_conv,
+       CAST(NULL AS varchar) vl_unit_bc_icms_st_conv,
+       CAST(NULL AS varchar) vl_unit_icms_st_conv,
+       CAST(NULL AS varchar) vl_unit_fcp_st_conv,
+       CAST(NULL AS varchar) cod_da,
+       CAST(NULL AS varchar) num_da
+  FROM dual
+ WHERE false

@@ -1,0 +1,14 @@
+/* FIXME: the rows of C300 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'C300' reg,
+       CAST(NULL AS varchar) cod_mod,
+       CAST(NULL AS varchar) ser,
+       CAST(NULL AS varchar) sub,
+       CAST(NULL AS varchar) num_doc_ini,
+       CAST(NULL AS varchar) num_doc_fin,
+       CAST(NULL AS varchar) dt_doc,
+       CAST(NULL AS varchar) vl_doc,
+       CAST(NULL AS varchar) vl_pis,
+       CAST(NULL AS varchar) vl_cofins,
+       CAST(NULL AS varchar) cod_cta
+  FROM dual
+ WHERE false

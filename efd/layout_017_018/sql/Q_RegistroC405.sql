@@ -1,0 +1,10 @@
+/* FIXME: the rows of C405 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'C405' reg,
+       CAST(NULL AS varchar) dt_doc,
+       CAST(NULL AS varchar) cro,
+       CAST(NULL AS varchar) crz,
+       CAST(NULL AS varchar) num_coo_fin,
+       CAST(NULL AS varchar) gt_fin,
+       CAST(NULL AS varchar) vl_brt
+  FROM dual
+ WHERE false

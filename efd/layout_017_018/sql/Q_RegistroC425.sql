@@ -1,0 +1,10 @@
+/* FIXME: the rows of C425 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'C425' reg,
+       CAST(NULL AS varchar) cod_item,
+       CAST(NULL AS varchar) qtd,
+       CAST(NULL AS varchar) unid,
+       CAST(NULL AS varchar) vl_item,
+       CAST(NULL AS varchar) vl_pis,
+       CAST(NULL AS varchar) vl_cofins
+  FROM dual
+ WHERE false

@@ -1,0 +1,25 @@
+/* FIXME: the rows of C600 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'C600' reg,
+       CAST(NULL AS varchar) cod_mod,
+       CAST(NULL AS varchar) cod_mun,
+       CAST(NULL AS varchar) ser,
+       CAST(NULL AS varchar) sub,
+       CAST(NULL AS varchar) cod_cons,
+       CAST(NULL AS varchar) qtd_cons,
+       CAST(NULL AS varchar) qtd_canc,
+       CAST(NULL AS varchar) dt_doc,
+       CAST(NULL AS varchar) vl_doc,
+       CAST(NULL AS varchar) vl_desc,
+       CAST(NULL AS varchar) cons,
+       CAST(NULL AS varchar) vl_forn,
+       CAST(NULL AS varchar) vl_serv_nt,
+       CAST(NULL AS varchar) vl_terc,
+       CAST(NULL AS varchar) vl_da,
+       CAST(NULL AS varchar) vl_bc_icms,
+       CAST(NULL AS varchar) vl_icms,
+       CAST(NULL AS varchar) vl_bc_icms_st,
+       CAST(NULL AS varchar) vl_icms_st,
+       CAST(NULL AS varchar) vl_pis,
+       CAST(NULL AS varchar) vl_cofins
+  FROM dual
+ WHERE false

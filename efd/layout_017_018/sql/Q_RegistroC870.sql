@@ -1,0 +1,9 @@
+/* FIXME: the rows of C870 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'C870' reg,
+       CAST(NULL AS varchar) cod_item,
+       CAST(NULL AS varchar) qtd,
+       CAST(NULL AS varchar) unid,
+       CAST(NULL AS varchar) cst_icms,
+       CAST(NULL AS varchar) cfop
+  FROM dual
+ WHERE false

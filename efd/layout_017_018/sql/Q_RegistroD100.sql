@@ -1,0 +1,28 @@
+/* FIXME: the rows of D100 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'D100' reg,
+       CAST(NULL AS varchar) ind_oper,
+       CAST(NULL AS varchar) ind_emit,
+       CAST(NULL AS varchar) cod_part,
+       CAST(NULL AS varchar) cod_mod,
+       CAST(NULL AS varchar) cod_sit,
+       CAST(NULL AS varchar) ser,
+       CAST(NULL AS varchar) sub,
+       CAST(NULL AS varchar) num_doc,
+       CAST(NULL AS varchar) chv_cte,
+       CAST(NULL AS varchar) dt_doc,
+       CAST(NULL AS varchar) dt_a_p,
+       CAST(NULL AS varchar) tp_ct_e,
+       CAST(NULL AS varchar) chv_cte_ref,
+       CAST(NULL AS varchar) vl_doc,
+       CAST(NULL AS varchar) vl_desc,
+       CAST(NULL AS varchar) ind_frt,
+       CAST(NULL AS varchar) vl_serv,
+       CAST(NULL AS varchar) vl_bc_icms,
+       CAST(NULL AS varchar) vl_icms,
+       CAST(NULL AS varchar) vl_nt,
+       CAST(NULL AS varchar) cod_inf,
+       CAST(NULL AS varchar) cod_cta,
+       CAST(NULL AS varchar) cod_mun_orig,
+       CAST(NULL AS varchar) cod_mun_dest
+  FROM dual
+ WHERE false

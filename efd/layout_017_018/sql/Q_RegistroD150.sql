@@ -1,0 +1,14 @@
+/* FIXME: the rows of D150 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'D150' reg,
+       CAST(NULL AS varchar) cod_mun_orig,
+       CAST(NULL AS varchar) cod_mun_dest,
+       CAST(NULL AS varchar) veic_id,
+       CAST(NULL AS varchar) viagem,
+       CAST(NULL AS varchar) ind_tfa,
+       CAST(NULL AS varchar) vl_peso_tx,
+       CAST(NULL AS varchar) vl_tx_terr,
+       CAST(NULL AS varchar) vl_tx_red,
+       CAST(NULL AS varchar) vl_out,
+       CAST(NULL AS varchar) vl_tx_adv
+  FROM dual
+ WHERE false

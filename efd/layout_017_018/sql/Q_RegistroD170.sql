@@ -1,0 +1,17 @@
+/* FIXME: the rows of D170 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'D170' reg,
+       CAST(NULL AS varchar) cod_part_consg,
+       CAST(NULL AS varchar) cod_part_red,
+       CAST(NULL AS varchar) cod_mun_orig,
+       CAST(NULL AS varchar) cod_mun_dest,
+       CAST(NULL AS varchar) otm,
+       CAST(NULL AS varchar) ind_nat_frt,
+       CAST(NULL AS varchar) vl_liq_frt,
+       CAST(NULL AS varchar) vl_gris,
+       CAST(NULL AS varchar) vl_pdg,
+       CAST(NULL AS varchar) vl_out,
+       CAST(NULL AS varchar) vl_frt,
+       CAST(NULL AS varchar) veic_id,
+       CAST(NULL AS varchar) uf_id
+  FROM dual
+ WHERE false

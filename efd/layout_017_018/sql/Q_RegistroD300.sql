@@ -1,0 +1,23 @@
+/* FIXME: the rows of D300 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'D300' reg,
+       CAST(NULL AS varchar) cod_mod,
+       CAST(NULL AS varchar) ser,
+       CAST(NULL AS varchar) sub,
+       CAST(NULL AS varchar) num_doc_ini,
+       CAST(NULL AS varchar) num_doc_fin,
+       CAST(NULL AS varchar) cst_icms,
+       CAST(NULL AS varchar) cfop,
+       CAST(NULL AS varchar) aliq_icms,
+       CAST(NULL AS varchar) dt_doc,
+       CAST(NULL AS varchar) vl_opr,
+       CAST(NULL AS varchar) vl_desc,
+       CAST(NULL AS varchar) vl_serv,
+       CAST(NULL AS varchar) vl_seg,
+       CAST(NULL AS varchar) vl_out,
+       CAST(NULL AS varchar) vl_bc_icms,
+       CAST(NULL AS varchar) vl_icms,
+       CAST(NULL AS varchar) vl_red_bc,
+       CAST(NULL AS varchar) cod_obs,
+       CAST(NULL AS varchar) cod_cta
+  FROM dual
+ WHERE false

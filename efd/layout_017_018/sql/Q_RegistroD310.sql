@@ -1,0 +1,8 @@
+/* FIXME: the rows of D310 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'D310' reg,
+       CAST(NULL AS varchar) cod_mun_orig,
+       CAST(NULL AS varchar) vl_serv,
+       CAST(NULL AS varchar) vl_bc_icms,
+       CAST(NULL AS varchar) vl_icms
+  FROM dual
+ WHERE false

@@ -1,0 +1,6 @@
+/* FIXME: the rows of D360 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'D360' reg,
+       CAST(NULL AS varchar) vl_pis,
+       CAST(NULL AS varchar) vl_cofins
+  FROM dual
+ WHERE false

@@ -1,0 +1,9 @@
+/* FIXME: the rows of D370 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'D370' reg,
+       CAST(NULL AS varchar) cod_mun_orig,
+       CAST(NULL AS varchar) vl_serv,
+       CAST(NULL AS varchar) qtd_bilh,
+       CAST(NULL AS varchar) vl_bc_icms,
+       CAST(NULL AS varchar) vl_icms
+  FROM dual
+ WHERE false

@@ -1,0 +1,27 @@
+/* FIXME: the rows of D500 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'D500' reg,
+       CAST(NULL AS varchar) ind_oper,
+       CAST(NULL AS varchar) ind_emit,
+       CAST(NULL AS varchar) cod_part,
+       CAST(NULL AS varchar) cod_mod,
+       CAST(NULL AS varchar) cod_sit,
+       CAST(NULL AS varchar) ser,
+       CAST(NULL AS varchar) sub,
+       CAST(NULL AS varchar) num_doc,
+       CAST(NULL AS varchar) dt_doc,
+       CAST(NULL AS varchar) dt_a_p,
+       CAST(NULL AS varchar) vl_doc,
+       CAST(NULL AS varchar) vl_desc,
+       CAST(NULL AS varchar) vl_serv,
+       CAST(NULL AS varchar) vl_serv_nt,
+       CAST(NULL AS varchar) vl_terc,
+       CAST(NULL AS varchar) vl_da,
+       CAST(NULL AS varchar) vl_bc_icms,
+       CAST(NULL AS varchar) vl_icms,
+       CAST(NULL AS varchar) cod_inf,
+       CAST(NULL AS varchar) vl_pis,
+       CAST(NULL AS varchar) vl_cofins,
+       CAST(NULL AS varchar) cod_cta,
+       CAST(NULL AS varchar) tp_assinante
+  FROM dual
+ WHERE false

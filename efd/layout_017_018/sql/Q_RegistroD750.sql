@@ -1,0 +1,19 @@
+/* FIXME: the rows of D750 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'D750' reg,
+       CAST(NULL AS varchar) cod_mod,
+       CAST(NULL AS varchar) ser,
+       CAST(NULL AS varchar) dt_doc,
+       CAST(NULL AS varchar) qtd_cons,
+       CAST(NULL AS varchar) ind_prepago,
+       CAST(NULL AS varchar) vl_doc,
+       CAST(NULL AS varchar) vl_serv,
+       CAST(NULL AS varchar) vl_serv_nt,
+       CAST(NULL AS varchar) vl_terc,
+       CAST(NULL AS varchar) vl_desc,
+       CAST(NULL AS varchar) vl_da,
+       CAST(NULL AS varchar) vl_bc_icms,
+       CAST(NULL AS varchar) vl_icms,
+       CAST(NULL AS varchar) vl_pis,
+       CAST(NULL AS varchar) vl_cofins
+  FROM dual
+ WHERE false

@@ -1,0 +1,25 @@
+/* FIXME: the rows of E310 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'E310' reg,
+       CAST(NULL AS varchar) ind_mov_fcp_difal,
+       CAST(NULL AS varchar) vl_sld_cred_ant_difal,
+       CAST(NULL AS varchar) vl_tot_debitos_difal,
+       CAST(NULL AS varchar) vl_out_deb_difal,
+       CAST(NULL AS varchar) vl_tot_creditos_difal,
+       CAST(NULL AS varchar) vl_out_cred_difal,
+       CAST(NULL AS varchar) vl_sld_dev_ant_difal,
+       CAST(NULL AS varchar) vl_deducoes_difal,
+       CAST(NULL AS varchar) vl_recol_difal,
+       CAST(NULL AS varchar) vl_sld_cred_transportar_difal,
+       CAST(NULL AS varchar) deb_esp_difal,
+       CAST(NULL AS varchar) vl_sld_cred_ant_fcp,
+       CAST(NULL AS varchar) vl_tot_deb_fcp,
+       CAST(NULL AS varchar) vl_out_deb_fcp,
+       CAST(NULL AS varchar) vl_tot_cred_fcp,
+       CAST(NULL AS varchar) vl_out_cred_fcp,
+       CAST(NULL AS varchar) vl_sld_dev_ant_fcp,
+       CAST(NULL AS varchar) vl_deducoes_fcp,
+       CAST(NULL AS varchar) vl_recol_fcp,
+       CAST(NULL AS varchar) vl_sld_cred_transportar_fcp,
+       CAST(NULL AS varchar) deb_esp_fcp
+  FROM dual
+ WHERE false

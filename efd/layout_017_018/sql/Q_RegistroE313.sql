@@ -1,0 +1,13 @@
+/* FIXME: the rows of E313 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'E313' reg,
+       CAST(NULL AS varchar) cod_part,
+       CAST(NULL AS varchar) cod_mod,
+       CAST(NULL AS varchar) ser,
+       CAST(NULL AS varchar) sub,
+       CAST(NULL AS varchar) num_doc,
+       CAST(NULL AS varchar) chv_doce,
+       CAST(NULL AS varchar) dt_doc,
+       CAST(NULL AS varchar) cod_item,
+       CAST(NULL AS varchar) vl_aj_item
+  FROM dual
+ WHERE false

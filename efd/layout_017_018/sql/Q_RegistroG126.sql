@@ -1,0 +1,12 @@
+/* FIXME: the rows of G126 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'G126' reg,
+       CAST(NULL AS varchar) dt_ini,
+       CAST(NULL AS varchar) dt_fim,
+       CAST(NULL AS varchar) num_parc,
+       CAST(NULL AS varchar) vl_parc_pass,
+       CAST(NULL AS varchar) vl_trib_oc,
+       CAST(NULL AS varchar) vl_total,
+       CAST(NULL AS varchar) ind_per_sai,
+       CAST(NULL AS varchar) vl_parc_aprop
+  FROM dual
+ WHERE false

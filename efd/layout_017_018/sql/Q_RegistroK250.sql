@@ -1,0 +1,7 @@
+/* FIXME: the rows of K250 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ 'K250' reg,
+       CAST(NULL AS varchar) dt_prod,
+       CAST(NULL AS varchar) cod_item,
+       CAST(NULL AS varchar) qtd
+  FROM dual
+ WHERE false

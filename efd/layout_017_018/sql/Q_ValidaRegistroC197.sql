@@ -1,0 +1,4 @@
+/* FIXME: the rows of C197 come with the work on its block; until then it returns none. */
+SELECT /*PRG# 8819*/ CAST(NULL AS numeric) sequencial_nota_entrada
+  FROM dual
+ WHERE false

@@ -1,0 +1,152 @@
+// What the pages do when they are shown: the main pages, and the CAT 66 sub-pages of
+// "Débitos" and "Créditos".
+
+#include "settlement/apuracao_icms_ipi_detalhe.hpp"
+
+#include "platform/db/query.hpp"
+#include "platform/ui/data_grid.hpp"
+#include "platform/ui/tab_pages.hpp"
+#include "shell/clausula_in.hpp"
+#include "shell/data_base.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+#include <QToolButton>
+
+namespace settlement {
+
+namespace {
+
+bool editando(const db::Query& q)
+{
+    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
+}
+
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::PageControl1Change()
+{
+    pgDebitos->setCurrentIndex(0);
+    PageControlEntradas->setCurrentIndex(0);
+    QWidget* pagina = PageControl1->currentWidget();
+    if (!MainTable || !MainTable->active())
+        return;
+    db::Query& row = linha();
+    if (pagina == TabSheet4) {
+        if (btnReabrir->isEnabled() && btnReabrir->isVisible())
+            btnReabrir->setFocus();
+        if (!row.fieldByName("data_apuracao").isNull())
+            MostraAvisoInconsistencias();
+        for (db::Query* itens : {Q_NotaSaidaICMS, Q_NotaEntradaICMS})
+            if (editando(*itens)) {
+                itens->post();
+                itens->edit();
+            }
+    } else if (pagina == TabSheet2 || pagina == TabSheet3) {
+        // The presumed-credit columns and their store come with the invoice-item pages; the
+        // button follows the period's state already.
+        const bool editavel = row.fieldByName("usuario_fechamento").asString().empty();
+        (pagina == TabSheet2 ? SpdB_CreditoPresumido_Debito : SpdB_CreditoPresumido_Credito)->setEnabled(editavel);
+    } else if (pagina == TabApuracaoParcial) {
+        Q_ApuracaoParcial->close();
+        Q_ApuracaoParcial->paramByName("id_apuracao_icms_principal")
+            .setAsInteger(row.fieldByName("id_apuracao_icms").asInteger());
+        Q_ApuracaoParcial->open();
+    }
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::pgDebitosChange()
+{
+    cat66Change(pgDebitos->currentWidget(), TabS_DebitoPortariaCAT, *Lbl_DebitoProcessamentoCAT,
+                *Qr_DebitoPortariaCAT, *Qr_DebitoPortariaC197D197, "S");
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::PageControlEntradasChange()
+{
+    cat66Change(PageControlEntradas->currentWidget(), TabS_CreditoPortariaCAT, *Lbl_CreditoProcessamentoCAT,
+                *Qr_CreditoPortariaCAT, *Qr_CreditoPortariaC197D197, "E");
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::cat66Change(QWidget* pagina, QWidget* paginaCat, QLabel& rotulo, db::Query& cat,
+                                             db::Query& c197d197, const char* tipoNota)
+{
+    (void)c197d197;
+    (void)tipoNota;
+    if (pagina != paginaCat)
+        return;
+    rotulo.hide();
+    // FIXME: the comparison queries and AtualizarPortariaCAT66 come with the CAT 66 pages;
+    // until then the page lists nothing.
+    if (cat.active() || cat.sql().text().empty())
+        return;
+    rotulo.show();
+    rotulo.repaint();
+    QApplication::processEvents();
+    QThread::msleep(300);
+    cat.open();
+    rotulo.hide();
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::MostraAvisoInconsistencias()
+{
+    // Every inconsistent document of the period, whatever its issue form.
+    const bool pendente = ExisteNotaPendente(QStringLiteral("N"));
+    pnlPeriodoInconsistencia->setVisible(pendente);
+    btnVisualizarDocInconsistencias->setVisible(pendente);
+}
+
+bool TF_ApuracaoIcmsIPIDetalhe::GeraRegistroPortariaCAT66(int codigoEmpresa)
+{
+    shell::ConsultaDataBase q("SELECT COALESCE(gera_registro_c197_pcat66, 0), COALESCE(gera_registro_d197_pcat66, 0)"
+                              " FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa");
+    q.paramByName("codigo_empresa").setAsInteger(codigoEmpresa);
+    q.open();
+    if (q.isEmpty())
+        return false;
+    return q.fields(0).asInteger() == 1 || q.fields(1).asInteger() == 1;
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::BuscaDadosAlterados(int p_idnota, DadosCreditoPresumido& dados)
+{
+    if (p_idnota <= 0)
+        return;
+    shell::ConsultaDataBase q(
+        "SELECT cod_ajuste_credito_presumido, cod_ajuste_presumido_apuracao, cod_ajuste_icms_desonerado,"
+        " id_historico_cred_presumido, aliquota_credito_presumido, valor_credito_presumido, base_credito_presumido"
+        " FROM telva_nfe.item_nota WHERE id_item_nota = :p_id_nota");
+    q.paramByName("p_id_nota").setAsInteger(p_idnota);
+    q.open();
+    auto texto = [&](const char* coluna) { return QString::fromStdString(q.fieldByName(coluna).asString()); };
+    dados.vCodAjusteDoc = texto("cod_ajuste_credito_presumido");
+    dados.vCodAjusteApuracao = texto("cod_ajuste_presumido_apuracao");
+    dados.vCodAjusteDesoneracao = texto("cod_ajuste_icms_desonerado");
+    dados.vHistorico = q.fieldByName("id_historico_cred_presumido").asVariant();
+    dados.vAliquota = q.fieldByName("aliquota_credito_presumido").asVariant();
+    dados.vValor = q.fieldByName("valor_credito_presumido").asVariant();
+    dados.vBase = q.fieldByName("base_credito_presumido").asVariant();
+}
+
+int TF_ApuracaoIcmsIPIDetalhe::GravaItensSelecionados(const QString& tipo)
+{
+    shell::LimpaClausulaIn(99);
+    ui::DataGrid& grade = tipo == QStringLiteral("S") ? *cxGrid1DBBandedTableView1 : *cxGridDBBandedTableView1;
+    db::Query* itens = grade.dataSet();
+    if (!itens || !itens->active())
+        return 0;
+    db::Field* selecionado = itens->findField("selecionado");
+    db::Field* item = itens->findField("id_item_nota");
+    if (!selecionado || !item || !selecionado->isBound() || !item->isBound())
+        return 0;
+    int gravados = 0;
+    grade.forEachDisplayedRow([&](const ui::DisplayedRow& linha) {
+        if (itens->valueAt(linha.row, selecionado->index()).toInt() != 1)
+            return;
+        shell::GravaClausulaIn(99, db::Variant(itens->valueAt(linha.row, item->index()).toInt()));
+        ++gravados;
+    });
+    return gravados;
+}
+
+}

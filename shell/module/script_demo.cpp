@@ -1,0 +1,216 @@
+// The demo road of one settlement, as an accountant walks it: the list of the demo company's
+// periods, "&Novo" (the month the new-period rule gives), "&Apurar", the payment data of each
+// tax to pay, "Fechar"; pictures of the list and of every page of the detail window, and the
+// settlement's totals as the database keeps them.
+
+#include "shell/module/scripts.hpp"
+
+#include "platform/db/format.hpp"
+#include "platform/db/query.hpp"
+#include "platform/ui/exception_hook.hpp"
+#include "platform/ui/snapshot.hpp"
+#include "settlement/apuracao_icms_ipi.hpp"
+#include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "shell/data_base.hpp"
+#include "shell/script_dialogs.hpp"
+#include "shell/script_mode.hpp"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QToolButton>
+
+#include <fstream>
+
+namespace shell::script {
+
+namespace {
+
+// The demo company (erpdb/demo).
+constexpr int EmpresaDemo = 1;
+
+// Payment data for the taxes with an amount to pay, as the accountant types it: the codes of
+// the company's previous settlement and book parameters, due on the 10th of the next month.
+constexpr char SqlPagamento[] = R"(SELECT COALESCE(ant.id_tabela_obrigacao_icms, 1) AS obrigacao_icms,
+       COALESCE(ant.codigo_receita_efd, '1015') AS receita_icms,
+       COALESCE(p.id_tabela_obrigacao_st, 2) AS obrigacao_st, COALESCE(p.codigo_receita_st, '1015') AS receita_st,
+       COALESCE(p.id_tabela_obrigacao_difal, 3) AS obrigacao_difal,
+       COALESCE(p.codigo_receita_difal, '1015') AS receita_difal,
+       CAST(date_trunc('month', a.data_final) + INTERVAL '1 month 9 days' AS timestamp(0)) AS vencimento
+  FROM telva_fis.apuracao_icms a
+  LEFT JOIN telva_fis.parametro_livros p ON p.codigo_empresa = a.codigo_empresa
+  LEFT JOIN LATERAL (SELECT x.id_tabela_obrigacao_icms, x.codigo_receita_efd FROM telva_fis.apuracao_icms x
+                      WHERE x.codigo_empresa = a.codigo_empresa AND x.data_inicial < a.data_inicial
+                        AND x.id_tabela_obrigacao_icms IS NOT NULL
+                      ORDER BY x.data_inicial DESC LIMIT 1) ant ON true
+ WHERE a.id_apuracao_icms = :id)";
+
+constexpr char SqlTotais[] = R"(SELECT a.id_apuracao_icms, to_char(a.data_inicial, 'DD/MM/YYYY') AS inicio,
+       to_char(a.data_final, 'DD/MM/YYYY') AS fim, a.usuario_fechamento,
+       to_char(a.data_fechamento, 'DD/MM/YYYY HH24:MI:SS') AS fechamento,
+       a.valor_saida, a.valor_entrada, a.estorno_credito, a.estorno_debito, a.total_debito, a.total_credito,
+       a.saldo_credor_periodo_anterior, a.deducao, a.saldo_devedor, a.imposto_recolher, a.saldo_credor_transportar,
+       i.valor_saida AS ipi_valor_saida, i.valor_entrada AS ipi_valor_entrada, i.total_debito AS ipi_total_debito,
+       i.total_credito AS ipi_total_credito, i.saldo_devedor AS ipi_saldo_devedor,
+       i.imposto_recolher AS ipi_imposto_recolher, i.saldo_credor_transportar AS ipi_saldo_credor_transportar
+  FROM telva_fis.apuracao_icms a
+  LEFT JOIN telva_fis.apuracao_ipi i ON i.id_apuracao_ipi = a.id_apuracao_icms
+ WHERE a.id_apuracao_icms = :id)";
+
+constexpr char SqlEstados[] = R"(SELECT 'ST' AS tipo, uf, imposto_recolher, saldo_credor_transportar
+  FROM telva_fis.apuracao_icms_st WHERE id_apuracao_icms = :id
+UNION ALL
+SELECT CASE origem WHEN 'D' THEN 'DIFAL' ELSE 'FCP' END, uf, imposto_recolher, saldo_credor_transportar
+  FROM telva_fis.apuracao_difal WHERE id_apuracao_icms = :id
+UNION ALL
+SELECT CASE origem WHEN 'U' THEN 'FUNDERSUL' WHEN 'I' THEN 'FUNDEINFRA' ELSE 'FEEF' END, '', SUM(valor), NULL
+  FROM telva_fis.apuracao_icms_item WHERE id_apuracao_icms = :id AND origem IN ('F', 'U', 'I')
+ GROUP BY origem
+ ORDER BY 1, 2)";
+
+// Completes each row of a state summary that has an amount to pay; the summary stores what
+// a posted row carries.
+void completaEstados(db::Query* resumo, const char* valor, int obrigacao, const std::string& receita,
+                     const db::Field& vencimento)
+{
+    if (!resumo || !resumo->active())
+        return;
+    for (resumo->first(); !resumo->eof(); resumo->next()) {
+        if (!(resumo->fieldByName(valor).asCurrency() > db::Currency()))
+            continue;
+        resumo->edit();
+        resumo->fieldByName("id_tabela_obrigacao_icms").setAsInteger(obrigacao);
+        resumo->fieldByName("codigo_receita_efd").setAsString(receita);
+        resumo->fieldByName("data_vencimento_recolher").assign(vencimento);
+        resumo->post();
+    }
+    resumo->first();
+}
+
+void completaPagamentos(settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe)
+{
+    db::Query& row = *detalhe.MainTable;
+    ConsultaDataBase pagamento(SqlPagamento);
+    pagamento.paramByName("id").setFromField(row.fieldByName("id_apuracao_icms"));
+    pagamento.open();
+    const db::Field& vencimento = pagamento.fieldByName("vencimento");
+    if (row.state() == db::DataSetState::Browse)
+        row.edit();
+    row.fieldByName("id_tabela_obrigacao_icms").assign(pagamento.fieldByName("obrigacao_icms"));
+    row.fieldByName("codigo_receita_efd").assign(pagamento.fieldByName("receita_icms"));
+    row.fieldByName("data_vencimento_recolher").assign(vencimento);
+    completaEstados(detalhe.Q_ResumoIcmsST, "imposto_recolher_icms", pagamento.fieldByName("obrigacao_st").asInteger(),
+                    pagamento.fieldByName("receita_st").asString(), vencimento);
+    completaEstados(detalhe.Q_ResumoDIFAL, "imposto_recolher", pagamento.fieldByName("obrigacao_difal").asInteger(),
+                    pagamento.fieldByName("receita_difal").asString(), vencimento);
+    completaEstados(detalhe.Q_ResumoFCP, "imposto_recolher", pagamento.fieldByName("obrigacao_difal").asInteger(),
+                    pagamento.fieldByName("receita_difal").asString(), vencimento);
+}
+
+void relataTotais(const db::Variant& id)
+{
+    ConsultaDataBase totais(SqlTotais);
+    totais.paramByName("id").setValue(id);
+    totais.open();
+    if (totais.isEmpty()) {
+        Relata("demo: no settlement row was stored");
+        return;
+    }
+    Relata("demo: settlement " + totais.fieldByName("id_apuracao_icms").asString() + " " +
+           totais.fieldByName("inicio").asString() + " to " + totais.fieldByName("fim").asString() + ", closed by " +
+           totais.fieldByName("usuario_fechamento").asString() + " at " + totais.fieldByName("fechamento").asString());
+    for (int i = 5; i < totais.fieldCount(); ++i)
+        Relata("demo:   " + totais.fields(i).fieldName() + " = " + totais.fields(i).asString());
+    ConsultaDataBase estados(SqlEstados);
+    estados.paramByName("id").setValue(id);
+    estados.open();
+    for (estados.first(); !estados.eof(); estados.next())
+        Relata("demo:   " + estados.fieldByName("tipo").asString() + " " + estados.fieldByName("uf").asString() +
+               " imposto_recolher = " + estados.fieldByName("imposto_recolher").asString() +
+               " saldo_credor_transportar = " + estados.fieldByName("saldo_credor_transportar").asString());
+}
+
+// "G&erar Arquivo" on the EFD tab of the closed period, and "&Gerar Arquivo" in the writer
+// of its layout.
+void geraEfd(settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe, ScriptDialogs& dialogos,
+             const std::filesystem::path& pasta)
+{
+    db::Query& row = *detalhe.MainTable;
+    const std::filesystem::path arquivo =
+        pasta / ("EFD-" + db::formatDateTime("mm", row.fieldByName("data_inicial").asDateTime()) + ".txt");
+    detalhe.EdtSalvarEmEFD->setText(QString::fromStdString(arquivo.string()));
+    dialogos.usuario().onModal([](QWidget& escritor) {
+        Relata("demo: \"&Gerar Arquivo\" in " + escritor.objectName().toStdString());
+        if (auto* gerar = escritor.findChild<QToolButton*>(QStringLiteral("B_Imprime")))
+            gerar->click();
+        return ui::ModalResult::Ok;
+    });
+    Relata("demo: \"G&erar Arquivo\" (EFD, layout " + row.fieldByName("versao_efd").asString() + ")");
+    detalhe.SpeedButton10->click();
+    std::ifstream texto(arquivo, std::ios::binary);
+    std::size_t linhas = 0;
+    for (std::string linha; std::getline(texto, linha);)
+        ++linhas;
+    Relata("demo: " + arquivo.string() + (linhas ? " written, " + std::to_string(linhas) + " lines" : " not written") +
+           "; generated by " + row.fieldByName("usuario_geracao_efd").asString() + " at " +
+           row.fieldByName("data_geracao_efd").asString());
+}
+
+}
+
+void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
+{
+    auto* lista = dynamic_cast<settlement::TF_ApuracaoIcmsIPI*>(&janela);
+    auto* dialogos = dynamic_cast<ScriptDialogs*>(&ui::dialogs());
+    const std::filesystem::path listaPng = contexto.pastaSaida / "lista.png";
+    if (!lista || !dialogos || !settlement::F_ApuracaoIcmsIPIDetalhe) {
+        ui::saveSnapshot(janela, QString::fromStdString(listaPng.string()));
+        Relata("demo: " + listaPng.string() + " saved (no settlement list to drive)");
+        return;
+    }
+    if (!lista->QryEmpresa.locate("codigo_empresa", {db::Variant(EmpresaDemo)})) {
+        ui::saveSnapshot(janela, QString::fromStdString(listaPng.string()));
+        Relata("demo: the demo company is not in the database; " + listaPng.string() + " saved");
+        return;
+    }
+
+    settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe = *settlement::F_ApuracaoIcmsIPIDetalhe;
+    db::Variant id;
+    const QString pasta = QString::fromStdString(contexto.pastaSaida.string());
+    dialogos->usuario().onModal([&](QWidget&) {
+        detalhe.show();
+        db::Query& row = *detalhe.MainTable;
+        id = row.fieldByName("id_apuracao_icms").asVariant();
+        Relata("demo: \"&Novo\" gives " + row.fieldByName("data_inicial").asString() + " to " +
+               row.fieldByName("data_final").asString());
+        Relata("demo: \"&Apurar\"");
+        detalhe.btnApurar->click();
+        detalhe.salvaPaginas(pasta);
+        Relata("demo: detail pages saved in " + contexto.pastaSaida.string());
+        ui::guarded([&] { completaPagamentos(detalhe); });
+        Relata("demo: \"" + detalhe.btnReabrir->text().toStdString() + "\"");
+        detalhe.btnReabrir->click();
+        Relata("demo: the period is now \"" + std::string(detalhe.btnReabrir->text() == "Reabrir" ? "closed" : "open") +
+               "\"");
+        detalhe.B_Grava->click();
+        return ui::ModalResult::Ok;
+    });
+    lista->B_Novo->click();
+
+    // The list shows the closed period again, now with its layout code: "&Altera" opens it.
+    if (!id.isNull() && lista->MainTable.locate("id_apuracao_icms", {id})) {
+        dialogos->usuario().onModal([&](QWidget&) {
+            detalhe.show();
+            geraEfd(detalhe, *dialogos, contexto.pastaSaida);
+            return ui::ModalResult::Ok;
+        });
+        lista->B_Altera->click();
+    }
+
+    ui::saveSnapshot(janela, QString::fromStdString(listaPng.string()));
+    Relata("demo: " + listaPng.string() + " saved");
+    if (!id.isNull())
+        relataTotais(id);
+}
+
+}

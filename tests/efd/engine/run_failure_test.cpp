@@ -1,0 +1,158 @@
+// The failure path: what the user sees, what stays on disk and in the database, for a query
+// that fails in the middle, a check that stops the run, and an error of the line writer.
+
+#include "tests/efd/engine/engine_fixture.hpp"
+
+#include "efd/engine/output_file.hpp"
+#include "platform/db/errors.hpp"
+#include "shell/text/line_writer.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+namespace enginetest {
+namespace {
+
+const int Chaves[] = {2, 13};
+
+// C170 divides by zero on the items of note 2: the run fails in the middle of block C.
+const Node FailingTree[] = {
+    {.code = "0000", .query = "Q_0000", .columns = 3},
+    {.code = "Passe", .query = "Q_Passe", .output = Output::None, .intoKey = 13, .keyColumn = "id"},
+    {.code = "C100", .query = "Q_C100", .columns = 3},
+    {.code = "C170", .query = "Q_C170_Falha", .columns = 3, .parent = "C100", .fromParent = "id_nota=ID"},
+};
+
+const std::map<std::string, std::string, std::less<>> FailingQueries = {
+    {"Q_Passe", "SELECT id FROM telva.teste_nota"},
+    {"Q_C170_Falha", "SELECT 'C170' reg, item, 10 / (id_nota - 2) x FROM telva.teste_item WHERE id_nota = :id_nota"},
+};
+
+class Failure : public EngineTest {
+protected:
+    Failure() { std::ofstream(path()) << "|0000|arquivo anterior|\r\n"; }
+
+    void expectNothingLeft()
+    {
+        EXPECT_FALSE(std::filesystem::exists(path()));
+        EXPECT_FALSE(std::filesystem::exists(OutputFile::partialPath(path())));
+        EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in"), "0");
+    }
+};
+
+TEST_F(Failure, QueryFailingInTheMiddleLeavesNoFileAndNoCounts)
+{
+    const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = FailingTree, .clearKeysAtStart = Chaves};
+    try {
+        run(layout, {}, FailingQueries);
+        FAIL() << "the run went through";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_EQ(error.sqlState(), "22012");
+    }
+
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_EQ(user->lastMessage().text, "Erro ao tentar gerar o arquivo!");
+    EXPECT_EQ(user->lastMessage().kind, ui::MessageKind::Information);
+    expectNothingLeft();
+}
+
+TEST_F(Failure, RowsOfAnEarlierRunSurviveAFailedOne)
+{
+    exec("INSERT INTO telva.clausula_in (chave, numero) VALUES (13, 99)");
+    const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = FailingTree, .clearKeysAtStart = Chaves};
+
+    EXPECT_THROW(run(layout, {}, FailingQueries), db::DatabaseError);
+
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(numero AS integer) || '', ',') FROM telva.clausula_in WHERE chave = 13"), "99");
+}
+
+TEST_F(Failure, CheckWithoutARowShowsItsMessageThenTheFailure)
+{
+    const Node tree[] = {
+        {.code = "Exercicio", .query = "Q_Vazia", .rows = Rows::First, .output = Output::None,
+         .ifEmpty = IfEmpty::Stop, .message = "Não existe Configuração do Exercício! "},
+        {.code = "0000", .query = "Q_0000", .columns = 3},
+    };
+    const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = tree};
+
+    EXPECT_THROW(run(layout, {}, {{"Q_Vazia", "SELECT 1 FROM dual WHERE false"}}), db::SilentAbort);
+
+    ASSERT_EQ(user->messages().size(), 2u);
+    EXPECT_EQ(user->messages()[0].text, "Não existe Configuração do Exercício! ");
+    EXPECT_EQ(user->messages()[0].kind, ui::MessageKind::Error);
+    EXPECT_EQ(user->messages()[1].text, "Erro ao tentar gerar o arquivo!");
+    expectNothingLeft();
+}
+
+TEST_F(Failure, ClosingPartOffersTheReportInsteadOfTheErrorMessage)
+{
+    int reports = 0;
+    Hooks hooks;
+    hooks.inconsistencyReport = [&](RunContext&) { ++reports; };
+    const Layout layout{.code = "004", .blocks = SmallBlocks, .tree = FailingTree, .clearKeysAtStart = Chaves,
+                        .failure = FailurePolicy::ClosingPart};
+
+    EXPECT_THROW(run(layout, hooks, FailingQueries), db::DatabaseError);
+
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(user->messages().empty());
+    expectNothingLeft();
+}
+
+TEST_F(Failure, LineWriterErrorNamesTheRegisterAndTheParentKey)
+{
+    const Node tree[] = {
+        {.code = "0000", .query = "Q_0000", .columns = 3},
+        {.code = "C100", .query = "Q_C100", .columns = 3},
+        {.code = "C170", .query = "Q_C170", .columns = 9, .parent = "C100", .fromParent = "id_nota=ID"},
+    };
+    const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = tree};
+    try {
+        run(layout);
+        FAIL() << "the run went through";
+    } catch (const RegisterError& error) {
+        EXPECT_EQ(error.code(), "C170");
+        EXPECT_EQ(error.query(), "Q_C170");
+        EXPECT_EQ(error.key(), "linha de C100 ID=1");
+        EXPECT_THROW(error.rethrow_nested(), shell::FieldIndexOutOfRange);
+    }
+    expectNothingLeft();
+}
+
+TEST_F(Failure, PathThatCannotBeCreatedTakesTheFailurePath)
+{
+    const Node tree[] = {{.code = "0000", .query = "Q_0000", .columns = 3}};
+    const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = tree};
+    efd::engine::Run run(layout, {}, Database1, values(), SqlSource::texts(fixtureQueries()));
+
+    EXPECT_THROW(run.execute("/nao/existe/efd.txt"), shell::TextFileError);
+
+    EXPECT_EQ(user->lastMessage().text, "Erro ao tentar gerar o arquivo!");
+}
+
+TEST_F(Failure, FaultOfTheTablesIsRaisedBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char* label;
+        Node node;
+    };
+    for (const Case& c : {
+             Case{"unknown parent", {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "C999"}},
+             Case{"unknown gate", {.code = "C100", .query = "Q_C100", .columns = 3, .gate = "Nenhum"}},
+             Case{"unknown query", {.code = "C100", .query = "Q_Nenhuma", .columns = 3}},
+             Case{"step without hook", {.code = "C100", .output = Output::None}},
+             Case{"block of no letter", {.code = "X100", .query = "Q_C100", .columns = 3}},
+             Case{"top level with parent links", {.code = "C100", .query = "Q_C100", .columns = 3, .fromParent = "id"}},
+         }) {
+        SCOPED_TRACE(c.label);
+        const Node tree[] = {{.code = "0000", .query = "Q_0000", .columns = 3}, c.node};
+        const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = tree};
+
+        EXPECT_THROW(run(layout), TreeError);
+        EXPECT_TRUE(std::filesystem::exists(path()));  // the earlier file is untouched
+    }
+    EXPECT_TRUE(user->messages().empty());
+}
+
+}
+}

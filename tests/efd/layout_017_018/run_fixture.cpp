@@ -1,0 +1,35 @@
+#include "tests/efd/layout_017_018/run_fixture.hpp"
+
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "efd/layout_017_018/layout_018_run.hpp"
+
+namespace efdtest {
+
+Run018::Run018()
+{
+    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('MS', 'MATO GROSSO DO SUL', 50)"
+         " ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge)"
+         " VALUES (9001, 'CAMPO GRANDE', 'MS', 5002704)");
+    exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79002000', 9001, 'MS')");
+    exec("UPDATE telva_fis.empresa SET cep = '79002000', inscricao_municipal = '12345' WHERE codigo_empresa = 1");
+    exec("UPDATE telva_fis.apuracao_icms SET nome_contador = 'JOSE  CONTADOR', cpf_contador = 12345678909,"
+         " crc_contador = 'MS-001234/O' WHERE id_apuracao_icms = 10");
+}
+
+void Run018::gera(int finalidade)
+{
+    efd::TF_ExportacaoEFD316& window = abre();
+    window.cxRadioGroup1->setItemIndex(finalidade);
+    efd::layout018::executa(window);
+}
+
+EfdLine Run018::linha(const std::string& code) const
+{
+    const auto lines = withCode(linhas(), code);
+    if (lines.size() != 1)
+        ADD_FAILURE() << lines.size() << " lines " << code;
+    return lines.empty() ? EfdLine{{code}} : lines.front();
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The layout 018 run over the window's fixture (window_fixture.hpp), with what the frame
+// needs of the company: its postal code and city (Campo Grande, IBGE 5002704) and an
+// accountant in the settlement row.
+
+#include "tests/efd/engine/efd_file.hpp"
+#include "tests/efd/layout_017_018/window_fixture.hpp"
+
+#include <string>
+#include <vector>
+
+namespace efdtest {
+
+// The blocks of layout 018 in file order.
+inline constexpr char Blocos018[] = "0BCDEGHK19";
+
+class Run018 : public JanelaEFD316 {
+protected:
+    Run018();
+
+    // Opens the window, sets the file purpose and runs the writer as "&Gerar Arquivo" does.
+    void gera(int finalidade = 0);
+    std::string caminho() const { return arquivo.toStdString(); }
+    std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
+    EfdLine linha(const std::string& code) const;
+};
+
+}

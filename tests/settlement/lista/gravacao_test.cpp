@@ -1,0 +1,188 @@
+// The checks before a settlement row is saved, one refusal at a time, and the saves that pass.
+
+#include "lista_fixture.hpp"
+
+#include "platform/db/query.hpp"
+#include "platform/ui/snapshot.hpp"
+#include "settlement/apuracao_icms_ipi.hpp"
+#include "settlement/apuracao_icms_ipi_detalhe.hpp"
+
+#include <QToolButton>
+
+namespace listatest {
+namespace {
+
+const std::string MesAtual = "date_trunc('month', LOCALTIMESTAMP(0))";
+
+struct CasoGravacao {
+    const char* nome;
+    // Rows the test needs; returns the key of the row to change, 0 to create a new one.
+    std::function<long long(ListaTest&)> prepara;
+    std::function<void(db::Query&)> preenche;
+    const char* mensagem;
+    ui::MessageKind tipo = ui::MessageKind::Information;
+};
+
+class TestaGravacao : public ListaTest {
+public:
+    long long cria(const Periodo& periodo) { return apuracao(periodo); }
+};
+
+long long nenhuma(ListaTest&)
+{
+    return 0;
+}
+
+void comCrc(db::Query& row)
+{
+    row.fieldByName("crc_contador").setAsString("MS-1");
+}
+
+void comHistorico(db::Query& row, int id)
+{
+    comCrc(row);
+    row.fieldByName("id_historico_icms").setAsInteger(id);
+}
+
+const CasoGravacao Casos[] = {
+    {"crc_vazio", nenhuma, [](db::Query&) {}, "É obrigatório informar o crc do contador! Verifique!"},
+    {"escritorio_inativo", nenhuma,
+     [](db::Query& row) {
+         comCrc(row);
+         row.fieldByName("id_entidade_escritorio").setAsInteger(501);
+     },
+     "Escritório de Contabilidade não cadastrado como fornecedor. Por favor verifique!"},
+    {"escritorio_sem_fornecedor", nenhuma,
+     [](db::Query& row) {
+         comCrc(row);
+         row.fieldByName("id_entidade_escritorio").setAsInteger(502);
+     },
+     "Escritório de Contabilidade não cadastrado como fornecedor. Por favor verifique!"},
+    // The current month is taken by a row that runs over two months: the month after its
+    // start is the current one again.
+    {"periodo_ocupado",
+     [](ListaTest& t) {
+         static_cast<TestaGravacao&>(t).cria({.inicio = "(" + MesAtual + " - INTERVAL '1 month')",
+                                              .fim = "(" + MesAtual + " + INTERVAL '1 month' - INTERVAL '1 day')"});
+         return 0LL;
+     },
+     comCrc, "Existem apurações no período informado, Verifique!"},
+    {"historico_vazio", nenhuma, comCrc, "O Histórico da Devoluções de Saída deve ser informado.",
+     ui::MessageKind::Warning},
+    {"historico_inexistente", nenhuma, [](db::Query& row) { comHistorico(row, 999); },
+     "Código Histórico 999 inválido ou não cadastrado.", ui::MessageKind::Warning},
+    {"historico_credito", nenhuma, [](db::Query& row) { comHistorico(row, 2); },
+     "Atenção! O Histórico \"Outros créditos\" Não é do tipo \"Débito\".", ui::MessageKind::Warning},
+    {"historico_estorno", nenhuma, [](db::Query& row) { comHistorico(row, 3); },
+     "Atenção! O Histórico \"Estorno de débito\" Não pode ser do tipo \"Estorno\".", ui::MessageKind::Warning},
+    // A saved row of layout 014 (2020) with the industrial activity needs its classification.
+    {"classificacao_014",
+     [](ListaTest& t) {
+         return static_cast<TestaGravacao&>(t).cria({.inicio = "TIMESTAMP '2020-05-01'", .fim = "TIMESTAMP '2020-05-31'"});
+     },
+     [](db::Query& row) { comHistorico(row, 1); },
+     "A Classificação Estabecimento não foi informada. Por favor verifique!"},
+    // Moving the dates of a saved row onto another period is refused like a new row.
+    {"datas_alteradas_sobrepoem",
+     [](ListaTest& t) {
+         auto& self = static_cast<TestaGravacao&>(t);
+         self.cria({.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-31'"});
+         return self.cria({.inicio = "TIMESTAMP '2024-04-01'", .fim = "TIMESTAMP '2024-04-30'"});
+     },
+     [](db::Query& row) {
+         comHistorico(row, 1);
+         row.fieldByName("data_inicial").setAsString("01/03/2024");
+         row.fieldByName("data_final").setAsString("31/03/2024");
+     },
+     "Existem apurações no período informado, Verifique!"},
+};
+
+class Gravacao : public TestaGravacao, public testing::WithParamInterface<CasoGravacao> {};
+
+TEST_P(Gravacao, RefusesWithItsMessageAndKeepsTheRowInEditing)
+{
+    const CasoGravacao& caso = GetParam();
+    const long long id = caso.prepara(*this);
+    const std::string antes = committed("SELECT count(*) || '/' || COALESCE(max(data_inicial)::text, '') "
+                                        "FROM telva_fis.apuracao_icms");
+    auto& lista = abreLista();
+    if (id)
+        posiciona(id);
+    db::DataSetState estado = db::DataSetState::Inactive;
+    bool aberta = false;
+    user->onModal([&](QWidget&) {
+        caso.preenche(lista.MainTable);
+        detalhe().B_Grava->click();
+        estado = lista.MainTable.state();
+        aberta = true;
+        ui::saveSnapshot(lista, shotPath(QStringLiteral("gravacao-%1.png").arg(caso.nome)));
+        return ui::ModalResult::Cancel;
+    });
+
+    if (id)
+        lista.B_Altera->click();
+    else
+        lista.B_Novo->click();
+
+    ASSERT_TRUE(aberta);
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_EQ(user->messages()[0].text, QString::fromUtf8(caso.mensagem));
+    EXPECT_EQ(user->messages()[0].kind, caso.tipo);
+    EXPECT_EQ(estado, id ? db::DataSetState::Edit : db::DataSetState::Insert);
+    EXPECT_EQ(committed("SELECT count(*) || '/' || COALESCE(max(data_inicial)::text, '') FROM telva_fis.apuracao_icms"),
+              antes);
+    EXPECT_EQ(errosMostrados(), 0) << erros();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lista, Gravacao, testing::ValuesIn(Casos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(ListaTest, ValidNewRowIsStoredWithItsYearMonthAndDefaults)
+{
+    auto& lista = abreLista();
+    user->onModal([&](QWidget&) {
+        comHistorico(lista.MainTable, 1);
+        lista.MainTable.fieldByName("id_entidade_escritorio").setAsInteger(500);
+        detalhe().B_Grava->click();
+        return ui::ModalResult::Ok;
+    });
+
+    lista.B_Novo->click();
+
+    EXPECT_TRUE(user->messages().empty());
+    EXPECT_EQ(committed("SELECT concat_ws('|', ano = extract(year FROM LOCALTIMESTAMP), mes = extract(month FROM "
+                        "LOCALTIMESTAMP), data_inicial = date_trunc('month', LOCALTIMESTAMP(0)), tipo, crc_contador,"
+                        " id_entidade_escritorio, gera_registro_c197, devolucao_saida_e111, codigo_conta_contabil IS NULL)"
+                        " FROM telva_fis.apuracao_icms"),
+              "t|t|t|P|MS-1|500|1|1|t");
+    // The list was reloaded after "&Novo" and shows the new row.
+    EXPECT_EQ(lista.MainTable.recordCount(), 1);
+    EXPECT_EQ(lista.MainTable.fieldByName("versao_efd").asString(), "018") << erros();
+    ui::saveSnapshot(lista, shotPath("gravacao-nova-linha.png"));
+}
+
+TEST_F(ListaTest, ChangedDatesOverItsOwnPartialAreAccepted)
+{
+    const long long principal = apuracao({.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-31'"});
+    const long long parcial = apuracao({.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-15'"});
+    ligaParcial(principal, parcial);
+    exec("UPDATE telva_fis.apuracao_icms SET devolucao_saida_debito_e110 = 0");
+    auto& lista = abreLista();
+    posiciona(principal);
+    user->onModal([&](QWidget&) {
+        lista.MainTable.fieldByName("data_final").setAsString("30/03/2024");
+        detalhe().B_Grava->click();
+        return ui::ModalResult::Ok;
+    });
+
+    lista.B_Altera->click();
+    ui::saveSnapshot(lista, shotPath("gravacao-datas-alteradas.png"));
+
+    EXPECT_TRUE(user->messages().empty());
+    EXPECT_EQ(committed("SELECT to_char(data_final, 'DD/MM/YYYY') FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = " +
+                        std::to_string(principal)),
+              "30/03/2024");
+}
+
+}
+}
