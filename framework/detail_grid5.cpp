@@ -46,11 +46,6 @@ constexpr Texto Textos[] = {
     {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?"},
 };
 
-bool editando(const db::Query& query)
-{
-    return query.state() == db::DataSetState::Edit || query.state() == db::DataSetState::Insert;
-}
-
 // Once a descendant gives PopupMenu2's items to a grid, Ins is a key of both menus and Qt
 // runs neither (an ambiguous shortcut). The classic rule decides instead: the menu of the
 // focused control or of a control around it first, then the window's own.
@@ -207,7 +202,7 @@ void TF_DetailGrid5::restauraSomenteLeitura()
 
 void TF_DetailGrid5::cancelaLinhaPendente()
 {
-    if (MainTable && editando(*MainTable))
+    if (MainTable && MainTable->editing())
         MainTable->cancel();
 }
 
@@ -310,7 +305,7 @@ void TF_DetailGrid5::Grava()
     if (!database->inTransaction())
         database->startTransaction();
     try {
-        if (editando(query))
+        if (query.editing())
             query.post();
         query.applyUpdates();
         if (OnCommit)
@@ -321,7 +316,7 @@ void TF_DetailGrid5::Grava()
         if (database->inTransaction())
             database->rollback();
         // What the user typed stays on screen, ready to be corrected and saved again.
-        if (query.active() && !editando(query) && query.updateStatus() != db::UpdateStatus::Unmodified)
+        if (query.active() && !query.editing() && query.updateStatus() != db::UpdateStatus::Unmodified)
             query.edit();
         throw;
     }
@@ -418,7 +413,7 @@ void TF_DetailGrid5::FormClose(AcaoFechar& Action)
 {
     if (!MainTable || NO_Update)
         return;
-    if (editando(*MainTable))
+    if (MainTable->editing())
         ExecutaOnExit();
     if (!MainTable->cachedUpdates())
         return;

@@ -115,14 +115,9 @@ constexpr char SqlDiferencialAliquota[] = R"(SELECT /*PRG# Q_DiferencialAliquota
    AND e.gerar_registro_c197 = 1
  GROUP BY p.codigo_receita_difal, p.id_tabela_obrigacao_difal)";
 
-bool editando(const db::Query& query)
-{
-    return query.state() == db::DataSetState::Edit || query.state() == db::DataSetState::Insert;
-}
-
 void editaSeNaoVazia(db::Query* query)
 {
-    if (query && query->active() && !query->isEmpty() && !editando(*query))
+    if (query && query->active() && !query->isEmpty() && !query->editing())
         query->edit();
 }
 
@@ -160,7 +155,7 @@ struct CamposApuracao {
 
     void restaura(db::Query& row) const
     {
-        if (!editando(row))
+        if (!row.editing())
             return;
         row.fieldByName("ano").setValue(ano);
         row.fieldByName("mes").setValue(mes);
@@ -182,7 +177,7 @@ void TF_ApuracaoIcmsIPIDetalhe::executaPassoApuracao(db::Query& bloco)
     db::Query& row = *MainTable;
     db::Transaction transacao(*row.database());
     try {
-        if (editando(row))
+        if (row.editing())
             row.post();
         bloco.open();
         row.edit();
@@ -193,7 +188,7 @@ void TF_ApuracaoIcmsIPIDetalhe::executaPassoApuracao(db::Query& bloco)
         transacao.commit();
     } catch (...) {
         transacao.rollback();
-        if (row.active() && !editando(row))
+        if (row.active() && !row.editing())
             row.edit();
         throw;
     }
@@ -403,7 +398,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
         ui::abort();
     }
 
-    if (editando(row)) {
+    if (row.editing()) {
         apura();
         emCurso.habilitado = btnApurar->isEnabled();
     }
@@ -459,7 +454,7 @@ void TF_ApuracaoIcmsIPIDetalhe::apura()
     } catch (...) {
         transacao.rollback();
         // What the user typed stays on screen, in editing, ready to be saved or computed again.
-        if (row.active() && !editando(row) && row.updateStatus() != db::UpdateStatus::Unmodified)
+        if (row.active() && !row.editing() && row.updateStatus() != db::UpdateStatus::Unmodified)
             row.edit();
         antes.restaura(row);
         // The summaries show the period as it is stored again.
@@ -470,7 +465,7 @@ void TF_ApuracaoIcmsIPIDetalhe::apura()
         row.commitUpdates();
 
     avisaParametrosDifal(row.fieldByName("id_apuracao_icms").asInteger());
-    if (!editando(row))
+    if (!row.editing())
         row.edit();
     if (row.fieldByName("id_apuracao_icms").asInteger() != 0) {
         atualizaBotoesApuracao();

@@ -29,11 +29,6 @@ namespace settlement {
 
 namespace {
 
-bool editandoLinha(const db::Query& q)
-{
-    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
 void informa(const QString& texto)
 {
     ui::dialogs().messageDlg(texto, ui::MessageKind::Information, ui::MessageButton::Ok);
@@ -67,6 +62,21 @@ int contaInconsistencias(db::Query& linha, const char* condicao)
     return q.fields(0).asInteger();
 }
 
+// The checks both writer dispatches make first.
+bool empresaECaminhoInformados(int codigoEmpresa, const QString& caminhoArquivo)
+{
+    if (codigoEmpresa <= 0) {
+        ui::dialogs().messageDlg(QStringLiteral("É necessário informar a empresa!"), ui::MessageKind::Warning,
+                                 ui::MessageButton::Ok);
+        return false;
+    }
+    if (caminhoArquivo.trimmed().isEmpty()) {
+        informa(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
+        return false;
+    }
+    return true;
+}
+
 constexpr const char* formasContingencia = "('Contigencia', 'SCAN', 'DPEC', 'FS-DA')";
 
 }
@@ -88,7 +98,7 @@ bool TF_ApuracaoIcmsIPIDetalhe::ExisteNotaContingencia()
 void TF_ApuracaoIcmsIPIDetalhe::gravaAntesDeGerar()
 {
     db::Query& row = linha();
-    if (!editandoLinha(row))
+    if (!row.editing())
         return;
     Grava();
     row.edit();
@@ -97,7 +107,7 @@ void TF_ApuracaoIcmsIPIDetalhe::gravaAntesDeGerar()
 void TF_ApuracaoIcmsIPIDetalhe::carimbaGeracao(const char* tipo)
 {
     db::Query& row = linha();
-    if (!editandoLinha(row))
+    if (!row.editing())
         row.edit();
     row.fieldByName(std::string("USUARIO_GERACAO_") + tipo).setAsString(shell::UsuarioBanco());
     row.fieldByName(std::string("DATA_GERACAO_") + tipo).setAsDateTime(shell::DataHoraServidor());
@@ -193,15 +203,8 @@ TF_ApuracaoIcmsIPIDetalhe::ResultadoGeracao TF_ApuracaoIcmsIPIDetalhe::Gerenciar
     int idApuracaoIcms, int codigoEmpresa, int geraBloco1010, const db::DateTime& dataInicial,
     const db::DateTime& dataFinal, const QString& versaoEFD, const QString& caminhoArquivo)
 {
-    if (codigoEmpresa <= 0) {
-        ui::dialogs().messageDlg(QStringLiteral("É necessário informar a empresa!"), ui::MessageKind::Warning,
-                                 ui::MessageButton::Ok);
+    if (!empresaECaminhoInformados(codigoEmpresa, caminhoArquivo))
         return ResultadoGeracao::Recusada;
-    }
-    if (caminhoArquivo.trimmed().isEmpty()) {
-        informa(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
-        return ResultadoGeracao::Recusada;
-    }
     static const QStringList leiautes = {"002", "003", "004", "005", "006", "007", "008", "009", "010",
                                          "011", "012", "013", "014", "015", "016", "017", "018"};
     if (!leiautes.contains(versaoEFD))
@@ -230,15 +233,8 @@ TF_ApuracaoIcmsIPIDetalhe::ResultadoGeracao TF_ApuracaoIcmsIPIDetalhe::Gerenciar
     int idApuracaoIcms, int codigoEmpresa, const db::DateTime& dataInicial, const db::DateTime& dataFinal,
     const QString& versaoEFD, const QString& caminhoArquivo)
 {
-    if (codigoEmpresa <= 0) {
-        ui::dialogs().messageDlg(QStringLiteral("É necessário informar a empresa!"), ui::MessageKind::Warning,
-                                 ui::MessageButton::Ok);
+    if (!empresaECaminhoInformados(codigoEmpresa, caminhoArquivo))
         return ResultadoGeracao::Recusada;
-    }
-    if (caminhoArquivo.trimmed().isEmpty()) {
-        informa(QStringLiteral("Por favor especifique o arquivo antes de continuar."));
-        return ResultadoGeracao::Recusada;
-    }
     if (versaoEFD != QLatin1String("01"))
         return ResultadoGeracao::SemEscritor;
     const Escritor* escritor = escritorArquivo("PGVAT01");

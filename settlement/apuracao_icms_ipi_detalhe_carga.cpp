@@ -32,11 +32,6 @@ using namespace detalhe;
 
 namespace {
 
-bool editando(const db::Query& q)
-{
-    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
 void repinta(QWidget& window)
 {
     QApplication::processEvents();
@@ -145,7 +140,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     db::Query& row = linha();
 
     // The period starts on the first day of its month.
-    if (editando(row) && !row.fieldByName("data_inicial").isNull()) {
+    if (row.editing() && !row.fieldByName("data_inicial").isNull()) {
         const db::DateTime inicio = row.fieldByName("data_inicial").asDateTime();
         if (inicio != shell::PrimeiroDiaMes(inicio))
             row.fieldByName("data_inicial").setAsDateTime(shell::PrimeiroDiaMes(inicio));
@@ -161,7 +156,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     const bool temVigencia = !vigencia.isNull();
     const bool obrigatorio = temVigencia && vigencia.asDateTime().datePart() <= dataInicial;
     if (obrigatorio) {
-        if (editando(row) && row.fieldByName("gera_bloco_k").asString() != "1")
+        if (row.editing() && row.fieldByName("gera_bloco_k").asString() != "1")
             row.fieldByName("gera_bloco_k").setAsInteger(1);
         chkGeraBlocoK->setChecked(true);
         chkGeraBlocoK->setEnabled(false);

@@ -96,11 +96,6 @@ constexpr std::array<std::pair<const char*, const char*>, 11> TotaisIcms{{
     {"valor_entrada", "valor_imposto_icms_credito"},
 }};
 
-bool editando(const db::Query& query)
-{
-    return query.state() == db::DataSetState::Edit || query.state() == db::DataSetState::Insert;
-}
-
 [[noreturn]] void recusa(const char* text)
 {
     throw shell::Erro(text);
@@ -205,7 +200,7 @@ bool TF_ApuracaoIcmsIPIDetalhe::ExisteApuracaoAnteriorDataFechamento()
 void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
 {
     for (db::Query* resumo : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
-        if (resumo->active() && !resumo->isEmpty() && editando(*resumo))
+        if (resumo->active() && !resumo->isEmpty() && resumo->editing())
             resumo->post();
 
     if (ReabrirOuFechar(0) == QString::fromUtf8(Reabrir))
@@ -272,7 +267,7 @@ void TF_ApuracaoIcmsIPIDetalhe::reabreApuracao()
         transacao.commit();
     }
 
-    if (!editando(row))
+    if (!row.editing())
         row.edit();
     row.fieldByName("data_fechamento").clear();
     row.fieldByName("usuario_fechamento").clear();
@@ -303,7 +298,7 @@ void TF_ApuracaoIcmsIPIDetalhe::fechaApuracao()
     exigeRecolhimentoPorEstado(*Q_ResumoDIFAL, "imposto_recolher", "DIFAL");
     exigeRecolhimentoPorEstado(*Q_ResumoFCP, "imposto_recolher", "FCP");
 
-    if (!editando(row)) {
+    if (!row.editing()) {
         atualizaBotoesApuracao();
         return;
     }
@@ -350,9 +345,9 @@ void TF_ApuracaoIcmsIPIDetalhe::fechaApuracao()
         transacao.commit();
     } catch (...) {
         transacao.rollback();
-        if (row.active() && !editando(row) && row.updateStatus() != db::UpdateStatus::Unmodified)
+        if (row.active() && !row.editing() && row.updateStatus() != db::UpdateStatus::Unmodified)
             row.edit();
-        if (editando(row))
+        if (row.editing())
             for (const auto& [field, value] : antes)
                 field->setValue(value);
         atualizaBotoesApuracao();

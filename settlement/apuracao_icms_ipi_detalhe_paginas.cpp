@@ -17,15 +17,6 @@
 
 namespace settlement {
 
-namespace {
-
-bool editando(const db::Query& q)
-{
-    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
-}
-
 void TF_ApuracaoIcmsIPIDetalhe::PageControl1Change()
 {
     pgDebitos->setCurrentIndex(0);
@@ -40,7 +31,7 @@ void TF_ApuracaoIcmsIPIDetalhe::PageControl1Change()
         if (!row.fieldByName("data_apuracao").isNull())
             MostraAvisoInconsistencias();
         for (db::Query* itens : {Q_NotaSaidaICMS, Q_NotaEntradaICMS})
-            if (editando(*itens)) {
+            if (itens->editing()) {
                 itens->post();
                 itens->edit();
             }

@@ -32,11 +32,6 @@ using namespace detalhe;
 
 namespace {
 
-bool editando(const db::Query& q)
-{
-    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
 // F3 in the office edit runs its search.
 class TeclaF3 : public QObject {
 public:
@@ -120,7 +115,7 @@ void TF_ApuracaoIcmsIPIDetalhe::B_NovoClick()
     // rule may just have found taken.
     framework::TF_DetailGrid5::B_NovoClick();
     db::Query& row = linha();
-    if (editando(row)) {
+    if (row.editing()) {
         row.fieldByName("id_entidade_escritorio").clear();
         row.fieldByName("nome").clear();
         row.fieldByName("atividade_preponderante").clear();
@@ -130,7 +125,7 @@ void TF_ApuracaoIcmsIPIDetalhe::B_NovoClick()
 void TF_ApuracaoIcmsIPIDetalhe::B_GravaClick()
 {
     for (db::Query* itens : {Q_NotaSaidaICMS, Q_NotaEntradaICMS})
-        if (editando(*itens)) {
+        if (itens->editing()) {
             itens->post();
             itens->edit();
         }
@@ -149,7 +144,7 @@ void TF_ApuracaoIcmsIPIDetalhe::dtpDataInicialExit()
     OldDataInicial = QString::fromStdString(row.fieldByName("data_inicial").asString());
     if (row.fieldByName("data_inicial").isNull())
         return;
-    if (shell::LeConfiguracao("permite_alt_periodo_apuracao").toString() != "1" && editando(row))
+    if (shell::LeConfiguracao("permite_alt_periodo_apuracao").toString() != "1" && row.editing())
         row.fieldByName("data_final").setAsDateTime(shell::UltimoDiaMes(row.fieldByName("data_inicial").asDateTime()));
     if (OldDataInicial != NewDataInicial || row.state() == db::DataSetState::Insert)
         CarregaTela();
@@ -165,7 +160,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_entidadeClick()
     if (valor.isNull() || valor.isEmpty())
         return;
     db::Query& row = linha();
-    if (!editando(row))
+    if (!row.editing())
         row.edit();
     row.fieldByName("id_entidade_escritorio").setValue(valor);
     row.fieldByName("nome").setAsString(ObterNomeEntidade(valor.toInt()).toStdString());
@@ -181,7 +176,7 @@ void TF_ApuracaoIcmsIPIDetalhe::edtEscritorioContabilidadeExit()
     if (!inteiro)
         throw db::ConversionError("'" + texto.toStdString() + "' não é um valor inteiro válido");
     db::Query& row = linha();
-    if (editando(row))
+    if (row.editing())
         row.fieldByName("nome").setAsString(ObterNomeEntidade(id).toStdString());
 }
 

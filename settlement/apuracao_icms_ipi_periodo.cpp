@@ -15,11 +15,6 @@ namespace {
 
 constexpr char SequenciaApuracao[] = "TELVA_FIS.SQ_APURACAO_ICMS";
 
-bool editando(const db::Query& query)
-{
-    return query.state() == db::DataSetState::Edit || query.state() == db::DataSetState::Insert;
-}
-
 int empresaCorrente(db::Query& empresas)
 {
     return empresas.fieldByName("codigo_empresa").asInteger();
@@ -58,7 +53,7 @@ db::DateTime TF_ApuracaoIcmsIPI::BuscaPeriodoCadastrar(int vCodigoEmpresa)
 
 void TF_ApuracaoIcmsIPI::MainTableNewRecord(db::Query& DataSet)
 {
-    if (!editando(DataSet))
+    if (!DataSet.editing())
         return;
     DataSet.fieldByName("codigo_empresa").setAsInteger(empresaCorrente(QryEmpresa));
     DataSet.fieldByName("id_apuracao_icms")

@@ -20,7 +20,6 @@ namespace {
 // Lines between two reports to the observer.
 constexpr std::int64_t ObserverInterval = 256;
 
-
 ui::MessageKind kindOf(MessageKind kind)
 {
     switch (kind) {
@@ -178,11 +177,31 @@ void Run::openCursor(int index)
     state.opened = true;
 }
 
+// Errors that already say what failed pass as they are; any other is raised naming the
+// register, its query and the parent row.
+template <class Body>
+void Run::nomeandoRegistro(int index, Body&& body)
+{
+    try {
+        body();
+    } catch (const db::SilentAbort&) {
+        throw;
+    } catch (const db::DatabaseError&) {
+        throw;
+    } catch (const RegisterError&) {
+        throw;
+    } catch (const shell::TextFileError&) {
+        throw;
+    } catch (const std::exception& error) {
+        raiseFor(index, error);
+    }
+}
+
 void Run::runTopLevel(int index)
 {
     const Node& node = *m_tree->node(index).node;
     NodeState& state = *m_states[std::size_t(index)];
-    try {
+    nomeandoRegistro(index, [&] {
         if (!gateOpen(node)) {
             storeCounts(index);
             return;
@@ -210,17 +229,7 @@ void Run::runTopLevel(int index)
             }
         }
         storeCounts(index);
-    } catch (const db::SilentAbort&) {
-        throw;
-    } catch (const db::DatabaseError&) {
-        throw;
-    } catch (const RegisterError&) {
-        throw;
-    } catch (const shell::TextFileError&) {
-        throw;
-    } catch (const std::exception& error) {
-        raiseFor(index, error);
-    }
+    });
 }
 
 void Run::runChild(int index)
@@ -228,7 +237,7 @@ void Run::runChild(int index)
     const ResolvedNode& resolved = m_tree->node(index);
     const Node& node = *resolved.node;
     NodeState& state = *m_states[std::size_t(index)];
-    try {
+    nomeandoRegistro(index, [&] {
         if (!gateOpen(node))
             return;
         state.ran = true;
@@ -276,17 +285,7 @@ void Run::runChild(int index)
             if (node.rows == Rows::First)
                 break;
         }
-    } catch (const db::SilentAbort&) {
-        throw;
-    } catch (const db::DatabaseError&) {
-        throw;
-    } catch (const RegisterError&) {
-        throw;
-    } catch (const shell::TextFileError&) {
-        throw;
-    } catch (const std::exception& error) {
-        raiseFor(index, error);
-    }
+    });
 }
 
 void Run::runStep(int index)

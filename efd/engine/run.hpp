@@ -92,6 +92,8 @@ private:
     void closeBlock(const Block& block);
     void blockNine(const ResolvedBlock& block);
     void runTopLevel(int index);
+    template <class Body>
+    void nomeandoRegistro(int index, Body&& body);
     void runChild(int index);
     void runStep(int index);
     void handleRow(int index, NodeState& state);

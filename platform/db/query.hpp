@@ -215,6 +215,8 @@ public:
     void deleteRecord();
     // Edit or Insert and a field was set since.
     bool modified() const { return m_modified; }
+    // In Edit or Insert: the current record takes values.
+    bool editing() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }
     // In Edit or Insert: lets the controls push their text, then posts when modified and
     // cancels otherwise.
     void checkBrowseMode();

@@ -1,13 +1,10 @@
 // The demo company's month (erpdb/demo/): the six routines give the rows that the head comment
 // of 040_notas_mes.sql computes by hand, and the month's summary gives its figures.
+#include "tests/support/demo_data.hpp"
 #include "tests/support/test_database.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace erpdbtest {
@@ -23,19 +20,7 @@ protected:
 
     void SetUp() override
     {
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(ERPDB_DEMO_DIR))
-            if (entry.path().extension() == ".sql")
-                files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        exec("begin");
-        for (const auto& file : files) {
-            std::ifstream in(file);
-            std::stringstream text;
-            text << in.rdbuf();
-            exec(text.str());
-        }
-        exec("commit");
+        testsupport::applyDemoData(m_conn);
 
         exec("insert into telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
              " ano, mes, nome_contador, cpf_contador, crc_contador, id_entidade_escritorio, atividade_preponderante,"

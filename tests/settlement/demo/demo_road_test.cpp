@@ -3,11 +3,11 @@
 // prints from the database are the hand computation of the demo month
 // (erpdb/demo/040_notas_mes.sql), every picture is saved, and the EFD file is a whole frame.
 
+#include "tests/support/demo_data.hpp"
 #include "tests/support/test_database.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,33 +15,18 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace demotest {
 namespace {
 
-std::string leArquivo(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class DemoRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(ERPDB_DEMO_DIR))
-            if (entry.path().extension() == ".sql")
-                files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
         testsupport::Connection conn(database.connect());
-        testsupport::exec(conn, "begin");
-        for (const auto& file : files)
-            testsupport::exec(conn, leArquivo(file));
-        testsupport::exec(conn, "commit");
+        testsupport::applyDemoData(conn);
     }
 
     // Runs the host's demo script; returns what it printed.
