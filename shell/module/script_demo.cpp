@@ -136,11 +136,13 @@ void geraEfd(settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe, ScriptDialogs& dial
              const std::filesystem::path& pasta)
 {
     db::Query& row = *detalhe.MainTable;
-    const std::filesystem::path arquivo =
-        pasta / ("EFD-" + db::formatDateTime("mm", row.fieldByName("data_inicial").asDateTime()) + ".txt");
+    const std::filesystem::path arquivo = pasta / "efd.txt";
     detalhe.EdtSalvarEmEFD->setText(QString::fromStdString(arquivo.string()));
-    dialogos.usuario().onModal([](QWidget& escritor) {
-        Relata("demo: \"&Gerar Arquivo\" in " + escritor.objectName().toStdString());
+    const std::filesystem::path foto = pasta / "efd-writer.png";
+    dialogos.usuario().onModal([foto](QWidget& escritor) {
+        ui::saveSnapshot(escritor, QString::fromStdString(foto.string()));
+        Relata("demo: \"&Gerar Arquivo\" in " + escritor.objectName().toStdString() + "; " + foto.string() +
+               " saved");
         if (auto* gerar = escritor.findChild<QToolButton*>(QStringLiteral("B_Imprime")))
             gerar->click();
         return ui::ModalResult::Ok;

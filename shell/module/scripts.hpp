@@ -8,9 +8,9 @@
 namespace shell::script {
 
 // "demo": the road of one settlement on the demo company: "&Novo", "&Apurar", the payment
-// data, "Fechar", then "G&erar Arquivo" of the EFD file (EFD-<month>.txt); saves lista.png
-// and one detalhe-<page>.png per page of the detail window, and prints the settlement's
-// totals as stored.
+// data, "Fechar", then "G&erar Arquivo" of the EFD file (efd.txt, and efd-writer.png of the
+// writer window); saves lista.png and one detalhe-<page>.png per page of the detail window,
+// and prints the settlement's totals as stored.
 void RoteiroDemo(ui::Form& janela, const Contexto& contexto);
 
 }

@@ -32,7 +32,7 @@ protected:
     }
     ~GeracaoArquivos() override
     {
-        for (const char* tipo : {"EFD018", "EFD016", "SINTEGRA", "GIA", "GIA0210", "DMA", "DIME", "PGVAT01", "DIEF"})
+        for (const char* tipo : {"EFD018", "EFD016", "EFD007", "SINTEGRA", "GIA", "GIA0210", "DMA", "DIME", "PGVAT01", "DIEF"})
             settlement::removeEscritor(tipo);
     }
 
@@ -112,6 +112,42 @@ TEST_F(GeracaoArquivos, ContingencyQuestionAnsweredNoEndsSilently)
               QStringLiteral("Encontramos notas em Contingência no período não autorizadas! Deseja continuar? "));
     EXPECT_TRUE(chamadas.empty());
     EXPECT_EQ(carimbo("efd"), "<nulo>|false");
+}
+
+TEST_F(GeracaoArquivos, ContingencyQuestionAnsweredYesGoesOn)
+{
+    exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, modelo, documento,"
+         " data_emissao, situacao, situacao_nfe, codigo_forma_emissao)"
+         " VALUES (1, 1, 1, '55', 7, '2024-03-10', 'P', 'E', 4)");
+    escritor("EFD018", true);
+    abreJanela(1, 10);
+    janela->EdtSalvarEmEFD->setText("/tmp/efd.txt");
+    user->queueAnswer(ui::ModalResult::Yes);
+    janela->SpeedButton10->click();
+    EXPECT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(carimbo("efd"), scalar("SELECT upper(current_user)") + "|true");
+}
+
+TEST_F(GeracaoArquivos, Layout007NeedsTheOfficesEmail)
+{
+    apuracao(13, 1, "2013-05-01", "2013-05-31", true);
+    exec("UPDATE telva_fis.apuracao_icms SET devolucao_saida_debito_e110 = 0");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, nome) VALUES (5, 'Escritório sem e-mail')");
+    escritor("EFD007", true);
+    abreJanela(1, 13);
+    ASSERT_EQ(lista->MainTable.fieldByName("versao_efd").asString(), "007");
+    janela->EdtSalvarEmEFD->setText("/tmp/efd.txt");
+    janela->SpeedButton10->click();
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_THAT(user->lastMessage().text.toStdString(), HasSubstr("preechido o campo \"Escritório Contabilidade\""));
+
+    user->clear();
+    lista->MainTable.fieldByName("id_entidade_escritorio").setAsInteger(5);
+    janela->SpeedButton10->click();
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_THAT(user->lastMessage().text.toStdString(), HasSubstr("verifique o cadastro de entidade do contador"));
+    EXPECT_TRUE(chamadas.empty());
+    EXPECT_EQ(carimbo("efd", 13), "<nulo>|false");
 }
 
 TEST_F(GeracaoArquivos, OpenProductionOrdersListTenAndMore)
