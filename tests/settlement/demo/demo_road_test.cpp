@@ -36,7 +36,7 @@ protected:
         std::filesystem::create_directories(OUT_DIR);
         const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo() +
                                     "' --module '" + MODULE_LIBRARY + "' --script demo --out '" + OUT_DIR +
-                                    "' --param LANGUAGE=2 --param 'DEFAULT COMPANY=1' 2>&1";
+                                    "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
         std::string output;
         char buffer[4096];
