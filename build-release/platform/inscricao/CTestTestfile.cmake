@@ -1,6 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/main/platform/inscricao
-# Build directory: /work/main/build-release/platform/inscricao
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/efd/engine/efd_engine_tests[1]_tests.cmake")
-  include("/work/main/build-release/tests/efd/engine/efd_engine_tests[1]_tests.cmake")
-else()
-  add_test(efd_engine_tests_NOT_BUILT efd_engine_tests_NOT_BUILT)
-endif()

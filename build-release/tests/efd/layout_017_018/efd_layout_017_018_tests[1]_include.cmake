@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/efd/layout_017_018/efd_layout_017_018_tests[1]_tests.cmake")
-  include("/work/main/build-release/tests/efd/layout_017_018/efd_layout_017_018_tests[1]_tests.cmake")
-else()
-  add_test(efd_layout_017_018_tests_NOT_BUILT efd_layout_017_018_tests_NOT_BUILT)
-endif()

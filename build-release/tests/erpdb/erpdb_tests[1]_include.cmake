@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/erpdb/erpdb_tests[1]_tests.cmake")
-  include("/work/main/build-release/tests/erpdb/erpdb_tests[1]_tests.cmake")
-else()
-  add_test(erpdb_tests_NOT_BUILT erpdb_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/framework/bases/framework_bases_tests[1]_tests.cmake")
-  include("/work/main/build-release/tests/framework/bases/framework_bases_tests[1]_tests.cmake")
-else()
-  add_test(framework_bases_tests_NOT_BUILT framework_bases_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/framework/output/framework_output_tests[1]_tests.cmake")
-  include("/work/main/build-release/tests/framework/output/framework_output_tests[1]_tests.cmake")
-else()
-  add_test(framework_output_tests_NOT_BUILT framework_output_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/platform/db/platform_db_locale_tests[1]_tests.cmake")
-  include("/work/main/build-release/tests/platform/db/platform_db_locale_tests[1]_tests.cmake")
-else()
-  add_test(platform_db_locale_tests_NOT_BUILT platform_db_locale_tests_NOT_BUILT)
-endif()

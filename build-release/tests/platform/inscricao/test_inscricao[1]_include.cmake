@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/platform/inscricao/test_inscricao[1]_tests.cmake")
-  include("/work/main/build-release/tests/platform/inscricao/test_inscricao[1]_tests.cmake")
-else()
-  add_test(test_inscricao_NOT_BUILT test_inscricao_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/platform/ui/platform_ui_own_app_tests[1]_tests.cmake")
-  include("/work/main/build-release/tests/platform/ui/platform_ui_own_app_tests[1]_tests.cmake")
-else()
-  add_test(platform_ui_own_app_tests_NOT_BUILT platform_ui_own_app_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/settlement/demo/settlement_demo_tests[1]_tests.cmake")
-  include("/work/main/build-release/tests/settlement/demo/settlement_demo_tests[1]_tests.cmake")
-else()
-  add_test(settlement_demo_tests_NOT_BUILT settlement_demo_tests_NOT_BUILT)
-endif()

@@ -1,7 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/main/tests/settlement/detalhe
-# Build directory: /work/main/build-release/tests/settlement/detalhe
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-include("/work/main/build-release/tests/settlement/detalhe/settlement_detalhe_tests[1]_include.cmake")

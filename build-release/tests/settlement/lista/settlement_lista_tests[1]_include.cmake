@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/settlement/lista/settlement_lista_tests[1]_tests.cmake")
-  include("/work/main/build-release/tests/settlement/lista/settlement_lista_tests[1]_tests.cmake")
-else()
-  add_test(settlement_lista_tests_NOT_BUILT settlement_lista_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-release/tests/shell/text/test_shell_text[1]_tests.cmake")
-  include("/work/main/build-release/tests/shell/text/test_shell_text[1]_tests.cmake")
-else()
-  add_test(test_shell_text_NOT_BUILT test_shell_text_NOT_BUILT)
-endif()
