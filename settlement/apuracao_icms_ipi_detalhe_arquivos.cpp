@@ -475,10 +475,8 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaGeracaoArquivos()
         "  JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"
         " WHERE t.data_programacao BETWEEN :data_inicial AND :data_final"
         "   AND t.situacao <> 'C'"
-        "   AND l.codigo_empresa IN (SELECT e.codigo_empresa FROM telva_fis.empresa e, telva_fis.empresa c"
-        "                             WHERE c.codigo_empresa = :codigo_empresa"
-        "                               AND trim(e.cgc) = trim(c.cgc)"
-        "                               AND trim(e.inscricao_estadual) = trim(c.inscricao_estadual))"
+        "   AND l.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas("
+        "                              CAST(:codigo_empresa AS numeric), 1))"
         "   AND t.data_fechamento IS NULL"
         "   AND t.data_programacao + l.dias_producao * interval '1 day' < :data");
 

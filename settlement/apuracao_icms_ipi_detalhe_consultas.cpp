@@ -12,11 +12,11 @@ namespace settlement {
 
 namespace {
 
-// The companies consolidated with :p (same trimmed CNPJ and state registration).
+// The companies consolidated with :p (same trimmed CNPJ and state registration), by the
+// database's own rule.
 #define EMPRESAS_CONSOLIDADAS(p)                                                                       \
-    "SELECT e.codigo_empresa FROM telva_fis.empresa e JOIN telva_fis.empresa x"                        \
-    " ON trim(e.cgc) = trim(x.cgc) AND trim(e.inscricao_estadual) = trim(x.inscricao_estadual)"        \
-    " WHERE x.codigo_empresa = " p
+    "SELECT e.codigo_empresa FROM pkg_apuracao_icms.empresas_consolidadas(CAST(" p " AS numeric), 1)"     \
+    " AS e(codigo_empresa)"
 
 // The ICMS and IPI settlement of a period: documents of the consolidated companies, the
 // adjustment items of the settlement and its partials, the credit brought forward from the
