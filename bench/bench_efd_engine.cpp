@@ -1,9 +1,9 @@
 // Runs the EFD engine on a tree of one parent and one child query, as the writers run C100
 // and C170: bench_efd_engine CONNINFO OUT_FILE
-// The parents stream from a server cursor; the child statement is prepared once and executed
-// per parent row. The rows are those of bench_efd.pai and bench_efd.filho (run-bench makes
-// them). Prints the lines written and the seconds taken; run-bench compares it with COPY of
-// the same rows through one joined query.
+// The parents stream from a server cursor; the child statement is prepared once and fetched
+// ahead: one round trip for each batch of parent rows. The rows are those of bench_efd.pai
+// and bench_efd.filho (run-bench makes them). Prints the lines written and the seconds
+// taken; run-bench compares it with COPY of the same rows through one joined query.
 
 #include "efd/engine/run.hpp"
 #include "platform/db/database.hpp"
@@ -31,7 +31,8 @@ const Block Blocos[] = {
 const Node Arvore[] = {
     {.code = "0000", .query = "Q_Registro0000", .columns = 2},
     {.code = "C100", .query = "Q_RegistroC100", .columns = 4},
-    {.code = "C170", .query = "Q_RegistroC170", .columns = 6, .parent = "C100", .fromParent = "id_pai=id"},
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 6, .parent = "C100", .fromParent = "id_pai=id",
+     .fetch = Fetch::Ahead},
 };
 
 const int Chaves[] = {2};

@@ -29,6 +29,16 @@ inline constexpr int ToEndMark = 0;
 // Which rows of the node's query are used.
 enum class Rows { All, First };
 
+// When a child's statement runs for the rows of its parent.
+enum class Fetch {
+    PerRow,  // for each parent row as it is handled
+    // For all the parent rows still in the client's batch at once, in one round trip (the
+    // results are kept until their row comes). Only for a query that reads nothing the run
+    // writes while those rows are handled, and whose parameters depend on the parent row
+    // and on run values that stay as they are: the item registers under their document.
+    Ahead,
+};
+
 // What a node does with its rows.
 enum class Output {
     Lines,  // one line per row through the line writer, counted for the register
@@ -72,6 +82,7 @@ struct Node {
     std::string_view gate = {};   // named condition to run the node (hooks.hpp)
     std::string_view fromParent = {}; // "param" or "param=COLUMN" of the parent row, comma separated
     Rows rows = Rows::All;
+    Fetch fetch = Fetch::PerRow;
     Count count = Count::WhenRun;
     Output output = Output::Lines;
     Line line = Line::Layout;

@@ -238,6 +238,10 @@ void Run::runChild(int index)
     const Node& node = *resolved.node;
     NodeState& state = *m_states[std::size_t(index)];
     nomeandoRegistro(index, [&] {
+        // The first row of a batch of the parent: what was fetched ahead belongs to the
+        // batch before it (also when the gate keeps this row out).
+        if (node.fetch == Fetch::Ahead && m_states[std::size_t(resolved.parent)]->batchRow() == 0)
+            state.aheadFrom = state.aheadTo = -1;
         if (!gateOpen(node))
             return;
         state.ran = true;
@@ -248,36 +252,10 @@ void Run::runChild(int index)
         // The children of a step have no parent row (tree.cpp refuses links to one).
         const bool parentHasRow = !m_tree->node(resolved.parent).node->query.empty();
         const db::ResultRow* parentRow = parentHasRow ? &m_context.m_rows.back().row : nullptr;
-        if (!state.statement) {
-            state.statement = std::make_unique<db::Statement>(m_database, sqlOf(node));
-            for (const ParamLink& link : resolved.links) {
-                db::Params& params = state.statement->params();
-                int param = -1;
-                for (int i = 0; i < params.count(); ++i)
-                    if (db::detail::FoldedEqual{}(params[i].name(), link.param))
-                        param = i;
-                if (param < 0)
-                    throw db::ParamNotFound(link.param);
-                const int column = parentRow->indexOf(link.column);
-                if (column < 0)
-                    throw db::FieldNotFound(link.column);
-                state.links.emplace_back(param, column);
-                state.linkNames.push_back(link.param);
-            }
-        }
+        if (!state.statement)
+            prepareChild(index, state, parentRow);
+        executeChild(index, state, parentRow);
         db::Statement& statement = *state.statement;
-        db::Params& params = statement.params();
-        if (node.beforeOpen.empty()) {
-            m_context.bindRunValues(params, node.query, state.linkNames);
-        } else {
-            for (int i = 0; i < params.count(); ++i)
-                if (const db::Variant* value = m_context.values().find(params[i].name()))
-                    params[i].setValue(*value);
-            m_hooks.params.find(node.beforeOpen)->second(*parentRow, params);
-        }
-        for (const auto& [param, column] : state.links)
-            params[param].setValue(parentRow->field(column).asVariant());
-        statement.execute();
         for (; !statement.eof(); statement.next()) {
             m_context.m_rows.push_back({std::string(node.code), statement.row()});
             handleRow(index, state);
@@ -286,6 +264,69 @@ void Run::runChild(int index)
                 break;
         }
     });
+}
+
+// The statement, prepared on the first parent row, and its links to the parent's columns.
+void Run::prepareChild(int index, NodeState& state, const db::ResultRow* parentRow)
+{
+    const ResolvedNode& resolved = m_tree->node(index);
+    state.statement = std::make_unique<db::Statement>(m_database, sqlOf(*resolved.node));
+    for (const ParamLink& link : resolved.links) {
+        db::Params& params = state.statement->params();
+        int param = -1;
+        for (int i = 0; i < params.count(); ++i)
+            if (db::detail::FoldedEqual{}(params[i].name(), link.param))
+                param = i;
+        if (param < 0)
+            throw db::ParamNotFound(link.param);
+        const int column = parentRow->indexOf(link.column);
+        if (column < 0)
+            throw db::FieldNotFound(link.column);
+        state.links.emplace_back(param, column);
+        state.linkNames.push_back(link.param);
+    }
+}
+
+void Run::bindChild(int index, NodeState& state, const db::ResultRow* parentRow)
+{
+    const Node& node = *m_tree->node(index).node;
+    db::Params& params = state.statement->params();
+    if (node.beforeOpen.empty()) {
+        m_context.bindRunValues(params, node.query, state.linkNames);
+    } else {
+        for (int i = 0; i < params.count(); ++i)
+            if (const db::Variant* value = m_context.values().find(params[i].name()))
+                params[i].setValue(*value);
+        m_hooks.params.find(node.beforeOpen)->second(*parentRow, params);
+    }
+    for (const auto& [param, column] : state.links)
+        params[param].setValue(parentRow->field(column).asVariant());
+}
+
+// Runs the child for the current parent row; fetched ahead, for all the parent's rows still
+// in the client at once, the first time one of them asks.
+void Run::executeChild(int index, NodeState& state, const db::ResultRow* parentRow)
+{
+    const ResolvedNode& resolved = m_tree->node(index);
+    db::Statement& statement = *state.statement;
+    if (resolved.node->fetch == Fetch::PerRow) {
+        bindChild(index, state, parentRow);
+        statement.execute();
+        return;
+    }
+    const NodeState& parent = *m_states[std::size_t(resolved.parent)];
+    const int current = parent.batchRow();
+    if (current < state.aheadFrom || current >= state.aheadTo) {
+        const int end = parent.batchRows();
+        state.aheadFrom = state.aheadTo = -1;
+        statement.executeAhead(end - current, [&](int i) {
+            const db::ResultRow row = parent.rowOfBatch(current + i);
+            bindChild(index, state, &row);
+        });
+        state.aheadFrom = current;
+        state.aheadTo = end;
+    }
+    statement.useAhead(current - state.aheadFrom);
 }
 
 void Run::runStep(int index)

@@ -95,6 +95,9 @@ private:
     template <class Body>
     void nomeandoRegistro(int index, Body&& body);
     void runChild(int index);
+    void prepareChild(int index, NodeState& state, const db::ResultRow* parentRow);
+    void bindChild(int index, NodeState& state, const db::ResultRow* parentRow);
+    void executeChild(int index, NodeState& state, const db::ResultRow* parentRow);
     void runStep(int index);
     void handleRow(int index, NodeState& state);
     bool gateOpen(const Node& node);

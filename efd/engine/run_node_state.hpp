@@ -1,7 +1,8 @@
 #pragma once
 
 // What the run keeps per node of the tree: its cursor (top level) or its statement prepared
-// once (child), whether it ran, and a child's parameter links resolved to indexes. Private
+// once (child), whether it ran, a child's parameter links resolved to indexes and the
+// parent rows whose results it fetched ahead. Private
 // to the run's two files.
 
 #include "efd/engine/run.hpp"
@@ -24,6 +25,17 @@ struct Run::NodeState {
     // Links of a child: the statement's parameter and the parent row's column.
     std::vector<std::pair<int, int>> links;
     std::vector<std::string> linkNames;
+    // A child fetched ahead: the parent's batch rows [aheadFrom, aheadTo) whose results
+    // its statement holds.
+    int aheadFrom = -1;
+    int aheadTo = -1;
+
+    // The rows of this node, as a parent, that are in the client: the batch of its cursor
+    // at the top level, else its statement's result.
+    bool streams() const { return cursor && opened; }
+    int batchRow() const { return streams() ? cursor->batchRow() : statement->rowIndex(); }
+    int batchRows() const { return streams() ? cursor->batchRows() : statement->rowCount(); }
+    db::ResultRow rowOfBatch(int index) const { return streams() ? cursor->rowInBatch(index) : statement->row(index); }
 };
 
 }

@@ -95,8 +95,12 @@ void ResolvedTree::resolveNodes(const Layout& layout)
             const Node& parent = *m_nodes[std::size_t(resolved.parent)].node;
             if (parent.query.empty() && (!resolved.links.empty() || !node.beforeOpen.empty()))
                 throw TreeError(named(node) + "takes parameters from a step, which has no row");
+            if (parent.query.empty() && node.fetch == Fetch::Ahead)
+                throw TreeError(named(node) + "fetches ahead of a step, which has no rows");
         } else if (!resolved.links.empty() || !node.beforeOpen.empty()) {
             throw TreeError(named(node) + "takes parameters from a parent it does not have");
+        } else if (node.fetch == Fetch::Ahead) {
+            throw TreeError(named(node) + "fetches ahead of a parent it does not have");
         }
         char letter = node.block;
         if (letter == 0 && resolved.parent >= 0)

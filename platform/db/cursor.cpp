@@ -218,6 +218,18 @@ ResultRow Cursor::row() const
     return ResultRow(m_batch.get(), m_row, m_columns);
 }
 
+int Cursor::batchRows() const
+{
+    return m_active && !m_eof && m_batch ? PQntuples(m_batch.get()) : 0;
+}
+
+ResultRow Cursor::rowInBatch(int index) const
+{
+    if (index < 0 || index >= batchRows())
+        throw UsageError("Row " + std::to_string(index) + " is not in the cursor's batch");
+    return ResultRow(m_batch.get(), index, m_columns);
+}
+
 ResultField Cursor::field(int index) const
 {
     return row().field(index);

@@ -69,6 +69,11 @@ public:
     std::string_view raw(int index) const;
     bool isNull(int index) const;
     const ResultColumns& columns() const { return m_columns; }
+    // The batch in the client: the current row's index in it, its size, and a row of it
+    // (valid until the next fetch), for work sent ahead for the rows still to come.
+    int batchRow() const { return m_row; }
+    int batchRows() const;
+    ResultRow rowInBatch(int index) const;
 
 private:
     void databaseClosing() override;

@@ -6,6 +6,7 @@
 #include "platform/db/sql_parser.hpp"
 
 #include <cstdlib>
+#include <exception>
 
 namespace db {
 
@@ -35,28 +36,126 @@ std::int64_t Statement::execute()
         throw UsageError("Statement without a database");
     PGconn* connection = m_database->connectionForStatement();
     m_result.reset();
+    m_ahead.clear();
     m_row = 0;
     const detail::BoundValues bound(m_params);
-    if (m_name.empty()) {
-        const std::string name = "db_stmt_" + std::to_string(m_database->nextObjectId());
-        PGresult* prepared = PQprepare(connection, name.c_str(), m_text.c_str(), bound.count(),
-                                       bound.types.data());
-        if (!prepared || PQresultStatus(prepared) != PGRES_COMMAND_OK)
-            m_database->raise(prepared, m_statement);
-        PQclear(prepared);
-        m_name = name;
-        m_columns.clear();
-    }
+    prepare(connection, bound);
     PGresult* result = PQexecPrepared(connection, m_name.c_str(), bound.count(), bound.values.data(),
                                       nullptr, nullptr, 0);
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         m_database->raise(result, m_statement);
-    m_result.reset(result);
-    if (m_columns.count() == 0 && PQnfields(result) > 0)
-        m_columns.load(result);
+    takeResult(result);
     const char* tuples = PQcmdTuples(result);
     return tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;
+}
+
+void Statement::prepare(PGconn* connection, const detail::BoundValues& bound)
+{
+    if (!m_name.empty())
+        return;
+    const std::string name = "db_stmt_" + std::to_string(m_database->nextObjectId());
+    PGresult* prepared = PQprepare(connection, name.c_str(), m_text.c_str(), bound.count(), bound.types.data());
+    if (!prepared || PQresultStatus(prepared) != PGRES_COMMAND_OK)
+        m_database->raise(prepared, m_statement);
+    PQclear(prepared);
+    m_name = name;
+    m_columns.clear();
+}
+
+void Statement::takeResult(PGresult* result)
+{
+    m_result.reset(result);
+    m_row = 0;
+    if (m_columns.count() == 0 && PQnfields(result) > 0)
+        m_columns.load(result);
+}
+
+void Statement::executeAhead(int count, const std::function<void(int)>& bind)
+{
+    if (!m_database)
+        throw UsageError("Statement without a database");
+    PGconn* connection = m_database->connectionForStatement();
+    m_result.reset();
+    m_ahead.clear();
+    m_row = 0;
+    if (count <= 0)
+        return;
+    bind(0);
+    prepare(connection, detail::BoundValues(m_params));
+    if (!PQenterPipelineMode(connection))
+        m_database->raise(nullptr, m_statement);
+
+    std::exception_ptr bindError;
+    int sent = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            try {
+                bind(i);
+            } catch (...) {
+                bindError = std::current_exception();
+                break;
+            }
+        }
+        const detail::BoundValues bound(m_params);
+        if (!PQsendQueryPrepared(connection, m_name.c_str(), bound.count(), bound.values.data(), nullptr,
+                                 nullptr, 0))
+            break;
+        ++sent;
+    }
+
+    // Every execution answers with its result and a null; the sync closes the batch. A
+    // failed execution aborts the ones after it up to the sync.
+    PGresult* firstError = nullptr;
+    bool synced = PQpipelineSync(connection) == 1;
+    int nulls = 0;
+    std::vector<PGresult*> results;
+    results.reserve(std::size_t(sent));
+    while (synced) {
+        PGresult* result = PQgetResult(connection);
+        if (!result) {
+            if (PQstatus(connection) == CONNECTION_BAD || ++nulls > sent)
+                break;
+            continue;
+        }
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_PIPELINE_SYNC) {
+            PQclear(result);
+            break;
+        }
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+            results.push_back(result);
+        } else if (status == PGRES_FATAL_ERROR && !firstError) {
+            firstError = result;
+        } else {
+            PQclear(result);
+        }
+    }
+    if (PQstatus(connection) != CONNECTION_BAD)
+        PQexitPipelineMode(connection);
+
+    const bool complete = !firstError && !bindError && int(results.size()) == sent && sent == count;
+    if (!complete) {
+        for (PGresult* result : results)
+            PQclear(result);
+        if (bindError) {
+            PQclear(firstError);
+            std::rethrow_exception(bindError);
+        }
+        m_database->raise(firstError, m_statement);
+    }
+    for (PGresult* result : results) {
+        m_ahead.emplace_back(result, detail::clearResult);
+        if (m_columns.count() == 0 && PQnfields(result) > 0)
+            m_columns.load(result);
+    }
+}
+
+void Statement::useAhead(int i)
+{
+    if (i < 0 || i >= aheadCount() || !m_ahead[std::size_t(i)])
+        throw UsageError("No result ahead at " + std::to_string(i));
+    takeResult(m_ahead[std::size_t(i)].release());
 }
 
 int Statement::rowCount() const
@@ -116,6 +215,7 @@ bool Statement::isNull(int index) const
 void Statement::deallocate()
 {
     m_result.reset();
+    m_ahead.clear();
     if (m_name.empty())
         return;
     const std::string sql = "DEALLOCATE " + m_name;
@@ -141,6 +241,7 @@ void Statement::databaseClosing()
 void Statement::databaseDestroyed()
 {
     m_result.reset();
+    m_ahead.clear();
     m_name.clear();
     m_database = nullptr;
 }

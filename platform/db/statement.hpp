@@ -6,6 +6,9 @@
 // the first row. The parameter types are fixed by the first execution (param.hpp rules);
 // later values are sent as text for those types.
 // A prepared statement is no part of a transaction: it outlives commit and rollback.
+// executeAhead() sends many executions at once, in one round trip (libpq's pipeline mode),
+// and keeps their results in order; useAhead() then makes one of them current as execute()
+// would have. For children whose parameters are known for a whole batch of parent rows.
 // Owns its prepared statement: DEALLOCATE on destruction (deferred by the Database when the
 // transaction has failed and refuses it). Throws DatabaseError from the server, UsageError
 // when the Database is streaming in single-row mode, FieldNotFound for unknown names.
@@ -15,11 +18,17 @@
 #include "platform/db/result_row.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace db {
+
+namespace detail {
+struct BoundValues;
+}
 
 class Statement : private DatabaseClient {
 public:
@@ -35,7 +44,19 @@ public:
     std::int64_t execute();
     bool prepared() const { return !m_name.empty(); }
 
+    // Runs the statement `count` times in one round trip: bind(i) sets the parameter values
+    // of execution i before it is sent. The first failure is raised once every result is
+    // in; the results of a batch that failed are dropped. An exception of bind ends the
+    // batch the same way.
+    void executeAhead(int count, const std::function<void(int)>& bind);
+    int aheadCount() const { return int(m_ahead.size()); }
+    // Makes the result of execution i of the last executeAhead() current, on its first row.
+    // Each result is taken once.
+    void useAhead(int i);
+
     int rowCount() const;
+    // Index of the current row (rowCount() when past the end).
+    int rowIndex() const { return m_row; }
     bool eof() const { return m_row >= rowCount(); }
     bool next();
     void first() { m_row = 0; }
@@ -53,6 +74,8 @@ private:
     void databaseDestroyed() override;
     void deallocate();
     void requireRow() const;
+    void prepare(PGconn* connection, const detail::BoundValues& bound);
+    void takeResult(PGresult* result);
 
     Database* m_database;
     std::string m_statement;
@@ -60,6 +83,7 @@ private:
     Params m_params;
     std::string m_name;
     std::unique_ptr<PGresult, void (*)(PGresult*)> m_result;
+    std::vector<std::unique_ptr<PGresult, void (*)(PGresult*)>> m_ahead;
     int m_row = 0;
     ResultColumns m_columns;
 };

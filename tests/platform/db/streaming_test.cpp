@@ -6,6 +6,9 @@
 #include "platform/db/transaction.hpp"
 
 #include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 using dbtest::DbTest;
 
@@ -246,4 +249,68 @@ TEST_F(Streaming, AFailureInsideASingleRowStreamFreesTheConnection)
     EXPECT_GT(rows, 0);
     EXPECT_FALSE(leaf.active());
     EXPECT_EQ(m_db.execute("SELECT 1"), 1);
+}
+
+TEST_F(Streaming, AStatementRunAheadGivesEachExecutionItsOwnRowsInOrder)
+{
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "inside a transaction" : "outside a transaction");
+        std::optional<db::Transaction> transaction;
+        if (inTransaction)
+            transaction.emplace(m_db);
+        db::Statement children(m_db, "SELECT seq FROM child WHERE parent_id = :id ORDER BY seq");
+        const std::vector<int> parents = {1, 2, 1001, 99001};
+        children.executeAhead(int(parents.size()), [&](int i) { children.paramByName("id").setAsInteger(parents[std::size_t(i)]); });
+        ASSERT_EQ(children.aheadCount(), 4);
+        std::vector<int> counts;
+        for (int i = 0; i < children.aheadCount(); ++i) {
+            children.useAhead(i);
+            counts.push_back(children.rowCount());
+            if (children.rowCount() > 0) {
+                EXPECT_EQ(children.fieldByName("seq").asInteger(), 1);
+            }
+        }
+        EXPECT_EQ(counts, (std::vector<int>{3, 0, 3, 3}));
+        EXPECT_THROW(children.useAhead(0), db::UsageError);  // each result is taken once
+
+        // The connection is back out of the pipeline: a plain execution follows.
+        children.paramByName("id").setAsInteger(2001);
+        children.execute();
+        EXPECT_EQ(children.rowCount(), 3);
+    }
+}
+
+TEST_F(Streaming, AFailureInABatchRunAheadIsRaisedAndTheConnectionStaysUsable)
+{
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "inside a transaction" : "outside a transaction");
+        if (inTransaction)
+            m_db.startTransaction();
+        db::Statement division(m_db, "SELECT 10 / :d AS x");
+        try {
+            division.executeAhead(5, [&](int i) { division.paramByName("d").setAsInteger(2 - i); });
+            ADD_FAILURE() << "the batch went through";
+        } catch (const db::DatabaseError& error) {
+            EXPECT_EQ(error.sqlState(), "22012");
+        }
+        EXPECT_EQ(division.aheadCount(), 0);
+        if (inTransaction)
+            m_db.rollback();
+        EXPECT_EQ(scalar("SELECT 7"), "7");
+    }
+}
+
+TEST_F(Streaming, AnErrorWhileBindingEndsTheBatchAndPassesUnchanged)
+{
+    db::Statement lookup(m_db, "SELECT nome FROM parent WHERE id = :id");
+    EXPECT_THROW(lookup.executeAhead(3, [&](int i) {
+        if (i == 2)
+            throw std::runtime_error("no value");
+        lookup.paramByName("id").setAsInteger(i + 1);
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(lookup.aheadCount(), 0);
+    lookup.paramByName("id").setAsInteger(9);
+    lookup.execute();
+    EXPECT_EQ(lookup.fieldByName("nome").asString(), "p9");
 }

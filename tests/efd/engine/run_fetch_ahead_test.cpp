@@ -1,0 +1,116 @@
+// Children fetched ahead, one round trip per batch of parent rows, write the very file that
+// children fetched per row write: over several cursor batches, with a gate that keeps some
+// parent rows out, and under a parent that re-runs per row and uses only its first row.
+
+#include "tests/efd/engine/engine_fixture.hpp"
+
+#include "efd/engine/output_file.hpp"
+#include "platform/db/errors.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace enginetest {
+namespace {
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// C100 over every note; C170 its items, kept out for every seventh note; C175 under the
+// first item only, with the item's note and number; C190 the count of the note's items.
+std::vector<Node> treeFetching(Fetch fetch)
+{
+    return {
+        {.code = "0000", .query = "Q_0000", .columns = 3},
+        {.code = "C100", .query = "Q_C100", .columns = 3},
+        {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "C100", .gate = "NotaNaoSetima",
+         .fromParent = "id_nota=ID", .fetch = fetch},
+        {.code = "C110", .query = "Q_C110", .columns = 3, .parent = "C100", .fromParent = "id_nota=ID",
+         .rows = Rows::First, .fetch = fetch},
+        {.code = "C113", .query = "Q_C113", .columns = 3, .parent = "C110", .fromParent = "id_nota,item",
+         .fetch = fetch},
+        {.code = "C190", .query = "Q_C190", .columns = 2, .parent = "C100", .fromParent = "id_nota=ID", .fetch = fetch},
+    };
+}
+
+const int Chaves[] = {2};
+
+const std::map<std::string, std::string, std::less<>> AheadQueries = {
+    {"Q_C110", "SELECT 'C110' reg, id_nota, item FROM telva.teste_item WHERE id_nota = :id_nota ORDER BY item"},
+    {"Q_C113", "SELECT 'C113' reg, CAST(:id_nota AS integer) nota, CAST(:item AS integer) item FROM dual"},
+};
+
+Hooks aheadHooks()
+{
+    Hooks hooks;
+    hooks.gates["NotaNaoSetima"] = [](RunContext& run) { return std::stoi(std::string(run.row("C100")->raw(3))) % 7 != 0; };
+    return hooks;
+}
+
+TEST_F(EngineTest, ChildrenFetchedAheadWriteTheFileOfChildrenFetchedPerRow)
+{
+    // 1 000 notes: more than two batches of the cursor; some with no items.
+    exec("INSERT INTO telva.teste_nota SELECT n, 'N' || n, 'Nota ' || n FROM generate_series(4, 1000) n");
+    exec("INSERT INTO telva.teste_item SELECT n, i, n + i FROM generate_series(4, 1000) n, generate_series(1, 3) i"
+         " WHERE n % 5 <> 0 AND i <= 1 + n % 3");
+
+    const auto perRow = treeFetching(Fetch::PerRow);
+    run(Layout{.code = "018", .blocks = SmallBlocks, .tree = perRow, .clearKeysAtStart = Chaves}, aheadHooks(),
+        AheadQueries);
+    const std::string expected = contentsOf(path());
+    const auto counts = efdtest::countsOf(lines());
+    EXPECT_EQ(counts.at("C113"), counts.at("C100") - 201);  // note 3 and every fifth have no items
+
+    const auto ahead = treeFetching(Fetch::Ahead);
+    run(Layout{.code = "018", .blocks = SmallBlocks, .tree = ahead, .clearKeysAtStart = Chaves}, aheadHooks(),
+        AheadQueries);
+
+    const std::string written = contentsOf(path());
+    const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(written == expected) << "first difference at byte " << (differ.first - written.begin()) << ": "
+                                     << std::string(differ.first, std::min(differ.first + 60, written.end()));
+}
+
+TEST_F(EngineTest, ChildFetchedAheadFailingInItsBatchTakesTheFailurePath)
+{
+    const Node tree[] = {
+        {.code = "0000", .query = "Q_0000", .columns = 3},
+        {.code = "C100", .query = "Q_C100", .columns = 3},
+        {.code = "C170", .query = "Q_C170_Falha", .columns = 3, .parent = "C100", .fromParent = "id_nota=ID",
+         .fetch = Fetch::Ahead},
+    };
+    try {
+        run(Layout{.code = "018", .blocks = SmallBlocks, .tree = tree}, {},
+            {{"Q_C170_Falha", "SELECT 'C170' reg, item, 10 / (id_nota - 2) x FROM telva.teste_item WHERE id_nota = :id_nota"}});
+        FAIL() << "the run went through";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_EQ(error.sqlState(), "22012");
+    }
+
+    EXPECT_EQ(user->lastMessage().text, "Erro ao tentar gerar o arquivo!");
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_FALSE(std::filesystem::exists(OutputFile::partialPath(path())));
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in"), "0");
+}
+
+TEST_F(EngineTest, OnlyAChildOfAQueryFetchesAhead)
+{
+    Hooks hooks;
+    hooks.steps["Passo"] = [](RunContext&) {};
+    for (const auto& tree : {
+             std::vector<Node>{{.code = "C100", .query = "Q_C100", .columns = 3, .fetch = Fetch::Ahead}},
+             std::vector<Node>{{.code = "Passo", .output = Output::None, .hook = "Passo", .block = 'C'},
+                               {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "Passo", .fetch = Fetch::Ahead}},
+         }) {
+        EXPECT_THROW(run(Layout{.code = "018", .blocks = SmallBlocks, .tree = tree}, hooks), TreeError);
+    }
+}
+
+}
+}
