@@ -32,12 +32,7 @@ Statement::~Statement()
 
 std::int64_t Statement::execute()
 {
-    if (!m_database)
-        throw UsageError("Statement without a database");
-    PGconn* connection = m_database->connectionForStatement();
-    m_result.reset();
-    m_ahead.clear();
-    m_row = 0;
+    PGconn* connection = startExecution();
     const detail::BoundValues bound(m_params);
     prepare(connection, bound);
     PGresult* result = PQexecPrepared(connection, m_name.c_str(), bound.count(), bound.values.data(),
@@ -48,6 +43,18 @@ std::int64_t Statement::execute()
     takeResult(result);
     const char* tuples = PQcmdTuples(result);
     return tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;
+}
+
+// The connection for a new execution; the results of the last one go.
+PGconn* Statement::startExecution()
+{
+    if (!m_database)
+        throw UsageError("Statement without a database");
+    PGconn* connection = m_database->connectionForStatement();
+    m_result.reset();
+    m_ahead.clear();
+    m_row = 0;
+    return connection;
 }
 
 void Statement::prepare(PGconn* connection, const detail::BoundValues& bound)
@@ -73,12 +80,7 @@ void Statement::takeResult(PGresult* result)
 
 void Statement::executeAhead(int count, const std::function<void(int)>& bind)
 {
-    if (!m_database)
-        throw UsageError("Statement without a database");
-    PGconn* connection = m_database->connectionForStatement();
-    m_result.reset();
-    m_ahead.clear();
-    m_row = 0;
+    PGconn* connection = startExecution();
     if (count <= 0)
         return;
     bind(0);

@@ -74,6 +74,7 @@ private:
     void databaseDestroyed() override;
     void deallocate();
     void requireRow() const;
+    PGconn* startExecution();
     void prepare(PGconn* connection, const detail::BoundValues& bound);
     void takeResult(PGresult* result);
 
