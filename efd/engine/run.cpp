@@ -10,6 +10,7 @@
 #include "shell/text/line_writer.hpp"
 #include "shell/text/text_file_error.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -19,6 +20,9 @@ namespace {
 
 // Lines between two reports to the observer.
 constexpr std::int64_t ObserverInterval = 256;
+
+// A line writer mode without the leading separator and without trimming.
+constexpr int UntrimmedLine = 2;
 
 ui::MessageKind kindOf(MessageKind kind)
 {
@@ -211,17 +215,8 @@ void Run::runTopLevel(int index)
             runStep(index);
         } else {
             openCursor(index);
-            db::Cursor& cursor = *state.cursor;
-            bool any = false;
-            for (; !cursor.eof(); cursor.next()) {
-                any = true;
-                m_context.m_rows.push_back({std::string(node.code), cursor.row()});
-                handleRow(index, state);
-                m_context.m_rows.pop_back();
-                if (node.rows == Rows::First)
-                    break;
-            }
-            cursor.close();
+            const bool any = handleRows(index, state, *state.cursor);
+            state.cursor->close();
             state.opened = false;
             if (!any && node.ifEmpty == IfEmpty::Stop) {
                 ui::dialogs().messageDlg(qt(node.message), kindOf(node.messageKind), ui::MessageButton::Ok);
@@ -255,14 +250,7 @@ void Run::runChild(int index)
         if (!state.statement)
             prepareChild(index, state, parentRow);
         executeChild(index, state, parentRow);
-        db::Statement& statement = *state.statement;
-        for (; !statement.eof(); statement.next()) {
-            m_context.m_rows.push_back({std::string(node.code), statement.row()});
-            handleRow(index, state);
-            m_context.m_rows.pop_back();
-            if (node.rows == Rows::First)
-                break;
-        }
+        handleRows(index, state, *state.statement);
     });
 }
 
@@ -283,8 +271,11 @@ void Run::prepareChild(int index, NodeState& state, const db::ResultRow* parentR
         if (column < 0)
             throw db::FieldNotFound(link.column);
         state.links.emplace_back(param, column);
-        state.linkNames.push_back(link.param);
     }
+    const db::Params& params = state.statement->params();
+    for (int i = 0; i < params.count(); ++i)
+        if (std::none_of(state.links.begin(), state.links.end(), [&](const auto& link) { return link.first == i; }))
+            state.fromRun.push_back(i);
 }
 
 void Run::bindChild(int index, NodeState& state, const db::ResultRow* parentRow)
@@ -292,7 +283,8 @@ void Run::bindChild(int index, NodeState& state, const db::ResultRow* parentRow)
     const Node& node = *m_tree->node(index).node;
     db::Params& params = state.statement->params();
     if (node.beforeOpen.empty()) {
-        m_context.bindRunValues(params, node.query, state.linkNames);
+        for (const int param : state.fromRun)
+            m_context.bindRunValue(params[param], node.query);
     } else {
         for (int i = 0; i < params.count(); ++i)
             if (const db::Variant* value = m_context.values().find(params[i].name()))
@@ -329,6 +321,23 @@ void Run::executeChild(int index, NodeState& state, const db::ResultRow* parentR
     statement.useAhead(current - state.aheadFrom);
 }
 
+// Hands the rows of the node's query (all, or the first) to handleRow; whether it had any.
+template <class Source>
+bool Run::handleRows(int index, NodeState& state, Source& rows)
+{
+    const Node& node = *m_tree->node(index).node;
+    bool any = false;
+    for (; !rows.eof(); rows.next()) {
+        any = true;
+        m_context.m_rows.push_back({std::string(node.code), rows.row()});
+        handleRow(index, state);
+        m_context.m_rows.pop_back();
+        if (node.rows == Rows::First)
+            break;
+    }
+    return any;
+}
+
 void Run::runStep(int index)
 {
     const ResolvedNode& resolved = m_tree->node(index);
@@ -343,7 +352,7 @@ void Run::handleRow(int index, NodeState& state)
     const Node& node = *resolved.node;
     const db::ResultRow& row = m_context.m_rows.back().row;
     if (node.output == Output::Lines) {
-        writeRegisterLine(node, state);
+        writeRow(row, node.columns, node.line == Line::Layout ? m_layout.line : node.line);
         m_context.stepLine(node.code);
         if (m_context.fileLines() % ObserverInterval == 0)
             m_observer->linesWritten(m_context.fileLines());
@@ -366,20 +375,16 @@ void Run::handleRow(int index, NodeState& state)
         runChild(child);
 }
 
-void Run::writeRegisterLine(const Node& node, NodeState& state)
+void Run::writeRow(const db::ResultRow& row, int columns, Line form)
 {
-    const Line form = node.line == Line::Layout ? m_layout.line : node.line;
     shell::TextFile& file = *m_context.m_file;
-    int mode = shell::LineMode::Register;
     if (form == Line::AsReturned) {
         // Field by field: the leading "|" here, then every value as it is, each with its "|".
         file.write("|");
-        mode = 2;
+        shell::GravaLinhaArquivo(row, columns, "|", file, UntrimmedLine);
+        return;
     }
-    if (state.cursor && state.opened)
-        shell::GravaLinhaArquivo(*state.cursor, node.columns, "|", file, mode);
-    else
-        shell::GravaLinhaArquivo(*state.statement, node.columns, "|", file, mode);
+    shell::GravaLinhaArquivo(row, columns, "|", file, shell::LineMode::Register);
 }
 
 void Run::storeCounts(int top)

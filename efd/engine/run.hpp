@@ -107,7 +107,9 @@ private:
     void storeCount(std::string_view code, std::int64_t count);
     std::string sqlOf(const Node& node);
     std::string keyOf(int index) const;
-    void writeRegisterLine(const Node& node, NodeState& state);
+    template <class Source>
+    bool handleRows(int index, NodeState& state, Source& rows);
+    void writeRow(const db::ResultRow& row, int columns, Line form);
     void failed();
     [[noreturn]] void raiseFor(int index, const std::exception& error);
 

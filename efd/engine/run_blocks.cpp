@@ -65,10 +65,7 @@ void Run::openBlock(const Block& block, bool movement)
     m_context.values().set("tem_movimento", db::Variant(movement ? 1 : 0));
     db::Statement& statement = m_context.open(block.openingQuery);
     for (; !statement.eof(); statement.next()) {
-        if (m_layout.line == Line::AsReturned)
-            m_context.m_file->write("|");
-        shell::GravaLinhaArquivo(statement, 2, "|", *m_context.m_file,
-                                 m_layout.line == Line::AsReturned ? 2 : shell::LineMode::Register);
+        writeRow(statement.row(), 2, m_layout.line);
         m_context.stepLine(code);
     }
     storeCount(code, m_context.count(code));
@@ -78,20 +75,14 @@ void Run::closeBlock(const Block& block)
 {
     const std::string code = codeOf(block.letter, "990");
     const std::int64_t lines = m_context.blockLines() + 1;
-    shell::TextFile& file = *m_context.m_file;
     if (block.closing == Closing::Query) {
         m_context.values().set(codeOf(block.letter, "").insert(0, "qtd_lin_"), db::Variant(double(lines)));
         db::Statement& statement = m_context.open(block.closingQuery);
-        shell::GravaLinhaArquivo(statement, 2, "|", file, shell::LineMode::Register);
+        shell::GravaLinhaArquivo(statement, 2, "|", *m_context.m_file, shell::LineMode::Register);
+        m_context.fileLine();
     } else {
-        file.write("|");
-        file.write(code);
-        file.write("|");
-        file.write(std::to_string(lines));
-        file.write("|");
-        file.newLine();
+        m_context.writeLine(code, {std::to_string(lines)});  // its step in the block no longer counts
     }
-    m_context.fileLine();
     m_context.setCount(code, 1);
     storeCount(code, 1);
 }
@@ -102,31 +93,18 @@ void Run::blockNine(const ResolvedBlock& resolved)
     m_context.resetBlock();
     m_observer->blockStarted('9');
     openBlock(block, true);
-    shell::TextFile& file = *m_context.m_file;
     db::Statement& list = m_context.open("Q_Registro9900");
     for (; !list.eof(); list.next()) {
-        shell::GravaLinhaArquivo(list, 3, "|", file, shell::LineMode::Register);
+        shell::GravaLinhaArquivo(list, 3, "|", *m_context.m_file, shell::LineMode::Register);
         m_context.stepLine("9900");
     }
-    const auto built = [&](std::initializer_list<std::string> fields) {
-        file.write("|");
-        for (const std::string& field : fields) {
-            file.write(field);
-            file.write("|");
-        }
-        file.newLine();
-    };
-    built({"9900", "9900", std::to_string(m_context.count("9900") + 3)});
-    built({"9900", "9990", "1"});
-    built({"9900", "9999", "1"});
-    for (int i = 0; i < 3; ++i) {
-        ++m_context.m_blockLines;
-        ++m_context.m_fileLines;
-    }
-    built({"9990", std::to_string(m_context.blockLines() + 2)});
-    m_context.fileLine();
-    built({"9999", std::to_string(m_context.fileLines() + 1)});
-    m_context.fileLine();
+    // The lines of 9900 itself, 9990 and 9999, which no count of key 2 holds; 9990 counts
+    // itself and 9999, 9999 counts itself.
+    m_context.writeLine("9900", {"9900", std::to_string(m_context.count("9900") + 3)});
+    m_context.writeLine("9900", {"9990", "1"});
+    m_context.writeLine("9900", {"9999", "1"});
+    m_context.writeLine("9990", {std::to_string(m_context.blockLines() + 2)});
+    m_context.writeLine("9999", {std::to_string(m_context.fileLines() + 1)});
 }
 
 }

@@ -4,8 +4,6 @@
 #include "shell/clausula_in.hpp"
 #include "shell/text/field_value.hpp"
 
-#include <algorithm>
-
 namespace efd::engine {
 
 RunContext::RunContext(db::Database& database, const SqlSource& sql, std::string layoutCode, RunValues values)
@@ -98,20 +96,18 @@ void RunContext::limpaClausulaIn(int key)
     shell::LimpaClausulaIn(key);
 }
 
-void RunContext::bindRunValues(db::Params& params, std::string_view owner, const std::vector<std::string>& given) const
+void RunContext::bindRunValues(db::Params& params, std::string_view owner) const
 {
-    for (int i = 0; i < params.count(); ++i) {
-        db::Param& param = params[i];
-        const bool fromGiven = std::any_of(given.begin(), given.end(), [&](const std::string& name) {
-            return db::detail::FoldedEqual{}(name, param.name());
-        });
-        if (fromGiven)
-            continue;
-        const db::Variant* value = m_values.find(param.name());
-        if (!value)
-            throw db::UsageError("EFD: " + std::string(owner) + ": parameter " + param.name() + " has no value");
-        param.setValue(*value);
-    }
+    for (int i = 0; i < params.count(); ++i)
+        bindRunValue(params[i], owner);
+}
+
+void RunContext::bindRunValue(db::Param& param, std::string_view owner) const
+{
+    const db::Variant* value = m_values.find(param.name());
+    if (!value)
+        throw db::UsageError("EFD: " + std::string(owner) + ": parameter " + param.name() + " has no value");
+    param.setValue(*value);
 }
 
 db::Statement& RunContext::open(std::string_view queryName, const std::function<void(db::Params&)>& adjust)

@@ -66,10 +66,10 @@ public:
     // Whether the query returns a row with the run's values; asked once per run.
     bool hasRows(std::string_view queryName);
 
-    // The statement's parameters that `given` does not name, from the run values. Throws
+    // The statement's parameters (or one of them) from the run values. Throws
     // db::UsageError naming `owner` and the parameter when a value is missing.
-    void bindRunValues(db::Params& params, std::string_view owner,
-                       const std::vector<std::string>& given = {}) const;
+    void bindRunValues(db::Params& params, std::string_view owner) const;
+    void bindRunValue(db::Param& param, std::string_view owner) const;
 
 private:
     friend class Run;

@@ -10,7 +10,6 @@
 #include "platform/db/statement.hpp"
 
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,9 +21,10 @@ struct Run::NodeState {
     bool ran = false;
     bool opened = false;  // the cursor was opened ahead, by the block's movement test
     bool kept = false;
-    // Links of a child: the statement's parameter and the parent row's column.
+    // Parameters of a child: linked to a column of the parent row (parameter, column), and
+    // the others, which take run values.
     std::vector<std::pair<int, int>> links;
-    std::vector<std::string> linkNames;
+    std::vector<int> fromRun;
     // A child fetched ahead: the parent's batch rows [aheadFrom, aheadTo) whose results
     // its statement holds.
     int aheadFrom = -1;
