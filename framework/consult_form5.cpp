@@ -1,6 +1,6 @@
 #include "framework/consult_form5.hpp"
 
-#include "framework/pesquisa_global_base.hpp"
+#include "framework/cursor_espera.hpp"
 #include "framework/sql_where.hpp"
 #include "platform/db/field.hpp"
 #include "platform/db/query.hpp"

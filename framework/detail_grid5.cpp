@@ -104,18 +104,15 @@ private:
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* owner)
     : ui::Form(owner)
-    , m_layout(new QVBoxLayout(this))
 {
     setObjectName("F_DetailGrid5");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    const PainelFerramentas panel = criaPainelFerramentas(*this, *m_layout);
-    Panel_ToolBar = panel.Panel_ToolBar;
-    ToolBar1 = panel.ToolBar1;
-    m_layout = criaCorpo(*this, *m_layout);
+    const Moldura moldura = criaMoldura(*this);
+    Panel_ToolBar = moldura.painel.Panel_ToolBar;
+    ToolBar1 = moldura.painel.ToolBar1;
+    m_layout = moldura.corpo;
 
     B_Novo = adicionaBotao(*ToolBar1, "B_Novo", QStringLiteral("&Novo"),
                            QStringLiteral("Gravar e inserir um registro"));
@@ -206,17 +203,23 @@ void TF_DetailGrid5::cancelaLinhaPendente()
         MainTable->cancel();
 }
 
+void TF_DetailGrid5::mostraEditando()
+{
+    // However the run ends, a row left in editing is cancelled; posted changes stay cached.
+    struct Depois {
+        TF_DetailGrid5& window;
+        ~Depois() { window.cancelaLinhaPendente(); }
+    } depois{*this};
+    showModal();
+}
+
 void TF_DetailGrid5::NovoRegistro(db::Query& MTable)
 {
     MainTable = &MTable;
     leDireitos();
     restauraSomenteLeitura();
     Novo();
-    struct Depois {
-        TF_DetailGrid5& window;
-        ~Depois() { window.cancelaLinhaPendente(); }
-    } depois{*this};
-    showModal();
+    mostraEditando();
 }
 
 void TF_DetailGrid5::AlteraRegistro(db::Query& MTable)
@@ -226,11 +229,7 @@ void TF_DetailGrid5::AlteraRegistro(db::Query& MTable)
     m_semFormShow = false;
     SaveObjectsNow = NO_Update;
     Altera();
-    struct Depois {
-        TF_DetailGrid5& window;
-        ~Depois() { window.cancelaLinhaPendente(); }
-    } depois{*this};
-    showModal();
+    mostraEditando();
 }
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::ModalResult& Retorno)
@@ -242,25 +241,13 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::ModalR
     if (Retorno != ui::ModalResult::Yes)
         return;
     MainTable = &MTable;
-    if (!MTable.database())
-        throw db::UsageError("MainTable has no database");
-    db::Database& database = *MTable.database();
-    if (!database.inTransaction())
-        database.startTransaction();
-    try {
-        MTable.deleteRecord();
-        MTable.applyUpdates();
-        if (OnCommit)
-            OnCommit(1);
-        if (database.inTransaction())
-            database.commit();
-    } catch (...) {
-        if (database.inTransaction())
-            database.rollback();
-        Cancela();
-        throw;
-    }
-    MTable.commitUpdates();
+    efetiva(
+        MTable, 1,
+        [&MTable] {
+            MTable.deleteRecord();
+            MTable.applyUpdates();
+        },
+        [this] { Cancela(); });
 }
 
 void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable)
@@ -299,25 +286,38 @@ void TF_DetailGrid5::Altera()
 void TF_DetailGrid5::Grava()
 {
     db::Query& query = mainTable();
+    efetiva(
+        query, 0,
+        [&query] {
+            if (query.editing())
+                query.post();
+            query.applyUpdates();
+        },
+        [&query] {
+            // What the user typed stays on screen, ready to be corrected and saved again.
+            if (query.active() && !query.editing() && query.updateStatus() != db::UpdateStatus::Unmodified)
+                query.edit();
+        });
+}
+
+void TF_DetailGrid5::efetiva(db::Query& query, int operacao, const std::function<void()>& trabalho,
+                             const std::function<void()>& aoFalhar)
+{
     db::Database* database = query.database();
     if (!database)
         throw db::UsageError("MainTable has no database");
     if (!database->inTransaction())
         database->startTransaction();
     try {
-        if (query.editing())
-            query.post();
-        query.applyUpdates();
+        trabalho();
         if (OnCommit)
-            OnCommit(0);
+            OnCommit(operacao);
         if (database->inTransaction())
             database->commit();
     } catch (...) {
         if (database->inTransaction())
             database->rollback();
-        // What the user typed stays on screen, ready to be corrected and saved again.
-        if (query.active() && !query.editing() && query.updateStatus() != db::UpdateStatus::Unmodified)
-            query.edit();
+        aoFalhar();
         throw;
     }
     query.commitUpdates();

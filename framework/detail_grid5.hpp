@@ -111,10 +111,20 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    // The storing of Grava and ExcluiRegistro: `trabalho`, OnCommit(operacao) and the commit
+    // in a transaction of the query's database (one the caller holds is joined and committed);
+    // on any error the rollback, then `aoFalhar`, and the error goes on. The cache is cleared
+    // only after the commit.
+    void efetiva(db::Query& query, int operacao, const std::function<void()>& trabalho,
+                 const std::function<void()>& aoFalhar);
+
 private:
     void leDireitos();
     void restauraSomenteLeitura();
     void cancelaLinhaPendente();
+    // The modal run of an insert or a change.
+    void mostraEditando();
     db::Query& mainTable() const;
 
     QVBoxLayout* m_layout;

@@ -1,6 +1,7 @@
 #include "framework/entry_grid5.hpp"
 #include "framework/legendas.hpp"
 
+#include "framework/cursor_espera.hpp"
 #include "framework/filtro_global2.hpp"
 #include "framework/listagem5.hpp"
 #include "framework/single_form5.hpp"
@@ -15,8 +16,8 @@
 #include "shell/data_base.hpp"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QShowEvent>
@@ -46,12 +47,6 @@ constexpr Legenda Legendas[] = {
 // IDS_0: the title of the listing, before the window's caption.
 constexpr Texto Textos[] = {
     {"Listagem ", "Listado", "Report"},
-};
-
-// Restores the cursor also when sorting fails.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
 };
 
 void habilitaSeVisivel(QToolButton& button, bool enabled)
@@ -87,16 +82,13 @@ void CopiaCriterios(db::Query& destino, db::Query& origem)
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget* owner)
     : ui::Form(owner)
-    , m_layout(new QVBoxLayout(this))
 {
     setObjectName("F_EntryGrid5");
     setWindowTitle(QStringLiteral("EntryGrid5"));
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    const PainelFerramentas panel = criaPainelFerramentas(*this, *m_layout);
-    Panel_ToolBar = panel.Panel_ToolBar;
-    ToolBar1 = panel.ToolBar1;
-    m_layout = criaCorpo(*this, *m_layout);
+    const Moldura moldura = criaMoldura(*this);
+    Panel_ToolBar = moldura.painel.Panel_ToolBar;
+    ToolBar1 = moldura.painel.ToolBar1;
+    m_layout = moldura.corpo;
 
     B_Novo = adicionaBotao(*ToolBar1, "B_Novo", QStringLiteral("&Novo"),
                            QStringLiteral("Cria um novo registro"));
@@ -145,15 +137,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner)
 
     // Starts empty; the filter dialog adds and changes rows in the cache only.
     Q_Criterio_Filtro2.setDatabaseName(shell::DataBaseName);
-    Q_Criterio_Filtro2.setSql(
-        "SELECT CAST(RPAD(' ', 2) AS CHAR(2)) conector, CAST(RPAD(' ', 30) AS CHAR(30)) campo,"
-        " CAST(RPAD(' ', 15) AS CHAR(15)) operador, CAST(RPAD(' ', 40) AS CHAR(40)) valor1,"
-        " CAST(RPAD(' ', 40) AS CHAR(40)) valor2 FROM dual WHERE 1 = 0");
-    Q_Criterio_Filtro2.setCachedUpdates(true);
-    Upd_Criterio.modifySql().setText("/* inserido para permitir alterar */");
-    Upd_Criterio.insertSql().setText("/* inserido para permitir inserir */");
-    Upd_Criterio.deleteSql().setText("/* inserido para permitir excluir */");
-    Q_Criterio_Filtro2.setUpdateObject(&Upd_Criterio);
+    PreparaCriterios(Q_Criterio_Filtro2, Upd_Criterio);
 
     new PreviaTeclado(*this, [this](int& Key) { FormKeyPress(Key); });
     connect(B_Altera, &QToolButton::clicked, this, ui::guard([this] { B_AlteraClick(); }));
@@ -208,7 +192,7 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes()
 
 void TF_EntryGrid5::CliqueTitulo(ui::DataGrid& grid, int Column)
 {
-    CursorEspera espera;
+    CursorEspera espera(Qt::BusyCursor);
     db::Query* query = grid.dataSet();
     if (!query)
         return;
@@ -219,7 +203,7 @@ void TF_EntryGrid5::CliqueTitulo(ui::DataGrid& grid, int Column)
 
 void TF_EntryGrid5::CliqueTituloCxGrid(ui::DataGrid& pGrid, int Column)
 {
-    CursorEspera espera;
+    CursorEspera espera(Qt::BusyCursor);
     db::Query* query = pGrid.dataSet();
     if (!query)
         return;

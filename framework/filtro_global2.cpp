@@ -61,6 +61,16 @@ private:
 
 }
 
+void PreparaCriterios(db::Query& criterio, db::UpdateSql& upd)
+{
+    criterio.setSql(sqlCriterio);
+    upd.modifySql().setText("/* inserido para permitir alterar */");
+    upd.insertSql().setText("/* inserido para permitir inserir */");
+    upd.deleteSql().setText("/* inserido para permitir excluir */");
+    criterio.setUpdateObject(&upd);
+    criterio.setCachedUpdates(true);
+}
+
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     : ui::Form(owner)
 {
@@ -69,12 +79,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     resize(720, 360);
 
-    Q_Criterio.setSql(sqlCriterio);
-    Upd_Criterio.modifySql().setText("/* inserido para permitir alterar */");
-    Upd_Criterio.insertSql().setText("/* inserido para permitir inserir */");
-    Upd_Criterio.deleteSql().setText("/* inserido para permitir excluir */");
-    Q_Criterio.setUpdateObject(&Upd_Criterio);
-    Q_Criterio.setCachedUpdates(true);
+    PreparaCriterios(Q_Criterio, Upd_Criterio);
     Q_Criterio.afterInsert = [this](db::Query&) { Q_CriterioAfterInsert(); };
     Q_Criterio.afterScroll = [this](db::Query&) {
         DBEdit1Click();

@@ -39,6 +39,11 @@ class DBEdit;
 
 namespace framework {
 
+// Makes `criterio` such a criteria list (closed, empty once opened), with `upd` as its
+// update object: the dialog's Q_Criterio and the copy a list window keeps between filters,
+// which CopiaCriterios matches column by column.
+void PreparaCriterios(db::Query& criterio, db::UpdateSql& upd);
+
 class TF_FiltroGlobal2 : public ui::Form {
     Q_OBJECT
 

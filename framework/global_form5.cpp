@@ -72,6 +72,17 @@ QVBoxLayout* criaCorpo(QWidget& window, QVBoxLayout& layout)
     return corpo;
 }
 
+Moldura criaMoldura(QWidget& window)
+{
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Moldura moldura;
+    moldura.painel = criaPainelFerramentas(window, *layout);
+    moldura.corpo = criaCorpo(window, *layout);
+    return moldura;
+}
+
 QToolButton* adicionaBotao(QToolBar& bar, const QString& name, const QString& caption,
                            const QString& hint)
 {
@@ -166,21 +177,18 @@ Direitos LeDireitos()
 
 TF_Global_Form5::TF_Global_Form5(QWidget* owner)
     : ui::Form(owner)
-    , m_layout(new QVBoxLayout(this))
 {
     setObjectName("F_Global_Form5");
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
     // A single border: the window keeps the size its content asks for.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    const PainelFerramentas panel = criaPainelFerramentas(*this, *m_layout);
-    Panel_ToolBar = panel.Panel_ToolBar;
-    Bevel_Panel = panel.Bevel_Panel;
-    Panel_TopToolBar = panel.Panel_TopToolBar;
-    ToolBar1 = panel.ToolBar1;
-    m_layout = criaCorpo(*this, *m_layout);
+    const Moldura moldura = criaMoldura(*this);
+    Panel_ToolBar = moldura.painel.Panel_ToolBar;
+    Bevel_Panel = moldura.painel.Bevel_Panel;
+    Panel_TopToolBar = moldura.painel.Panel_TopToolBar;
+    ToolBar1 = moldura.painel.ToolBar1;
+    m_layout = moldura.corpo;
 }
 
 }

@@ -33,6 +33,14 @@ PainelFerramentas criaPainelFerramentas(QWidget& window, QVBoxLayout& layout);
 // is still empty, so the panel stays at the top). Its layout is where the controls go.
 QVBoxLayout* criaCorpo(QWidget& window, QVBoxLayout& layout);
 
+// The whole frame of a base window: its main layout (no margins, no spacing), the tool bar
+// panel and the body below it.
+struct Moldura {
+    PainelFerramentas painel;
+    QVBoxLayout* corpo = nullptr;
+};
+Moldura criaMoldura(QWidget& window);
+
 // A flat button with its text under the glyph, named `name`, appended to the tool bar.
 QToolButton* adicionaBotao(QToolBar& bar, const QString& name, const QString& caption,
                            const QString& hint);

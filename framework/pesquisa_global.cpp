@@ -1,5 +1,6 @@
 #include "framework/pesquisa_global.hpp"
 
+#include "framework/cursor_espera.hpp"
 #include "framework/sql_where.hpp"
 #include "platform/db/field.hpp"
 #include "platform/ui/data_grid.hpp"

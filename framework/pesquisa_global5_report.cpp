@@ -122,13 +122,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
         m_activeColumn = "ATIVO";
 
     Query.close();
-    LinhasSql lines{"SELECT T.*  FROM ("};
-    for (const QString& line : p.Sql.split('\n'))
-        lines.push_back(line.toStdString());
-    lines.push_back(") T ");
-    lines.push_back(MarcaWhere);
-    lines.push_back(MarcaOrderBy);
-    Query.sql().setLines(lines);
+    Query.sql().setLines(EnvolvePesquisa(p.Sql.toStdString(), {}));
     Query.open();
     if (const db::Field* field = m_activeColumn.empty() ? nullptr : Query.findField(m_activeColumn))
         m_activeColumn = field->fieldName();

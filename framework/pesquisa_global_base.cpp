@@ -1,5 +1,6 @@
 #include "framework/pesquisa_global_base.hpp"
 
+#include "framework/cursor_espera.hpp"
 #include "framework/global_form5.hpp"
 #include "framework/sql_where.hpp"
 #include "platform/ui/data_grid.hpp"
@@ -7,7 +8,6 @@
 #include "platform/ui/exception_hook.hpp"
 
 #include <QAction>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,16 +37,6 @@ bool enter(const QKeyEvent& event)
            !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
 }
 
-}
-
-CursorEspera::CursorEspera()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-CursorEspera::~CursorEspera()
-{
-    QApplication::restoreOverrideCursor();
 }
 
 PesquisaBase::PesquisaBase(QWidget* owner, const QString& name, const QString& searchButton,

@@ -78,13 +78,4 @@ private:
     QHBoxLayout* m_panelRow;
 };
 
-// The SQL-wait cursor for the length of a scope.
-class CursorEspera {
-public:
-    CursorEspera();
-    ~CursorEspera();
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
-
 }

@@ -1,5 +1,6 @@
 #include "framework/pesquisa_global_coluna.hpp"
 
+#include "framework/cursor_espera.hpp"
 #include "framework/global_form5.hpp"
 
 #include "platform/db/field.hpp"

@@ -41,18 +41,15 @@ constexpr Legenda Legendas[] = {
 
 TF_Print_Form5::TF_Print_Form5(QWidget* owner)
     : ui::Form(owner)
-    , m_layout(new QVBoxLayout(this))
 {
     setObjectName("F_Print_Form5");
     setWindowTitle(QStringLiteral("Relatorio"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    const PainelFerramentas panel = criaPainelFerramentas(*this, *m_layout);
-    Panel_ToolBar = panel.Panel_ToolBar;
-    ToolBar1 = panel.ToolBar1;
-    m_layout = criaCorpo(*this, *m_layout);
+    const Moldura moldura = criaMoldura(*this);
+    Panel_ToolBar = moldura.painel.Panel_ToolBar;
+    ToolBar1 = moldura.painel.ToolBar1;
+    m_layout = moldura.corpo;
 
     B_Visualiza = adicionaBotao(*ToolBar1, "B_Visualiza", QStringLiteral("&Visualiza"),
                                 QStringLiteral("Exibir o relatório em vídeo"));

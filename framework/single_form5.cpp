@@ -1,4 +1,5 @@
 #include "framework/single_form5.hpp"
+#include "framework/legendas.hpp"
 
 #include "platform/ui/exception_hook.hpp"
 #include "platform/ui/lang_container.hpp"
@@ -132,6 +133,15 @@ bool PreviaTeclado::eventFilter(QObject* watched, QEvent* event)
     return swallowed;
 }
 
+namespace {
+
+constexpr Legenda Legendas[] = {
+    {"B_Sair", "&Sair", "&Salir", "E&xit"},
+    {"Sair1", "&Sair", "&Salir", "E&xit"},
+};
+
+}
+
 TF_Single_Form5::TF_Single_Form5(QWidget* owner)
     : TF_Global_Form5(owner)
 {
@@ -144,14 +154,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* owner)
     Sair1 = adicionaItem(*this, *PopupMenu3, "Sair1", QStringLiteral("&Sair"),
                          QKeySequence(Qt::Key_Escape));
 
-    siLang_F_Single_Form5 = new ui::LangContainer(*this);
-    siLang_F_Single_Form5->setObjectName("siLang_F_Single_Form5");
-    for (const char* name : {"B_Sair", "Sair1"}) {
-        siLang_F_Single_Form5->setCaption(name, 1, QStringLiteral("&Sair"));
-        siLang_F_Single_Form5->setCaption(name, 2, QStringLiteral("&Salir"));
-        siLang_F_Single_Form5->setCaption(name, 3, QStringLiteral("E&xit"));
-    }
-    siLang_F_Single_Form5->apply();
+    siLang_F_Single_Form5 = criaIdioma(*this, "siLang_F_Single_Form5", Legendas);
 
     new PreviaTeclado(*this, [this](int& Key) { FormKeyPress(Key); });
     connect(B_Sair, &QToolButton::clicked, this, ui::guard([this] { B_SairClick(); }));

@@ -26,21 +26,9 @@ std::string_view trimmed(std::string_view text)
 
 }
 
-std::string quotedIdentifier(std::string_view name)
-{
-    std::string result = "\"";
-    for (char c : name) {
-        if (c == '"')
-            result += '"';
-        result += c;
-    }
-    result += '"';
-    return result;
-}
-
 int whereMarkerLine(const db::SqlLines& sql)
 {
-    const std::string marker = upper(MarcadorWhere);
+    const std::string marker = upper(MarcaWhere);
     for (int i = 0; i < sql.count(); ++i)
         if (upper(trimmed(sql[i])) == marker)
             return i;
@@ -49,7 +37,7 @@ int whereMarkerLine(const db::SqlLines& sql)
 
 int lastOrderByMarkerLine(const db::SqlLines& sql)
 {
-    const std::string marker = upper(MarcadorOrderBy);
+    const std::string marker = upper(MarcaOrderBy);
     for (int i = sql.count() - 1; i >= 0; --i)
         if (upper(sql[i]).find(marker) != std::string::npos)
             return i;
@@ -68,9 +56,9 @@ void ordenaPorColuna(db::SqlLines& sql, std::string_view column, SortDirection d
     }
     // Looked up after the cut, so a marker that stood below the old sort is put back.
     if (whereMarkerLine(work) < 0)
-        work.add(MarcadorWhere);
-    work.add(MarcadorOrderBy);
-    std::string order = "ORDER BY " + quotedIdentifier(column);
+        work.add(MarcaWhere);
+    work.add(MarcaOrderBy);
+    std::string order = "ORDER BY " + Identificador(column);
     if (direction == SortDirection::Ascending)
         order += " ASC";
     else if (direction == SortDirection::Descending)

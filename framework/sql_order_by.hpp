@@ -6,9 +6,11 @@
 //   "/* Clausula WHERE */"     where generated conditions go (the filter dialogs use it too)
 //   "/* Clausula ORDER BY */"  everything from the last line that holds it on is the sort
 //
+// The markers and the quoted identifier are those of the search and filter (sql_where.hpp).
 // The column is always one of the query's own result columns, written as a quoted
 // identifier, so nothing a user typed reaches the text.
 
+#include "framework/sql_where.hpp"
 #include "platform/db/text_lines.hpp"
 
 #include <string>
@@ -16,13 +18,7 @@
 
 namespace framework {
 
-inline constexpr char MarcadorWhere[] = "/* Clausula WHERE */";
-inline constexpr char MarcadorOrderBy[] = "/* Clausula ORDER BY */";
-
 enum class SortDirection { None, Ascending, Descending };
-
-// `name` as a PostgreSQL quoted identifier: in double quotes, inner double quotes doubled.
-std::string quotedIdentifier(std::string_view name);
 
 // Index of the line that is the WHERE marker (blanks around it and case ignored), or -1.
 int whereMarkerLine(const db::SqlLines& sql);
