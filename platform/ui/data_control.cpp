@@ -4,6 +4,7 @@
 
 #include "platform/db/query.hpp"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -94,6 +95,27 @@ bool DataControl::userChanged()
         return false;
     }
     m_link.setModified(true);
+    return true;
+}
+
+void DataControl::userTyped()
+{
+    // While a value is being shown, changes of the widget are not the user's.
+    if (m_showing)
+        return;
+    if (!m_link.editing())
+        userChanged();
+    else
+        m_link.setModified(true);
+}
+
+bool DataControl::keyTaken(QKeyEvent& event, bool changesText)
+{
+    if (event.key() == Qt::Key_Escape && m_link.modified())
+        refresh();
+    else if (!changesText || beginEdit())
+        return false;
+    event.accept();
     return true;
 }
 

@@ -22,6 +22,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace db {
@@ -63,25 +64,31 @@ protected:
     // Applies the effective read-only state to the widget.
     virtual void applyReadOnly(bool readOnly) = 0;
 
-    // For subclasses: the user changed the value. Puts the dataset into Edit (autoEdit);
-    // when it cannot, shows the field's value again and returns false. Errors of the edit go
-    // to handleException.
-    bool userChanged();
-    // For subclasses, before a key changes the text: puts the dataset into Edit (autoEdit);
-    // false when the change must be refused (errors go to handleException).
-    bool beginEdit();
+    // For text controls, when the user typed: marks the text modified, first putting the
+    // dataset into Edit (as userChanged) when it is not there yet.
+    void userTyped();
+    // For text controls, before the widget takes a key: Esc with a pending change shows the
+    // field's value again; a key that changes the text (changesText, false when the widget
+    // is read-only) is refused when the dataset cannot enter Edit. True when the key was
+    // used up here (accepted); otherwise the widget handles it.
+    bool keyTaken(QKeyEvent& event, bool changesText);
     // For subclasses whose value is committed at once (check box, combo, radio): user
     // changed and write now; errors go to handleException and the field's value is shown.
     void userCommitted();
     // Focus out: write the pending value; on error route it and take the focus back.
     void focusLeft();
-    // While showing a value, changes of the widget are not the user's.
-    bool showing() const { return m_showing; }
     void refresh();
 
     FieldLink m_link;
 
 private:
+    // The user changed the value. Puts the dataset into Edit (autoEdit); when it cannot,
+    // shows the field's value again and returns false. Errors of the edit go to
+    // handleException.
+    bool userChanged();
+    // Before a key changes the text: puts the dataset into Edit (autoEdit); false when the
+    // change must be refused (errors go to handleException).
+    bool beginEdit();
     void refreshReadOnly();
 
     QWidget& m_widget;

@@ -16,6 +16,14 @@
 
 namespace ui {
 
+namespace {
+
+// Typing, F2 or a double click edit a cell of an editable grid.
+constexpr QAbstractItemView::EditTriggers EditingTriggers =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+
+}
+
 // The row under the table with counts and sums, drawn under the columns it belongs to.
 class GridFooter : public QWidget {
 public:
@@ -54,8 +62,7 @@ DataGrid::DataGrid(QWidget* parent)
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(EditingTriggers);
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -188,9 +195,7 @@ void DataGrid::setReadOnly(bool readOnly)
     m_model->setReadOnly(readOnly);
     if (readOnly && state() == QAbstractItemView::EditingState)
         closePersistentEditor(currentIndex());
-    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                   | QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers : EditingTriggers);
 }
 
 bool DataGrid::isReadOnly() const

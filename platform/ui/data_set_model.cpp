@@ -29,6 +29,13 @@ Qt::Alignment defaultAlignment(db::FieldType type)
     return (db::isNumericType(type) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// The stored record shown at a model row: the rows after the one being inserted (insertRow,
+// -1 when none) show the records before them.
+int storedRecord(int row, int insertRow)
+{
+    return insertRow >= 0 && row > insertRow ? row - 1 : row;
+}
+
 QString formatted(const db::Variant& value, const QString& mask)
 {
     if (value.isNull() || value.isEmpty())
@@ -87,9 +94,10 @@ const GridColumn& DataSetModel::column(int column) const
 db::Field* DataSetModel::fieldOf(int column) const
 {
     db::Query* query = dataSet();
-    if (!query || column < 0 || column >= int(m_fieldIndex.size()) || m_fieldIndex[std::size_t(column)] < 0)
+    const int fieldIndex = fieldIndexOf(column);
+    if (!query || fieldIndex < 0)
         return nullptr;
-    return &query->fields(m_fieldIndex[std::size_t(column)]);
+    return &query->fields(fieldIndex);
 }
 
 int DataSetModel::columnOfField(const QString& fieldName) const
@@ -139,8 +147,7 @@ void DataSetModel::resetAll()
 {
     beginResetModel();
     rebuildColumns();
-    db::Query* query = dataSet();
-    m_rows = query ? query->recordCount() + (query->state() == db::DataSetState::Insert ? 1 : 0) : 0;
+    m_rows = dataSetRows();
     m_footerValid = false;
     endResetModel();
     emit footerChanged();
@@ -162,16 +169,14 @@ void DataSetModel::activeChanged()
 
 void DataSetModel::stateChanged()
 {
-    db::Query* query = dataSet();
-    const int rows = query ? query->recordCount() + (query->state() == db::DataSetState::Insert ? 1 : 0) : 0;
-    if (rows != m_rows)
+    if (dataSetRows() != m_rows)
         resetAll();
 }
 
 void DataSetModel::recordChanged()
 {
     db::Query* query = dataSet();
-    const int rows = query ? query->recordCount() + (query->state() == db::DataSetState::Insert ? 1 : 0) : 0;
+    const int rows = dataSetRows();
     // The same fields and rows: a move or new values; the view repaints what it shows.
     bool sameColumns = query && int(m_fieldIndex.size()) == int(m_columns.size());
     if (sameColumns && m_declared.empty()) {
@@ -210,13 +215,21 @@ int DataSetModel::insertRow() const
     return std::clamp(query->insertPosition(), 0, query->recordCount());
 }
 
+int DataSetModel::dataSetRows() const
+{
+    db::Query* query = dataSet();
+    return query ? query->recordCount() + (query->state() == db::DataSetState::Insert ? 1 : 0) : 0;
+}
+
 int DataSetModel::storedRows() const
 {
     // While the dataset's controls are disabled it may change under the model unheard.
-    db::Query* query = dataSet();
-    if (!query)
-        return 0;
-    return std::min(m_rows, query->recordCount() + (query->state() == db::DataSetState::Insert ? 1 : 0));
+    return std::min(m_rows, dataSetRows());
+}
+
+int DataSetModel::fieldIndexOf(int column) const
+{
+    return column >= 0 && column < int(m_fieldIndex.size()) ? m_fieldIndex[std::size_t(column)] : -1;
 }
 
 int DataSetModel::currentRow() const
@@ -236,8 +249,7 @@ void DataSetModel::setCurrentRow(int row)
     const int insert = insertRow();
     // Leaving the new record posts it (or drops it untouched); the rows move under us, so
     // the target is counted among the stored records.
-    const int target = insert >= 0 && row > insert ? row - 1 : row;
-    query->setRecNo(target + 1);
+    query->setRecNo(storedRecord(row, insert) + 1);
 }
 
 int DataSetModel::rowCount(const QModelIndex& parent) const
@@ -253,7 +265,7 @@ int DataSetModel::columnCount(const QModelIndex& parent) const
 QString DataSetModel::displayText(int row, int column) const
 {
     db::Query* query = dataSet();
-    const int fieldIndex = column >= 0 && column < int(m_fieldIndex.size()) ? m_fieldIndex[std::size_t(column)] : -1;
+    const int fieldIndex = fieldIndexOf(column);
     if (!query || fieldIndex < 0 || row < 0 || row >= storedRows())
         return {};
     const GridColumn& c = m_columns[std::size_t(column)];
@@ -262,19 +274,19 @@ QString DataSetModel::displayText(int row, int column) const
     const int insert = insertRow();
     if (row == insert)
         return QString::fromStdString(query->fields(fieldIndex).displayText());
-    return QString::fromStdString(query->displayTextAt(insert >= 0 && row > insert ? row - 1 : row, fieldIndex));
+    return QString::fromStdString(query->displayTextAt(storedRecord(row, insert), fieldIndex));
 }
 
 db::Variant DataSetModel::value(int row, int column) const
 {
     db::Query* query = dataSet();
-    const int fieldIndex = column >= 0 && column < int(m_fieldIndex.size()) ? m_fieldIndex[std::size_t(column)] : -1;
+    const int fieldIndex = fieldIndexOf(column);
     if (!query || fieldIndex < 0 || row < 0 || row >= storedRows())
         return db::Variant::null();
     const int insert = insertRow();
     if (row == insert)
         return query->fields(fieldIndex).asVariant();
-    return query->valueAt(insert >= 0 && row > insert ? row - 1 : row, fieldIndex);
+    return query->valueAt(storedRecord(row, insert), fieldIndex);
 }
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
@@ -305,8 +317,7 @@ QVariant DataSetModel::cellData(const QModelIndex& index, int role) const
         const int insert = insertRow();
         if (index.row() == insert)
             return QString::fromStdString(query->fields(fieldIndex).asString());
-        const int row = insert >= 0 && index.row() > insert ? index.row() - 1 : index.row();
-        return QString::fromStdString(query->stringAt(row, fieldIndex));
+        return QString::fromStdString(query->stringAt(storedRecord(index.row(), insert), fieldIndex));
     }
     case Qt::CheckStateRole: {
         if (!c.checkBox)

@@ -94,7 +94,11 @@ private:
     void resetAll();
     void dataChangedAll();
     int insertRow() const;
+    // The dataset's records and the one being inserted (0 while closed).
+    int dataSetRows() const;
     int storedRows() const;
+    // The field's index in the result for a column, -1 when none.
+    int fieldIndexOf(int column) const;
     QString sumText(int column) const;
     QVariant cellData(const QModelIndex& index, int role) const;
     bool editable(int column) const;

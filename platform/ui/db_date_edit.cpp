@@ -13,12 +13,7 @@ namespace ui {
 DBDateEdit::DBDateEdit(QWidget* parent) : QLineEdit(parent), DataControl(static_cast<QWidget&>(*this))
 {
     setInputMask("99/99/9999;_");
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (!m_link.editing())
-            userChanged();
-        else
-            m_link.setModified(true);
-    });
+    connect(this, &QLineEdit::textEdited, this, [this] { userTyped(); });
     refresh();
 }
 
@@ -68,21 +63,13 @@ void DBDateEdit::focusOutEvent(QFocusEvent* event)
 
 void DBDateEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_link.modified()) {
-        refresh();
-        event->accept();
-        return;
-    }
     const QString text = event->text();
     const bool changes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
                          || event->matches(QKeySequence::Paste)
                          || (!text.isEmpty() && text.at(0).isPrint()
                              && !(event->modifiers() & Qt::ControlModifier));
-    if (changes && !QLineEdit::isReadOnly() && !beginEdit()) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    if (!keyTaken(*event, changes && !QLineEdit::isReadOnly()))
+        QLineEdit::keyPressEvent(event);
 }
 
 } // namespace ui

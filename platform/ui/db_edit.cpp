@@ -30,12 +30,7 @@ bool changesText(const QKeyEvent& event)
 
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DataControl(static_cast<QWidget&>(*this))
 {
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (!m_link.editing())
-            userChanged();
-        else
-            m_link.setModified(true);
-    });
+    connect(this, &QLineEdit::textEdited, this, [this] { userTyped(); });
     refresh();
 }
 
@@ -81,16 +76,8 @@ void DBEdit::focusOutEvent(QFocusEvent* event)
 
 void DBEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_link.modified()) {
-        refresh();
-        event->accept();
-        return;
-    }
-    if (changesText(*event) && !QLineEdit::isReadOnly() && !beginEdit()) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    if (!keyTaken(*event, changesText(*event) && !QLineEdit::isReadOnly()))
+        QLineEdit::keyPressEvent(event);
 }
 
 } // namespace ui

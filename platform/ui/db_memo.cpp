@@ -8,14 +8,8 @@ namespace ui {
 
 DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), DataControl(static_cast<QWidget&>(*this))
 {
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (showing())
-            return;
-        if (!m_link.editing())
-            userChanged();
-        else
-            m_link.setModified(true);
-    });
+    // textChanged also fires when a value is shown; userTyped leaves those alone.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { userTyped(); });
     refresh();
 }
 
@@ -43,20 +37,13 @@ void DBMemo::focusOutEvent(QFocusEvent* event)
 
 void DBMemo::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_link.modified()) {
-        refresh();
-        event->accept();
-        return;
-    }
-    const bool changes = !event->text().isEmpty() || event->matches(QKeySequence::Paste)
-                         || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
-    if (changes && !QPlainTextEdit::isReadOnly() && !(event->modifiers() & Qt::ControlModifier
-                                                      && !event->matches(QKeySequence::Paste))
-        && !beginEdit()) {
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
+    // Any key with text changes a memo (Enter adds a line); of the Ctrl keys only Paste.
+    const bool paste = event->matches(QKeySequence::Paste);
+    const bool changes = (!event->text().isEmpty() || paste || event->key() == Qt::Key_Backspace
+                          || event->key() == Qt::Key_Delete)
+                         && (paste || !(event->modifiers() & Qt::ControlModifier));
+    if (!keyTaken(*event, changes && !QPlainTextEdit::isReadOnly()))
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 } // namespace ui

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -115,6 +116,74 @@ TEST_F(DBEditTest, RefusedValueOnFocusOutIsRoutedAndKeepsTheFocus)
     // The typed text stays for the user to correct.
     EXPECT_EQ(edit->text(), "Proibido");
 }
+
+// The text controls share how a key is taken: Esc gives back the field's text, and a key
+// that would change the text is refused while the dataset cannot enter Edit.
+struct TextControl {
+    const char* name;
+    const char* field;
+    const char* stored;
+    QWidget* (*make)(QWidget& window, db::DataSource& source, const char* field);
+};
+
+void PrintTo(const TextControl& control, std::ostream* os)
+{
+    *os << control.name;
+}
+
+template <class Control>
+QWidget* makeBound(QWidget& window, db::DataSource& source, const char* field)
+{
+    return bound<Control>(window, source, field);
+}
+
+QString shownText(QWidget* control)
+{
+    if (auto* date = qobject_cast<ui::DBDateEdit*>(control))
+        return date->dateText();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
+}
+
+class TextControlKeys : public ControlsTest, public ::testing::WithParamInterface<TextControl> {
+protected:
+    QWidget* make() { return GetParam().make(window, source, GetParam().field); }
+    // Replaces the whole text with a digit (the only thing a date's mask takes).
+    static void retype(QWidget* control)
+    {
+        QMetaObject::invokeMethod(control, "selectAll");
+        QTest::keyClicks(control, "1");
+    }
+};
+
+TEST_P(TextControlKeys, EscGivesBackTheFieldsText)
+{
+    QWidget* control = make();
+    retype(control);
+    ASSERT_NE(shownText(control), GetParam().stored);
+    QTest::keyClick(control, Qt::Key_Escape);
+    EXPECT_EQ(shownText(control), GetParam().stored);
+    dynamic_cast<ui::DataControl*>(control)->updateRecord();
+    EXPECT_EQ(QString::fromStdString(items.fieldByName(GetParam().field).asString()), GetParam().stored);
+}
+
+TEST_P(TextControlKeys, WithoutAutoEditKeysChangeNothing)
+{
+    source.setAutoEdit(false);
+    QWidget* control = make();
+    retype(control);
+    QTest::keyClick(control, Qt::Key_Backspace);
+    EXPECT_EQ(items.state(), State::Browse);
+    EXPECT_EQ(shownText(control), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataControl, TextControlKeys,
+    ::testing::Values(TextControl{"DBEdit", "nome", "Primeiro", &makeBound<ui::DBEdit>},
+                      TextControl{"DBMemo", "obs", "linha um", &makeBound<ui::DBMemo>},
+                      TextControl{"DBDateEdit", "data", "31/01/2024", &makeBound<ui::DBDateEdit>}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using DBControlsTest = ControlsTest;
 
