@@ -339,6 +339,8 @@ public:
     void abreResumoFundeinfra();
     // Closes and reopens Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP and Q_ResumoFundersul.
     void abreResumosEstado();
+    // Puts those of the four that have rows in editing, so that their payment boxes take input.
+    void editaResumosEstado();
     // The partial-settlement buttons and their pop-up items.
     void habilitaParciais(bool habilita);
     // The presumed-credit options and the returns history follow chkConsideracao1105_1110
@@ -453,6 +455,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The stored closing stamp of a settlement in one read: open when it has neither the
+    // closing user nor the date (or is not stored), closed when it has the date. What
+    // ApuracaoFechada and ReabrirOuFechar answer.
+    struct EstadoFechamento {
+        bool aberta;
+        bool fechada;
+        // The caption of btnReabrir for this state.
+        const char* legenda() const { return fechada ? "Reabrir" : "Fechar"; }
+    };
+    EstadoFechamento estadoFechamento(int idApuracao);
+    // Posts the invoice items being edited and keeps them in editing.
+    void gravaItensEmEdicao();
     // File generation helpers.
     void ligaGeracaoArquivos();
     void gravaAntesDeGerar();

@@ -115,12 +115,6 @@ constexpr char SqlDiferencialAliquota[] = R"(SELECT /*PRG# Q_DiferencialAliquota
    AND e.gerar_registro_c197 = 1
  GROUP BY p.codigo_receita_difal, p.id_tabela_obrigacao_difal)";
 
-void editaSeNaoVazia(db::Query* query)
-{
-    if (query && query->active() && !query->isEmpty() && !query->editing())
-        query->edit();
-}
-
 void reabre(db::Query& query)
 {
     query.close();
@@ -349,10 +343,10 @@ void TF_ApuracaoIcmsIPIDetalhe::avisaParametrosDifal(int idApuracao)
 void TF_ApuracaoIcmsIPIDetalhe::atualizaBotoesApuracao()
 {
     db::Query& row = *MainTable;
-    const int id = row.fieldByName("id_apuracao_icms").asInteger();
-    const bool aberta = ApuracaoFechada(id);
+    const EstadoFechamento estado = estadoFechamento(row.fieldByName("id_apuracao_icms").asInteger());
+    const bool aberta = estado.aberta;
     btnApurar->setEnabled(aberta);
-    btnReabrir->setText(ReabrirOuFechar(id));
+    btnReabrir->setText(QString::fromUtf8(estado.legenda()));
     for (QPushButton* button : {B_IncluiApuracaoParcial, B_ModificaApuracaoParcial, B_ExcluiApuracaoParcial})
         button->setEnabled(aberta);
     for (QAction* action : {Adiciona1, Modifica1, Exclui1})
@@ -406,8 +400,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
     QCoreApplication::processEvents();
     repaint();
     QCoreApplication::processEvents();
-    for (db::Query* resumo : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
-        editaSeNaoVazia(resumo);
+    editaResumosEstado();
     MostraAvisoInconsistencias();
     if (pgDebitos->pageVisible(TabS_DebitoPortariaCAT->objectName()))
         for (db::Query* cat : {Qr_CreditoPortariaCAT, Qr_DebitoPortariaCAT})

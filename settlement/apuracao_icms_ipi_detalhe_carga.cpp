@@ -186,9 +186,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
 
     abreResumosEstado();
     abreResumoFundeinfra();
-    for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
-        if (!vazio(*q))
-            q->edit();
+    editaResumosEstado();
 
     Q_TabelaObrigacaoIcms->close();
     Q_TabelaObrigacaoIcms->open();
@@ -196,9 +194,10 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     const int id = row.fieldByName("id_apuracao_icms").asInteger();
     if (id == 0)
         return;
-    const bool aberta = ApuracaoFechada(id);
+    const EstadoFechamento estado = estadoFechamento(id);
+    const bool aberta = estado.aberta;
     btnApurar->setEnabled(aberta);
-    btnReabrir->setText(ReabrirOuFechar(id));
+    btnReabrir->setText(QString::fromUtf8(estado.legenda()));
     habilitaParciais(aberta);
 
     QryResumo->close();

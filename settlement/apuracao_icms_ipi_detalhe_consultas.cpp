@@ -170,11 +170,7 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
     QryResumo = novaConsulta();
     QryResumo->setSql(SqlResumo);
     dsResumo = novaFonte(QryResumo);
-    QryResumo->afterOpen = [this](db::Query& resumo) {
-        for (int i = 0; i < resumo.fieldCount(); ++i)
-            resumo.fields(i).setDisplayFormat("#,0.00");
-        QryResumoAfterOpen();
-    };
+    QryResumo->afterOpen = [this](db::Query&) { QryResumoAfterOpen(); };
 
     Q_TabelaObrigacaoIcms = novaConsulta();
     Q_TabelaObrigacaoIcms->setSql(SqlObrigacoes);
@@ -188,7 +184,7 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
     Q_EFDClassificacaoEstabelecimento->setSql(SqlClassificacao);
     DS_EFDClassificacaoEstabelecimento = novaFonte(Q_EFDClassificacaoEstabelecimento);
 
-    auto itens = [this](const char* sql, db::Query*& query, db::DataSource*& fonte, db::UpdateSql*& update) {
+    auto comCache = [this](const char* sql, db::Query*& query, db::DataSource*& fonte, db::UpdateSql*& update) {
         query = novaConsulta();
         query->setSql(sql);
         update = novaAtualizacao();
@@ -196,8 +192,8 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
         query->setUpdateObject(update);
         fonte = novaFonte(query);
     };
-    itens(SqlNotasSaida, Q_NotaSaidaICMS, DS_NotaSaidaICMS, Upd_NotasSaida);
-    itens(SqlNotasEntrada, Q_NotaEntradaICMS, DS_NotaEntradaICMS, Upd_NotasEntrada);
+    comCache(SqlNotasSaida, Q_NotaSaidaICMS, DS_NotaSaidaICMS, Upd_NotasSaida);
+    comCache(SqlNotasEntrada, Q_NotaEntradaICMS, DS_NotaEntradaICMS, Upd_NotasEntrada);
 
     auto resumo = [this](const char* sql, db::Query*& query, db::DataSource*& fonte) {
         query = novaConsulta();
@@ -218,12 +214,7 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
     Qr_DebitoPortariaC197D197 = novaConsulta();
     Qr_CreditoPortariaC197D197 = novaConsulta();
 
-    Q_ApuracaoParcial = novaConsulta();
-    Q_ApuracaoParcial->setSql(SqlApuracaoParcial);
-    Upd_ApuracaoParcial = novaAtualizacao();
-    Q_ApuracaoParcial->setCachedUpdates(true);
-    Q_ApuracaoParcial->setUpdateObject(Upd_ApuracaoParcial);
-    DS_ApuracaoParcial = novaFonte(Q_ApuracaoParcial);
+    comCache(SqlApuracaoParcial, Q_ApuracaoParcial, DS_ApuracaoParcial, Upd_ApuracaoParcial);
 
     Q_DiferencialAliquota = novaConsulta();
 }

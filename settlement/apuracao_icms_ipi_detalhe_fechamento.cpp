@@ -35,7 +35,6 @@ namespace settlement {
 namespace {
 
 constexpr char Reabrir[] = "Reabrir";
-constexpr char Fechar[] = "Fechar";
 
 constexpr char SqlEstadoFechamento[] = R"(SELECT usuario_fechamento, data_fechamento
   FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = :id_apuracao_icms)";
@@ -143,26 +142,27 @@ void exigeRecolhimentoPorEstado(db::Query& resumo, const char* valor, const std:
 
 }
 
-bool TF_ApuracaoIcmsIPIDetalhe::ApuracaoFechada(int idApuracao)
+TF_ApuracaoIcmsIPIDetalhe::EstadoFechamento TF_ApuracaoIcmsIPIDetalhe::estadoFechamento(int idApuracao)
 {
     shell::ConsultaDataBase estado(SqlEstadoFechamento);
     estado.paramByName("id_apuracao_icms").setAsInteger(idApuracao);
     estado.open();
-    return estado.isEmpty() ||
-           (estado.fieldByName("usuario_fechamento").isNull() && estado.fieldByName("data_fechamento").isNull());
+    if (estado.isEmpty())
+        return {.aberta = true, .fechada = false};
+    const bool semData = estado.fieldByName("data_fechamento").isNull();
+    return {.aberta = semData && estado.fieldByName("usuario_fechamento").isNull(), .fechada = !semData};
+}
+
+bool TF_ApuracaoIcmsIPIDetalhe::ApuracaoFechada(int idApuracao)
+{
+    return estadoFechamento(idApuracao).aberta;
 }
 
 QString TF_ApuracaoIcmsIPIDetalhe::ReabrirOuFechar(int)
 {
-    shell::ConsultaDataBase estado(SqlEstadoFechamento);
-    db::Param& chave = estado.paramByName("id_apuracao_icms");
-    if (MainTable && MainTable->active())
-        chave.setFromField(MainTable->fieldByName("id_apuracao_icms"));
-    else
-        chave.setAsInteger(0);
-    estado.open();
-    const bool fechada = !estado.isEmpty() && !estado.fieldByName("data_fechamento").isNull();
-    return QString::fromUtf8(fechada ? Reabrir : Fechar);
+    // The row's own key, whatever the caller passes; no row reads as an open period.
+    const int id = MainTable && MainTable->active() ? MainTable->fieldByName("id_apuracao_icms").asInteger() : 0;
+    return QString::fromUtf8(estadoFechamento(id).legenda());
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::parametrosDaEmpresa(db::Query& consulta)
@@ -211,8 +211,9 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
     // The screen follows the period's new state.
     db::Query& row = *MainTable;
     const int id = row.fieldByName("id_apuracao_icms").asInteger();
-    const bool aberta = ApuracaoFechada(id);
-    const bool fecharAgora = ReabrirOuFechar(id) == QString::fromUtf8(Fechar);
+    const EstadoFechamento estado = estadoFechamento(id);
+    const bool aberta = estado.aberta;
+    const bool fecharAgora = !estado.fechada;
     for (QWidget* opcao : std::initializer_list<QWidget*>{chkRegistro1400, rdgRegistro1100, chkConsideracao1105_1110})
         opcao->setEnabled(aberta);
     const bool creditoPresumido = chkConsideracao1105_1110->isEnabled();

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace settlement {
 
 using namespace detalhe;
@@ -388,17 +390,11 @@ void TF_ApuracaoIcmsIPIDetalhe::criaResumos(QWidget& parent)
     fundo("TabResumoFundeinfra", "FUNDEINFRA", TabResumoFundeinfra, "Panel_Fundeinfra", Panel_Fundeinfra,
           "DBCtrlGrid3", DBCtrlGrid3, DS_ResumoFundeinfra, nullptr, nullptr, DBDateEdit2);
 
-    for (GradePaineis* grade : {dcgICMSST, DBCtrlGrid1, grdFCP, DBCtrlGrid2, DBCtrlGrid3})
-        grade->onPaintPanel = [this, grade](GradePaineis&) {
-            if (grade == dcgICMSST)
-                AtualizaListTabelaObrigacao(*rcbCodigoObrigacaoSt);
-            else if (grade == DBCtrlGrid1)
-                AtualizaListTabelaObrigacao(*cmbCodigoObrigadoDIFAL);
-            else if (grade == grdFCP)
-                AtualizaListTabelaObrigacao(*cmbCodigoObrigadoFCP);
-            else
-                AtualizaListTabelaObrigacao(*RxDBComboBox1);
-        };
+    // Every panel built makes sure the obligation box of its tab has the list.
+    for (auto [grade, obrigacao] : {std::pair<GradePaineis*, ui::DBComboBox*>{dcgICMSST, rcbCodigoObrigacaoSt},
+                                    {DBCtrlGrid1, cmbCodigoObrigadoDIFAL}, {grdFCP, cmbCodigoObrigadoFCP},
+                                    {DBCtrlGrid2, RxDBComboBox1}, {DBCtrlGrid3, RxDBComboBox1}})
+        grade->onPaintPanel = [this, obrigacao](GradePaineis&) { AtualizaListTabelaObrigacao(*obrigacao); };
 }
 
 }

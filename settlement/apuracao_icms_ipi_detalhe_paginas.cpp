@@ -30,11 +30,7 @@ void TF_ApuracaoIcmsIPIDetalhe::PageControl1Change()
             btnReabrir->setFocus();
         if (!row.fieldByName("data_apuracao").isNull())
             MostraAvisoInconsistencias();
-        for (db::Query* itens : {Q_NotaSaidaICMS, Q_NotaEntradaICMS})
-            if (itens->editing()) {
-                itens->post();
-                itens->edit();
-            }
+        gravaItensEmEdicao();
     } else if (pagina == TabSheet2 || pagina == TabSheet3) {
         // The presumed-credit columns and their store come with the invoice-item pages; the
         // button follows the period's state already.
@@ -86,6 +82,15 @@ void TF_ApuracaoIcmsIPIDetalhe::MostraAvisoInconsistencias()
     const bool pendente = ExisteNotaPendente(QStringLiteral("N"));
     pnlPeriodoInconsistencia->setVisible(pendente);
     btnVisualizarDocInconsistencias->setVisible(pendente);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::gravaItensEmEdicao()
+{
+    for (db::Query* itens : {Q_NotaSaidaICMS, Q_NotaEntradaICMS})
+        if (itens->editing()) {
+            itens->post();
+            itens->edit();
+        }
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::GeraRegistroPortariaCAT66(int codigoEmpresa)

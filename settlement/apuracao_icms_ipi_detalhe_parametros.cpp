@@ -124,11 +124,7 @@ void TF_ApuracaoIcmsIPIDetalhe::B_NovoClick()
 
 void TF_ApuracaoIcmsIPIDetalhe::B_GravaClick()
 {
-    for (db::Query* itens : {Q_NotaSaidaICMS, Q_NotaEntradaICMS})
-        if (itens->editing()) {
-            itens->post();
-            itens->edit();
-        }
+    gravaItensEmEdicao();
     framework::TF_DetailGrid5::B_GravaClick();
 }
 

@@ -30,15 +30,24 @@ bool vazio(db::Query& query)
     return !query.active() || query.isEmpty();
 }
 
-void editaSeTiverLinhas(db::Query& query)
-{
-    if (!vazio(query) && query.state() == db::DataSetState::Browse)
-        query.edit();
-}
-
 db::Variant valorOuNulo(const db::Field& field)
 {
     return field.isNull() ? db::Variant::null() : field.asVariant();
+}
+
+// The two amounts of a fund row.
+void formataFundo(db::Query& q)
+{
+    q.fieldByName("zero").setDisplayFormat("#,0.00");
+    q.fieldByName("valor").setDisplayFormat("#,0.00");
+}
+
+// A fund row's typed due date is applied at once, in the caller's transaction when one is
+// open, and cleared so that the date can be changed again.
+void gravaJa(db::Query& q)
+{
+    q.applyUpdates();
+    q.commitUpdates();
 }
 
 }
@@ -85,20 +94,12 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaResumos()
     Q_ResumoFundersul->beforeOpen = [this](db::Query& q) {
         q.paramByName("id_apuracao_icms").setAsInteger(linha().fieldByName("id_apuracao_icms").asInteger());
     };
-    Q_ResumoFundersul->afterOpen = [](db::Query& q) {
-        q.fieldByName("zero").setDisplayFormat("#,0.00");
-        q.fieldByName("valor").setDisplayFormat("#,0.00");
-    };
+    Q_ResumoFundersul->afterOpen = formataFundo;
     Q_ResumoFundersul->beforePost = [this](db::Query& q) {
         DBDateEdit1->updateRecord();
         (void)q;
     };
-    // Applied at once, in the caller's transaction when one is open; cleared so that the
-    // date can be changed again.
-    Q_ResumoFundersul->afterPost = [](db::Query& q) {
-        q.applyUpdates();
-        q.commitUpdates();
-    };
+    Q_ResumoFundersul->afterPost = gravaJa;
     DS_ResumoFundersul = novaFonte(Q_ResumoFundersul);
 
     // The Fundeinfra row is a sum over the settlement's Fundeinfra items: a typed due date
@@ -119,14 +120,8 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaResumos()
         update.execSql();
         return db::UpdateAction::Applied;
     };
-    Q_ResumoFundeinfra->afterOpen = [](db::Query& q) {
-        q.fieldByName("zero").setDisplayFormat("#,0.00");
-        q.fieldByName("valor").setDisplayFormat("#,0.00");
-    };
-    Q_ResumoFundeinfra->afterPost = [](db::Query& q) {
-        q.applyUpdates();
-        q.commitUpdates();
-    };
+    Q_ResumoFundeinfra->afterOpen = formataFundo;
+    Q_ResumoFundeinfra->afterPost = gravaJa;
     DS_ResumoFundeinfra = novaFonte(Q_ResumoFundeinfra);
 }
 
@@ -156,6 +151,13 @@ void TF_ApuracaoIcmsIPIDetalhe::abreResumosEstado()
         q->close();
         q->open();
     }
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::editaResumosEstado()
+{
+    for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
+        if (!vazio(*q) && q->state() == db::DataSetState::Browse)
+            q->edit();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::abreResumoFundeinfra()
@@ -201,27 +203,20 @@ bool TF_ApuracaoIcmsIPIDetalhe::GeraContribuicaoFundeinfra(int codigoEmpresa)
 
 void TF_ApuracaoIcmsIPIDetalhe::TabSheet4Show()
 {
-    Q_ResumoIcmsST->close();
-    Q_ResumoIcmsST->open();
+    abreResumosEstado();
     const bool st = !vazio(*Q_ResumoIcmsST);
     cxPageControl1->setPageVisible("TabResumoIcmsST", st);
     if (st)
         cxPageControl1->setActivePage("TabResumoIcmsST");
 
-    Q_ResumoDIFAL->close();
-    Q_ResumoDIFAL->open();
     const bool difal = !vazio(*Q_ResumoDIFAL);
     cxPageControl1->setPageVisible("TabResumoDIFAL", difal);
     if (difal && !st)
         cxPageControl1->setActivePage("TabResumoDIFAL");
 
-    Q_ResumoFCP->close();
-    Q_ResumoFCP->open();
     const bool fcp = !vazio(*Q_ResumoFCP);
     cxPageControl1->setPageVisible("TabResumoFCP", fcp);
 
-    Q_ResumoFundersul->close();
-    Q_ResumoFundersul->open();
     const bool fundersul = !vazio(*Q_ResumoFundersul);
     cxPageControl1->setPageVisible("TabResumoFundersul", fundersul);
 
@@ -231,8 +226,7 @@ void TF_ApuracaoIcmsIPIDetalhe::TabSheet4Show()
         cxPageControl1->setActivePage("TabResumoFundeinfra");
 
     // Reopened while the period is open, the payment boxes take input again.
-    for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
-        editaSeTiverLinhas(*q);
+    editaResumosEstado();
 }
 
 namespace {
@@ -279,8 +273,9 @@ void gravaTotais(db::Query& resumo, const char* tabela, const char* chave, bool 
         db::Query& q;
         ~Volta() { q.enableControls(); }
     } volta{resumo};
+    // One statement for every row; each row sets all of its values again.
+    shell::ConsultaDataBase update(sql);
     for (resumo.first(); !resumo.eof(); resumo.next()) {
-        shell::ConsultaDataBase update(sql);
         for (const Retorno& r : Retornos)
             if (const char* origem = difal ? r.difal : r.st)
                 update.paramByName(origem).setFromField(resumo.fieldByName(origem));

@@ -32,22 +32,26 @@ T* cria(QWidget* parent, const char* name)
     return widget;
 }
 
+// A control of `field`, marked with the dynamic property `origem` for the binding.
 template <class T>
-T* campoLinha(QWidget* parent, const char* name, const char* field)
+T* campo(QWidget* parent, const char* name, const char* field, const char* origem)
 {
     T* control = cria<T>(parent, name);
     control->setDataField(QString::fromUtf8(field));
-    control->setProperty("campoLinha", QString::fromUtf8(field));
+    control->setProperty(origem, QString::fromUtf8(field));
     return control;
+}
+
+template <class T>
+T* campoLinha(QWidget* parent, const char* name, const char* field)
+{
+    return campo<T>(parent, name, field, "campoLinha");
 }
 
 template <class T>
 T* campoEmpresa(QWidget* parent, const char* name, const char* field)
 {
-    T* control = cria<T>(parent, name);
-    control->setDataField(QString::fromUtf8(field));
-    control->setProperty("campoEmpresa", QString::fromUtf8(field));
-    return control;
+    return campo<T>(parent, name, field, "campoEmpresa");
 }
 
 inline QGroupBox* grupo(QWidget* parent, const char* name, const char* caption)

@@ -93,10 +93,7 @@ TEST_F(FeefRoutine, PartialSettlementGetsTheItem)
 TEST_F(FeefRoutine, PayerWithoutHistoryIsRefused)
 {
     exec("update telva_fis.parametro_livros set id_historico_feef = null");
-    EXPECT_EQ(sqlstateOf("select pkg_apuracao_icms.apurar_feef(codigo_empresa => 1, p_data_inicio => timestamp"
-                         " '2024-03-01', p_data_fim => timestamp '2024-03-31', p_id_apuracao_icms => 1,"
-                         " p_id_apuracao_parcial => 0, p_consolidar_empresa_cnpj => 1)"),
-              "P0001");
+    EXPECT_EQ(sqlstateOf(fundSql("apurar_feef")), "P0001");
 }
 
 class FundersulRoutine : public SettlementRoutines {
@@ -146,10 +143,7 @@ TEST_F(FundersulRoutine, NoItemWithoutContribution)
 TEST_F(FundersulRoutine, ContributionWithoutHistoryIsRefused)
 {
     exec("update telva_fis.parametro_livros set id_historico_fundersul = null");
-    EXPECT_EQ(sqlstateOf("select pkg_apuracao_icms.apurar_fundersul(codigo_empresa => 1, p_data_inicio => timestamp"
-                         " '2024-03-01', p_data_fim => timestamp '2024-03-31', p_id_apuracao_icms => 1,"
-                         " p_id_apuracao_parcial => 0, p_consolidar_empresa_cnpj => 1)"),
-              "P0001");
+    EXPECT_EQ(sqlstateOf(fundSql("apurar_fundersul")), "P0001");
 }
 
 class FundeinfraRoutine : public SettlementRoutines {

@@ -97,22 +97,12 @@ class RoutineOnClosedPeriod : public GerarApuracaoIcms {
 public:
     void expectRefused(const std::string& routine)
     {
-        const std::string period = "p_data_inicio => timestamp '2024-03-01', ";
-        const std::string sql =
-            routine == "feef" ? "select pkg_apuracao_icms.apurar_feef(codigo_empresa => 1, " + period
-                                    + "p_data_fim => timestamp '2024-03-31', p_id_apuracao_icms => 1,"
-                                      " p_id_apuracao_parcial => 0, p_consolidar_empresa_cnpj => 1)"
-            : routine == "fundersul" ? "select pkg_apuracao_icms.apurar_fundersul(codigo_empresa => 1, " + period
-                                           + "p_data_fim => timestamp '2024-03-31', p_id_apuracao_icms => 1,"
-                                             " p_id_apuracao_parcial => 0, p_consolidar_empresa_cnpj => 1)"
-            : routine == "fundeinfra" ? "select pkg_apuracao_icms.apurar_fundeinfra(codigo_empresa => 1, " + period
-                                            + "p_data_fim => timestamp '2024-03-31', p_id_apuracao_icms => 1,"
-                                              " p_id_apuracao_parcial => 0, p_data_vencimento => null)"
-            : routine == "icms_st" ? "select pkg_apuracao_icms_st.apurar_icms_st(p_id_apuracao_icms => 1)"
-            : routine == "difal" ? "select pkg_apuracao_difal.apurar_difal(p_id_apuracao_icms => 1)"
-                                 : "select pkg_apuracao_icms.gerar_apuracao_icms(p_codigo_empresa => 1, " + period
-                                       + "p_data_final => timestamp '2024-03-31', p_id_apuracao_icms => 1,"
-                                         " p_id_apuracao_parcial => 0, p_consolidar_empresa_cnpj => 1)";
+        const std::string sql = routine == "feef"         ? fundSql("apurar_feef")
+                                : routine == "fundersul"  ? fundSql("apurar_fundersul")
+                                : routine == "fundeinfra" ? fundeinfraSql()
+                                : routine == "icms_st"    ? icmsStSql()
+                                : routine == "difal"      ? difalSql()
+                                                          : gerarApuracaoIcmsSql();
         EXPECT_EQ(sqlstateOf(sql), "P0001") << routine;
     }
 };
@@ -130,7 +120,7 @@ TEST_F(RoutineOnClosedPeriod, EveryRoutineRefuses)
 
 TEST_F(GerarApuracaoIcms, UnknownSettlementIsAnError)
 {
-    EXPECT_EQ(sqlstateOf("select pkg_apuracao_icms_st.apurar_icms_st(p_id_apuracao_icms => 4242)"), "P0002");
+    EXPECT_EQ(sqlstateOf(icmsStSql(4242)), "P0002");
 }
 
 }

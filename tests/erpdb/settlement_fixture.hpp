@@ -77,22 +77,40 @@ protected:
     void cancel(int nota) { exec("update telva_nfe.nota_fiscal set situacao_nfe = 'C' where id_nota_fiscal = " + std::to_string(nota)); }
 
     // The routines, called as the module calls them: named parameters, typed values.
-    void feef(int consolidar = 1, int parcial = 0) { callFund("apurar_feef", consolidar, parcial); }
-    void fundersul(int consolidar = 1, int parcial = 0) { callFund("apurar_fundersul", consolidar, parcial); }
-    void fundeinfra(const std::string& vencimento = "null", int parcial = 0)
+    void feef(int consolidar = 1, int parcial = 0) { exec(fundSql("apurar_feef", consolidar, parcial)); }
+    void fundersul(int consolidar = 1, int parcial = 0) { exec(fundSql("apurar_fundersul", consolidar, parcial)); }
+    void fundeinfra(const std::string& vencimento = "null", int parcial = 0) { exec(fundeinfraSql(vencimento, parcial)); }
+    void gerarApuracaoIcms(int consolidar = 1) { exec(gerarApuracaoIcmsSql(consolidar)); }
+    void icmsSt(int id = kSettlement) { exec(icmsStSql(id)); }
+    void difal(int id = kSettlement) { exec(difalSql(id)); }
+
+    // Their statements on settlement 1 of March 2024, for the tests that expect a refusal.
+    static std::string fundSql(const char* routine, int consolidar = 1, int parcial = 0)
     {
-        exec("select pkg_apuracao_icms.apurar_fundeinfra(codigo_empresa => 1, p_data_inicio => timestamp '2024-03-01',"
-             " p_data_fim => timestamp '2024-03-31', p_id_apuracao_icms => 1, p_id_apuracao_parcial => "
-             + std::to_string(parcial) + ", p_data_vencimento => " + vencimento + ")");
+        return std::string("select pkg_apuracao_icms.") + routine + "(codigo_empresa => 1, p_data_inicio => timestamp"
+               " '2024-03-01', p_data_fim => timestamp '2024-03-31', p_id_apuracao_icms => 1, p_id_apuracao_parcial => "
+               + std::to_string(parcial) + ", p_consolidar_empresa_cnpj => " + std::to_string(consolidar) + ")";
     }
-    void gerarApuracaoIcms(int consolidar = 1)
+    static std::string fundeinfraSql(const std::string& vencimento = "null", int parcial = 0)
     {
-        exec("select pkg_apuracao_icms.gerar_apuracao_icms(p_codigo_empresa => 1, p_data_inicio => timestamp '2024-03-01',"
-             " p_data_final => timestamp '2024-03-31', p_id_apuracao_icms => 1, p_id_apuracao_parcial => 0,"
-             " p_consolidar_empresa_cnpj => " + std::to_string(consolidar) + ")");
+        return "select pkg_apuracao_icms.apurar_fundeinfra(codigo_empresa => 1, p_data_inicio => timestamp '2024-03-01',"
+               " p_data_fim => timestamp '2024-03-31', p_id_apuracao_icms => 1, p_id_apuracao_parcial => "
+               + std::to_string(parcial) + ", p_data_vencimento => " + vencimento + ")";
     }
-    void icmsSt(int id = kSettlement) { exec("select pkg_apuracao_icms_st.apurar_icms_st(p_id_apuracao_icms => " + std::to_string(id) + ")"); }
-    void difal(int id = kSettlement) { exec("select pkg_apuracao_difal.apurar_difal(p_id_apuracao_icms => " + std::to_string(id) + ")"); }
+    static std::string gerarApuracaoIcmsSql(int consolidar = 1)
+    {
+        return "select pkg_apuracao_icms.gerar_apuracao_icms(p_codigo_empresa => 1, p_data_inicio => timestamp '2024-03-01',"
+               " p_data_final => timestamp '2024-03-31', p_id_apuracao_icms => 1, p_id_apuracao_parcial => 0,"
+               " p_consolidar_empresa_cnpj => " + std::to_string(consolidar) + ")";
+    }
+    static std::string icmsStSql(int id = kSettlement)
+    {
+        return "select pkg_apuracao_icms_st.apurar_icms_st(p_id_apuracao_icms => " + std::to_string(id) + ")";
+    }
+    static std::string difalSql(int id = kSettlement)
+    {
+        return "select pkg_apuracao_difal.apurar_difal(p_id_apuracao_icms => " + std::to_string(id) + ")";
+    }
 
     // The settlement's items of an origin, as "history:code:value" joined by blanks, ordered.
     std::string items(const std::string& where, int settlement = kSettlement)
@@ -100,14 +118,6 @@ protected:
         return scalar("select string_agg(concat_ws(':', id_historico_icms, coalesce(codigo_ajuste, ''), valor), ' '"
                       " order by id_historico_icms, coalesce(codigo_ajuste, ''), valor) from telva_fis.apuracao_icms_item"
                       " where id_apuracao_icms = " + std::to_string(settlement) + " and " + where);
-    }
-
-private:
-    void callFund(const char* routine, int consolidar, int parcial)
-    {
-        exec(std::string("select pkg_apuracao_icms.") + routine + "(codigo_empresa => 1, p_data_inicio => timestamp"
-             " '2024-03-01', p_data_fim => timestamp '2024-03-31', p_id_apuracao_icms => 1, p_id_apuracao_parcial => "
-             + std::to_string(parcial) + ", p_consolidar_empresa_cnpj => " + std::to_string(consolidar) + ")");
     }
 };
 

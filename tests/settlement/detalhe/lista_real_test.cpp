@@ -1,31 +1,20 @@
 // The detail window inside the module, opened by the real settlement list: it binds itself
 // to the list's row and company, and "&Altera" shows the period.
 
-#include "platform/db/query.hpp"
+#include "detalhe_fixture.hpp"
+
 #include "platform/ui/application.hpp"
 #include "platform/ui/db_edit.hpp"
-#include "platform/ui/exception_hook.hpp"
 #include "platform/ui/snapshot.hpp"
-#include "platform/ui/test_dialog_service.hpp"
-#include "settlement/apuracao_icms_ipi.hpp"
-#include "settlement/apuracao_icms_ipi_detalhe.hpp"
-#include "shell/dbsync.hpp"
-#include "shell/module/lifecycle.hpp"
-#include "tests/support/test_database.hpp"
-
-#include <gtest/gtest.h>
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QToolButton>
 
-#include <string>
-#include <vector>
-
 namespace detalhetest {
 namespace {
 
-class ListaReal : public testing::Test {
+class ListaReal : public DetalheTest {
 protected:
     ListaReal()
     {
@@ -33,33 +22,7 @@ protected:
              " VALUES (10, 'Alfa', '11222333000181', '283456787', 'SC'), (11, 'Alfa Filial', '11222333000181', '283456787', 'SC')");
         exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
              " ano, mes, crc_contador) VALUES (500, 10, 'P', '2024-03-01', '2024-03-31', 2024, 3, 'CRC-9')");
-        shell::CarregaModulo();
-        shell::DBSync(host);
-        auto anterior = std::make_shared<ui::ExceptionHandler>();
-        *anterior = ui::setExceptionHandler([this, anterior](const std::exception& error) {
-            erros.push_back(error.what());
-            (*anterior)(error);
-        });
     }
-
-    ~ListaReal() override
-    {
-        if (lista) {
-            lista->hide();
-            delete lista;
-        }
-        shell::LibExit();
-        ui::Application::shutdown();
-        ui::setExceptionHandler({});
-    }
-
-    void exec(const std::string& sql) { testsupport::exec(host, sql); }
-
-    testsupport::TestDatabase database;
-    testsupport::Connection host{database.connect()};
-    ui::ScopedTestDialogs user;
-    settlement::TF_ApuracaoIcmsIPI* lista = nullptr;
-    std::vector<std::string> erros;
 };
 
 TEST_F(ListaReal, AlteraShowsTheListsRowInTheDetailWindow)
@@ -85,10 +48,7 @@ TEST_F(ListaReal, AlteraShowsTheListsRowInTheDetailWindow)
     });
     lista->B_Altera->click();
     EXPECT_TRUE(mostrada);
-    std::string todos;
-    for (const std::string& e : erros)
-        todos += e + "\n";
-    EXPECT_TRUE(erros.empty()) << todos;
+    EXPECT_TRUE(erros().isEmpty()) << erros().join('\n').toStdString();
 }
 
 }
