@@ -3,8 +3,8 @@
 #include "platform/ui/application.hpp"
 #include "platform/ui/exception_hook.hpp"
 #include "shell/datamodule_library.hpp"
-#include "shell/dbsync.hpp"
-#include "shell/module/lifecycle.hpp"
+#include "module/dbsync.hpp"
+#include "module/lifecycle.hpp"
 
 namespace shelltest {
 

@@ -4,7 +4,7 @@
 
 #include "platform/db/errors.hpp"
 #include "shell/company.hpp"
-#include "shell/module/lifecycle.hpp"
+#include "module/lifecycle.hpp"
 
 #include <QBuffer>
 #include <QImage>

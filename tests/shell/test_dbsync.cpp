@@ -7,8 +7,8 @@
 #include "platform/ui/exception_hook.hpp"
 #include "platform/ui/language_dispatcher.hpp"
 #include "shell/datamodule_library.hpp"
-#include "shell/dbsync.hpp"
-#include "shell/module/lifecycle.hpp"
+#include "module/dbsync.hpp"
+#include "module/lifecycle.hpp"
 
 #include <stdexcept>
 #include <vector>

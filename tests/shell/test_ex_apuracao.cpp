@@ -8,7 +8,7 @@
 #include "platform/ui/snapshot.hpp"
 #include "settlement/apuracao_icms_ipi.hpp"
 #include "shell/abre_apuracao.hpp"
-#include "shell/module/lifecycle.hpp"
+#include "module/lifecycle.hpp"
 
 #include <chrono>
 #include <ctime>

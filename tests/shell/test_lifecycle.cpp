@@ -9,7 +9,7 @@
 #include "settlement/apuracao_icms_ipi.hpp"
 #include "shell/datamodule_library.hpp"
 #include "shell/erro.hpp"
-#include "shell/module/lifecycle.hpp"
+#include "module/lifecycle.hpp"
 
 #include <QPointer>
 

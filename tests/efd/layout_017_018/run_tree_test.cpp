@@ -22,7 +22,7 @@ using namespace efd::engine;
 // Field count per register of the guide version, in the guide's order.
 std::map<std::string, int> guideRegisters(const std::string& version, const std::set<std::string>& dropped)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../../shared/reference/efd-guide/fields.tsv";
+    const auto path = std::filesystem::path(EFD_GUIDE_DIR) / "fields.tsv";
     std::ifstream in(path);
     EXPECT_TRUE(in) << path;
     std::map<std::string, int> fields;

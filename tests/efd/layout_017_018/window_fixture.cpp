@@ -4,8 +4,8 @@
 #include "platform/ui/application.hpp"
 #include "platform/ui/exception_hook.hpp"
 #include "platform/ui/snapshot.hpp"
-#include "shell/dbsync.hpp"
-#include "shell/module/lifecycle.hpp"
+#include "module/dbsync.hpp"
+#include "module/lifecycle.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>

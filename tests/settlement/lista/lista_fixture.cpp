@@ -5,9 +5,9 @@
 #include "platform/ui/exception_hook.hpp"
 #include "settlement/apuracao_icms_ipi.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
-#include "shell/dbsync.hpp"
+#include "module/dbsync.hpp"
 #include "shell/erro.hpp"
-#include "shell/module/lifecycle.hpp"
+#include "module/lifecycle.hpp"
 
 #include <QPlainTextEdit>
 

@@ -3,7 +3,7 @@
 // tax to pay, "Fechar"; pictures of the list and of every page of the detail window, and the
 // settlement's totals as the database keeps them.
 
-#include "shell/module/scripts.hpp"
+#include "module/scripts.hpp"
 
 #include "platform/db/format.hpp"
 #include "platform/db/query.hpp"
@@ -12,8 +12,8 @@
 #include "settlement/apuracao_icms_ipi.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "shell/data_base.hpp"
-#include "shell/script_dialogs.hpp"
-#include "shell/script_mode.hpp"
+#include "module/script_dialogs.hpp"
+#include "module/script_mode.hpp"
 
 #include <QLineEdit>
 #include <QPushButton>

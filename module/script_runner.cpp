@@ -1,7 +1,7 @@
-#include "shell/script_runner.hpp"
+#include "module/script_runner.hpp"
 
-#include "shell/script_dialogs.hpp"
-#include "shell/script_mode.hpp"
+#include "module/script_dialogs.hpp"
+#include "module/script_mode.hpp"
 #include <QPointer>
 
 #include <cstdio>

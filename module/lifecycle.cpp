@@ -1,4 +1,4 @@
-#include "shell/module/lifecycle.hpp"
+#include "module/lifecycle.hpp"
 
 #include "efd/layout_017_018/escritores_017_018.hpp"
 #include "framework/pesquisa_global.hpp"
@@ -6,8 +6,8 @@
 #include "shell/datamodule_library.hpp"
 #include "shell/erro.hpp"
 #include "shell/grid_pack.hpp"
-#include "shell/module/scripts.hpp"
-#include "shell/script_mode.hpp"
+#include "module/scripts.hpp"
+#include "module/script_mode.hpp"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // The scripts of the scripted mode, one function each (script_*.cpp), registered when the
 // module loads.
 
-#include "shell/script_runner.hpp"
+#include "module/script_runner.hpp"
 
 namespace shell::script {
 

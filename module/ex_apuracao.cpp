@@ -1,9 +1,9 @@
-#include "shell/module/lifecycle.hpp"
+#include "module/lifecycle.hpp"
 
 #include "platform/ui/application.hpp"
 #include "settlement/apuracao_icms_ipi.hpp"
 #include "shell/abre_apuracao.hpp"
-#include "shell/script_runner.hpp"
+#include "module/script_runner.hpp"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 //   load      CarregaModulo: the application object; owned by it and in this order
 //             F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
 //             F_PesquisaGlobal5Report, F_Erro, DataModule_Library
-//   DBSync    shell::DBSync (shell/dbsync.hpp)
+//   DBSync    shell::DBSync (module/dbsync.hpp)
 //   Ex_F_ApuracaoIcmsIPI, any number of times
 //   LibExit   frees F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_Erro and
 //             DataModule_Library (each global cleared before its instance goes), then ends

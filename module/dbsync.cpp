@@ -1,10 +1,10 @@
-#include "shell/dbsync.hpp"
+#include "module/dbsync.hpp"
 
 #include "platform/ui/application.hpp"
 #include "platform/ui/exception_hook.hpp"
 #include "shell/datamodule_library.hpp"
 #include "shell/erro.hpp"
-#include "shell/script_mode.hpp"
+#include "module/script_mode.hpp"
 #include "shell/session_parameters.hpp"
 
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "shell/script_dialogs.hpp"
+#include "module/script_dialogs.hpp"
 
-#include "shell/script_mode.hpp"
+#include "module/script_mode.hpp"
 
 #include <QWidget>
 

@@ -8,8 +8,8 @@
 // Loading the library runs the start-up block; unloading it frees what the application
 // object still owns and the application object itself, before Qt's libraries go.
 
-#include "shell/dbsync.hpp"
-#include "shell/module/lifecycle.hpp"
+#include "module/dbsync.hpp"
+#include "module/lifecycle.hpp"
 
 #include <libpq-fe.h>
 
