@@ -1,4 +1,5 @@
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "settlement/apuracao_icms_ipi_sql.hpp"
 
 #include "platform/db/data_source.hpp"
 #include "platform/db/database.hpp"
@@ -122,7 +123,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ExcluiRegistro(db::Query& MTable)
 
 QString TF_ApuracaoIcmsIPIDetalhe::ObterNomeEntidade(int idEntidade)
 {
-    shell::ConsultaDataBase q("SELECT nome FROM telva_ven.entidade WHERE id_entidade = :ID_ENTIDADE");
+    shell::ConsultaDataBase q(sql::texto("ObterNomeEntidade"));
     q.paramByName("ID_ENTIDADE").setAsInteger(idEntidade);
     q.open();
     return q.isEmpty() ? QString() : QString::fromStdString(q.fields(0).asString());

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,7 @@ class QScrollArea;
 class QToolButton;
 
 namespace db {
+class Database;
 class DataSource;
 class Query;
 class UpdateSql;
@@ -366,9 +368,8 @@ public:
     void rdgBlocoKCompletoClick();
     void rgpAtividadeClick();
 
-    // Computation and closing: defined in
-    // apuracao_icms_ipi_detalhe_apuracao.cpp and apuracao_icms_ipi_detalhe_fechamento.cpp.
-    // The list helper may edit this section only.
+    // --- computation and closing (apuracao_icms_ipi_detalhe_apuracao.cpp and
+    // apuracao_icms_ipi_detalhe_fechamento.cpp; the work itself is settlement/apuracao_periodo.hpp)
     void btnApurarClick();
     void GravaAtualizaApuracaoIPI(int idCodigoApuracao, const db::DateTime& dataApuracao);
     void GerarApuracaoIcmsFeef(int codigo_empresa, int idCodigoApuracaoICMS, int idCodigoApuracaoParcial,
@@ -389,22 +390,24 @@ public:
     bool ExisteApuracaoPosterior(const db::DateTime& dataFinal);
     bool ExisteApuracaoAnteriorDataFechamento();
     void btnReabrirClick();
-    // Created by the window on "Data_Base"; its SQL is set by the computation.
-    db::Query* Q_DiferencialAliquota;
-    // The steps of the computation and of the closing.
+    // The steps of the computation and of the closing on the screen.
     void apura();
-    void executaPassoApuracao(db::Query& bloco);
+    // One computing step on its own: the row saved, the step run and the row stamped, together.
+    void executaPassoApuracao(const std::function<void()>& passo);
     void mostraResumo(QWidget* pagina, bool visivel);
+    // Each reopens its summaries and shows their pages as a computation leaves them.
+    void mostraFundersul();
+    void mostraFundeinfra();
+    void mostraIcmsST();
+    void mostraDifalFcp();
     void abreResumoDaLinha();
+    // Every open summary reads the database again.
     void recarregaResumos();
-    void avisaParametrosDifal(int idApuracao);
     void atualizaBotoesApuracao();
-    void parametrosDaEmpresa(db::Query& consulta);
     void reabreApuracao();
     void fechaApuracao();
-    // True while "&Apurar" runs: a second click is dropped and each step joins its transaction.
+    // True while "&Apurar" runs: a second click is dropped.
     bool m_apurando = false;
-    // End of computation and closing.
 
     // --- file generation (apuracao_icms_ipi_detalhe_arquivos.cpp) ------------------------
     // How a generation ended: refused by a check, no writer for the kind or layout, the
@@ -436,8 +439,6 @@ public:
     void b_DiretorioDIEFClick();
     // Hands the grid to ExportaGridExcel when its query has rows (or always, mesmoVazia).
     void exportaGrade(ui::DataGrid& grade, bool mesmoVazia = false);
-    // Open production orders of the period past their production time.
-    db::Query* Q_ValidaOps = nullptr;
     // "Exportar" above the invoice, summary and CAT 66 grids.
     QToolButton* btnExportaExcel = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -455,24 +456,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The stored closing stamp of a settlement in one read: open when it has neither the
-    // closing user nor the date (or is not stored), closed when it has the date. What
-    // ApuracaoFechada and ReabrirOuFechar answer.
-    struct EstadoFechamento {
-        bool aberta;
-        bool fechada;
-        // The caption of btnReabrir for this state.
-        const char* legenda() const { return fechada ? "Reabrir" : "Fechar"; }
-    };
-    EstadoFechamento estadoFechamento(int idApuracao);
+    // The connection of the list's main query, on which the settlement's work runs.
+    db::Database& base() const;
     // Posts the invoice items being edited and keeps them in editing.
     void gravaItensEmEdicao();
     // File generation helpers.
     void ligaGeracaoArquivos();
     void gravaAntesDeGerar();
     void carimbaGeracao(const char* tipo);
-    QString ordensProducaoAbertas();
     bool periodoFechadoPara(const QString& arquivo);
+    // The block K validity date of the list's company, which the EFD writers take.
+    db::DateTime vigenciaBlocoK() const;
     bool caminhoInformado(QLineEdit& caixa, const QString& mensagem);
     bool geraDeclaracao(const char* tipo, const QString& arquivo, ArgumentosEscritor argumentos);
     void geraDmaDime(const char* tipo, QLineEdit& caixa);
@@ -495,7 +489,7 @@ private:
     void ligaEventos();
     db::Query& linha() const;
     // Stores the payment data of a state row (BeforePost of the ST, DIFAL and FCP summaries).
-    void gravaDadosRecolhimento(db::Query& resumo, const char* tabela, const char* chave);
+    void gravaDadosRecolhimento(db::Query& resumo, const char* consulta, const char* chave);
     void cat66Change(QWidget* pagina, QWidget* paginaCat, QLabel& rotulo, db::Query& cat,
                      db::Query& c197d197, const char* tipoNota);
 

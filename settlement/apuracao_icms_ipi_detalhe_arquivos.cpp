@@ -14,6 +14,7 @@
 #include "platform/ui/data_grid.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "platform/ui/exception_hook.hpp"
+#include "settlement/apuracao_periodo.hpp"
 #include "settlement/escritores_arquivo.hpp"
 #include "shell/data_base.hpp"
 #include "shell/server_info.hpp"
@@ -45,23 +46,6 @@ void focaSePuder(QWidget* controle)
         controle->setFocus();
 }
 
-// The inconsistent documents of the row's period, by the database's own judgement.
-int contaInconsistencias(db::Query& linha, const char* condicao)
-{
-    shell::ConsultaDataBase q(std::string("SELECT count(*) AS total"
-                                          "  FROM pkg_inconsistencia_fiscal.ppl_inconsistencia_fiscal("
-                                          "         :P_CODIGO_EMPRESA, :P_DATA_INICIAL, :P_DATA_FINAL,"
-                                          "         :P_CONSOLIDAR_EMPRESA_CNPJ)"
-                                          " WHERE apuracao = 'ICMS/IPI'")
-                              + condicao);
-    q.paramByName("P_CODIGO_EMPRESA").setAsInteger(linha.fieldByName("CODIGO_EMPRESA").asInteger());
-    q.paramByName("P_DATA_INICIAL").setAsDateTime(linha.fieldByName("DATA_INICIAL").asDateTime());
-    q.paramByName("P_DATA_FINAL").setAsDateTime(linha.fieldByName("DATA_FINAL").asDateTime());
-    q.paramByName("P_CONSOLIDAR_EMPRESA_CNPJ").setAsInteger(1);
-    q.open();
-    return q.fields(0).asInteger();
-}
-
 // The checks both writer dispatches make first.
 bool empresaECaminhoInformados(int codigoEmpresa, const QString& caminhoArquivo)
 {
@@ -77,21 +61,17 @@ bool empresaECaminhoInformados(int codigoEmpresa, const QString& caminhoArquivo)
     return true;
 }
 
-constexpr const char* formasContingencia = "('Contigencia', 'SCAN', 'DPEC', 'FS-DA')";
-
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::ExisteNotaPendente(const QString& tipo)
 {
-    const std::string condicao =
-        tipo == QLatin1String("S") ? std::string(" AND forma_emissao NOT IN ") + formasContingencia : std::string();
-    return contaInconsistencias(linha(), condicao.c_str()) >= 1;
+    const apuracao::NotasInconsistentes notas = apuracao::notasInconsistentes(base(), apuracao::LinhaApuracao::de(linha()));
+    return (tipo == QLatin1String("S") ? notas.semContingencia : notas.total) >= 1;
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::ExisteNotaContingencia()
 {
-    const std::string condicao = std::string(" AND forma_emissao IN ") + formasContingencia;
-    return contaInconsistencias(linha(), condicao.c_str()) >= 1;
+    return apuracao::notasInconsistentes(base(), apuracao::LinhaApuracao::de(linha())).contingencia >= 1;
 }
 
 // Saves what the user changed in the row before a writer reads it; the row stays in editing.
@@ -115,78 +95,38 @@ void TF_ApuracaoIcmsIPIDetalhe::carimbaGeracao(const char* tipo)
     row.edit();
 }
 
-QString TF_ApuracaoIcmsIPIDetalhe::ordensProducaoAbertas()
-{
-    db::Query& row = linha();
-    Q_ValidaOps->close();
-    Q_ValidaOps->paramByName("data_inicial").setAsDateTime(row.fieldByName("DATA_INICIAL").asDateTime());
-    Q_ValidaOps->paramByName("data_final").setAsDateTime(row.fieldByName("DATA_FINAL").asDateTime());
-    Q_ValidaOps->paramByName("codigo_empresa").setAsInteger(row.fieldByName("CODIGO_EMPRESA").asInteger());
-    Q_ValidaOps->paramByName("data").setAsDateTime(shell::DataHoraServidor().datePart());
-    Q_ValidaOps->open();
-    QString lista;
-    int quantas = 0;
-    for (; !Q_ValidaOps->eof(); Q_ValidaOps->next()) {
-        if (!lista.isEmpty())
-            lista += QStringLiteral(", ");
-        lista += QString::fromStdString(Q_ValidaOps->fieldByName("op").asString());
-        if (++quantas == 10) {
-            lista += QStringLiteral(" e mais ...");
-            break;
-        }
-    }
-    Q_ValidaOps->close();
-    return lista;
-}
-
 void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
 {
     db::Query& row = linha();
-    if (ExisteNotaPendente(QStringLiteral("S"))) {
+    const apuracao::VerificacaoEfd verificacao = apuracao::verificaGeracaoEfd(base(), apuracao::LinhaApuracao::de(row));
+    if (verificacao.notasPendentes) {
         informa(QStringLiteral("Não é possível gerar o arquivo EFD. O período possui Notas \"Em Digitação\" e "
                                "\"Em Processamento\" ! Favor verificar as notas com problema, apurar e tentar "
                                "novamente!"));
         return;
     }
-    if (ExisteNotaContingencia()
+    if (verificacao.notasContingencia
         && ui::dialogs().messageDlg(
                QStringLiteral("Encontramos notas em Contingência no período não autorizadas! Deseja continuar? "),
                ui::MessageKind::Confirmation, ui::MessageButton::Yes | ui::MessageButton::No)
                != ui::ModalResult::Yes)
         return;
-    if (row.fieldByName("DATA_FECHAMENTO").isNull()) {
+    if (!verificacao.periodoFechado) {
         informa(QStringLiteral("Atenção! Para gerar o Arquivo EFD é necessário que a Apuração ICMS para este "
                                "período esteja Fechada! Por favor, verifique! "));
         return;
     }
-    if (shell::DataHoraServidor().datePart() > row.fieldByName("DATA_FINAL").asDateTime().datePart()
-        && row.fieldByName("GERA_BLOCO_K").asInteger() == 1) {
-        const QString ordens = ordensProducaoAbertas();
-        if (!ordens.isEmpty()) {
-            ui::dialogs().messageDlg(
-                QStringLiteral("Atenção! Para gerar o Arquivo EFD com a opção \"Gera Bloco K\" ativo é necessário "
-                               "que as Ordens de Produção do Período da Apuração estejam Fechadas!")
-                    + QChar('\r') + QStringLiteral(" OPs: ") + ordens,
-                ui::MessageKind::Error, ui::MessageButton::Ok);
-            return;
-        }
+    if (!verificacao.ordensAbertas.isEmpty()) {
+        ui::dialogs().messageDlg(
+            QStringLiteral("Atenção! Para gerar o Arquivo EFD com a opção \"Gera Bloco K\" ativo é necessário "
+                           "que as Ordens de Produção do Período da Apuração estejam Fechadas!")
+                + QChar('\r') + QStringLiteral(" OPs: ") + verificacao.ordensAbertas,
+            ui::MessageKind::Error, ui::MessageButton::Ok);
+        return;
     }
-    if (row.fieldByName("VERSAO_EFD").asString() == "007") {
-        if (row.fieldByName("ID_ENTIDADE_ESCRITORIO").isNull()) {
-            informa(QStringLiteral("Atenção! Na versão 007 do EFD é obrigatório informar o email do contador e por "
-                                   "isso tem que ser preechido o campo \"Escritório Contabilidade\" na aba "
-                                   "\"Parâmetros\"! Por favor, reabra a apuração e verifique! "));
-            return;
-        }
-        shell::ConsultaDataBase email("SELECT trim(e_mail) AS email FROM telva_ven.entidade"
-                                      " WHERE id_entidade = :id_entidade");
-        email.paramByName("id_entidade").setAsFloat(row.fieldByName("ID_ENTIDADE_ESCRITORIO").asFloat());
-        email.open();
-        if (email.isEmpty() || email.fieldByName("email").isNull()) {
-            informa(QStringLiteral("Atenção! Na versão 007 do EFD é obrigatório informar o email do contador! Por "
-                                   "favor, verifique o cadastro de entidade do contador informado nos Parâmetros! "));
-            return;
-        }
+    if (!verificacao.recusaEmail.isEmpty()) {
+        informa(verificacao.recusaEmail);
+        return;
     }
     gravaAntesDeGerar();
     if (GerenciarExportacaoEFD(row.fieldByName("ID_APURACAO_ICMS").asInteger(),
@@ -226,6 +166,7 @@ TF_ApuracaoIcmsIPIDetalhe::ResultadoGeracao TF_ApuracaoIcmsIPIDetalhe::Gerenciar
     argumentos.caminhoArquivo = caminhoArquivo;
     const db::Field& conta = linha().fieldByName("CODIGO_CONTA_CONTABIL");
     argumentos.contaContabil = conta.isNull() || conta.asString().empty() ? db::Variant::null() : conta.asVariant();
+    argumentos.vigenciaBlocoK = vigenciaBlocoK();
     return (*escritor)(argumentos) ? ResultadoGeracao::Gerado : ResultadoGeracao::NaoGerado;
 }
 
@@ -249,6 +190,14 @@ TF_ApuracaoIcmsIPIDetalhe::ResultadoGeracao TF_ApuracaoIcmsIPIDetalhe::Gerenciar
     argumentos.dataFinal = dataFinal;
     argumentos.caminhoArquivo = caminhoArquivo;
     return (*escritor)(argumentos) ? ResultadoGeracao::Gerado : ResultadoGeracao::NaoGerado;
+}
+
+db::DateTime TF_ApuracaoIcmsIPIDetalhe::vigenciaBlocoK() const
+{
+    db::Query& companhia = empresa();
+    if (!companhia.active() || companhia.isEmpty())
+        return db::DateTime();
+    return companhia.fieldByName("data_vigencia_bloco_k").asDateTime();
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::periodoFechadoPara(const QString& arquivo)
@@ -467,18 +416,6 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaGeracaoArquivos()
     SpeedButton8 = botaoExportar(*cxGrid6, "SpeedButton8", false);
     SpeedButton13 = botaoExportar(*Grd_CreditoPortariaC197D197, "SpeedButton13", false);
     SpeedButton11 = botaoExportar(*Grd_CreditoPortariaCAT, "SpeedButton11", false);
-
-    Q_ValidaOps = novaConsulta();
-    Q_ValidaOps->setSql(
-        "SELECT CAST(t.id_tabela_pcp AS varchar) || '-' || to_char(t.data_programacao, 'DD/MM/YYYY') AS op"
-        "  FROM telva_pcp.tabela_pcp t"
-        "  JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"
-        " WHERE t.data_programacao BETWEEN :data_inicial AND :data_final"
-        "   AND t.situacao <> 'C'"
-        "   AND l.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas("
-        "                              CAST(:codigo_empresa AS numeric), 1))"
-        "   AND t.data_fechamento IS NULL"
-        "   AND t.data_programacao + l.dias_producao * interval '1 day' < :data");
 
     auto liga = [this](QAbstractButton* botao, void (TF_ApuracaoIcmsIPIDetalhe::*acao)()) {
         connect(botao, &QAbstractButton::clicked, this, ui::guard([this, acao] { (this->*acao)(); }));

@@ -2,6 +2,7 @@
 // and a closed period.
 
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "settlement/apuracao_periodo.hpp"
 #include "settlement/detalhe_controles.hpp"
 
 #include "platform/db/data_source.hpp"
@@ -194,7 +195,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     const int id = row.fieldByName("id_apuracao_icms").asInteger();
     if (id == 0)
         return;
-    const EstadoFechamento estado = estadoFechamento(id);
+    const apuracao::EstadoFechamento estado = apuracao::estadoFechamento(base(), id);
     const bool aberta = estado.aberta;
     btnApurar->setEnabled(aberta);
     btnReabrir->setText(QString::fromUtf8(estado.legenda()));

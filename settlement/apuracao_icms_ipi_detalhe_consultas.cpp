@@ -7,173 +7,19 @@
 #include "platform/db/data_source.hpp"
 #include "platform/db/query.hpp"
 #include "platform/db/update_sql.hpp"
+#include "settlement/apuracao_icms_ipi_sql.hpp"
 
 namespace settlement {
-
-namespace {
-
-// The companies consolidated with :p (same trimmed CNPJ and state registration), by the
-// database's own rule.
-#define EMPRESAS_CONSOLIDADAS(p)                                                                       \
-    "SELECT e.codigo_empresa FROM pkg_apuracao_icms.empresas_consolidadas(CAST(" p " AS numeric), 1)"     \
-    " AS e(codigo_empresa)"
-
-// The ICMS and IPI settlement of a period: documents of the consolidated companies, the
-// adjustment items of the settlement and its partials, the credit brought forward from the
-// company's principal row of the month before. A period's last day counts whole (a
-// document issued in its afternoon belongs to it), and cancelled, denied and voided
-// documents carry no tax, as the computing routines count them.
-constexpr char SqlResumo[] = R"(/*PRG# QryResumo*/
-WITH empresas AS ()" EMPRESAS_CONSOLIDADAS(":CODIGO_EMPRESA") R"(),
-apuracoes AS (
-  SELECT CAST(:ID_APURACAO AS numeric) AS id_apuracao
-  UNION
-  SELECT r.id_apuracao_icms_parcial FROM telva_fis.relacionamento_apuracao_icms r
-   WHERE r.id_apuracao_icms_principal = :ID_APURACAO),
-saidas AS (
-  SELECT COALESCE(SUM(s.valor_icms), 0) AS icms, COALESCE(SUM(s.vlr_ipi_item), 0) AS ipi
-    FROM telva_fis.v_nota_saida_icms s
-   WHERE s.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND s.data_emissao >= date_trunc('day', CAST(:DATA_INICIAL AS timestamp))
-     AND s.data_emissao < date_trunc('day', CAST(:DATA_FINAL AS timestamp)) + INTERVAL '1 day'
-     AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)),
-entradas AS (
-  SELECT COALESCE(SUM(n.valor_icms), 0) AS icms, COALESCE(SUM(n.vlr_ipi_item), 0) AS ipi
-    FROM telva_fis.v_nota_entrada_icms n
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND n.data_saida_entrada >= date_trunc('day', CAST(:DATA_INICIAL AS timestamp))
-     AND n.data_saida_entrada < date_trunc('day', CAST(:DATA_FINAL AS timestamp)) + INTERVAL '1 day'
-     AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)),
-ajustes_icms AS (
-  SELECT
-    COALESCE(SUM(CASE WHEN COALESCE(i.origem, 'M') <> 'F' AND h.tipo = 'D' AND h.estorno = 0
-                       AND COALESCE(h.extra_apuracao, 0) = 0 THEN i.valor END), 0) AS outros_debitos,
-    COALESCE(SUM(CASE WHEN COALESCE(i.origem, 'M') IN ('F', 'U', 'M') AND (h.tipo = 'D' OR i.origem = 'U')
-                       AND h.estorno = 0 AND COALESCE(h.extra_apuracao, 0) = 1 THEN i.valor END), 0) AS extra_apuracao,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor END), 0) AS outros_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'D' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_debito,
-    COALESCE(SUM(CASE WHEN i.origem IS NOT NULL AND i.origem <> 'U' AND h.tipo = 'E' AND h.estorno = 0
-                      THEN i.valor END), 0) AS deducao
-    FROM telva_fis.apuracao_icms_item i
-    JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-   WHERE i.id_apuracao_icms IN (SELECT id_apuracao FROM apuracoes)
-     AND i.id_apuracao_icms_item_parcial IS NULL),
-ajustes_ipi AS (
-  SELECT
-    COALESCE(SUM(CASE WHEN h.tipo = 'D' AND h.estorno = 0 THEN i.valor END), 0) AS outros_debitos,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor END), 0) AS outros_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'D' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_debito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'E' AND h.estorno = 0 THEN i.valor END), 0) AS deducao
-    FROM telva_fis.apuracao_ipi_item i
-    JOIN telva_fis.historico_ipi h ON h.id_historico_ipi = i.id_historico_ipi
-   WHERE i.id_apuracao_ipi IN (SELECT id_apuracao FROM apuracoes)),
-anterior AS (
-  SELECT
-    COALESCE((SELECT COALESCE(a.saldo_credor_transportar, 0) FROM telva_fis.apuracao_icms a
-               WHERE a.codigo_empresa = :CODIGO_EMPRESA
-                 AND a.data_inicial = CAST(:DATA_INICIAL AS timestamp) - INTERVAL '1 month'
-                 AND NOT EXISTS (SELECT 1 FROM telva_fis.relacionamento_apuracao_icms r
-                                  WHERE r.id_apuracao_icms_parcial = a.id_apuracao_icms)
-               ORDER BY a.id_apuracao_icms LIMIT 1), 0) AS icms,
-    COALESCE((SELECT COALESCE(p.saldo_credor_transportar, 0) FROM telva_fis.apuracao_ipi p
-               WHERE p.codigo_empresa = :CODIGO_EMPRESA
-                 AND p.data_inicial = CAST(:DATA_INICIAL AS timestamp) - INTERVAL '1 month'
-               ORDER BY p.id_apuracao_ipi LIMIT 1), 0) AS ipi),
-base AS (
-  SELECT s.icms AS valor_imposto_icms_debito, s.ipi AS valor_imposto_ipi_debito,
-         n.icms AS valor_imposto_icms_credito, n.ipi AS valor_imposto_ipi_credito,
-         ai.outros_debitos AS outros_debitos_icms, ai.extra_apuracao AS debitos_extra_apuracao,
-         ai.estornos_credito AS estornos_credito_icms, ai.outros_credito AS outros_credito_icms,
-         ai.estornos_debito AS estornos_debito_icms, ai.deducao AS deducao_icms,
-         ap.outros_debitos AS outros_debitos_ipi, ap.estornos_credito AS estornos_credito_ipi,
-         ap.outros_credito AS outros_credito_ipi, ap.estornos_debito AS estornos_debito_ipi,
-         ap.deducao AS deducao_ipi,
-         an.icms AS saldo_credor_icms, an.ipi AS saldo_credor_ipi,
-         s.icms + ai.outros_debitos + ai.estornos_credito AS total_debito_imposto_icms,
-         n.icms + ai.outros_credito + ai.estornos_debito AS subtotal_icms,
-         n.icms + ai.outros_credito + ai.estornos_debito + an.icms AS total_credito_imposto_icms,
-         s.ipi + ap.outros_debitos + ap.estornos_credito AS total_debito_imposto_ipi,
-         n.ipi + ap.outros_credito + ap.estornos_debito AS subtotal_ipi,
-         n.ipi + ap.outros_credito + ap.estornos_debito + an.ipi AS total_credito_imposto_ipi
-    FROM saidas s, entradas n, ajustes_icms ai, ajustes_ipi ap, anterior an)
-SELECT b.*,
-       GREATEST(b.total_debito_imposto_icms - b.total_credito_imposto_icms, 0) AS saldo_devedor_icms,
-       GREATEST(b.total_debito_imposto_icms - b.total_credito_imposto_icms - b.deducao_icms, 0) AS imposto_recolher_icms,
-       GREATEST(-(b.total_debito_imposto_icms - b.total_credito_imposto_icms - b.deducao_icms), 0)
-         AS saldocr_trans_seguinte_icms,
-       GREATEST(b.total_debito_imposto_ipi - b.total_credito_imposto_ipi, 0) AS saldo_devedor_ipi,
-       GREATEST(b.total_debito_imposto_ipi - b.total_credito_imposto_ipi, 0) - b.deducao_ipi AS imposto_recolher_ipi,
-       GREATEST(-(b.total_debito_imposto_ipi - b.total_credito_imposto_ipi), 0) AS saldocr_trans_seguinte_ipi,
-       0 AS devolucao_icms,
-       0 AS devolucao_ipi
-  FROM base b)";
-
-constexpr char SqlObrigacoes[] = R"(SELECT t.codigo_obrigacao, t.descricao,
-       '(' || t.codigo_obrigacao || ') - ' || t.descricao AS descricao_obrigacao,
-       t.id_tabela_obrigacao_icms
-  FROM telva_fis.tabela_obrigacao_icms t
- ORDER BY t.codigo_obrigacao, t.descricao)";
-
-constexpr char SqlClassificacao[] = R"(SELECT c.efd_clas_estab_ind, c.descricao,
-       '(' || c.efd_clas_estab_ind || ') - ' || c.descricao AS descricao_classificacao
-  FROM telva_fis.v_efd_clas_estabelecimento c
- ORDER BY c.efd_clas_estab_ind, c.descricao)";
-
-// FIXME: the item grids' full column sets, their stores and the CAT 66 queries come with
-// the invoice-item and CAT 66 pages; these give the rows the pages list.
-constexpr char SqlNotasSaida[] = R"(SELECT 0 AS selecionado, v.*
-  FROM telva_fis.v_nota_saida_icms v
- WHERE v.codigo_empresa IN ()" EMPRESAS_CONSOLIDADAS(":CodigoEmpresa") R"()
-   AND v.data_emissao >= date_trunc('day', CAST(:DataInicial AS timestamp))
-   AND v.data_emissao < date_trunc('day', CAST(:DataFinal AS timestamp)) + INTERVAL '1 day'
- ORDER BY v.data_emissao, v.documento, v.id_item_nota)";
-
-constexpr char SqlNotasEntrada[] = R"(SELECT 0 AS selecionado, v.*
-  FROM telva_fis.v_nota_entrada_icms v
- WHERE v.codigo_empresa IN ()" EMPRESAS_CONSOLIDADAS(":CodigoEmpresa") R"()
-   AND v.data_saida_entrada >= date_trunc('day', CAST(:DataInicial AS timestamp))
-   AND v.data_saida_entrada < date_trunc('day', CAST(:DataFinal AS timestamp)) + INTERVAL '1 day'
- ORDER BY v.data_saida_entrada, v.documento, v.id_item_nota)";
-
-#define RESUMO_NOTAS(chave, visao, data, filtro)                                                         \
-    "SELECT v." chave ", COALESCE(SUM(v.valor_contabil), 0) AS valor_total,"                            \
-    " COALESCE(SUM(v.base_calculo_icms), 0) AS base_calc_icms, COALESCE(SUM(v.valor_icms), 0) AS valor_icms," \
-    " COALESCE(SUM(v.valor_icms_isentas), 0) AS valor_icms_isentas,"                                     \
-    " COALESCE(SUM(v.valor_icms_outras), 0) AS valor_icms_outras, COALESCE(SUM(v.vlr_ipi_item), 0) AS vlr_ipi_item," \
-    " COALESCE(SUM(v.valor_icms_st), 0) AS valor_icms_st"                                                \
-    " FROM " visao " v WHERE v.codigo_empresa IN (" EMPRESAS_CONSOLIDADAS(":CODIGO_EMPRESA") ")"        \
-    " AND v." data " >= date_trunc('day', CAST(:DATA_INICIAL AS timestamp))"                             \
-    " AND v." data " < date_trunc('day', CAST(:DATA_FINAL AS timestamp)) + INTERVAL '1 day'" filtro       \
-    " GROUP BY v." chave " ORDER BY v." chave
-
-constexpr char SqlApuracaoParcial[] = R"(SELECT a.*, r.id_apuracao_icms_principal,
-       COALESCE(NULLIF(trim(a.uf), ''), ' <Todos>') AS estado,
-       (SELECT SUM(i.valor) FROM telva_fis.apuracao_icms_item i
-          JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-         WHERE i.id_apuracao_icms = a.id_apuracao_icms AND h.tipo = 'D' AND h.estorno = 0) AS valor_outros_debitos,
-       (SELECT SUM(i.valor) FROM telva_fis.apuracao_icms_item i
-          JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-         WHERE i.id_apuracao_icms = a.id_apuracao_icms AND h.tipo = 'C' AND h.estorno = 0) AS valor_outros_creditos,
-       CASE a.tipo WHEN 'P' THEN 'Operações Próprias' WHEN 'S' THEN 'Substituição Tributária' END AS desc_tipo
-  FROM telva_fis.apuracao_icms a
-  JOIN telva_fis.relacionamento_apuracao_icms r ON r.id_apuracao_icms_parcial = a.id_apuracao_icms
-  JOIN telva_fis.empresa e ON e.codigo_empresa = a.codigo_empresa
- WHERE r.id_apuracao_icms_principal = :id_apuracao_icms_principal
- ORDER BY a.codigo_empresa, a.ano, a.mes)";
-
-}
 
 void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
 {
     QryResumo = novaConsulta();
-    QryResumo->setSql(SqlResumo);
+    QryResumo->setSql(sql::texto("QryResumo"));
     dsResumo = novaFonte(QryResumo);
     QryResumo->afterOpen = [this](db::Query&) { QryResumoAfterOpen(); };
 
     Q_TabelaObrigacaoIcms = novaConsulta();
-    Q_TabelaObrigacaoIcms->setSql(SqlObrigacoes);
+    Q_TabelaObrigacaoIcms->setSql(sql::texto("Q_TabelaObrigacaoIcms"));
     Q_TabelaObrigacaoIcms->afterOpen = [](db::Query& q) {
         q.fieldByName("codigo_obrigacao").setDisplayLabel("Código Obrigação");
         q.fieldByName("descricao").setDisplayLabel("Descrição Obrigação");
@@ -181,42 +27,37 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
     DS_TabelaObrigacaoIcms = novaFonte(Q_TabelaObrigacaoIcms);
 
     Q_EFDClassificacaoEstabelecimento = novaConsulta();
-    Q_EFDClassificacaoEstabelecimento->setSql(SqlClassificacao);
+    Q_EFDClassificacaoEstabelecimento->setSql(sql::texto("Q_EFDClassificacaoEstabelecimento"));
     DS_EFDClassificacaoEstabelecimento = novaFonte(Q_EFDClassificacaoEstabelecimento);
 
-    auto comCache = [this](const char* sql, db::Query*& query, db::DataSource*& fonte, db::UpdateSql*& update) {
+    auto comCache = [this](const char* nome, db::Query*& query, db::DataSource*& fonte, db::UpdateSql*& update) {
         query = novaConsulta();
-        query->setSql(sql);
+        query->setSql(sql::texto(nome));
         update = novaAtualizacao();
         query->setCachedUpdates(true);
         query->setUpdateObject(update);
         fonte = novaFonte(query);
     };
-    comCache(SqlNotasSaida, Q_NotaSaidaICMS, DS_NotaSaidaICMS, Upd_NotasSaida);
-    comCache(SqlNotasEntrada, Q_NotaEntradaICMS, DS_NotaEntradaICMS, Upd_NotasEntrada);
+    comCache("Q_NotaSaidaICMS", Q_NotaSaidaICMS, DS_NotaSaidaICMS, Upd_NotasSaida);
+    comCache("Q_NotaEntradaICMS", Q_NotaEntradaICMS, DS_NotaEntradaICMS, Upd_NotasEntrada);
 
-    auto resumo = [this](const char* sql, db::Query*& query, db::DataSource*& fonte) {
+    auto resumo = [this](const char* nome, db::Query*& query, db::DataSource*& fonte) {
         query = novaConsulta();
-        query->setSql(sql);
+        query->setSql(sql::texto(nome));
         fonte = novaFonte(query);
     };
-    resumo(RESUMO_NOTAS("cfop", "telva_fis.v_nota_saida_icms", "data_emissao",
-                        " AND COALESCE(v.situacao_nfe, ' ') NOT IN ('C', 'G')"),
-           Q_CFOP_SAIDA, DS_CFOP_SAIDA);
-    resumo(RESUMO_NOTAS("uf", "telva_fis.v_nota_saida_icms", "data_emissao", ""), Q_UF_SAIDA, DS_UF_SAIDA);
-    resumo(RESUMO_NOTAS("cfop", "telva_fis.v_nota_entrada_icms", "data_saida_entrada", ""), Q_CFOP_ENTRADA,
-           DS_CFOP_ENTRADA);
-    resumo(RESUMO_NOTAS("uf", "telva_fis.v_nota_entrada_icms", "data_saida_entrada", ""), Q_UF_ENTRADA,
-           DS_UF_ENTRADA);
+    resumo("Q_CFOP_SAIDA", Q_CFOP_SAIDA, DS_CFOP_SAIDA);
+    resumo("Q_UF_SAIDA", Q_UF_SAIDA, DS_UF_SAIDA);
+    resumo("Q_CFOP_ENTRADA", Q_CFOP_ENTRADA, DS_CFOP_ENTRADA);
+    resumo("Q_UF_ENTRADA", Q_UF_ENTRADA, DS_UF_ENTRADA);
 
     Qr_DebitoPortariaCAT = novaConsulta();
     Qr_CreditoPortariaCAT = novaConsulta();
     Qr_DebitoPortariaC197D197 = novaConsulta();
     Qr_CreditoPortariaC197D197 = novaConsulta();
 
-    comCache(SqlApuracaoParcial, Q_ApuracaoParcial, DS_ApuracaoParcial, Upd_ApuracaoParcial);
+    comCache("Q_ApuracaoParcial", Q_ApuracaoParcial, DS_ApuracaoParcial, Upd_ApuracaoParcial);
 
-    Q_DiferencialAliquota = novaConsulta();
 }
 
 }

@@ -1,10 +1,8 @@
-// Closing and reopening a settlement period ("Fechar" / "Reabrir" on btnReabrir).
-//
-// Every check comes before any write and refuses with an error the error window shows.
-// The closing's writes (the row with its totals and stamp, the IPI row, the per-state
-// write-back, the partials' stamps) run in ONE transaction, and so do the reopening's: a
-// failure leaves the period as it was. A closing refused by the list's save checks puts the
-// stamp and totals it had copied into the row back, so the row is never left half closed.
+// "Fechar" / "Reabrir" (btnReabrir) in the detail window. The checks and the writes are the
+// settlement's work (settlement/apuracao_periodo.hpp): every check comes before any write, and
+// the closing saves the row in the same transaction as its other writes, so a failure leaves
+// the period as it was. A closing refused by the list's save checks puts the stamp and totals
+// it had copied into the row back, so the row is never left half closed.
 
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 
@@ -14,10 +12,7 @@
 #include "platform/ui/db_date_edit.hpp"
 #include "platform/ui/db_edit.hpp"
 #include "platform/ui/db_radio_group.hpp"
-#include "shell/data_base.hpp"
-#include "shell/module_error.hpp"
-#include "shell/server_info.hpp"
-#include "shell/text_replace.hpp"
+#include "settlement/apuracao_periodo.hpp"
 
 #include <QAction>
 #include <QGroupBox>
@@ -26,7 +21,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -36,70 +30,6 @@ namespace {
 
 constexpr char Reabrir[] = "Reabrir";
 
-constexpr char SqlEstadoFechamento[] = R"(SELECT usuario_fechamento, data_fechamento
-  FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = :id_apuracao_icms)";
-
-// Another row of TIPO 'P' of the company (not consolidated); partial settlements count.
-constexpr char SqlAnteriorAberta[] = R"(SELECT 1 FROM telva_fis.apuracao_icms
- WHERE codigo_empresa = :codigo_empresa AND tipo = 'P' AND id_apuracao_icms <> :id_apuracao_icms
-   AND data_final < :data_inicial AND data_fechamento IS NULL
- LIMIT 1)";
-
-constexpr char SqlPosteriorFechada[] = R"(SELECT 1 FROM telva_fis.apuracao_icms
- WHERE codigo_empresa = :codigo_empresa AND tipo = 'P' AND id_apuracao_icms <> :id_apuracao_icms
-   AND data_inicial > :data_final AND data_fechamento IS NOT NULL
- LIMIT 1)";
-
-// A period never computed compares as the earliest date there is.
-constexpr char SqlAnteriorFechadaDepois[] = R"(SELECT 1 FROM telva_fis.apuracao_icms
- WHERE codigo_empresa = :codigo_empresa AND tipo = 'P' AND id_apuracao_icms <> :id_apuracao_icms
-   AND data_final < :data_inicial
-   AND data_fechamento > COALESCE(CAST(:data_apuracao AS timestamp), CAST('-infinity' AS timestamp))
- LIMIT 1)";
-
-// The settlement and its partials.
-#define APURACAO_E_PARCIAIS(param)                                                                 \
-    "(SELECT CAST(" param " AS numeric) UNION SELECT r.id_apuracao_icms_parcial"                    \
-    " FROM telva_fis.relacionamento_apuracao_icms r WHERE r.id_apuracao_icms_principal = " param ")"
-
-constexpr char SqlReabreApuracoes[] = "UPDATE telva_fis.apuracao_icms SET usuario_fechamento = NULL,"
-                                      " data_fechamento = NULL WHERE id_apuracao_icms IN "
-                                      APURACAO_E_PARCIAIS(":ID_APURACAO_ICMS");
-constexpr char SqlReabreIpi[] = "UPDATE telva_fis.apuracao_ipi SET usuario_fechamento = NULL,"
-                                " data_fechamento = NULL WHERE id_apuracao_ipi IN "
-                                APURACAO_E_PARCIAIS(":ID_APURACAO_IPI");
-
-#define PARCIAIS(param)                                                                            \
-    "(SELECT r.id_apuracao_icms_parcial FROM telva_fis.relacionamento_apuracao_icms r"               \
-    " WHERE r.id_apuracao_icms_principal = " param ")"
-
-constexpr char SqlFechaParciais[] = "UPDATE telva_fis.apuracao_icms SET data_fechamento = :data_fechamento,"
-                                    " usuario_fechamento = :usuario_fechamento WHERE id_apuracao_icms IN "
-                                    PARCIAIS(":id_apuracao_icms");
-constexpr char SqlFechaIpiParciais[] = "UPDATE telva_fis.apuracao_ipi SET data_fechamento = :data_fechamento,"
-                                       " usuario_fechamento = :usuario_fechamento WHERE id_apuracao_ipi IN "
-                                       PARCIAIS(":id_apuracao_icms");
-
-// The row's ICMS totals and where the summary keeps them.
-constexpr std::array<std::pair<const char*, const char*>, 11> TotaisIcms{{
-    {"saldo_credor_periodo_anterior", "saldo_credor_icms"},
-    {"saldo_credor_transportar", "saldocr_trans_seguinte_icms"},
-    {"total_debito", "total_debito_imposto_icms"},
-    {"total_credito", "total_credito_imposto_icms"},
-    {"saldo_devedor", "saldo_devedor_icms"},
-    {"imposto_recolher", "imposto_recolher_icms"},
-    {"deducao", "deducao_icms"},
-    {"estorno_credito", "estornos_credito_icms"},
-    {"estorno_debito", "estornos_debito_icms"},
-    {"valor_saida", "valor_imposto_icms_debito"},
-    {"valor_entrada", "valor_imposto_icms_credito"},
-}};
-
-[[noreturn]] void recusa(const char* text)
-{
-    throw shell::Erro(text);
-}
-
 bool acimaDeZero(db::Query* query, const char* coluna)
 {
     if (!query || !query->active() || query->isEmpty())
@@ -108,93 +38,49 @@ bool acimaDeZero(db::Query* query, const char* coluna)
     return field && field->asCurrency() > db::Currency();
 }
 
-bool encontra(db::Query& query)
+// The row's ICMS totals, as the closing stores them.
+std::vector<std::pair<const char*, const db::Variant*>> totaisDaLinha(const apuracao::TotaisFechamento& t)
 {
-    query.open();
-    return !query.isEmpty();
+    return {{"saldo_credor_periodo_anterior", &t.saldoCredorPeriodoAnterior},
+            {"saldo_credor_transportar", &t.saldoCredorTransportar},
+            {"total_debito", &t.totalDebito},
+            {"total_credito", &t.totalCredito},
+            {"saldo_devedor", &t.saldoDevedor},
+            {"imposto_recolher", &t.impostoRecolher},
+            {"deducao", &t.deducao},
+            {"estorno_credito", &t.estornoCredito},
+            {"estorno_debito", &t.estornoDebito},
+            {"valor_saida", &t.valorSaida},
+            {"valor_entrada", &t.valorEntrada}};
 }
 
-// The payment data of every state row with an amount to pay: obligation, revenue code and
-// due date, or the refusal naming the tax and the state.
-void exigeRecolhimentoPorEstado(db::Query& resumo, const char* valor, const std::string& imposto)
-{
-    if (!resumo.active())
-        return;
-    resumo.disableControls();
-    struct Religa {
-        db::Query& q;
-        ~Religa() { q.enableControls(); }
-    } religa{resumo};
-    for (resumo.first(); !resumo.eof(); resumo.next()) {
-        if (!(resumo.fieldByName(valor).asCurrency() > db::Currency()))
-            continue;
-        const std::string uf = " (" + resumo.fieldByName("uf").asString() + ").";
-        if (resumo.fieldByName("id_tabela_obrigacao_icms").asLargeInt() == 0)
-            throw shell::Erro("Operação não permitida! Por favor informe o Código Obrigação para o " + imposto + uf);
-        if (shell::Trim(resumo.fieldByName("codigo_receita_efd").asString()).empty())
-            throw shell::Erro("Operação não permitida! Por favor informe o Código Receita para o " + imposto + uf);
-        if (resumo.fieldByName("data_vencimento_recolher").asDateTime().days() == 0)
-            throw shell::Erro("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento para o " +
-                              imposto + uf);
-    }
-    resumo.first();
-}
-
-}
-
-TF_ApuracaoIcmsIPIDetalhe::EstadoFechamento TF_ApuracaoIcmsIPIDetalhe::estadoFechamento(int idApuracao)
-{
-    shell::ConsultaDataBase estado(SqlEstadoFechamento);
-    estado.paramByName("id_apuracao_icms").setAsInteger(idApuracao);
-    estado.open();
-    if (estado.isEmpty())
-        return {.aberta = true, .fechada = false};
-    const bool semData = estado.fieldByName("data_fechamento").isNull();
-    return {.aberta = semData && estado.fieldByName("usuario_fechamento").isNull(), .fechada = !semData};
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::ApuracaoFechada(int idApuracao)
 {
-    return estadoFechamento(idApuracao).aberta;
+    return apuracao::estadoFechamento(base(), idApuracao).aberta;
 }
 
 QString TF_ApuracaoIcmsIPIDetalhe::ReabrirOuFechar(int)
 {
     // The row's own key, whatever the caller passes; no row reads as an open period.
     const int id = MainTable && MainTable->active() ? MainTable->fieldByName("id_apuracao_icms").asInteger() : 0;
-    return QString::fromUtf8(estadoFechamento(id).legenda());
-}
-
-void TF_ApuracaoIcmsIPIDetalhe::parametrosDaEmpresa(db::Query& consulta)
-{
-    db::Query& row = *MainTable;
-    consulta.paramByName("codigo_empresa").setFromField(row.fieldByName("codigo_empresa"));
-    consulta.paramByName("id_apuracao_icms").setFromField(row.fieldByName("id_apuracao_icms"));
+    return QString::fromUtf8(apuracao::estadoFechamento(base(), id).legenda());
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::ExisteApuracaoAnterior(const db::DateTime& dataInicial)
 {
-    shell::ConsultaDataBase consulta(SqlAnteriorAberta);
-    parametrosDaEmpresa(consulta);
-    consulta.paramByName("data_inicial").setAsDateTime(dataInicial);
-    return encontra(consulta);
+    return apuracao::existeApuracaoAnterior(base(), apuracao::LinhaApuracao::de(*MainTable), dataInicial);
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::ExisteApuracaoPosterior(const db::DateTime& dataFinal)
 {
-    shell::ConsultaDataBase consulta(SqlPosteriorFechada);
-    parametrosDaEmpresa(consulta);
-    consulta.paramByName("data_final").setAsDateTime(dataFinal);
-    return encontra(consulta);
+    return apuracao::existeApuracaoPosterior(base(), apuracao::LinhaApuracao::de(*MainTable), dataFinal);
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::ExisteApuracaoAnteriorDataFechamento()
 {
-    shell::ConsultaDataBase consulta(SqlAnteriorFechadaDepois);
-    parametrosDaEmpresa(consulta);
-    consulta.paramByName("data_inicial").setFromField(MainTable->fieldByName("data_inicial"));
-    consulta.paramByName("data_apuracao").setFromField(MainTable->fieldByName("data_apuracao"));
-    return encontra(consulta);
+    return apuracao::existeApuracaoAnteriorDataFechamento(base(), apuracao::LinhaApuracao::de(*MainTable));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
@@ -211,7 +97,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
     // The screen follows the period's new state.
     db::Query& row = *MainTable;
     const int id = row.fieldByName("id_apuracao_icms").asInteger();
-    const EstadoFechamento estado = estadoFechamento(id);
+    const apuracao::EstadoFechamento estado = apuracao::estadoFechamento(base(), id);
     const bool aberta = estado.aberta;
     const bool fecharAgora = !estado.fechada;
     for (QWidget* opcao : std::initializer_list<QWidget*>{chkRegistro1400, rdgRegistro1100, chkConsideracao1105_1110})
@@ -252,22 +138,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
 void TF_ApuracaoIcmsIPIDetalhe::reabreApuracao()
 {
     db::Query& row = *MainTable;
-    if (row.fieldByName("data_inicial").asDateTime().year() < 2012)
-        recusa("Operação não permitida! Só é possível reabrir a apuração apartir do ano de 2012.");
-    if (ExisteApuracaoPosterior(row.fieldByName("data_final").asDateTime()))
-        recusa("Operação não permitida! Existem períodos de apuração posterior ao atual já fechados.");
-
-    {
-        db::Transaction transacao(*row.database());
-        shell::ConsultaDataBase apuracoes(SqlReabreApuracoes);
-        apuracoes.paramByName("ID_APURACAO_ICMS").setFromField(row.fieldByName("id_apuracao_icms"));
-        apuracoes.execSql();
-        shell::ConsultaDataBase ipi(SqlReabreIpi);
-        ipi.paramByName("ID_APURACAO_IPI").setFromField(row.fieldByName("id_apuracao_icms"));
-        ipi.execSql();
-        transacao.commit();
-    }
-
+    apuracao::reabrePeriodo(base(), apuracao::LinhaApuracao::de(row));
     if (!row.editing())
         row.edit();
     row.fieldByName("data_fechamento").clear();
@@ -278,27 +149,9 @@ void TF_ApuracaoIcmsIPIDetalhe::reabreApuracao()
 void TF_ApuracaoIcmsIPIDetalhe::fechaApuracao()
 {
     db::Query& row = *MainTable;
-    // The totals come from the summary of this very period.
-    if (!QryResumo->active())
-        abreResumoDaLinha();
-    if (ExisteApuracaoAnterior(row.fieldByName("data_inicial").asDateTime()))
-        recusa("Operação não permitida! Existem períodos anteriores em aberto.");
-    if (ExisteApuracaoAnteriorDataFechamento())
-        recusa("Operação não permitida! Por favor apure novamente o período pois existem lançamentos anteriores "
-               "fechados após a apuração atual.");
-    if (acimaDeZero(QryResumo, "imposto_recolher_icms")) {
-        if (row.fieldByName("id_tabela_obrigacao_icms").asLargeInt() == 0)
-            recusa("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio.");
-        if (shell::Trim(row.fieldByName("codigo_receita_efd").asString()).empty())
-            recusa("Operação não permitida! Por favor informe o Código Receita para o ICMS Próprio.");
-        if (row.fieldByName("data_vencimento_recolher").asDateTime().days() == 0)
-            recusa("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento para o ICMS "
-                   "Próprio.");
-    }
-    exigeRecolhimentoPorEstado(*Q_ResumoIcmsST, "imposto_recolher_icms", "ICMS ST");
-    exigeRecolhimentoPorEstado(*Q_ResumoDIFAL, "imposto_recolher", "DIFAL");
-    exigeRecolhimentoPorEstado(*Q_ResumoFCP, "imposto_recolher", "FCP");
-
+    // The checks read the period as the user left it: the payment data posted above, the row's
+    // own payment boxes as typed.
+    apuracao::verificaFechamento(base(), apuracao::LinhaApuracao::de(row));
     if (!row.editing()) {
         atualizaBotoesApuracao();
         return;
@@ -315,34 +168,28 @@ void TF_ApuracaoIcmsIPIDetalhe::fechaApuracao()
     std::vector<std::pair<db::Field*, db::Variant>> antes;
     for (const char* coluna : {"ano", "mes", "data_fechamento", "usuario_fechamento"})
         antes.emplace_back(&row.fieldByName(coluna), row.fieldByName(coluna).asVariant());
-    for (const auto& [coluna, origem] : TotaisIcms)
+    for (const auto& [coluna, valor] : totaisDaLinha({}))
         antes.emplace_back(&row.fieldByName(coluna), row.fieldByName(coluna).asVariant());
 
     atualizaBotoesApuracao();
+    const apuracao::Carimbo carimbo = apuracao::Carimbo::doServidor(base());
+    const apuracao::TotaisFechamento totais = apuracao::totaisFechamento(base(), apuracao::LinhaApuracao::de(row));
     row.fieldByName("ano").setAsInteger(inicio.year());
     row.fieldByName("mes").setAsInteger(inicio.month());
-    row.fieldByName("data_fechamento").setAsDateTime(shell::DataHoraServidor());
-    row.fieldByName("usuario_fechamento").setAsString(shell::UsuarioBanco());
-    for (const auto& [coluna, origem] : TotaisIcms)
-        row.fieldByName(coluna).assign(QryResumo->fieldByName(origem));
+    row.fieldByName("data_fechamento").setAsDateTime(carimbo.dataHora);
+    row.fieldByName("usuario_fechamento").setAsString(carimbo.usuario);
+    for (const auto& [coluna, valor] : totaisDaLinha(totais))
+        row.fieldByName(coluna).setValue(*valor);
 
-    db::Transaction transacao(*row.database());
+    db::Transaction transacao(base());
     try {
+        // The row with what the user changed and the closing's values, then the closing's
+        // other writes over the stored row, together.
         row.post();
         row.applyUpdates();
         if (OnCommit)
             OnCommit(0);
-        GravaAtualizaApuracaoIPI(row.fieldByName("id_apuracao_icms").asInteger(),
-                                 row.fieldByName("data_apuracao").asDateTime());
-        GravaAtualizaApuracaoIcmsST();
-        GravaAtualizaApuracaoDIFAL();
-        for (const char* sql : {SqlFechaParciais, SqlFechaIpiParciais}) {
-            shell::ConsultaDataBase parciais(sql);
-            parciais.paramByName("data_fechamento").setFromField(row.fieldByName("data_fechamento"));
-            parciais.paramByName("usuario_fechamento").setFromField(row.fieldByName("usuario_fechamento"));
-            parciais.paramByName("id_apuracao_icms").setFromField(row.fieldByName("id_apuracao_icms"));
-            parciais.execSql();
-        }
+        apuracao::fechaPeriodo(base(), apuracao::LinhaApuracao::de(row), carimbo);
         transacao.commit();
     } catch (...) {
         transacao.rollback();
@@ -357,6 +204,12 @@ void TF_ApuracaoIcmsIPIDetalhe::fechaApuracao()
     if (transacao.owner())
         row.commitUpdates();
     row.edit();
+    // The per-state summaries show the totals the closing stored.
+    for (db::Query* resumo : {Q_ResumoIcmsST, Q_ResumoDIFAL})
+        if (resumo->active()) {
+            resumo->close();
+            resumo->open();
+        }
     atualizaBotoesApuracao();
 }
 

@@ -2,6 +2,7 @@
 // "Débitos" and "Créditos".
 
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "settlement/apuracao_icms_ipi_sql.hpp"
 
 #include "platform/db/query.hpp"
 #include "platform/ui/data_grid.hpp"
@@ -95,8 +96,7 @@ void TF_ApuracaoIcmsIPIDetalhe::gravaItensEmEdicao()
 
 bool TF_ApuracaoIcmsIPIDetalhe::GeraRegistroPortariaCAT66(int codigoEmpresa)
 {
-    shell::ConsultaDataBase q("SELECT COALESCE(gera_registro_c197_pcat66, 0), COALESCE(gera_registro_d197_pcat66, 0)"
-                              " FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa");
+    shell::ConsultaDataBase q(sql::texto("GeraRegistroPortariaCAT66"));
     q.paramByName("codigo_empresa").setAsInteger(codigoEmpresa);
     q.open();
     if (q.isEmpty())
@@ -108,10 +108,7 @@ void TF_ApuracaoIcmsIPIDetalhe::BuscaDadosAlterados(int p_idnota, DadosCreditoPr
 {
     if (p_idnota <= 0)
         return;
-    shell::ConsultaDataBase q(
-        "SELECT cod_ajuste_credito_presumido, cod_ajuste_presumido_apuracao, cod_ajuste_icms_desonerado,"
-        " id_historico_cred_presumido, aliquota_credito_presumido, valor_credito_presumido, base_credito_presumido"
-        " FROM telva_nfe.item_nota WHERE id_item_nota = :p_id_nota");
+    shell::ConsultaDataBase q(sql::texto("BuscaDadosAlterados"));
     q.paramByName("p_id_nota").setAsInteger(p_idnota);
     q.open();
     auto texto = [&](const char* coluna) { return QString::fromStdString(q.fieldByName(coluna).asString()); };

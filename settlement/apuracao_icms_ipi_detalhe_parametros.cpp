@@ -2,6 +2,7 @@
 // tool bar and the page "Parâmetros".
 
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "settlement/apuracao_icms_ipi_sql.hpp"
 #include "settlement/detalhe_controles.hpp"
 
 #include "framework/pesquisa_global.hpp"
@@ -150,8 +151,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_entidadeClick()
 {
     edtEscritorioContabilidade->setFocus();
     const db::Variant valor = framework::F_PesquisaGlobal5->Open(
-        QStringLiteral("/*PRG#2133*/ SELECT id_entidade AS \"ID Entidade\", codigo_entidade AS \"Código Entidade\","
-                       " nome AS \"Razão Social\", fantasia AS \"Nome Fantasia\" FROM telva_ven.entidade"),
+        QString::fromStdString(sql::texto("PesquisaEscritorioContabilidade")).trimmed(),
         1, 3, 3, framework::pgWordSearch, QString());
     if (valor.isNull() || valor.isEmpty())
         return;

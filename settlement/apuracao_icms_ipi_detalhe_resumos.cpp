@@ -4,7 +4,8 @@
 
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/grade_paineis.hpp"
-#include "settlement/resumos_sql.hpp"
+#include "settlement/apuracao_icms_ipi_sql.hpp"
+#include "settlement/apuracao_periodo.hpp"
 
 #include "platform/db/data_source.hpp"
 #include "platform/db/field_type.hpp"
@@ -20,8 +21,6 @@
 #include <QStringList>
 
 namespace settlement {
-
-using namespace resumos;
 
 namespace {
 
@@ -54,9 +53,9 @@ void gravaJa(db::Query& q)
 
 void TF_ApuracaoIcmsIPIDetalhe::preparaResumos()
 {
-    auto porEstado = [this](const char* sql, db::Query*& query, db::DataSource*& fonte) {
+    auto porEstado = [this](const char* nome, db::Query*& query, db::DataSource*& fonte) {
         query = novaConsulta();
-        query->setSql(sql);
+        query->setSql(sql::texto(nome));
         query->setCachedUpdates(true);
         query->beforeOpen = [this](db::Query& q) {
             q.paramByName("p_id_apuracao_icms").setAsInteger(linha().fieldByName("id_apuracao_icms").asInteger());
@@ -70,25 +69,23 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaResumos()
         query->afterPost = [](db::Query& q) { q.commitUpdates(); };
         fonte = novaFonte(query);
     };
-    porEstado(SqlResumoIcmsST, Q_ResumoIcmsST, DS_ResumoIcmsST);
-    porEstado(SqlResumoDIFAL, Q_ResumoDIFAL, DS_ResumoDIFAL);
-    porEstado(SqlResumoFCP, Q_ResumoFCP, DS_ResumoFCP);
+    porEstado("Q_ResumoIcmsST", Q_ResumoIcmsST, DS_ResumoIcmsST);
+    porEstado("Q_ResumoDIFAL", Q_ResumoDIFAL, DS_ResumoDIFAL);
+    porEstado("Q_ResumoFCP", Q_ResumoFCP, DS_ResumoFCP);
     Q_ResumoIcmsST->beforePost = [this](db::Query& q) {
-        gravaDadosRecolhimento(q, "telva_fis.apuracao_icms_st", "id_apuracao_icms_st");
+        gravaDadosRecolhimento(q, "GravaRecolhimentoIcmsST", "id_apuracao_icms_st");
     };
     Q_ResumoDIFAL->beforePost = [this](db::Query& q) {
-        gravaDadosRecolhimento(q, "telva_fis.apuracao_difal", "id_apuracao_difal");
+        gravaDadosRecolhimento(q, "GravaRecolhimentoDIFAL", "id_apuracao_difal");
     };
     Q_ResumoFCP->beforePost = [this](db::Query& q) {
-        gravaDadosRecolhimento(q, "telva_fis.apuracao_difal", "id_apuracao_difal");
+        gravaDadosRecolhimento(q, "GravaRecolhimentoDIFAL", "id_apuracao_difal");
     };
 
     Q_ResumoFundersul = novaConsulta();
-    Q_ResumoFundersul->setSql(SqlResumoFundersul);
+    Q_ResumoFundersul->setSql(sql::texto("Q_ResumoFundersul"));
     upd_ResumoFundersul = novaAtualizacao();
-    upd_ResumoFundersul->modifySql().setText(
-        "UPDATE telva_fis.apuracao_icms_item SET data_vencimento = :DATA_VENCIMENTO"
-        " WHERE id_apuracao_icms_item = :OLD_ID_APURACAO_ICMS_ITEM");
+    upd_ResumoFundersul->modifySql().setText(sql::texto("upd_ResumoFundersul"));
     Q_ResumoFundersul->setCachedUpdates(true);
     Q_ResumoFundersul->setUpdateObject(upd_ResumoFundersul);
     Q_ResumoFundersul->beforeOpen = [this](db::Query& q) {
@@ -105,16 +102,14 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaResumos()
     // The Fundeinfra row is a sum over the settlement's Fundeinfra items: a typed due date
     // goes to all of them, and the next computation takes it from the box.
     Q_ResumoFundeinfra = novaConsulta();
-    Q_ResumoFundeinfra->setSql(SqlResumoFundeinfra);
+    Q_ResumoFundeinfra->setSql(sql::texto("Q_ResumoFundeinfra"));
     upd_ResumoFundeinfra = novaAtualizacao();
     Q_ResumoFundeinfra->setCachedUpdates(true);
     Q_ResumoFundeinfra->setUpdateObject(upd_ResumoFundeinfra);
     Q_ResumoFundeinfra->onUpdateRecord = [](db::Query& q, db::UpdateKind kind) {
         if (kind != db::UpdateKind::Modify)
             return db::UpdateAction::Skip;
-        shell::ConsultaDataBase update(
-            "UPDATE telva_fis.apuracao_icms_item SET data_vencimento = :data_vencimento"
-            " WHERE id_apuracao_icms = :id_apuracao_icms AND origem = 'I' AND id_apuracao_icms_item_parcial IS NULL");
+        shell::ConsultaDataBase update(sql::texto("upd_ResumoFundeinfra"));
         update.paramByName("data_vencimento").setValue(valorOuNulo(q.fieldByName("data_vencimento")));
         update.paramByName("id_apuracao_icms").setAsInteger(q.fieldByName("id_apuracao_icms").asInteger());
         update.execSql();
@@ -125,15 +120,9 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaResumos()
     DS_ResumoFundeinfra = novaFonte(Q_ResumoFundeinfra);
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::gravaDadosRecolhimento(db::Query& resumo, const char* tabela, const char* chave)
+void TF_ApuracaoIcmsIPIDetalhe::gravaDadosRecolhimento(db::Query& resumo, const char* consulta, const char* chave)
 {
-    // Typed values: a date as a date, the key as a number, the revenue code as text (an
-    // empty one stored as null, as the ERP's database treats it).
-    shell::ConsultaDataBase update(std::string("UPDATE ") + tabela +
-                                   " SET data_vencimento_recolher = :data_vencimento,"
-                                   " codigo_receita_efd = NULLIF(CAST(:codigo_receita AS varchar), ''),"
-                                   " id_tabela_obrigacao_icms = :id_obrigacao"
-                                   " WHERE " + chave + " = :chave");
+    shell::ConsultaDataBase update(sql::texto(consulta));
     update.paramByName("data_vencimento").setValue(valorOuNulo(resumo.fieldByName("data_vencimento_recolher")));
     update.paramByName("codigo_receita").setAsString(resumo.fieldByName("codigo_receita_efd").asString());
     const db::Field& obrigacao = resumo.fieldByName("id_tabela_obrigacao_icms");
@@ -194,8 +183,7 @@ void TF_ApuracaoIcmsIPIDetalhe::AtualizaListTabelaObrigacao(ui::DBComboBox& comB
 
 bool TF_ApuracaoIcmsIPIDetalhe::GeraContribuicaoFundeinfra(int codigoEmpresa)
 {
-    shell::ConsultaDataBase q("SELECT 1 FROM telva_ven.parametros WHERE codigo_empresa = :codigo_empresa"
-                              " AND gerar_contribuicao_fundeinfra = 1");
+    shell::ConsultaDataBase q(sql::texto("GeraContribuicaoFundeinfra"));
     q.paramByName("codigo_empresa").setAsInteger(codigoEmpresa);
     q.open();
     return !q.isEmpty();
@@ -229,72 +217,18 @@ void TF_ApuracaoIcmsIPIDetalhe::TabSheet4Show()
     editaResumosEstado();
 }
 
-namespace {
-
-// The columns of a state row that the closing writes, and the summary's columns they take.
-struct Retorno {
-    const char* coluna;
-    const char* st;
-    const char* difal;
-};
-
-constexpr Retorno Retornos[] = {
-    {"total_debito", "total_debito_imposto_icms", "total_debito_imposto_difal"},
-    {"outro_debito", "outros_debitos_icms", "outros_debitos_difal"},
-    {"total_credito", "total_credito_imposto_icms", "total_credito_imposto_difal"},
-    {"outro_credito", "outros_credito_icms", "outros_credito_difal"},
-    {"estorno_credito", "estornos_credito_icms", "estornos_credito_difal"},
-    {"estorno_debito", "estornos_debito_icms", "estornos_debito_difal"},
-    {"saldo_devedor", "saldo_devedor_icms", "saldo_devedor_difal"},
-    {"imposto_recolher", "imposto_recolher_icms", "imposto_recolher_difal"},
-    {"saldo_credor_transportar", "saldocr_trans_seguinte_icms", "saldocr_trans_seguinte_difal"},
-    {"deducao", "deducao_icms", "deducao_difal"},
-    {"valor_devolucao_difal", nullptr, "devolucao_difal"},
-};
-
-// Writes the summary's totals into each state row, in the caller's transaction (a closing
-// keeps its writes together); a failure stops at that row and reaches the caller.
-void gravaTotais(db::Query& resumo, const char* tabela, const char* chave, bool difal)
-{
-    resumo.close();
-    resumo.open();
-    std::string sql = std::string("UPDATE ") + tabela + " SET ";
-    bool primeiro = true;
-    for (const Retorno& r : Retornos) {
-        const char* origem = difal ? r.difal : r.st;
-        if (!origem)
-            continue;
-        sql += (primeiro ? "" : ", ") + std::string(r.coluna) + " = :" + origem;
-        primeiro = false;
-    }
-    sql += std::string(" WHERE ") + chave + " = :chave";
-    resumo.disableControls();
-    struct Volta {
-        db::Query& q;
-        ~Volta() { q.enableControls(); }
-    } volta{resumo};
-    // One statement for every row; each row sets all of its values again.
-    shell::ConsultaDataBase update(sql);
-    for (resumo.first(); !resumo.eof(); resumo.next()) {
-        for (const Retorno& r : Retornos)
-            if (const char* origem = difal ? r.difal : r.st)
-                update.paramByName(origem).setFromField(resumo.fieldByName(origem));
-        update.paramByName("chave").setFromField(resumo.fieldByName(chave));
-        update.execSql();
-    }
-    resumo.first();
-}
-
-}
-
 void TF_ApuracaoIcmsIPIDetalhe::GravaAtualizaApuracaoIcmsST()
 {
-    gravaTotais(*Q_ResumoIcmsST, "telva_fis.apuracao_icms_st", "id_apuracao_icms_st", false);
+    apuracao::gravaTotaisIcmsST(base(), linha().fieldByName("id_apuracao_icms").asInteger());
+    Q_ResumoIcmsST->close();
+    Q_ResumoIcmsST->open();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::GravaAtualizaApuracaoDIFAL()
 {
-    gravaTotais(*Q_ResumoDIFAL, "telva_fis.apuracao_difal", "id_apuracao_difal", true);
+    apuracao::gravaTotaisDifal(base(), linha().fieldByName("id_apuracao_icms").asInteger());
+    Q_ResumoDIFAL->close();
+    Q_ResumoDIFAL->open();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::DBDateEdit1Exit()

@@ -1,31 +1,27 @@
 #pragma once
 
-// The SQL of the settlement list window: the company box, the main query and its update
-// statements, and the statements of the new-period rule and of the save checks.
+// The settlement's SQL: one .sql file per statement in settlement/sql/, named after its query
+// and compiled into the library as a Qt resource (":/settlement/<name>.sql").
 
 #include <string>
+#include <string_view>
 
 namespace settlement::sql {
 
-// One row per consolidation group of companies (same trimmed CNPJ, state registration,
-// person type and state), under the group's lowest code, for the companies the user may see.
-std::string QryEmpresa();
+// The text of the statement `nome`; throws std::runtime_error naming it when it is absent
+// (a file left out of the build).
+std::string texto(std::string_view nome);
 
-// The company's principal settlement rows (:codigo_empresa), newest first, with every stored
-// column but the DIEF file and the columns computed for the windows.
-std::string MainTable();
-std::string MainTableInsert();
-std::string MainTableModify();
-std::string MainTableDelete();
-
-// Rows of TIPO 'P' of :codigo_empresa overlapping [:data_inicial, :data_final], other than
-// :id_ignorar and the partials linked to it (0 leaves none out).
-std::string PeriodoOcupado();
-// The company's latest row of TIPO 'P' (partials included) with what a new row copies.
-std::string UltimaApuracao();
-std::string FornecedorAtivo();
-std::string HistoricoIcms();
-// The IPI and ICMS-ST rows of the settlement :p_id_apuracao_icms, with their items.
-std::string ExcluiDependentes();
+// The statements of the settlement list window, by the names its callers know.
+inline std::string QryEmpresa() { return texto("QryEmpresa"); }
+inline std::string MainTable() { return texto("MainTable"); }
+inline std::string MainTableInsert() { return texto("UPD_MainTable_Insert"); }
+inline std::string MainTableModify() { return texto("UPD_MainTable_Modify"); }
+inline std::string MainTableDelete() { return texto("UPD_MainTable_Delete"); }
+inline std::string PeriodoOcupado() { return texto("PeriodoOcupado"); }
+inline std::string UltimaApuracao() { return texto("UltimaApuracao"); }
+inline std::string FornecedorAtivo() { return texto("FornecedorAtivo"); }
+inline std::string HistoricoIcms() { return texto("HistoricoIcms"); }
+inline std::string ExcluiDependentes() { return texto("ExcluiDependentes"); }
 
 }

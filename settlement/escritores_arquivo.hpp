@@ -2,8 +2,7 @@
 
 // The writers of the settlement's statutory files, by kind. The settlement's file generation
 // knows what each kind is handed and what it returns; the writers live in libraries above
-// the settlement (they read the settlement windows), so each writer library registers its
-// kinds when the module starts.
+// the settlement, so each writer library registers its kinds when the module starts.
 //
 // Kinds: "EFD" + layout code ("EFD018"), "SINTEGRA", "GIA", "GIA0210", "DMA", "DIME",
 // "PGVAT" + version ("PGVAT01"), "DIEF". A kind without a registered writer cannot be
@@ -32,6 +31,9 @@ struct ArgumentosEscritor {
     QString caminhoArquivo;  // as typed; the writers trim it
     db::Variant contaContabil;  // the settlement's accounting account, null when none
     QString ufEmpresa;
+    // EFD: from this date of the company on, block K is mandatory and the inventory is not
+    // edited by hand (0: no date).
+    db::DateTime vigenciaBlocoK;
     // GIA: shown for the user to choose its options, or written at once with its defaults.
     bool mostrar = true;
 };

@@ -2,7 +2,6 @@
 
 #include "efd/layout_017_018/exportacao_efd316.hpp"
 #include "platform/ui/application.hpp"
-#include "settlement/apuracao_icms_ipi.hpp"
 #include "settlement/escritores_arquivo.hpp"
 
 #include <QPointer>
@@ -15,16 +14,6 @@ QPointer<TF_ExportacaoEFD316> F_ExportacaoEFD316;
 
 namespace {
 
-// From this date of the list's current company on, block K is mandatory and the inventory
-// is not edited by hand.
-db::DateTime vigenciaBlocoK()
-{
-    settlement::TF_ApuracaoIcmsIPI* lista = settlement::F_ApuracaoIcmsIPI.data();
-    if (!lista || !lista->QryEmpresa.active() || lista->QryEmpresa.isEmpty())
-        return db::DateTime();
-    return lista->QryEmpresa.fieldByName("data_vigencia_bloco_k").asDateTime();
-}
-
 // Created for one generation with the module's application object as owner, shown modally
 // and released when the user closes it.
 bool geraEfd018(const settlement::ArgumentosEscritor& a)
@@ -33,7 +22,7 @@ bool geraEfd018(const settlement::ArgumentosEscritor& a)
     std::unique_ptr<TF_ExportacaoEFD316> janela(new TF_ExportacaoEFD316(
         dono, a.CodigoEmpresa, a.IdApuracao, a.geraBloco1010, a.dataInicial, a.dataFinal, a.caminhoArquivo,
         a.contaContabil));
-    janela->DataVigenciaBlocoK = &vigenciaBlocoK;
+    janela->DataVigenciaBlocoK = [vigencia = a.vigenciaBlocoK] { return vigencia; };
     F_ExportacaoEFD316 = janela.get();
     janela->showModal();
     const bool gerado = janela->arquivoGerado;

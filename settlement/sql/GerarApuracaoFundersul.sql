@@ -1,0 +1,4 @@
+SELECT pkg_apuracao_icms.apurar_fundersul(
+  codigo_empresa => CAST(:codigo_empresa AS numeric), p_data_inicio => CAST(:p_data_inicio AS timestamp),
+  p_data_fim => CAST(:p_data_fim AS timestamp), p_id_apuracao_icms => CAST(:p_id_apuracao_icms AS numeric),
+  p_id_apuracao_parcial => CAST(:p_id_apuracao_parcial AS numeric), p_consolidar_empresa_cnpj => 1)

@@ -1,0 +1,6 @@
+SELECT 0 AS selecionado, v.*
+  FROM telva_fis.v_nota_saida_icms v
+ WHERE v.codigo_empresa IN (SELECT e.codigo_empresa FROM pkg_apuracao_icms.empresas_consolidadas(CAST(:CodigoEmpresa AS numeric), 1) AS e(codigo_empresa))
+   AND v.data_emissao >= date_trunc('day', CAST(:DataInicial AS timestamp))
+   AND v.data_emissao < date_trunc('day', CAST(:DataFinal AS timestamp)) + INTERVAL '1 day'
+ ORDER BY v.data_emissao, v.documento, v.id_item_nota
