@@ -30,6 +30,13 @@ bool TF_ApuracaoIcmsIPI::VerificaSeDataDisponivel(int vCodigoEmpresa, const db::
 bool TF_ApuracaoIcmsIPI::VerificaSeDataDisponivel(int vCodigoEmpresa, const db::DateTime& vInicio,
                                                   const db::DateTime& vFim, std::int64_t vIgnorar)
 {
+    // Inside a save the check and the insert that follows it run under the company's lock, so two
+    // users saving overlapping periods at once cannot both pass the check.
+    if (db::Database* base = db::Database::find(shell::DataBaseName); base && base->inTransaction()) {
+        shell::ConsultaDataBase trava(sql::texto("TravaPeriodosEmpresa"));
+        trava.paramByName("codigo_empresa").setAsInteger(vCodigoEmpresa);
+        trava.open();
+    }
     const db::DateTime primeiro = shell::PrimeiroDiaMes(vInicio);
     const db::DateTime ultimo = std::max(shell::UltimoDiaMes(vInicio), vFim);
     shell::ConsultaDataBase ocupado(sql::PeriodoOcupado());

@@ -6,8 +6,12 @@
 #include "platform/ui/snapshot.hpp"
 #include "settlement/apuracao_icms_ipi.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "settlement/apuracao_icms_ipi_sql.hpp"
 
 #include <QToolButton>
+
+#include <chrono>
+#include <thread>
 
 namespace listatest {
 namespace {
@@ -182,6 +186,45 @@ TEST_F(ListaTest, ChangedDatesOverItsOwnPartialAreAccepted)
     EXPECT_EQ(committed("SELECT to_char(data_final, 'DD/MM/YYYY') FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = " +
                         std::to_string(principal)),
               "30/03/2024");
+}
+
+// Two users create the same new month at once. The other user has passed the check and
+// inserted the row, and commits a moment later: this user's save waits for the company's lock,
+// then sees that row and refuses with the list's message; one row is stored.
+TEST_F(ListaTest, TwoUsersCreatingOnePeriodAtOnceStoreItOnce)
+{
+    auto& lista = abreLista();
+    testsupport::Connection outro(database.connect());
+    std::string trava = settlement::sql::texto("TravaPeriodosEmpresa");
+    trava.replace(trava.find(":codigo_empresa"), std::string(":codigo_empresa").size(), "10");
+    testsupport::exec(outro, "BEGIN");
+    testsupport::exec(outro, trava);
+    testsupport::exec(outro, "INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial,"
+                             " data_final, crc_contador) SELECT nextval('telva_fis.sq_apuracao_icms'), 10, 'P', m,"
+                             " m + INTERVAL '1 month' - INTERVAL '1 day', 'CRC-2'"
+                             " FROM (SELECT date_trunc('month', LOCALTIMESTAMP(0)) AS m) x");
+    std::thread confirma([&outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        testsupport::exec(outro, "COMMIT");
+    });
+    db::DataSetState estado = db::DataSetState::Inactive;
+    user->onModal([&](QWidget&) {
+        lista.MainTable.fieldByName("crc_contador").setAsString("CRC-1");
+        detalhe().B_Grava->click();
+        estado = lista.MainTable.state();
+        return ui::ModalResult::Cancel;
+    });
+
+    lista.B_Novo->click();
+    confirma.join();
+
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_EQ(user->messages()[0].text, QStringLiteral("Existem apurações no período informado, Verifique!"));
+    EXPECT_EQ(estado, db::DataSetState::Insert);
+    EXPECT_EQ(committed("SELECT count(*) || '/' || string_agg(crc_contador, ',') FROM telva_fis.apuracao_icms"
+                        " WHERE codigo_empresa IN (10, 11)"),
+              "1/CRC-2");
+    EXPECT_EQ(errosMostrados(), 0) << erros();
 }
 
 }
