@@ -121,7 +121,7 @@ void gravaApuracaoIpi(db::Database& base, int idApuracao, const db::DateTime& da
     resumo.setSql(sql::texto("QryResumo"));
     resumo.paramByName("DATA_INICIAL").setFromField(linha.fieldByName("data_inicial"));
     resumo.paramByName("DATA_FINAL").setFromField(linha.fieldByName("data_final"));
-    resumo.paramByName("CODIGO_EMPRESA").setFromField(linha.fieldByName("codigo_empresa"));
+    resumo.paramByName("CODIGO_EMPRESA").setAsInteger(linha.fieldByName("codigo_empresa").asInteger());
     resumo.paramByName("ID_APURACAO").setAsInteger(idApuracao);
     resumo.open();
 

@@ -234,7 +234,7 @@ void TF_ApuracaoIcmsIPIDetalhe::abreResumoDaLinha()
     QryResumo->close();
     QryResumo->paramByName("DATA_INICIAL").setFromField(row.fieldByName("data_inicial"));
     QryResumo->paramByName("DATA_FINAL").setFromField(row.fieldByName("data_final"));
-    QryResumo->paramByName("CODIGO_EMPRESA").setFromField(row.fieldByName("codigo_empresa"));
+    QryResumo->paramByName("CODIGO_EMPRESA").setAsInteger(row.fieldByName("codigo_empresa").asInteger());
     QryResumo->paramByName("ID_APURACAO").setAsInteger(row.fieldByName("id_apuracao_icms").asInteger());
     QryResumo->open();
 }

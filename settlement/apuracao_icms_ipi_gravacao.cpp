@@ -73,7 +73,7 @@ void TF_ApuracaoIcmsIPI::MainTableBeforePost(db::Query& DataSet)
 
     if (!DataSet.fieldByName("id_entidade_escritorio").isNull()) {
         shell::ConsultaDataBase fornecedor(sql::FornecedorAtivo());
-        fornecedor.paramByName("id_entidade").setFromField(DataSet.fieldByName("id_entidade_escritorio"));
+        fornecedor.paramByName("id_entidade").setValue(db::Variant(static_cast<long long>(DataSet.fieldByName("id_entidade_escritorio").asLargeInt())));
         fornecedor.open();
         if (fornecedor.isEmpty())
             recusa(u8(MsgEscritorio), ui::MessageKind::Information,
@@ -112,7 +112,7 @@ void TF_ApuracaoIcmsIPI::MainTableBeforePost(db::Query& DataSet)
         recusa(u8(MsgHistoricoDevolucao), ui::MessageKind::Warning, foco);
     }
     shell::ConsultaDataBase cadastro(sql::HistoricoIcms());
-    cadastro.paramByName("id_historico_icms").setFromField(historico);
+    cadastro.paramByName("id_historico_icms").setValue(db::Variant(static_cast<long long>(historico.asLargeInt())));
     cadastro.open();
     if (cadastro.isEmpty())
         recusa(QStringLiteral("Código Histórico ") + QString::fromStdString(historico.asString()) +
@@ -135,7 +135,7 @@ void TF_ApuracaoIcmsIPI::MainTableBeforeDelete(db::Query& DataSet)
     // Runs inside the delete's transaction; the schema removes the rest that hangs from the
     // settlement (items, DIFAL and FCP rows, partials and their links) with the row itself.
     shell::ConsultaDataBase dependentes(sql::ExcluiDependentes());
-    dependentes.paramByName("p_id_apuracao_icms").setFromField(DataSet.fieldByName("id_apuracao_icms"));
+    dependentes.paramByName("p_id_apuracao_icms").setValue(db::Variant(static_cast<long long>(DataSet.fieldByName("id_apuracao_icms").asLargeInt())));
     dependentes.open();
 }
 
