@@ -2,6 +2,7 @@
 #include "framework/legendas.hpp"
 
 #include "framework/single_form5.hpp"
+#include "framework/sql_order_by.hpp"
 #include "platform/db/database.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/query.hpp"
@@ -333,6 +334,11 @@ void TF_DetailGrid5::defineOnExit(QWidget& control, std::function<void(QWidget&)
     m_onExit[&control] = std::move(handler);
     control.installEventFilter(this);
     connect(&control, &QObject::destroyed, this, [this, at = &control] { m_onExit.erase(at); });
+}
+
+void TF_DetailGrid5::CliqueTitulo(ui::DataGrid& grid, int Column)
+{
+    ordenaGradePorColuna(grid, Column);
 }
 
 void TF_DetailGrid5::ExecutaOnExit()

@@ -33,6 +33,7 @@ class Query;
 
 namespace ui {
 class LangContainer;
+class DataGrid;
 }
 
 namespace framework {
@@ -89,6 +90,8 @@ public:
     // window (another window or a pop-up menu taking the keyboard does not count);
     // ExecutaOnExit runs it too.
     void defineOnExit(QWidget& control, std::function<void(QWidget& Sender)> handler);
+    // Re-sorts a plain grid's query by the clicked column, as the list window does.
+    void CliqueTitulo(ui::DataGrid& grid, int Column);
 
     bool modoSomenteLeitura() const { return m_somenteLeitura; }
 

@@ -55,15 +55,6 @@ void habilitaSeVisivel(QToolButton& button, bool enabled)
         button.setEnabled(enabled);
 }
 
-db::Field& campoDaColuna(ui::DataGrid& grid, int column)
-{
-    // Only a field of the query's own result may name the sort.
-    db::Field* field = grid.dataModel().fieldOf(column);
-    if (!field)
-        throw db::UsageError("the grid's column " + std::to_string(column) + " has no field");
-    return *field;
-}
-
 }
 
 void CopiaCriterios(db::Query& destino, db::Query& origem)
@@ -192,13 +183,7 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes()
 
 void TF_EntryGrid5::CliqueTitulo(ui::DataGrid& grid, int Column)
 {
-    CursorEspera espera(Qt::BusyCursor);
-    db::Query* query = grid.dataSet();
-    if (!query)
-        return;
-    const std::string campo = campoDaColuna(grid, Column).fieldName();
-    ordenaPorColuna(query->sql(), campo);
-    query->open();
+    ordenaGradePorColuna(grid, Column);
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(ui::DataGrid& pGrid, int Column)

@@ -264,12 +264,20 @@ bool TF_FiltroGlobal2::Filtro(db::Query& MTable)
     CampoDefault = columns.isEmpty() ? QString() : columns.first();
 
     ParametersValues.clear();
-    for (int i = 0; i < MTable.params().count(); ++i)
+    ParametersNames.clear();
+    for (int i = 0; i < MTable.params().count(); ++i) {
+        ParametersNames.push_back(MTable.params()[i].name());
         ParametersValues.push_back(MTable.params()[i].value());
+    }
     struct Clear {
         std::vector<db::Variant>& values;
-        ~Clear() { values.clear(); }
-    } clear{ParametersValues};
+        std::vector<std::string>& names;
+        ~Clear()
+        {
+            values.clear();
+            names.clear();
+        }
+    } clear{ParametersValues, ParametersNames};
     const std::vector<std::string> working = MTable.sql().lines();
 
     if (!Q_Criterio.active())
@@ -303,7 +311,7 @@ bool TF_FiltroGlobal2::Filtro(db::Query& MTable)
 
     std::vector<std::string> test = filtro.sql;
     test.push_back(criterios.empty() ? "WHERE 1 = 0" : "AND 1 = 0");
-    if (filtro.estado != EstadoFiltro::Pronto || !TestaCriterio(MTable, test)) {
+    if (filtro.estado != EstadoFiltro::Pronto || !TestaCriterio(MTable, test, filtro.valores)) {
         ui::dialogs().messageDlg("Erro no Critério de Seleção!", ui::MessageKind::Error, ui::MessageButton::Ok);
         return false;
     }
@@ -311,20 +319,30 @@ bool TF_FiltroGlobal2::Filtro(db::Query& MTable)
     std::vector<std::string> lines = filtro.sql;
     lines.insert(lines.end(), filtro.orderBy.begin(), filtro.orderBy.end());
     MTable.sql().setLines(lines);
-    for (int i = 0; i < MTable.params().count() && i < int(ParametersValues.size()); ++i)
-        MTable.params()[i].setValue(ParametersValues[std::size_t(i)]);
+    restauraParametros(MTable, filtro.valores);
     MTable.open();
     OK = true;
     return true;
 }
 
-bool TF_FiltroGlobal2::TestaCriterio(db::Query& MTable, const std::vector<std::string>& lines)
+// The main query's own parameters get their kept values back by name (a previous filter's
+// values are left behind with its clause), then the new clause's values.
+void TF_FiltroGlobal2::restauraParametros(db::Query& query, const ValoresLigados& valores)
+{
+    for (std::size_t i = 0; i < ParametersNames.size() && i < ParametersValues.size(); ++i)
+        if (db::Param* param = query.params().find(ParametersNames[i]))
+            param->setValue(ParametersValues[i]);
+    for (const ValorLigado& valor : valores)
+        query.paramByName(valor.nome).setValue(valor.valor);
+}
+
+bool TF_FiltroGlobal2::TestaCriterio(db::Query& MTable, const std::vector<std::string>& lines,
+                                     const ValoresLigados& valores)
 {
     QryTeste.close();
     QryTeste.setDatabase(MTable.database());
     QryTeste.sql().setLines(lines);
-    for (int i = 0; i < QryTeste.params().count() && i < int(ParametersValues.size()); ++i)
-        QryTeste.params()[i].setValue(ParametersValues[std::size_t(i)]);
+    restauraParametros(QryTeste, valores);
     // A failed statement would end the caller's open transaction on this server: the test runs
     // inside a savepoint of it.
     db::Database* database = QryTeste.database();

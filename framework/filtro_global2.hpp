@@ -22,6 +22,7 @@
 #include "platform/db/update_sql.hpp"
 #include "platform/db/variant.hpp"
 #include "platform/ui/form.hpp"
+#include "framework/sql_where.hpp"
 #include "shell/data_base.hpp"
 
 #include <QString>
@@ -81,11 +82,13 @@ public:
     void DBEdit2Click();
 
 private:
-    bool TestaCriterio(db::Query& MTable, const std::vector<std::string>& lines);
+    bool TestaCriterio(db::Query& MTable, const std::vector<std::string>& lines, const ValoresLigados& valores);
+    void restauraParametros(db::Query& query, const ValoresLigados& valores);
     void criaNavegador();
     QString operadorAtual() const;
 
     std::vector<db::Variant> ParametersValues;
+    std::vector<std::string> ParametersNames;  // beside the values: they go back by name
 };
 
 }

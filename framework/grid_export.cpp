@@ -36,6 +36,8 @@ sheet::Cell cellOf(const db::Variant& value, const QString& shown, const ui::Gri
     case db::VariantKind::Single:
     case db::VariantKind::Double:
     case db::VariantKind::Currency:
+        // A spreadsheet's number cell is a binary double by the file formats themselves;
+        // the exact value stays in the database and in the module's files.
         return sheet::Cell::number(value.toDouble());
     case db::VariantKind::Date:
         return sheet::Cell::date(value.toDateTime().days());

@@ -39,7 +39,9 @@ public:
     void setShowSeparator(bool show);
 
     // The text parsed: its digits and first decimal separator, negative when it starts with
-    // "-"; 0 for an empty text.
+    // "-"; 0 for an empty text. A double, as the control's value always was: it serves screen
+    // figures (page number, zoom); an amount for the database goes through its field as
+    // Currency, never through this value.
     double Value() const;
     void setValue(double value);
 

@@ -73,7 +73,7 @@ void TF_PesquisaGlobal::FormShow()
 void TF_PesquisaGlobal::B_BuscaClick()
 {
     CursorEspera wait;
-    QString text = Word_Search->text().trimmed().toUpper();
+    QString text = QString::fromStdString(framework::EscapaLike(Word_Search->text().trimmed().toUpper().toStdString()));
     if (RadioButton2->isChecked())
         text = text + "%";
     else if (RadioButton3->isChecked())

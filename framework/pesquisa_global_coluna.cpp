@@ -100,19 +100,25 @@ db::Variant PesquisaPorColuna::executa(int ResultField)
 
 void PesquisaPorColuna::B_BuscaClick()
 {
+    const std::string column = ComboBox1->currentText().toStdString();
+    if (column.empty()) {
+        // Nothing to compare: the list of columns is where the user must choose.
+        ComboBox1->setFocus();
+        return;
+    }
     if (!podePesquisar())
         return;
     CursorEspera wait;
-    const std::string column = ComboBox1->currentText().toStdString();
     const std::string operador = ComboBox2->currentText().toStdString();
     const auto found = m_types.find(column);
     const TipoColuna type = found == m_types.end() ? TipoColuna::Texto : found->second;
     const ModoCaixa mode = modo();
     const std::string value = ValorNoModo(Word_Search->text().toStdString(), mode);
     const bool asText = OperadorLike(operador) || type == TipoColuna::Data;
-    const std::string condition =
-        ExpressaoColuna(column, type, mode, asText) + " " + Predicado(operador, value) + complementoWhere();
+    const PredicadoLigado predicado = Predicado(operador, value);
+    const std::string condition = ExpressaoColuna(column, type, mode, asText) + " " + predicado.sql + complementoWhere();
     Query.sql().setLines(TrocaWhere(Query.sql().lines(), condition));
+    Query.paramByName(ParametroPesquisa).setValue(predicado.valor);
     Query.open();
     const int rows = Query.recordCount();
     if (rows == 1 && m_single == LinhaUnica::Aceita)

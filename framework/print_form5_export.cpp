@@ -52,6 +52,7 @@ sheet::Cell celulaTipada(const db::Field& field)
     switch (field.dataType()) {
     case db::FieldType::Float:
     case db::FieldType::Numeric:
+        // A spreadsheet's number cell is a binary double by the file formats themselves.
         return sheet::Cell::number(field.asFloat());
     case db::FieldType::SmallInt:
     case db::FieldType::Integer:

@@ -1,6 +1,7 @@
 #include "framework/relatorio_default5.hpp"
 
 #include "shell/company.hpp"
+#include "shell/installation_settings.hpp"
 
 #include <QFont>
 #include <QPixmap>
@@ -65,7 +66,7 @@ TF_Relatorio_Default5::~TF_Relatorio_Default5() = default;
 
 QString TF_Relatorio_Default5::nomeProduto()
 {
-    return qEnvironmentVariable("APURACAO_NOME_PRODUTO");
+    return QString::fromStdString(shell::NomeProduto());
 }
 
 void TF_Relatorio_Default5::QuickRepBeforePrint()

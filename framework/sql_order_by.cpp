@@ -1,5 +1,12 @@
 #include "framework/sql_order_by.hpp"
 
+#include "framework/cursor_espera.hpp"
+#include "platform/db/errors.hpp"
+#include "platform/db/field.hpp"
+#include "platform/db/query.hpp"
+#include "platform/ui/data_grid.hpp"
+#include "platform/ui/data_set_model.hpp"
+
 #include <algorithm>
 #include <cctype>
 
@@ -72,6 +79,25 @@ SortDirection proximaDirecao(SortDirection current)
 {
     return current == SortDirection::Ascending ? SortDirection::Descending
                                                : SortDirection::Ascending;
+}
+
+db::Field& campoDaColuna(ui::DataGrid& grid, int column)
+{
+    db::Field* field = grid.dataModel().fieldOf(column);
+    if (!field)
+        throw db::UsageError("the grid's column " + std::to_string(column) + " has no field");
+    return *field;
+}
+
+void ordenaGradePorColuna(ui::DataGrid& grid, int column)
+{
+    CursorEspera espera(Qt::BusyCursor);
+    db::Query* query = grid.dataSet();
+    if (!query)
+        return;
+    const std::string campo = campoDaColuna(grid, column).fieldName();
+    ordenaPorColuna(query->sql(), campo);
+    query->open();
 }
 
 }

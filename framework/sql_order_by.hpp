@@ -16,6 +16,13 @@
 #include <string>
 #include <string_view>
 
+namespace db {
+class Field;
+}
+namespace ui {
+class DataGrid;
+}
+
 namespace framework {
 
 enum class SortDirection { None, Ascending, Descending };
@@ -34,5 +41,12 @@ void ordenaPorColuna(db::SqlLines& sql, std::string_view column,
 // The direction of the next click on a column: descending when it is sorted ascending now,
 // ascending otherwise.
 SortDirection proximaDirecao(SortDirection current);
+
+// A plain grid's title click: its query re-sorted by the column's field (ordenaPorColuna,
+// ascending) and opened again, under the SQL-wait cursor. Nothing without a query; a column
+// without a field is a usage error.
+void ordenaGradePorColuna(ui::DataGrid& grid, int column);
+// The field of a grid column (only a field of the query's own result may name the sort).
+db::Field& campoDaColuna(ui::DataGrid& grid, int column);
 
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstddef>
 
@@ -65,6 +66,70 @@ LinhasSql splitLines(std::string_view text)
     return lines;
 }
 
+bool wordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || (c & 0x80);
+}
+
+// Where the clauses of the statement itself begin: the first WHERE and the first ORDER BY
+// outside literals, quoted names, comments and parentheses, as whole words.
+struct Clausulas {
+    std::size_t where = std::string::npos;
+    std::size_t orderBy = std::string::npos;
+    std::size_t orderByEnd = std::string::npos;  // after "by"
+};
+
+Clausulas clausulasDoTexto(std::string_view text)
+{
+    Clausulas found;
+    const std::string lower = asciiLower(text);
+    int depth = 0;
+    std::size_t i = 0;
+    const auto wordAt = [&](std::size_t at, std::string_view word) {
+        return lower.compare(at, word.size(), word) == 0 && (at == 0 || !wordChar(lower[at - 1])) &&
+               (at + word.size() >= lower.size() || !wordChar(lower[at + word.size()]));
+    };
+    while (i < lower.size()) {
+        const char c = lower[i];
+        if (c == '\'' || c == '"') {
+            const std::size_t close = lower.find(c, i + 1);
+            i = close == std::string::npos ? lower.size() : close + 1;  // '' and "" reopen at once
+        } else if (c == '-' && i + 1 < lower.size() && lower[i + 1] == '-') {
+            const std::size_t end = lower.find('\n', i);
+            i = end == std::string::npos ? lower.size() : end + 1;
+        } else if (c == '/' && i + 1 < lower.size() && lower[i + 1] == '*') {
+            const std::size_t end = lower.find("*/", i + 2);
+            i = end == std::string::npos ? lower.size() : end + 2;
+        } else if (c == '(') {
+            ++depth;
+            ++i;
+        } else if (c == ')') {
+            --depth;
+            ++i;
+        } else if (wordChar(c)) {
+            std::size_t end = i;
+            while (end < lower.size() && wordChar(lower[end]))
+                ++end;
+            if (depth == 0 && found.where == std::string::npos && found.orderBy == std::string::npos &&
+                wordAt(i, "where"))
+                found.where = i;
+            if (depth == 0 && found.orderBy == std::string::npos && wordAt(i, "order")) {
+                std::size_t by = end;
+                while (by < lower.size() && std::isspace(static_cast<unsigned char>(lower[by])))
+                    ++by;
+                if (by > end && wordAt(by, "by")) {
+                    found.orderBy = i;
+                    found.orderByEnd = by + 2;
+                }
+            }
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return found;
+}
+
 // Upper and Lower follow the Unicode rules whatever the database's character type, so that
 // "joão" typed in capitals finds "João" as the client upper-cases it too.
 constexpr char caseCollation[] = " COLLATE \"und-x-icu\"";
@@ -79,6 +144,18 @@ std::string Literal(std::string_view text)
 std::string Identificador(std::string_view name)
 {
     return quoted(name, '"');
+}
+
+std::string EscapaLike(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\')
+            result += '\\';
+        result += c;
+    }
+    return result;
 }
 
 int UltimaLinhaCom(const LinhasSql& lines, std::string_view text)
@@ -161,16 +238,17 @@ bool OperadorLike(std::string_view operador)
     return operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado";
 }
 
-std::string Predicado(std::string_view operador, std::string_view valor)
+PredicadoLigado Predicado(std::string_view operador, std::string_view valor)
 {
     const std::string value(trimmed(valor));
+    const std::string param = std::string(":") + ParametroPesquisa + " ";
     if (operador == "Contendo")
-        return "LIKE " + Literal("%" + value + "%") + " ";
+        return {"LIKE " + param, db::Variant("%" + EscapaLike(value) + "%")};
     if (operador == "Iniciado")
-        return "LIKE " + Literal(value + "%") + " ";
+        return {"LIKE " + param, db::Variant(EscapaLike(value) + "%")};
     if (operador == "Finalizado")
-        return "LIKE " + Literal("%" + value) + " ";
-    return std::string(operador) + " " + Literal(value) + " ";
+        return {"LIKE " + param, db::Variant("%" + EscapaLike(value))};
+    return {std::string(operador) + " " + param, db::Variant(value)};
 }
 
 LinhasSql TrocaWhere(const LinhasSql& lines, std::string_view condition)
@@ -206,25 +284,27 @@ std::string OrdenaGridPorColuna(std::string_view sql, std::string_view column)
     std::string_view text = sql;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
-    const std::string lower = asciiLower(text);
-    const std::size_t where = lower.find("where");
-    const std::size_t orderBy = lower.find("order by");
+    const Clausulas clausulas = clausulasDoTexto(text);
+    const std::size_t where = clausulas.where;
+    const std::size_t orderBy = clausulas.orderBy;
     const std::string field = Identificador(column);
 
     const std::size_t headEnd = where != std::string::npos ? where : std::min(orderBy, text.size());
     std::string result(trimmed(text.substr(0, headEnd)));
     if (where != std::string::npos) {
-        const std::size_t from = std::min(where + 6, text.size());
+        const std::size_t from = std::min(where + 5, text.size());
         const std::size_t to = orderBy != std::string::npos && orderBy > where ? orderBy : text.size();
         result += " where " + std::string(trimmed(text.substr(from, to > from ? to - from : 0)));
     }
     std::string_view orderPart;
     if (orderBy != std::string::npos)
-        orderPart = trimmed(text.substr(std::min(orderBy + 9, text.size())));
+        orderPart = trimmed(text.substr(std::min(clausulas.orderByEnd, text.size())));
 
-    const std::string ascending = " order by " + asciiLower(field) + " asc /* order asc */";
-    const char* direction = lower.find(ascending) != std::string::npos ? " DESC /* ORDER DESC */"
-                                                                       : " ASC /* ORDER ASC */";
+    // The direction comment this function wrote last time tells the second click.
+    const std::string ascending = asciiLower(field) + " asc /* order asc */";
+    const bool wasAscending = orderBy != std::string::npos &&
+                              asciiLower(std::string(orderPart)).compare(0, ascending.size(), ascending) == 0;
+    const char* direction = wasAscending ? " DESC /* ORDER DESC */" : " ASC /* ORDER ASC */";
     if (orderPart != field)
         result += " order by " + field + direction;
     return result;
@@ -263,24 +343,24 @@ namespace {
 
 struct Valor {
     EstadoFiltro estado = EstadoFiltro::Pronto;
-    std::string sql;
+    db::Variant valor;
+    bool decimal = false;  // a decimal text, read by the server as numeric
 };
 
-// One value of a criterion in the form its column's kind allows.
+// One value of a criterion in the form its column's kind allows, to be bound.
 Valor formaValor(std::string_view value, TipoColuna type)
 {
     switch (type) {
     case TipoColuna::Texto:
-        return {EstadoFiltro::Pronto, Literal(value)};
+        return {EstadoFiltro::Pronto, db::Variant(std::string(value))};
     case TipoColuna::Data: {
         const auto date = db::tryParseDateTime(value);
         if (!date || date->isZero())
             return {EstadoFiltro::DataInvalida, {}};
-        return {EstadoFiltro::Pronto,
-                "TO_DATE(" + Literal(db::formatDateTime("dd/mm/yyyy", *date)) + ",'DD-MM-YYYY')"};
+        // The day alone, as TO_DATE of the typed date gave it.
+        return {EstadoFiltro::Pronto, db::Variant(db::DateTime(std::floor(date->days())))};
     }
     case TipoColuna::Numero: {
-        // The text as typed, with a point: the server reads it exactly (no binary rounding).
         std::string text(trimmed(value));
         const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
             return std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == ',' ||
@@ -288,15 +368,37 @@ Valor formaValor(std::string_view value, TipoColuna type)
         });
         if (!plain || !db::tryParseFloat(text))
             return {EstadoFiltro::CriterioInvalido, {}};
+        // Exact, never through a double: a whole number goes as an integer (so an index on an
+        // integer key serves it), any other as the typed decimal for the server to read.
         std::replace(text.begin(), text.end(), ',', '.');
-        return {EstadoFiltro::Pronto, text};
+        if (text.find_first_of(".eE") == std::string::npos)
+            if (const auto whole = db::tryParseInteger(text))
+                return {EstadoFiltro::Pronto, db::Variant(static_cast<long long>(*whole))};
+        return {EstadoFiltro::Pronto, db::Variant(text), true};
     }
     }
     return {EstadoFiltro::CriterioInvalido, {}};
 }
 
-Valor valorCriterio(const Criterio& criterio, std::string_view operador, TipoColuna type)
+struct ValorCriterio {
+    EstadoFiltro estado = EstadoFiltro::Pronto;
+    std::string sql;
+};
+
+// The criterion's value part of the clause, its values added to `valores`.
+ValorCriterio valorCriterio(const Criterio& criterio, std::string_view operador, TipoColuna type,
+                            ValoresLigados& valores)
 {
+    const std::size_t before = valores.size();
+    const auto bind = [&](const Valor& value) {
+        const std::string name = PrefixoParametroFiltro + std::to_string(valores.size() + 1);
+        valores.push_back({name, value.valor});
+        return value.decimal ? "CAST(:" + name + " AS numeric)" : ":" + name;
+    };
+    const auto fail = [&](EstadoFiltro estado) {
+        valores.resize(before);
+        return ValorCriterio{estado, {}};
+    };
     if (operador == "NULO")
         return {};
     if (operador == "DENTRO") {
@@ -306,28 +408,32 @@ Valor valorCriterio(const Criterio& criterio, std::string_view operador, TipoCol
             const std::size_t comma = rest.find(',');
             const Valor item = formaValor(trimmed(rest.substr(0, comma)), type);
             if (item.estado != EstadoFiltro::Pronto)
-                return item;
-            list += (list.empty() ? "" : ",") + item.sql;
+                return fail(item.estado);
+            list += (list.empty() ? "" : ",") + bind(item);
             if (comma == std::string_view::npos)
                 break;
             rest.remove_prefix(comma + 1);
         }
         return {EstadoFiltro::Pronto, "(" + list + ")"};
     }
-    std::string value(trimmed(criterio.valor1));
+    const bool like = operador == "INICIADO" || operador == "FINALIZADO" || operador == "CONTENDO";
+    std::string value = like ? EscapaLike(trimmed(criterio.valor1)) : std::string(trimmed(criterio.valor1));
     if (operador == "INICIADO")
         value += "%";
     else if (operador == "FINALIZADO")
         value = "%" + value;
     else if (operador == "CONTENDO")
         value = "%" + value + "%";
-    Valor first = formaValor(value, type);
-    if (first.estado != EstadoFiltro::Pronto || operador != "ENTRE")
-        return first;
+    const Valor first = formaValor(value, type);
+    if (first.estado != EstadoFiltro::Pronto)
+        return fail(first.estado);
+    const std::string firstSql = bind(first);
+    if (operador != "ENTRE")
+        return {EstadoFiltro::Pronto, firstSql};
     const Valor second = formaValor(trimmed(criterio.valor2), type);
     if (second.estado != EstadoFiltro::Pronto)
-        return second;
-    return {EstadoFiltro::Pronto, first.sql + " AND " + second.sql};
+        return fail(second.estado);
+    return {EstadoFiltro::Pronto, firstSql + " AND " + bind(second)};
 }
 
 }
@@ -358,7 +464,7 @@ FiltroMontado MontaFiltro(const LinhasSql& lines, const std::vector<Criterio>& c
             invalido = true;
             continue;
         }
-        const Valor value = valorCriterio(criterio, operador, column.tipo);
+        const ValorCriterio value = valorCriterio(criterio, operador, column.tipo, result.valores);
         if (value.estado == EstadoFiltro::DataInvalida) {
             result.estado = value.estado;
             return result;

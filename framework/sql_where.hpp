@@ -5,10 +5,11 @@
 // "/* Clausula ORDER BY */". A marker is found by a line that contains it; where a window
 // looks for the last one, the markers of a wrapped caller's SQL (earlier lines) stay alone.
 //
-// What a user types reaches the SQL only through these forms: a string literal with its
-// single quotes doubled (Literal), a number that parsed as one (written with a point), a
-// date read as dd/mm/yyyy and written through TO_DATE, and a column name of the query's own
+// What a user types never becomes SQL text: values go as bound parameters (the text, a date
+// read as dd/mm/yyyy, a number that parsed as one), and a column name of the query's own
 // columns as a quoted identifier (Identificador).
+
+#include "platform/db/variant.hpp"
 
 #include <functional>
 #include <string>
@@ -28,6 +29,16 @@ inline constexpr char MarcaOrderBy[] = "/* Clausula ORDER BY */";
 
 // 'text' with every ' doubled.
 std::string Literal(std::string_view text);
+// The text with PostgreSQL's LIKE escape character (\) escaped, so that a typed backslash is
+// a backslash; % and _ stay the wildcards that the user may type.
+std::string EscapaLike(std::string_view text);
+
+// A value that a rewritten clause refers to by its parameter name.
+struct ValorLigado {
+    std::string nome;
+    db::Variant valor;
+};
+using ValoresLigados = std::vector<ValorLigado>;
 // "name" with every " doubled.
 std::string Identificador(std::string_view name);
 
@@ -56,9 +67,15 @@ std::string ExpressaoColuna(std::string_view column, TipoColuna type, ModoCaixa 
 // The typed value in the case of the mode (upper, lower, as typed).
 std::string ValorNoModo(std::string_view value, ModoCaixa mode);
 
-// The operator and the trimmed value as a literal, ending with a blank: "Contendo" LIKE
-// '%v%', "Iniciado" LIKE 'v%', "Finalizado" LIKE '%v', any other operator as it stands.
-std::string Predicado(std::string_view operador, std::string_view valor);
+// The operator and the parameter of the search's value, ending with a blank, and the value
+// that goes in it (trimmed): "Contendo" LIKE with %v%, "Iniciado" LIKE with v%, "Finalizado"
+// LIKE with %v, any other operator as it stands with the value as typed.
+inline constexpr char ParametroPesquisa[] = "pesquisa_valor";
+struct PredicadoLigado {
+    std::string sql;
+    db::Variant valor;
+};
+PredicadoLigado Predicado(std::string_view operador, std::string_view valor);
 bool OperadorLike(std::string_view operador);
 
 // The search: the previous WHERE marker and clause (from the last WHERE marker up to the last
@@ -71,8 +88,9 @@ LinhasSql TrocaWhere(const LinhasSql& lines, std::string_view condition);
 LinhasSql OrdenaPesquisa(const LinhasSql& lines, std::string_view column);
 
 // A title click of the search driven by a query parameter: the text is cut at its first
-// "where" and first "order by" (any case) and put back with the clicked column, which
-// alternates ASC and DESC when clicked again.
+// WHERE and first ORDER BY clause (any case; the words inside literals, quoted names,
+// comments, parentheses or longer names do not count) and put back with the clicked column,
+// which alternates ASC and DESC when clicked again.
 std::string OrdenaGridPorColuna(std::string_view sql, std::string_view column);
 
 // --- consult windows -----------------------------------------------------------------------
@@ -111,7 +129,11 @@ struct FiltroMontado {
     EstadoFiltro estado = EstadoFiltro::Pronto;
     LinhasSql sql;      // the lines up to the new WHERE clause (with it, when there are criteria)
     LinhasSql orderBy;  // the ORDER BY part that followed, to go back after the clause
+    ValoresLigados valores;  // the criteria's values, by the parameter names in the clause
 };
+
+// Prefix of the parameters that a filter clause binds (":filtro_1", ":filtro_2", ...).
+inline constexpr char PrefixoParametroFiltro[] = "filtro_";
 
 // The main query's lines with the previous filter removed (from the last WHERE marker on,
 // the ORDER BY part kept apart) and one line per criterion after the marker and "WHERE ".

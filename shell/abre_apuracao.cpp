@@ -10,6 +10,7 @@ namespace shell {
 
 namespace {
 
+// Days, as DateTime counts them (3 hours): a clock difference, not money or a key.
 constexpr double Tolerancia = 0.125;
 
 }

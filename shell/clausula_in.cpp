@@ -3,6 +3,10 @@
 #include "shell/data_base.hpp"
 #include "shell/module_error.hpp"
 
+#include "platform/db/param.hpp"
+
+#include <cmath>
+
 namespace shell {
 
 namespace {
@@ -26,6 +30,21 @@ const char* columnFor(db::VariantKind kind)
     }
 }
 
+// NUMERO is numeric and the lists are read back by key and number: a floating value goes as
+// the integer it holds, or as its shortest decimal text for the server to read as numeric,
+// never as a float8 that compares inexactly.
+db::Variant asBoundNumber(const db::Variant& value)
+{
+    if (value.kind() != db::VariantKind::Single && value.kind() != db::VariantKind::Double)
+        return value;
+    const double number = value.toDouble();
+    if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 9.0e15)
+        return db::Variant(static_cast<long long>(number));
+    db::Param typed("numero");
+    typed.setValue(value);
+    return db::Variant(typed.bound().text.value_or(std::string()));
+}
+
 }
 
 void LimpaClausulaIn(int key)
@@ -45,7 +64,7 @@ void GravaClausulaIn(int key, const db::Variant& value)
     query.paramByName("CHAVE").setAsInteger(key);
     // Typed: a date goes as a timestamp and a number as a number, so the server's DateStyle
     // and numeric format play no part.
-    query.paramByName("DADOS").setValue(value);
+    query.paramByName("DADOS").setValue(asBoundNumber(value));
     query.execSql();
 }
 

@@ -13,13 +13,13 @@ db::Variant EmpresaAtual()
     return db::Variant(query.fieldByName("EMPRESA").asInteger());
 }
 
-std::string NomeEmpresa(double codigoEmpresa)
+std::string NomeEmpresa(std::int64_t codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
         return "<Todas>";
     ConsultaDataBase query(
         "select RAZAO_SOCIAL NOME from TELVA_FIS.EMPRESA where Codigo_Empresa = :empresa");
-    query.paramByName("empresa").setAsFloat(codigoEmpresa);
+    query.paramByName("empresa").setAsLargeInt(codigoEmpresa);
     query.open();
     if (query.isEmpty())
         return {};

@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,7 @@ db::Variant EmpresaAtual();
 
 // "<Todas>" for a code of 0 or less, without touching the database; otherwise the company's
 // RAZAO_SOCIAL in upper case, or "" when there is no such company.
-std::string NomeEmpresa(double codigoEmpresa);
+std::string NomeEmpresa(std::int64_t codigoEmpresa);
 
 // The logo of the current company as a new pixmap owned by the caller; null when there is no
 // row, no logo, a logo that is no picture, or any error (never throws).

@@ -34,12 +34,12 @@ constexpr const char* defaultParams[] = {
     "DEFAULT COMPANY=1",
 };
 
-double defaultCompany(const db::TextLines& params)
+std::int64_t defaultCompany(const db::TextLines& params)
 {
     const std::optional<std::string> text = params.value("DEFAULT COMPANY");
     if (!text)
         return 1;
-    return db::tryParseFloat(*text).value_or(1);
+    return db::tryParseInteger(*text).value_or(1);
 }
 
 }
@@ -73,6 +73,7 @@ void TDataModule_Library::DataModuleCreate()
 {
     if (!cxLocalizer.loadFromFile(PastaExecutavel() / Localizer::FileName))
         return;
+    cxLocalizer.installGridTexts();
     cxLocalizer.setLanguage(1);
     cxLocalizer.setActive(true);
 }
@@ -92,15 +93,15 @@ void TDataModule_Library::Database1AfterConnect(db::Database& database)
     query.close();
 
     query.setSql("select pkg_telva.set_empresa(CAST(:empresa AS numeric))");
-    query.paramByName("empresa").setAsFloat(defaultCompany(database.params()));
+    query.paramByName("empresa").setAsLargeInt(defaultCompany(database.params()));
     query.open();
 }
 
-void TDataModule_Library::SetEmpresa(double codigo_empresa)
+void TDataModule_Library::SetEmpresa(std::int64_t codigo_empresa)
 {
     db::Query query(Database1);
     query.setSql("select pkg_telva.set_empresa(CAST(:empresa AS numeric))");
-    query.paramByName("empresa").setAsFloat(codigo_empresa);
+    query.paramByName("empresa").setAsLargeInt(codigo_empresa);
     query.open();
 }
 

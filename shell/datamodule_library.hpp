@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ public:
     void Database1AfterConnect(db::Database& database);
 
     // pkg_telva.set_empresa(codigo_empresa) on the module's connection.
-    void SetEmpresa(double codigo_empresa);
+    void SetEmpresa(std::int64_t codigo_empresa);
 
 private:
     ConfiguracaoInstalacao m_settings;

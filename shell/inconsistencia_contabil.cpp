@@ -4,8 +4,11 @@
 #include "platform/ui/dialog_service.hpp"
 #include "platform/ui/exception_hook.hpp"
 #include "shell/company.hpp"
+#include "shell/installation_settings.hpp"
 #include "shell/server_info.hpp"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QPrinter>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,6 +43,18 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
     B_Imprime->setText(QStringLiteral("&Imprime"));
     ToolBar1->addWidget(B_Imprime);
+    // The framework's single window closes with "&Sair" and Esc; this one, below the
+    // framework, has them of its own.
+    B_Sair = new QToolButton(ToolBar1);
+    B_Sair->setObjectName(QStringLiteral("B_Sair"));
+    B_Sair->setText(QStringLiteral("&Sair"));
+    B_Sair->setToolTip(QStringLiteral("Fechar a tela"));
+    ToolBar1->addWidget(B_Sair);
+    Sair1 = new QAction(QStringLiteral("&Sair"), this);
+    Sair1->setObjectName(QStringLiteral("Sair1"));
+    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
+    Sair1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Sair1);
 
     cxGrid1 = new ui::DataGrid(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
@@ -62,13 +77,15 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Relatorio.relatorio().beforePrint = [this](report::Report&) { RelatorioBeforePrint(); };
     connect(B_Imprime, &QToolButton::clicked, this, ui::guard([this] { B_ImprimeClick(); }));
+    connect(B_Sair, &QToolButton::clicked, this, ui::guard([this] { B_SairClick(); }));
+    connect(Sair1, &QAction::triggered, this, ui::guard([this] { B_Sair->click(); }));
 
     FormCreate();
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
-    sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
+    sEmpresaContabil = NomeEmpresa(EmpresaAtual().toInt64());
     const std::string hoje = db::dateToString(DataHoraServidor());
     sPeriodoContabil = hoje + " a " + hoje;
 }
@@ -77,6 +94,12 @@ void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
 {
     Relatorio.setEmpresa(QString::fromStdString(sEmpresaContabil));
     Relatorio.setPeriodo(QString::fromStdString(sPeriodoContabil));
+    Relatorio.setProduto(QString::fromStdString(NomeProduto()));
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::B_SairClick()
+{
+    close();
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()

@@ -18,6 +18,7 @@
 
 #include <string>
 
+class QAction;
 class QToolBar;
 class QToolButton;
 
@@ -39,6 +40,8 @@ public:
 
     QToolBar* ToolBar1;
     QToolButton* B_Imprime;
+    QToolButton* B_Sair;
+    QAction* Sair1;  // Esc
     ui::DataGrid* cxGrid1;
     RelatorioInconsistencias Relatorio;
 
@@ -50,6 +53,7 @@ public:
     // The printer dialog (A4), then the report of every row; nothing when cancelled.
     void B_ImprimeClick();
     void RelatorioBeforePrint();
+    void B_SairClick();
 };
 
 extern QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;

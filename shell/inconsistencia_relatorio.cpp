@@ -61,7 +61,7 @@ RelatorioInconsistencias::RelatorioInconsistencias(db::Query& pipeline)
     report::Band& rodape = m_relatorio.pageFooter();
     rodape.setHeight(6);
     rodape.addLine(report::LineDirection::Horizontal, 0, 0.5, largura);
-    rodape.addLabel(NomeProduto(), 0, 1.5, largura / 3);
+    m_produto = &rodape.addLabel(QString(), 0, 1.5, largura / 3);
     rodape.addLabel(QStringLiteral("Emissão:"), largura / 3, 1.5, 16);
     rodape.addSystemText(report::SystemValue::PrintDate, largura / 3 + 16, 1.5, 30);
     report::SystemText& pagina = rodape.addSystemText(report::SystemValue::PageNumber, largura - 30, 1.5, 30);
@@ -79,9 +79,9 @@ void RelatorioInconsistencias::setPeriodo(const QString& periodo)
     m_periodo->setText(QStringLiteral("Período: ") + periodo);
 }
 
-QString RelatorioInconsistencias::NomeProduto()
+void RelatorioInconsistencias::setProduto(const QString& produto)
 {
-    return QStringLiteral("Apuração ICMS e IPI");
+    m_produto->setText(produto);
 }
 
 }

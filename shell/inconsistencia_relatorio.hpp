@@ -27,13 +27,14 @@ public:
     void setEmpresa(const QString& empresa);
     void setPeriodo(const QString& periodo);
 
-    // The product's name in the footer.
-    static QString NomeProduto();
+    // The product's name in the footer (the installation's setting, as the listing shows it).
+    void setProduto(const QString& produto);
 
 private:
     report::Report m_relatorio;
     report::Label* m_empresa = nullptr;
     report::Label* m_periodo = nullptr;
+    report::Label* m_produto = nullptr;
 };
 
 }

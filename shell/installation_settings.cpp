@@ -14,6 +14,11 @@ std::optional<std::string> setting(const char* name)
 
 }
 
+std::string NomeProduto()
+{
+    return setting("APURACAO_NOME_PRODUTO").value_or(std::string());
+}
+
 ConfiguracaoInstalacao ConfiguracaoInstalacao::fromEnvironment()
 {
     return {

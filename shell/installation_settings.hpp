@@ -24,4 +24,8 @@ struct ConfiguracaoInstalacao {
     static ConfiguracaoInstalacao fromEnvironment();
 };
 
+// The product's name that printed reports carry in their footer: APURACAO_NOME_PRODUTO of
+// the environment, empty when unset.
+std::string NomeProduto();
+
 }

@@ -1,6 +1,33 @@
 #include "shell/localizer.hpp"
 
+#include "platform/ui/grid_texts.hpp"
+
+#include <QString>
+
 namespace shell {
+
+Localizer::~Localizer()
+{
+    if (m_installed)
+        ui::setGridTextSource({});
+}
+
+void Localizer::installGridTexts()
+{
+    m_installed = true;
+    ui::setGridTextSource([this](std::string_view key) -> std::optional<QString> {
+        if (const std::optional<std::string> text = translate(key))
+            return QString::fromStdString(*text);
+        return std::nullopt;
+    });
+}
+
+void Localizer::setActive(bool active)
+{
+    m_active = active;
+    if (m_installed)
+        ui::refreshGridTexts();
+}
 
 bool Localizer::loadFromFile(const std::filesystem::path& path)
 {
@@ -20,6 +47,8 @@ int Localizer::languageCount() const
 void Localizer::setLanguage(int language)
 {
     m_language = language >= 1 && language <= languageCount() ? language : 0;
+    if (m_installed)
+        ui::refreshGridTexts();
 }
 
 std::optional<std::string> Localizer::translate(std::string_view key) const

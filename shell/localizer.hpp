@@ -21,6 +21,15 @@ class Localizer {
 public:
     static constexpr char FileName[] = "traducaodevexpress.ini";
 
+    Localizer() = default;
+    ~Localizer();
+    Localizer(const Localizer&) = delete;
+    Localizer& operator=(const Localizer&) = delete;
+
+    // Makes this localizer the source of every grid's own texts (ui/grid_texts.hpp) until it
+    // goes; the grids follow its language and activation.
+    void installGridTexts();
+
     // Loads the file; false (and nothing changes) when there is none.
     bool loadFromFile(const std::filesystem::path& path);
     bool loaded() const { return m_ini.has_value(); }
@@ -29,7 +38,7 @@ public:
     // 1-based; a number without a section leaves no language selected.
     void setLanguage(int language);
     int language() const { return m_language; }
-    void setActive(bool active) { m_active = active; }
+    void setActive(bool active);
     bool active() const { return m_active; }
 
     // The text of `key` in the selected language while active; nothing otherwise.
@@ -39,6 +48,7 @@ private:
     std::optional<IniFile> m_ini;
     int m_language = 0;
     bool m_active = false;
+    bool m_installed = false;
 };
 
 }

@@ -37,8 +37,8 @@ db::Variant BuscaValorCampo(const std::string& table, const std::string& column,
                             const db::Variant& key)
 {
     ConsultaDataBase query;
-    query.sql().add("SELECT " + ExigeIdentificador(column) + " FROM " + ExigeIdentificador(table)
-                    + " WHERE " + ExigeIdentificador(keyColumn) + " = :1");
+    query.sql().add("SELECT " + IdentificadorCitado(column) + " FROM " + IdentificadorCitado(table)
+                    + " WHERE " + IdentificadorCitado(keyColumn) + " = :1");
     if (!condition.empty())
         query.sql().add("AND (" + condition + ")");
     query.paramByName("1").setValue(keyAsServerText(key));
@@ -47,11 +47,11 @@ db::Variant BuscaValorCampo(const std::string& table, const std::string& column,
 
 db::Variant LeConfiguracao(const std::string& column)
 {
-    ConsultaDataBase query("SELECT " + ExigeIdentificador(column) + " FROM TELVA.CONFIG_TELVA");
+    ConsultaDataBase query("SELECT " + IdentificadorCitado(column) + " FROM TELVA.CONFIG_TELVA");
     return firstValue(query);
 }
 
-double ProximoSequencial(const std::string& sequence)
+std::int64_t ProximoSequencial(const std::string& sequence)
 {
     const std::string name = Trim(sequence);
     ExigeIdentificador(name);
@@ -65,7 +65,7 @@ double ProximoSequencial(const std::string& sequence)
             throw Erro("Sequence " + name + " não existe!");
         throw;
     }
-    return query.fieldByName("SEQUENCIAL").asFloat();
+    return query.fieldByName("SEQUENCIAL").asLargeInt();
 }
 
 }

@@ -4,12 +4,14 @@
 // the next value of a sequence.
 //
 // Table, column and sequence names go into the SQL text and are checked first
-// (sql_identifier.hpp: IdentificadorInvalido, no statement runs). An extra condition of
+// (sql_identifier.hpp: IdentificadorInvalido, no statement runs); tables and columns go in
+// quoted, so a name is always a table or a column (never current_user or another keyword). An extra condition of
 // BuscaValorCampo is SQL text of the caller's own code and goes in as it stands: never pass
 // a value typed by a user there. Database errors reach the caller unchanged unless said.
 
 #include "platform/db/variant.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace shell {
@@ -28,6 +30,6 @@ db::Variant LeConfiguracao(const std::string& column);
 // nextval of the sequence named (blanks around the name ignored). A sequence that does not
 // exist raises shell::Erro "Sequence <name> não existe!"; every other failure (a lost
 // connection, missing rights) reaches the caller unchanged.
-double ProximoSequencial(const std::string& sequence);
+std::int64_t ProximoSequencial(const std::string& sequence);
 
 }

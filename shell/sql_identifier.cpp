@@ -43,4 +43,17 @@ const std::string& ExigeIdentificador(const std::string& name)
     return name;
 }
 
+std::string IdentificadorCitado(const std::string& name)
+{
+    ExigeIdentificador(name);
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '.')
+            quoted += "\".\"";
+        else
+            quoted += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    }
+    return quoted + "\"";
+}
+
 }

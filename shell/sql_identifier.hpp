@@ -15,4 +15,9 @@ bool IdentificadorValido(std::string_view name);
 // The name itself when valid; throws IdentificadorInvalido otherwise.
 const std::string& ExigeIdentificador(const std::string& name);
 
+// A valid name as a quoted identifier, each part folded to lower case as the server folds an
+// unquoted name ("TELVA_FIS.EMPRESA" is "telva_fis"."empresa"): it always names a table or a
+// column, never a keyword or a function such as current_user. Throws IdentificadorInvalido.
+std::string IdentificadorCitado(const std::string& name);
+
 }

@@ -25,6 +25,11 @@ LANGUAGE sql STABLE AS $$
   SELECT NULLIF(current_setting('telva.sessao', true), '')::integer
 $$;
 
+-- Runs inside the transaction of a caller's first write, so it must never wait: a session
+-- that another cleaner is removing (its row locked, until that cleaner's transaction ends,
+-- which may be a whole file run) is skipped and left for a later cleaner. The rows of an ended
+-- session are touched only by the cleaner that holds its sessao row, and cleaners take those
+-- rows in session order, so no two of them wait on each other.
 CREATE FUNCTION telva.limpa_sessoes_encerradas() RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = telva, pg_catalog AS $$
 DECLARE
@@ -34,6 +39,8 @@ BEGIN
     SELECT s.sessao FROM telva.sessao s
      WHERE NOT EXISTS (SELECT 1 FROM pg_stat_activity a
                         WHERE a.pid = s.pid AND a.backend_start = s.backend_start)
+     ORDER BY s.sessao
+       FOR UPDATE SKIP LOCKED
   LOOP
     PERFORM telva.apaga_linhas_sessao(r.sessao);
     DELETE FROM telva.sessao WHERE sessao = r.sessao;
@@ -49,12 +56,14 @@ BEGIN
   DELETE FROM telva.telva_session_row WHERE sessao = p_sessao;
   DELETE FROM telva.clausula_in_row WHERE sessao = p_sessao;
   DELETE FROM telva_fis.inconsistencia_contabil_pendente WHERE sessao = p_sessao;
+  DELETE FROM telva_fis.inconsistencia_contabilizacao_row WHERE sessao = p_sessao;
 END
 $$;
 
 ALTER TABLE telva.telva_session_row ALTER COLUMN sessao SET DEFAULT telva.sessao_atual();
 ALTER TABLE telva.clausula_in_row ALTER COLUMN sessao SET DEFAULT telva.sessao_atual();
 ALTER TABLE telva_fis.inconsistencia_contabil_pendente ALTER COLUMN sessao SET DEFAULT telva.sessao_atual();
+ALTER TABLE telva_fis.inconsistencia_contabilizacao_row ALTER COLUMN sessao SET DEFAULT telva.sessao_atual();
 
 -- Simple views are updatable: inserts take the session number by default, updates and deletes
 -- see the connection's own rows only.
@@ -62,5 +71,9 @@ CREATE VIEW telva.telva_session AS
   SELECT name, n_value, c_value FROM telva.telva_session_row WHERE sessao = telva.sessao_lida();
 CREATE VIEW telva.clausula_in AS
   SELECT chave, numero, data, caracter FROM telva.clausula_in_row WHERE sessao = telva.sessao_lida();
+CREATE VIEW telva_fis.inconsistencia_contabilizacao AS
+  SELECT id_inconsistencia, codigo_empresa, data, chave, especie, documento, descricao_erro
+    FROM telva_fis.inconsistencia_contabilizacao_row WHERE sessao = telva.sessao_lida();
 GRANT SELECT, INSERT, DELETE ON telva.telva_session TO telva_user;
+GRANT SELECT, INSERT, DELETE ON telva_fis.inconsistencia_contabilizacao TO telva_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON telva.clausula_in TO telva_user;

@@ -1,5 +1,9 @@
--- Inconsistencies of a failed accounting posting, recorded for the user to read.
-CREATE TABLE telva_fis.inconsistencia_contabilizacao (
+-- Inconsistencies of a failed accounting posting, recorded for the user to read. The rows
+-- are the connection's own, as the scratch lists are: the module reads and empties them
+-- through the view telva_fis.inconsistencia_contabilizacao (routines/000_sessao.sql), so two
+-- users whose postings fail at once never see or delete each other's.
+CREATE TABLE telva_fis.inconsistencia_contabilizacao_row (
+  sessao             integer NOT NULL,
   id_inconsistencia  bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
   codigo_empresa     integer,
   data               timestamp(0),
@@ -20,5 +24,6 @@ CREATE TABLE telva_fis.inconsistencia_contabil_pendente (
   documento          varchar(60),
   descricao_erro     varchar(4000)
 );
-GRANT SELECT, INSERT, DELETE ON telva_fis.inconsistencia_contabilizacao TO telva_user;
+CREATE INDEX inconsistencia_contabilizacao_row_sessao ON telva_fis.inconsistencia_contabilizacao_row (sessao);
+GRANT SELECT, INSERT, DELETE ON telva_fis.inconsistencia_contabilizacao_row TO telva_user;
 GRANT SELECT, INSERT, DELETE ON telva_fis.inconsistencia_contabil_pendente TO telva_user;

@@ -8,7 +8,7 @@
 namespace db {
 
 Cursor::Cursor(Database& database, std::string_view sql, CursorMode mode)
-    : m_database(&database), m_statement(sql), m_mode(mode), m_batch(nullptr, detail::clearResult)
+    : m_database(&database), m_statement(sql), m_mode(mode)
 {
     ParsedSql parsed = parseSql(sql);
     m_text = std::move(parsed.text);
@@ -62,7 +62,7 @@ void Cursor::open()
     m_cursorName = "db_cursor_" + std::to_string(m_database->nextObjectId());
     const std::string declare = "DECLARE " + m_cursorName + " NO SCROLL CURSOR"
         + (m_withHold ? " WITH HOLD" : "") + " FOR " + m_text;
-    PQclear(m_database->run(declare, m_params, m_statement));
+    m_database->run(declare, m_params, m_statement);
     m_active = true;
     m_eof = false;
     fetch();
@@ -74,7 +74,7 @@ void Cursor::fetch()
         throw UsageError("The cursor ended with the transaction in which it was opened");
     const std::string sql = "FETCH FORWARD " + std::to_string(m_batchSize) + " FROM " + m_cursorName;
     m_batch.reset();  // the previous batch goes before the next arrives: constant memory
-    m_batch.reset(m_database->runPlain(sql, m_statement));
+    m_batch = m_database->runPlain(sql, m_statement);
     if (m_columns.count() == 0)
         m_columns.load(m_batch.get());
     m_row = 0;
@@ -90,30 +90,30 @@ void Cursor::fetch()
 void Cursor::readSingleRow()
 {
     PGconn* connection = m_database->handle();
-    PGresult* result = PQgetResult(connection);
-    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    detail::ResultPtr result(PQgetResult(connection));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status == PGRES_SINGLE_TUPLE) {
-        m_batch.reset(result);
         if (m_columns.count() == 0)
-            m_columns.load(result);
+            m_columns.load(result.get());
+        m_batch = std::move(result);
         m_row = 0;
         ++m_rowNumber;
         return;
     }
     // The end of the rows, or an error: either way the stream is over.
     if (status == PGRES_TUPLES_OK && m_columns.count() == 0)
-        m_columns.load(result);
-    while (PGresult* rest = PQgetResult(connection))
-        PQclear(rest);
+        m_columns.load(result.get());
+    while (detail::ResultPtr rest{PQgetResult(connection)})
+        ;
     endStream();
     m_eof = true;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         m_batch.reset();
         m_active = false;
-        m_database->raise(result, m_statement);
+        m_database->raise(std::move(result), m_statement);
     }
     // Keep an empty result, so that column lookups still answer.
-    m_batch.reset(result);
+    m_batch = std::move(result);
     m_row = 0;
 }
 
@@ -163,8 +163,8 @@ void Cursor::close()
                 PQcancel(cancel, error, sizeof error);
                 PQfreeCancel(cancel);
             }
-            while (PGresult* rest = PQgetResult(connection))
-                PQclear(rest);
+            while (detail::ResultPtr rest{PQgetResult(connection)})
+                ;
             endStream();
         }
         return;
@@ -181,7 +181,7 @@ void Cursor::close()
         return;
     }
     try {
-        PQclear(m_database->runPlain(sql, sql));
+        m_database->runPlain(sql, sql);
     } catch (const DatabaseError&) {
         // The cursor is gone already (its transaction ended): nothing left to release.
     }

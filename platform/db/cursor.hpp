@@ -25,6 +25,7 @@
 // server, UsageError as said, FieldNotFound for unknown names.
 
 #include "platform/db/database.hpp"
+#include "platform/db/detail/pg_types.hpp"
 #include "platform/db/param.hpp"
 #include "platform/db/result_row.hpp"
 
@@ -99,7 +100,7 @@ private:
     bool m_withHold = false;
     std::uint64_t m_serial = 0;
     bool m_lost = false;  // the transaction of the cursor ended
-    std::unique_ptr<PGresult, void (*)(PGresult*)> m_batch;
+    detail::ResultPtr m_batch;
     int m_row = 0;
     std::int64_t m_rowNumber = 0;
     ResultColumns m_columns;

@@ -109,6 +109,11 @@ void Database::takeHandle(PGconn* connection, bool owned)
     if (m_swallowing)
         PQsetNoticeReceiver(connection, swallowNotice, nullptr);
     m_serialOpen = false;
+    // Values are bound, but the SQL the module writes (the quoted names, the literals of its
+    // own statements) is read as standard SQL only with this on: a backslash is no escape.
+    const char* standard = PQparameterStatus(connection, "standard_conforming_strings");
+    if (!standard || std::string_view(standard) != "on")
+        detail::ResultPtr(PQexec(connection, "SET standard_conforming_strings = on"));
 }
 
 void Database::restoreNotices()
@@ -263,7 +268,7 @@ void Database::startTransaction()
     connectionForStatement();
     if (inTransaction())
         throw UsageError("A transaction is already active");
-    PQclear(runPlain("BEGIN", "BEGIN"));
+    runPlain("BEGIN", "BEGIN");
     ++m_serial;
     m_serialOpen = true;
 }
@@ -273,7 +278,7 @@ void Database::commit()
     if (!inTransaction())
         throw UsageError("No transaction is active");
     currentTransaction();
-    PGresult* result = nullptr;
+    detail::ResultPtr result;
     try {
         result = runPlain("COMMIT", "COMMIT");
     } catch (const DatabaseError&) {
@@ -282,8 +287,7 @@ void Database::commit()
             transactionFinished(false);
         throw;
     }
-    const std::string status = PQcmdStatus(result);
-    PQclear(result);
+    const std::string status = PQcmdStatus(result.get());
     if (status == "ROLLBACK") {
         transactionFinished(false);
         throw TransactionAborted("40000",
@@ -301,7 +305,7 @@ void Database::rollback()
         throw UsageError("No transaction is active");
     currentTransaction();
     try {
-        PQclear(runPlain("ROLLBACK", "ROLLBACK"));
+        runPlain("ROLLBACK", "ROLLBACK");
     } catch (...) {
         transactionFinished(false);
         throw;
@@ -323,16 +327,14 @@ void Database::transactionFinished(bool committed)
 std::int64_t Database::execute(std::string_view sql)
 {
     const std::string text(sql);
-    PGresult* result = runPlain(text, text);
-    const char* tuples = PQcmdTuples(result);
-    const std::int64_t rows = tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;
-    PQclear(result);
-    return rows;
+    const detail::ResultPtr result = runPlain(text, text);
+    const char* tuples = PQcmdTuples(result.get());
+    return tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;
 }
 
 DateTime Database::serverDateTime()
 {
-    detail::ResultPtr result(runPlain("SELECT date_trunc('second', LOCALTIMESTAMP)", "SELECT date_trunc('second', LOCALTIMESTAMP)"));
+    const detail::ResultPtr result = runPlain("SELECT date_trunc('second', LOCALTIMESTAMP)", "SELECT date_trunc('second', LOCALTIMESTAMP)");
     const auto value = detail::parseServerDateTime(PQgetvalue(result.get(), 0, 0));
     if (!value)
         throw ConversionError(std::string("Unexpected server time: ") + PQgetvalue(result.get(), 0, 0));
@@ -341,7 +343,7 @@ DateTime Database::serverDateTime()
 
 std::string Database::currentUser()
 {
-    detail::ResultPtr result(runPlain("SELECT current_user", "SELECT current_user"));
+    const detail::ResultPtr result = runPlain("SELECT current_user", "SELECT current_user");
     return PQgetvalue(result.get(), 0, 0);
 }
 
@@ -368,40 +370,39 @@ PGconn* Database::connectionForStatement()
     return m_conn;
 }
 
-PGresult* Database::run(const std::string& sql, const Params& params, const std::string& statement)
+detail::ResultPtr Database::run(const std::string& sql, const Params& params, const std::string& statement)
 {
     PGconn* connection = connectionForStatement();
     const detail::BoundValues bound(params);
-    PGresult* result = PQexecParams(connection, sql.c_str(), bound.count(), bound.types.data(),
-                                    bound.values.data(), nullptr, nullptr, 0);
-    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    detail::ResultPtr result(PQexecParams(connection, sql.c_str(), bound.count(), bound.types.data(),
+                                          bound.values.data(), nullptr, nullptr, 0));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        raise(result, statement);
+        raise(std::move(result), statement);
     return result;
 }
 
-PGresult* Database::runPlain(const std::string& sql, const std::string& statement)
+detail::ResultPtr Database::runPlain(const std::string& sql, const std::string& statement)
 {
     PGconn* connection = connectionForStatement();
-    PGresult* result = PQexec(connection, sql.c_str());
-    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    detail::ResultPtr result(PQexec(connection, sql.c_str()));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        raise(result, statement);
+        raise(std::move(result), statement);
     return result;
 }
 
-void Database::raise(PGresult* result, const std::string& statement)
+void Database::raise(detail::ResultPtr result, const std::string& statement)
 {
-    std::string sqlState = field(result, PG_DIAG_SQLSTATE);
-    std::string primary = field(result, PG_DIAG_MESSAGE_PRIMARY);
-    const std::string detail = field(result, PG_DIAG_MESSAGE_DETAIL);
-    const std::string hint = field(result, PG_DIAG_MESSAGE_HINT);
+    std::string sqlState = field(result.get(), PG_DIAG_SQLSTATE);
+    std::string primary = field(result.get(), PG_DIAG_MESSAGE_PRIMARY);
+    const std::string detail = field(result.get(), PG_DIAG_MESSAGE_DETAIL);
+    const std::string hint = field(result.get(), PG_DIAG_MESSAGE_HINT);
     if (primary.empty())
-        primary = trimmedMessage(result ? PQresultErrorMessage(result) : "");
+        primary = trimmedMessage(result ? PQresultErrorMessage(result.get()) : "");
     if (primary.empty() && m_conn)
         primary = trimmedMessage(PQerrorMessage(m_conn));
-    if (result)
-        PQclear(result);
+    result.reset();
     const bool dead = m_conn && PQstatus(m_conn) == CONNECTION_BAD;
     if (dead || sqlState.compare(0, 2, "08") == 0) {
         if (sqlState.empty())
@@ -455,7 +456,7 @@ void Database::runDeferred()
     auto pending = std::move(m_deferred);
     m_deferred.clear();
     for (const auto& sql : pending)
-        PQclear(PQexec(m_conn, sql.c_str()));  // cleanup only: an error here changes nothing
+        detail::ResultPtr(PQexec(m_conn, sql.c_str()));  // cleanup only: an error here changes nothing
 }
 
 }

@@ -33,6 +33,7 @@
 // ("Data_Base", "data_base"). Everything runs on the host's user-interface thread.
 
 #include "platform/db/date_time.hpp"
+#include "platform/db/detail/pg_types.hpp"
 #include "platform/db/text_lines.hpp"
 
 #include <libpq-fe.h>
@@ -127,10 +128,10 @@ private:
     PGconn* connectionForStatement();
     // Runs `sql` ($n form) with bound values and returns the result, or throws the typed
     // error; `statement` is the caller's text for the error.
-    PGresult* run(const std::string& sql, const Params& params, const std::string& statement);
-    PGresult* runPlain(const std::string& sql, const std::string& statement);
-    // Throws the typed error of a failed result (and clears it).
-    [[noreturn]] void raise(PGresult* result, const std::string& statement);
+    detail::ResultPtr run(const std::string& sql, const Params& params, const std::string& statement);
+    detail::ResultPtr runPlain(const std::string& sql, const std::string& statement);
+    // Throws the typed error of a failed result (null: the connection's last error).
+    [[noreturn]] void raise(detail::ResultPtr result, const std::string& statement);
     // A single-row stream owns the connection until it ends.
     void beginStream(DatabaseClient* stream);
     void endStream(DatabaseClient* stream);

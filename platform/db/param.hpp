@@ -54,6 +54,7 @@ public:
     bool asBoolean() const { return value().toBool(); }
     void setAsString(std::string value) { setValue(Variant(std::move(value))); }
     void setAsInteger(int value) { setValue(Variant(value)); }
+    void setAsLargeInt(std::int64_t value) { setValue(Variant(static_cast<long long>(value))); }
     void setAsFloat(double value) { setValue(Variant(value)); }
     void setAsCurrency(Currency value) { setValue(Variant(value)); }
     void setAsDateTime(DateTime value) { setValue(Variant(value)); }

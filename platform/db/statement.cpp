@@ -11,7 +11,7 @@
 namespace db {
 
 Statement::Statement(Database& database, std::string_view sql)
-    : m_database(&database), m_statement(sql), m_result(nullptr, detail::clearResult)
+    : m_database(&database), m_statement(sql)
 {
     ParsedSql parsed = parseSql(sql);
     m_text = std::move(parsed.text);
@@ -35,13 +35,13 @@ std::int64_t Statement::execute()
     PGconn* connection = startExecution();
     const detail::BoundValues bound(m_params);
     prepare(connection, bound);
-    PGresult* result = PQexecPrepared(connection, m_name.c_str(), bound.count(), bound.values.data(),
-                                      nullptr, nullptr, 0);
-    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    detail::ResultPtr result(PQexecPrepared(connection, m_name.c_str(), bound.count(), bound.values.data(),
+                                            nullptr, nullptr, 0));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        m_database->raise(result, m_statement);
-    takeResult(result);
-    const char* tuples = PQcmdTuples(result);
+        m_database->raise(std::move(result), m_statement);
+    takeResult(std::move(result));
+    const char* tuples = PQcmdTuples(m_result.get());
     return tuples && *tuples ? std::strtoll(tuples, nullptr, 10) : 0;
 }
 
@@ -62,20 +62,19 @@ void Statement::prepare(PGconn* connection, const detail::BoundValues& bound)
     if (!m_name.empty())
         return;
     const std::string name = "db_stmt_" + std::to_string(m_database->nextObjectId());
-    PGresult* prepared = PQprepare(connection, name.c_str(), m_text.c_str(), bound.count(), bound.types.data());
-    if (!prepared || PQresultStatus(prepared) != PGRES_COMMAND_OK)
-        m_database->raise(prepared, m_statement);
-    PQclear(prepared);
+    detail::ResultPtr prepared(PQprepare(connection, name.c_str(), m_text.c_str(), bound.count(), bound.types.data()));
+    if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK)
+        m_database->raise(std::move(prepared), m_statement);
     m_name = name;
     m_columns.clear();
 }
 
-void Statement::takeResult(PGresult* result)
+void Statement::takeResult(detail::ResultPtr result)
 {
-    m_result.reset(result);
+    m_result = std::move(result);
     m_row = 0;
-    if (m_columns.count() == 0 && PQnfields(result) > 0)
-        m_columns.load(result);
+    if (m_columns.count() == 0 && PQnfields(m_result.get()) > 0)
+        m_columns.load(m_result.get());
 }
 
 void Statement::executeAhead(int count, const std::function<void(int)>& bind)
@@ -108,48 +107,39 @@ void Statement::executeAhead(int count, const std::function<void(int)>& bind)
 
     // Every execution answers with its result and a null; the sync closes the batch. A
     // failed execution aborts the ones after it up to the sync.
-    PGresult* firstError = nullptr;
+    detail::ResultPtr firstError;
     bool synced = PQpipelineSync(connection) == 1;
     int nulls = 0;
-    std::vector<PGresult*> results;
+    std::vector<detail::ResultPtr> results;
     results.reserve(std::size_t(sent));
     while (synced) {
-        PGresult* result = PQgetResult(connection);
+        detail::ResultPtr result(PQgetResult(connection));
         if (!result) {
             if (PQstatus(connection) == CONNECTION_BAD || ++nulls > sent)
                 break;
             continue;
         }
-        const ExecStatusType status = PQresultStatus(result);
-        if (status == PGRES_PIPELINE_SYNC) {
-            PQclear(result);
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (status == PGRES_PIPELINE_SYNC)
             break;
-        }
-        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
-            results.push_back(result);
-        } else if (status == PGRES_FATAL_ERROR && !firstError) {
-            firstError = result;
-        } else {
-            PQclear(result);
-        }
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)
+            results.push_back(std::move(result));
+        else if (status == PGRES_FATAL_ERROR && !firstError)
+            firstError = std::move(result);
     }
     if (PQstatus(connection) != CONNECTION_BAD)
         PQexitPipelineMode(connection);
 
     const bool complete = !firstError && !bindError && int(results.size()) == sent && sent == count;
     if (!complete) {
-        for (PGresult* result : results)
-            PQclear(result);
-        if (bindError) {
-            PQclear(firstError);
+        if (bindError)
             std::rethrow_exception(bindError);
-        }
-        m_database->raise(firstError, m_statement);
+        m_database->raise(std::move(firstError), m_statement);
     }
-    for (PGresult* result : results) {
-        m_ahead.emplace_back(result, detail::clearResult);
-        if (m_columns.count() == 0 && PQnfields(result) > 0)
-            m_columns.load(result);
+    for (detail::ResultPtr& result : results) {
+        if (m_columns.count() == 0 && PQnfields(result.get()) > 0)
+            m_columns.load(result.get());
+        m_ahead.push_back(std::move(result));
     }
 }
 
@@ -157,7 +147,7 @@ void Statement::useAhead(int i)
 {
     if (i < 0 || i >= aheadCount() || !m_ahead[std::size_t(i)])
         throw UsageError("No result ahead at " + std::to_string(i));
-    takeResult(m_ahead[std::size_t(i)].release());
+    takeResult(std::move(m_ahead[std::size_t(i)]));
 }
 
 int Statement::rowCount() const
@@ -229,7 +219,7 @@ void Statement::deallocate()
         return;
     }
     try {
-        PQclear(m_database->runPlain(sql, sql));
+        m_database->runPlain(sql, sql);
     } catch (const DatabaseError&) {
         // Gone with its session already.
     }

@@ -14,6 +14,7 @@
 // when the Database is streaming in single-row mode, FieldNotFound for unknown names.
 
 #include "platform/db/database.hpp"
+#include "platform/db/detail/pg_types.hpp"
 #include "platform/db/param.hpp"
 #include "platform/db/result_row.hpp"
 
@@ -76,15 +77,15 @@ private:
     void requireRow() const;
     PGconn* startExecution();
     void prepare(PGconn* connection, const detail::BoundValues& bound);
-    void takeResult(PGresult* result);
+    void takeResult(detail::ResultPtr result);
 
     Database* m_database;
     std::string m_statement;
     std::string m_text;
     Params m_params;
     std::string m_name;
-    std::unique_ptr<PGresult, void (*)(PGresult*)> m_result;
-    std::vector<std::unique_ptr<PGresult, void (*)(PGresult*)>> m_ahead;
+    detail::ResultPtr m_result;
+    std::vector<detail::ResultPtr> m_ahead;
     int m_row = 0;
     ResultColumns m_columns;
 };

@@ -3,11 +3,13 @@
 #include "platform/ui/data_set_model.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "platform/ui/exception_hook.hpp"
+#include "platform/ui/grid_texts.hpp"
 
 #include "platform/db/query.hpp"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -58,7 +60,13 @@ private:
 
 DataGrid::DataGrid(QWidget* parent)
     : QTableView(parent), m_model(new DataSetModel(this)), m_footer(new GridFooter(*this, this))
+    , m_noData(new QLabel(viewport()))
 {
+    m_noData->setObjectName("NoDataInfo");
+    m_noData->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_noData->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_noData->setText(gridText(GridNoDataInfo));
+    detail::registerGrid(this);
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -80,10 +88,28 @@ DataGrid::DataGrid(QWidget* parent)
         applyWidths();
         if (m_model->hasFooter() && !m_footerVisible)
             setFooterVisible(true);
+        showNoDataInfo();
     });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { showNoDataInfo(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { showNoDataInfo(); });
+    showNoDataInfo();
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid()
+{
+    detail::unregisterGrid(this);
+}
+
+void DataGrid::retranslate()
+{
+    m_noData->setText(gridText(GridNoDataInfo));
+}
+
+void DataGrid::showNoDataInfo()
+{
+    m_noData->setGeometry(0, 6, viewport()->width(), fontMetrics().height() + 4);
+    m_noData->setVisible(m_model->rowCount() == 0);
+}
 
 void DataGrid::setDataSource(db::DataSource* source)
 {
@@ -225,6 +251,7 @@ void DataGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     layoutFooter();
+    showNoDataInfo();
 }
 
 void DataGrid::layoutFooter()

@@ -14,8 +14,10 @@
 //   - rows are selected whole, several at a time (Ctrl/Shift); Ctrl+C copies the selected
 //     rows, visible columns in displayed order, cells by tab and rows by line feed, through
 //     the dialog service's clipboard;
-//   - forEachDisplayedRow walks the rows as displayed, without moving the dataset.
-// Owns the model and the footer widget; owns neither source nor dataset.
+//   - forEachDisplayedRow walks the rows as displayed, without moving the dataset;
+//   - a grid without rows shows the grid text cxSGridNoDataInfo (grid_texts.hpp) in a label
+//     named "NoDataInfo" over its empty area.
+// Owns the model, the footer widget and the label; owns neither source nor dataset.
 
 #include "platform/ui/grid_column.hpp"
 
@@ -31,6 +33,8 @@ class DataSource;
 class Field;
 class Query;
 }
+
+class QLabel;
 
 namespace ui {
 
@@ -80,6 +84,9 @@ public:
 
     void forEachDisplayedRow(const std::function<void(const DisplayedRow&)>& callback) const;
 
+    // Shows the grid texts again (the source of grid_texts.hpp changed).
+    void retranslate();
+
 signals:
     void titleClicked(int column);
 
@@ -93,10 +100,12 @@ private:
     void followDataSet(int row);
     void applyWidths();
     void layoutFooter();
+    void showNoDataInfo();
     std::vector<int> visibleColumns() const;
 
     DataSetModel* m_model;
     GridFooter* m_footer;
+    QLabel* m_noData;
     bool m_footerVisible = false;
     bool m_following = false;
 };

@@ -82,6 +82,9 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& title, const 
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(cleanSuffix(defaultExt));
+    // The module asks its own question about an existing file where it has one (and a writer
+    // overwrites by design): the dialog asking too would ask twice.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (QFileInfo(initialPath).isDir())
         dialog.setDirectory(initialPath);
     else if (!initialPath.isEmpty())

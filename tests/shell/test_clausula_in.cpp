@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Stored{"integer", db::Variant(42), "42||"}, Stored{"smallint", db::Variant(short(-3)), "-3||"},
                     Stored{"byte", db::Variant((unsigned char)200), "200||"},
                     Stored{"single", db::Variant(0.1f), "0.1||"}, Stored{"double", db::Variant(1234.5678), "1234.5678||"},
+                    Stored{"whole double", db::Variant(20240131.0), "20240131||"},
                     Stored{"currency", db::Variant(db::Currency::parse("10,25")), "10.2500||"},
                     Stored{"date", db::Variant(db::DateTime::fromDate(2024, 3, 5)), "|2024-03-05 00:00:00|"},
                     Stored{"date and time", db::Variant(db::DateTime::fromParts(2024, 3, 5, 14, 7, 9)),

@@ -7,6 +7,8 @@
 #include "platform/ui/exception_hook.hpp"
 #include "platform/ui/language_dispatcher.hpp"
 #include "shell/datamodule_library.hpp"
+#include "shell/module_error.hpp"
+#include "shell/session_parameters.hpp"
 #include "module/dbsync.hpp"
 #include "module/lifecycle.hpp"
 
@@ -129,6 +131,19 @@ TEST_F(ModuleTest, WithoutTheDataModuleDBSyncRefuses)
 {
     shell::LibExit();
     EXPECT_THROW(sync(), std::logic_error);
+}
+
+TEST_F(SyncedTest, AParameterWithALineBreakIsRefusedAndNothingIsDeleted)
+{
+    // A value that would add a line of its own ("PASSWORD=...") to the parameter list.
+    for (const char* row : {"('*BDE*SQLQRYMODE', 1, E'LOCAL\\r\\nPASSWORD=segredo')",
+                            "(E'*BDE*LANG\\nUAGE', 1, '2')"}) {
+        exec("delete from telva.telva_session");
+        exec("insert into telva.telva_session (name, n_value, c_value) values ('*BDE*LANGUAGE', 0, '1'), " +
+             std::string(row));
+        EXPECT_THROW(shell::LeParametrosSessao(), shell::Erro) << row;
+        EXPECT_EQ(scalar("select count(*) from telva.telva_session"), "2") << row;
+    }
 }
 
 TEST(IdiomaDosParametros, ReadsAnIntegerOr1)

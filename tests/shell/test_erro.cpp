@@ -168,7 +168,12 @@ protected:
                  + "', 'Conta contábil não informada para o item " + std::to_string(i) + "')");
     }
 
-    std::string tableRows() { return committed("select count(*) from telva_fis.inconsistencia_contabilizacao"); }
+    // The module's own rows, as another connection sees them committed.
+    std::string tableRows()
+    {
+        const std::string sessao = scalar("select coalesce(telva.sessao_lida(), -1)");
+        return committed("select count(*) from telva_fis.inconsistencia_contabilizacao_row where sessao = " + sessao);
+    }
 
     static db::UserRaised postingError()
     {
@@ -225,18 +230,49 @@ TEST_F(AccountingErrors, WithoutInconsistenciesShowsNothing)
     EXPECT_TRUE(shell::F_ProcessarContabilizacaoInconsistencia.isNull());
 }
 
-TEST_F(AccountingErrors, EmptiesTheTableForEveryUser)
+TEST_F(AccountingErrors, ShowsAndEmptiesOnlyTheUsersOwnInconsistencies)
 {
+    // Another user whose posting failed at the same time.
     testsupport::Connection other(database.connect());
     testsupport::exec(other, "insert into telva_fis.inconsistencia_contabilizacao (codigo_empresa, chave)"
                              " values (9, 'de outro usuário')");
     recordPending(1);
-    user->onModal([](QWidget&) { return ui::ModalResult::Ok; });
+    QStringList rows;
+    user->onModal([&](QWidget& window) {
+        auto& lista = dynamic_cast<shell::TF_ProcessarContabilizacaoInconsistencia&>(window);
+        lista.cxGrid1->forEachDisplayedRow([&](const ui::DisplayedRow& row) { rows << row.texts.at(2); });
+        return ui::ModalResult::Ok;
+    });
 
     ui::handleException(postingError());
 
     ASSERT_EQ(user->modalRuns().size(), 1u);
+    EXPECT_EQ(rows, QStringList({"NF-1"}));
     EXPECT_EQ(tableRows(), "0");
+    EXPECT_EQ(testsupport::scalar(other, "select chave from telva_fis.inconsistencia_contabilizacao"),
+              "de outro usuário");
+}
+
+TEST_F(AccountingErrors, SairAndEscCloseTheList)
+{
+    for (const char* how : {"B_Sair", "Esc"}) {
+        recordPending(1);
+        bool closed = false;
+        user->onModal([&](QWidget& window) {
+            auto& lista = dynamic_cast<shell::TF_ProcessarContabilizacaoInconsistencia&>(window);
+            lista.show();
+            EXPECT_EQ(lista.B_Sair->text(), QStringLiteral("&Sair"));
+            EXPECT_EQ(lista.Sair1->shortcut(), QKeySequence(Qt::Key_Escape));
+            if (std::string_view(how) == "Esc")
+                lista.Sair1->trigger();
+            else
+                lista.B_Sair->click();
+            closed = !lista.isVisible();
+            return ui::ModalResult::Cancel;
+        });
+        ui::handleException(postingError());
+        EXPECT_TRUE(closed) << how;
+    }
 }
 
 TEST_F(AccountingErrors, FailureAfterTheRecordStepStillEmptiesTheTable)
@@ -257,6 +293,11 @@ TEST_F(AccountingErrors, FailureAfterTheRecordStepStillEmptiesTheTable)
 
 TEST_F(AccountingErrors, PrintsTheListOnA4)
 {
+    // The footer carries the product's name of the installation's setting, as the listing does.
+    qputenv("APURACAO_NOME_PRODUTO", "Fiscal Telva 9");
+    struct Unset {
+        ~Unset() { qunsetenv("APURACAO_NOME_PRODUTO"); }
+    } unset;
     recordPending(3);
     const QString pdf = shotPath("inconsistencias_contabeis.pdf");
     QFile::remove(pdf);
@@ -283,7 +324,7 @@ TEST_F(AccountingErrors, PrintsTheListOnA4)
         text.append(buffer, n);
     for (const char* expected : {"Relação Inconsistências Contabilização", "Empresa: <Todas>", "Período:", "Espécie",
                                  "NF-1", "NF-2", "NF-3", "Conta contábil não informada para o item 2", "Emissão:",
-                                 "Pag.: 1"})
+                                 "Pag.: 1", "Fiscal Telva 9"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 

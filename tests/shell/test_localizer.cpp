@@ -4,6 +4,11 @@
 #include "shell/ini_file.hpp"
 #include "shell/localizer.hpp"
 
+#include "platform/ui/data_grid.hpp"
+#include "platform/ui/find_child.hpp"
+
+#include <QLabel>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -66,6 +71,32 @@ TEST_F(LocalizerFile, TranslatesInTheSelectedLanguageOnlyWhileActive)
     EXPECT_EQ(localizer.translate("cxSFilterBoxCaption"), "Filter");
     localizer.setLanguage(3);
     EXPECT_EQ(localizer.translate("cxSFilterBoxCaption"), std::nullopt);
+}
+
+TEST_F(LocalizerFile, GridsShowTheirTextsFromTheFileInTheChosenLanguage)
+{
+    ui::DataGrid grid;
+    grid.resize(300, 120);
+    grid.show();
+    const QLabel& noData = ui::findChildByName<QLabel>(grid, "NoDataInfo");
+    EXPECT_TRUE(noData.isVisible());
+    EXPECT_EQ(noData.text(), QStringLiteral("<No data to display>"));
+    {
+        shell::Localizer localizer;
+        ASSERT_TRUE(localizer.loadFromFile(write(Traducao)));
+        localizer.installGridTexts();
+        localizer.setLanguage(1);
+        EXPECT_EQ(noData.text(), QStringLiteral("<No data to display>"));  // not active yet
+        localizer.setActive(true);
+        EXPECT_EQ(noData.text(), QStringLiteral("<Sem dados>"));
+        ui::DataGrid later;  // a grid made afterwards reads the file too
+        EXPECT_EQ(ui::findChildByName<QLabel>(later, "NoDataInfo").text(), QStringLiteral("<Sem dados>"));
+        localizer.setLanguage(2);  // no translation of that text there
+        EXPECT_EQ(noData.text(), QStringLiteral("<No data to display>"));
+        localizer.setLanguage(1);
+    }
+    // The localizer gone, the grids have their own texts again.
+    EXPECT_EQ(noData.text(), QStringLiteral("<No data to display>"));
 }
 
 TEST_F(LocalizerFile, MissingFileIsNoError)

@@ -119,12 +119,23 @@ TEST_F(SyncedTest, LeConfiguracaoReadsTheFirstRow)
 
 TEST_F(SyncedTest, LeConfiguracaoOfAnUnknownColumnRaisesTheServersError)
 {
-    try {
-        shell::LeConfiguracao("coluna_que_nao_existe");
-        FAIL();
-    } catch (const db::DatabaseError& error) {
-        EXPECT_EQ(error.sqlState(), "42703");
+    // Keywords and functions are no columns either: never the server's user or time.
+    for (const char* column : {"coluna_que_nao_existe", "current_user", "CURRENT_TIMESTAMP", "session_user"}) {
+        try {
+            shell::LeConfiguracao(column);
+            ADD_FAILURE() << column;
+        } catch (const db::DatabaseError& error) {
+            EXPECT_EQ(error.sqlState(), "42703") << column;
+        }
     }
+}
+
+TEST_F(Lookup, BuscaValorCampoNamesOnlyColumnsAndTables)
+{
+    EXPECT_THROW(shell::BuscaValorCampo("telva.item_teste", "current_user", "id", "", db::Variant(1)), db::DatabaseError);
+    EXPECT_THROW(shell::BuscaValorCampo("telva.item_teste", "descricao", "user", "", db::Variant("postgres")),
+                 db::DatabaseError);
+    EXPECT_EQ(shell::IdentificadorCitado("TELVA_FIS.Empresa"), "\"telva_fis\".\"empresa\"");
 }
 
 class Sequence : public SyncedTest {

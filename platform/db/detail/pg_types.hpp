@@ -1,7 +1,8 @@
 #pragma once
 
-// Built-in PostgreSQL type OIDs (pg_type.dat), fixed across server versions, and the small
-// RAII helper for libpq results.
+// Built-in PostgreSQL type OIDs (pg_type.dat), fixed across server versions, and the one
+// owner of a libpq result across the data layer: every PGresult lives in a ResultPtr from the
+// moment libpq hands it over, so no path can forget a PQclear or clear one twice.
 
 #include <libpq-fe.h>
 
@@ -32,7 +33,5 @@ struct ResultDeleter {
     void operator()(PGresult* result) const { PQclear(result); }
 };
 using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
-
-inline void clearResult(PGresult* result) { PQclear(result); }
 
 }

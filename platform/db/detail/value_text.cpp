@@ -30,6 +30,14 @@ double toDouble(std::string_view text)
     invalid(text, "floating point value");
 }
 
+std::size_t significantDigits(const Decimal& d)
+{
+    if (!d.whole.empty())
+        return d.whole.size() + d.fraction.size();
+    const std::size_t first = d.fraction.find_first_not_of('0');
+    return first == std::string::npos ? 0 : d.fraction.size() - first;
+}
+
 }
 
 int checkedInt(std::int64_t value)
@@ -174,10 +182,21 @@ Variant textAsVariant(FieldType type, std::string_view text)
         return Variant(int(textAsInt64(type, text)));
     case FieldType::LargeInt:
         return Variant(static_cast<long long>(textAsInt64(type, text)));
-    case FieldType::Numeric:
-        if (auto c = Currency::tryParse(text); c && Decimal::parse(text)->fraction.size() <= 4)
-            return Variant(*c);
-        return Variant(toDouble(text));
+    case FieldType::Numeric: {
+        const auto d = Decimal::parse(text);
+        if (!d)
+            return Variant(std::string(text));  // NaN
+        if (d->fraction.size() <= 4)
+            if (auto c = Currency::tryParse(text))
+                return Variant(*c);
+        // Quantities and rates with five or six places are doubles, as the grids and the
+        // formats expect: up to 15 significant digits a double reads back to the very same
+        // decimal. Anything longer (beyond Currency's range, or more digits than a double
+        // holds) keeps the server's own text, exact, and binds back as that text.
+        if (significantDigits(*d) <= 15)
+            return Variant(toDouble(text));
+        return Variant(std::string(text));
+    }
     case FieldType::Float:
         return Variant(toDouble(text));
     case FieldType::Date:

@@ -6,6 +6,7 @@
 #include "framework/detail_grid5.hpp"
 #include "platform/db/data_source.hpp"
 #include "platform/ui/data_grid.hpp"
+#include "platform/ui/data_set_model.hpp"
 #include "platform/ui/db_edit.hpp"
 #include "platform/ui/db_memo.hpp"
 #include "platform/ui/exception_hook.hpp"
@@ -343,6 +344,30 @@ TEST_F(RecordWindow, FailedDeleteRollsBackAndDropsTheCachedChanges)
     EXPECT_EQ(committed("SELECT count(*) FROM telva.teste_registro"), "3");
     EXPECT_EQ(registros.recordCount(), 3);
     EXPECT_FALSE(registros.updatesPending());
+}
+
+TEST_F(RecordWindow, TitleClickSortsTheGridsQueryByTheColumn)
+{
+    // A grid of the record window over a query of its own, as the detail pages are.
+    db::Query itens(Database1);
+    itens.setSql("SELECT id, nome, obs FROM telva.teste_registro");
+    db::DataSource DS_Itens(&itens);
+    janela.Grade->setDataSource(&DS_Itens);
+    itens.open();
+    const auto primeiro = [&] {
+        itens.first();
+        return itens.fieldByName("nome").asString();
+    };
+
+    janela.CliqueTitulo(*janela.Grade, janela.Grade->dataModel().columnOfField("nome"));
+    EXPECT_EQ(primeiro(), "Alfa");
+    janela.CliqueTitulo(*janela.Grade, janela.Grade->dataModel().columnOfField("obs"));
+    EXPECT_EQ(primeiro(), "Alfa");
+    janela.CliqueTitulo(*janela.Grade, janela.Grade->dataModel().columnOfField("id"));
+    EXPECT_EQ(primeiro(), "Beta");
+    EXPECT_EQ(itens.sql().text(), "SELECT id, nome, obs FROM telva.teste_registro\n/* Clausula WHERE */\n"
+                                  "/* Clausula ORDER BY */\nORDER BY \"id\"\n");
+    janela.Grade->setDataSource(&janela.DS_Registro);
 }
 
 }

@@ -112,9 +112,12 @@ TEST_F(FiltroGlobal2, TwoCriteriaRewriteAndReopenTheMainQueryWhoseParametersKeep
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[1], "/* Clausula WHERE */");
     EXPECT_EQ(lines[2], "WHERE ");
-    EXPECT_EQ(lines[3], "  \"valor\" > 15");
-    EXPECT_EQ(lines[4], "AND  \"emissao\" BETWEEN TO_DATE('01/01/2024','DD-MM-YYYY') AND "
-                        "TO_DATE('31/01/2024','DD-MM-YYYY')");
+    EXPECT_EQ(lines[3], "  \"valor\" > :filtro_1");
+    EXPECT_EQ(lines[4], "AND  \"emissao\" BETWEEN :filtro_2 AND :filtro_3");
+    // The typed values are bound, never written into the text.
+    EXPECT_EQ(main.paramByName("filtro_1").value().kind(), db::VariantKind::Int64);
+    EXPECT_EQ(main.paramByName("filtro_1").asInteger(), 15);
+    EXPECT_EQ(main.paramByName("filtro_3").asDateTime(), db::DateTime::fromDate(2024, 1, 31));
     EXPECT_EQ(lines[5], "/* Clausula ORDER BY */");
     EXPECT_EQ(lines[6], "order by id desc");
     EXPECT_TRUE(errors.empty());
@@ -189,6 +192,24 @@ INSTANTIATE_TEST_SUITE_P(Criteria, FilterRows, testing::Values(
     FilterCase{"decimal_comma", {{"", "valor", "MENOR IGUAL", "20,00", ""}}, {1, 2}},
     FilterCase{"date_between", {{"", "emissao", "ENTRE", "01/01/2024", "31/01/2024"}}, {1, 2}},
     FilterCase{"first_connector_ignored", {{"OU", "id", "DIFERENTE", "1", ""}}, {2, 3, 4}}));
+
+// A typed backslash means itself; % and _ stay the wildcards the user may type.
+class LikePatterns : public FiltroGlobal2, public testing::WithParamInterface<FilterCase> {
+protected:
+    LikePatterns() { exec("update public.nota set cliente = 'Serra\\Azul_1' where id = 3"); }
+};
+
+TEST_P(LikePatterns, ShowOnlyTheMatchingRows)
+{
+    ASSERT_TRUE(filterWith(GetParam().rows)) << (errors.empty() ? "" : errors.front());
+    EXPECT_EQ(ids(), GetParam().ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(Criteria, LikePatterns, testing::Values(
+    FilterCase{"backslash_contained", {{"", "cliente", "CONTENDO", "a\\A", ""}}, {3}},
+    FilterCase{"backslash_at_the_end", {{"", "cliente", "FINALIZADO", "\\Azul_1", ""}}, {3}},
+    FilterCase{"underscore_is_any_character", {{"", "cliente", "CONTENDO", "l_1", ""}}, {3}},
+    FilterCase{"percent_is_any_text", {{"", "cliente", "INICIADO", "C%l", ""}}, {1}}));
 
 TEST_F(FiltroGlobal2, TheCriteriaLiveInTheClientCacheAlone)
 {

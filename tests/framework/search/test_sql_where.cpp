@@ -45,24 +45,31 @@ TEST(EnvolvePesquisa, WrapsTheCallersLinesAndAddsTheOrderColumn)
 struct PredicadoCase {
     const char* operador;
     const char* valor;
-    const char* expected;
+    const char* sql;
+    const char* bound;
 };
 
 class PredicadoTable : public testing::TestWithParam<PredicadoCase> {};
 
-TEST_P(PredicadoTable, WritesTheOperatorAndTheTrimmedLiteral)
+TEST_P(PredicadoTable, WritesTheOperatorAndBindsTheTrimmedValue)
 {
-    EXPECT_EQ(framework::Predicado(GetParam().operador, GetParam().valor), GetParam().expected);
+    const framework::PredicadoLigado p = framework::Predicado(GetParam().operador, GetParam().valor);
+    EXPECT_EQ(p.sql, GetParam().sql);
+    EXPECT_EQ(p.valor.kind(), db::VariantKind::String);
+    EXPECT_EQ(p.valor.toString(), GetParam().bound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operators, PredicadoTable, testing::Values(
-    PredicadoCase{"Contendo", " abc ", "LIKE '%abc%' "},
-    PredicadoCase{"Iniciado", "abc", "LIKE 'abc%' "},
-    PredicadoCase{"Finalizado", "abc", "LIKE '%abc' "},
-    PredicadoCase{"=", "D'Ávila", "= 'D''Ávila' "},
-    PredicadoCase{"<=", "10", "<= '10' "},
-    PredicadoCase{"<>", "", "<> '' "},
-    PredicadoCase{"Contendo", "x' or '1'='1", "LIKE '%x'' or ''1''=''1%' "}));
+    PredicadoCase{"Contendo", " abc ", "LIKE :pesquisa_valor ", "%abc%"},
+    PredicadoCase{"Iniciado", "abc", "LIKE :pesquisa_valor ", "abc%"},
+    PredicadoCase{"Finalizado", "abc", "LIKE :pesquisa_valor ", "%abc"},
+    PredicadoCase{"=", "D'Ávila", "= :pesquisa_valor ", "D'Ávila"},
+    PredicadoCase{"<=", "10", "<= :pesquisa_valor ", "10"},
+    PredicadoCase{"<>", "", "<> :pesquisa_valor ", ""},
+    PredicadoCase{"Contendo", "x' or '1'='1", "LIKE :pesquisa_valor ", "%x' or '1'='1%"},
+    // a backslash means itself in a pattern; % and _ stay wildcards
+    PredicadoCase{"Contendo", "C:\\pasta_1%", "LIKE :pesquisa_valor ", "%C:\\\\pasta_1%%"},
+    PredicadoCase{"=", "a\\b", "= :pesquisa_valor ", "a\\b"}));
 
 struct ExpressaoCase {
     framework::TipoColuna tipo;
@@ -182,7 +189,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, OrdenaGridPorColunaTable, testing::Values(
                     "select * from t order by \"nome\" DESC /* ORDER DESC */\n", "nome",
                     "select * from t order by \"nome\" ASC /* ORDER ASC */"},
     OrdenaTextoCase{"another column", "select * from t order by \"nome\" ASC /* ORDER ASC */", "codigo",
-                    "select * from t order by \"codigo\" ASC /* ORDER ASC */"}));
+                    "select * from t order by \"codigo\" ASC /* ORDER ASC */"},
+    OrdenaTextoCase{"the words inside names, literals, comments and sub-selects do not count",
+                    "select somewhere, \"order by\" from t /* where */\n"
+                    "where nome <> 'where x order by y' and id in (select id from u where a = 1 order by 1)\n",
+                    "nome",
+                    "select somewhere, \"order by\" from t /* where */ where nome <> 'where x order by y' and "
+                    "id in (select id from u where a = 1 order by 1) order by \"nome\" ASC /* ORDER ASC */"},
+    OrdenaTextoCase{"order and by on two lines", "select * from t\nORDER\n  BY \"nome\" ASC /* ORDER ASC */",
+                    "nome", "select * from t order by \"nome\" DESC /* ORDER DESC */"}));
 
 // --- the filter ---------------------------------------------------------------------------
 
@@ -214,14 +229,25 @@ struct FiltroCase {
     const char* name;
     std::vector<framework::Criterio> criterios;
     framework::EstadoFiltro estado;
-    LinhasSql clause;  // the lines after the original text, when ready
+    LinhasSql clause;                  // the lines after the original text, when ready
+    std::vector<std::string> valores;  // the bound values, as texts, in parameter order
 };
 
 void PrintTo(const FiltroCase& c, std::ostream* out) { *out << c.name; }
 
+std::vector<std::string> boundTexts(const framework::ValoresLigados& valores)
+{
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        EXPECT_EQ(valores[i].nome, "filtro_" + std::to_string(i + 1));
+        texts.push_back(valores[i].valor.toString());
+    }
+    return texts;
+}
+
 class MontaFiltroTable : public testing::TestWithParam<FiltroCase> {};
 
-TEST_P(MontaFiltroTable, WritesOneLinePerCriterionInItsSafeForm)
+TEST_P(MontaFiltroTable, WritesOneLinePerCriterionAndBindsItsValues)
 {
     const FiltroCase& c = GetParam();
     const LinhasSql base{"select * from t"};
@@ -232,56 +258,64 @@ TEST_P(MontaFiltroTable, WritesOneLinePerCriterionInItsSafeForm)
     LinhasSql expected = base;
     expected.insert(expected.end(), c.clause.begin(), c.clause.end());
     EXPECT_EQ(joined(result.sql), joined(expected));
+    EXPECT_EQ(boundTexts(result.valores), c.valores);
 }
 
 using framework::EstadoFiltro;
 INSTANTIATE_TEST_SUITE_P(Criteria, MontaFiltroTable, testing::Values(
     FiltroCase{"IGUAL on text", {criterio("  ", "NOME      ", "IGUAL          ", " ABC ")},
-               EstadoFiltro::Pronto, {W, "WHERE ", "  \"nome\" = 'ABC'"}},
+               EstadoFiltro::Pronto, {W, "WHERE ", "  \"nome\" = :filtro_1"}, {"ABC"}},
     FiltroCase{"quote in a text", {criterio("", "nome", "IGUAL", "D'Ávila")},
-               EstadoFiltro::Pronto, {W, "WHERE ", "  \"nome\" = 'D''Ávila'"}},
+               EstadoFiltro::Pronto, {W, "WHERE ", "  \"nome\" = :filtro_1"}, {"D'Ávila"}},
     FiltroCase{"ENTRE on dates", {criterio("", "emissao", "ENTRE", "01/01/2024", "31/1/2024")},
-               EstadoFiltro::Pronto,
-               {W, "WHERE ", "  \"emissao\" BETWEEN TO_DATE('01/01/2024','DD-MM-YYYY') AND "
-                             "TO_DATE('31/01/2024','DD-MM-YYYY')"}},
+               EstadoFiltro::Pronto, {W, "WHERE ", "  \"emissao\" BETWEEN :filtro_1 AND :filtro_2"},
+               {"01/01/2024", "31/01/2024"}},
     FiltroCase{"NULO ignores the values", {criterio("", "nome", "NULO", "xyz", "abc")},
-               EstadoFiltro::Pronto, {W, "WHERE ", "  \"nome\" IS NULL "}},
+               EstadoFiltro::Pronto, {W, "WHERE ", "  \"nome\" IS NULL "}, {}},
     FiltroCase{"OU joins with OR, the first connector ignored",
                {criterio("OU", "nome", "INICIADO", "A"), criterio("OU", "nome", "FINALIZADO", "Z"),
                 criterio("E", "nome", "CONTENDO", "m")},
                EstadoFiltro::Pronto,
-               {W, "WHERE ", "  \"nome\" LIKE 'A%'", "OR  \"nome\" LIKE '%Z'", "AND  \"nome\" LIKE '%m%'"}},
-    FiltroCase{"numbers as typed, comma read as point",
+               {W, "WHERE ", "  \"nome\" LIKE :filtro_1", "OR  \"nome\" LIKE :filtro_2", "AND  \"nome\" LIKE :filtro_3"},
+               {"A%", "%Z", "%m%"}},
+    FiltroCase{"a backslash in a pattern means itself, % and _ stay wildcards",
+               {criterio("", "nome", "CONTENDO", "a\\b_%"), criterio("E", "nome", "IGUAL", "a\\b")},
+               EstadoFiltro::Pronto, {W, "WHERE ", "  \"nome\" LIKE :filtro_1", "AND  \"nome\" = :filtro_2"},
+               {"%a\\\\b_%%", "a\\b"}},
+    FiltroCase{"numbers: whole ones as integers, the others as typed with a point",
                {criterio("", "valor", "MAIOR IGUAL", " 12,5 "), criterio("E", "valor", "DIFERENTE", "-3")},
-               EstadoFiltro::Pronto, {W, "WHERE ", "  \"valor\" >= 12.5", "AND  \"valor\" <> -3"}},
+               EstadoFiltro::Pronto,
+               {W, "WHERE ", "  \"valor\" >= CAST(:filtro_1 AS numeric)", "AND  \"valor\" <> :filtro_2"},
+               {"12.5", "-3"}},
     FiltroCase{"DENTRO forms each element", {criterio("", "nome", "DENTRO", "A, B'C ,D")},
-               EstadoFiltro::Pronto, {W, "WHERE ", "  \"nome\" IN ('A','B''C','D')"}},
+               EstadoFiltro::Pronto, {W, "WHERE ", "  \"nome\" IN (:filtro_1,:filtro_2,:filtro_3)"},
+               {"A", "B'C", "D"}},
     FiltroCase{"DENTRO of numbers", {criterio("", "valor", "DENTRO", "1,2")},
-               EstadoFiltro::Pronto, {W, "WHERE ", "  \"valor\" IN (1,2)"}},
-    FiltroCase{"not a number", {criterio("", "valor", "IGUAL", "12abc")}, EstadoFiltro::CriterioInvalido, {}},
+               EstadoFiltro::Pronto, {W, "WHERE ", "  \"valor\" IN (:filtro_1,:filtro_2)"}, {"1", "2"}},
+    FiltroCase{"not a number", {criterio("", "valor", "IGUAL", "12abc")}, EstadoFiltro::CriterioInvalido, {}, {}},
     FiltroCase{"a number that hides SQL", {criterio("", "valor", "IGUAL", "1 or 1=1")},
-               EstadoFiltro::CriterioInvalido, {}},
+               EstadoFiltro::CriterioInvalido, {}, {}},
     FiltroCase{"CONTENDO on a number is no number", {criterio("", "valor", "CONTENDO", "5")},
-               EstadoFiltro::CriterioInvalido, {}},
+               EstadoFiltro::CriterioInvalido, {}, {}},
     FiltroCase{"DENTRO with one bad number", {criterio("", "valor", "DENTRO", "1,x")},
-               EstadoFiltro::CriterioInvalido, {}},
-    FiltroCase{"unreadable date", {criterio("", "emissao", "IGUAL", "31/02/2024")}, EstadoFiltro::DataInvalida, {}},
+               EstadoFiltro::CriterioInvalido, {}, {}},
+    FiltroCase{"unreadable date", {criterio("", "emissao", "IGUAL", "31/02/2024")}, EstadoFiltro::DataInvalida, {}, {}},
     FiltroCase{"unreadable second date", {criterio("", "emissao", "ENTRE", "01/01/2024", "")},
-               EstadoFiltro::DataInvalida, {}},
-    FiltroCase{"unknown operator", {criterio("", "nome", "PARECIDO", "a")}, EstadoFiltro::CriterioInvalido, {}},
+               EstadoFiltro::DataInvalida, {}, {}},
+    FiltroCase{"unknown operator", {criterio("", "nome", "PARECIDO", "a")}, EstadoFiltro::CriterioInvalido, {}, {}},
     FiltroCase{"an unreadable date after an invalid criterion still has its message",
                {criterio("", "valor", "IGUAL", "x"), criterio("E", "emissao", "IGUAL", "32/01/2024")},
-               EstadoFiltro::DataInvalida, {}},
+               EstadoFiltro::DataInvalida, {}, {}},
     FiltroCase{"a valid criterion after an invalid one does not mend it",
                {criterio("", "valor", "IGUAL", "x"), criterio("E", "nome", "IGUAL", "A")},
-               EstadoFiltro::CriterioInvalido, {}},
-    FiltroCase{"no criteria", {}, EstadoFiltro::Pronto, {}}));
+               EstadoFiltro::CriterioInvalido, {}, {}},
+    FiltroCase{"no criteria", {}, EstadoFiltro::Pronto, {}, {}}));
 
 TEST(MontaFiltro, RemovesThePreviousFilterAndKeepsTheOrderPartApart)
 {
-    const LinhasSql lines{"select * from t", W, "WHERE ", "  \"nome\" = 'X'", O, "ORDER BY \"nome\""};
+    const LinhasSql lines{"select * from t", W, "WHERE ", "  \"nome\" = :filtro_1", O, "ORDER BY \"nome\""};
     const auto result = framework::MontaFiltro(lines, {criterio("", "valor", "MENOR", "3")}, colunaDeTeste);
-    EXPECT_EQ(joined(result.sql), joined({"select * from t", W, "WHERE ", "  \"valor\" < 3"}));
+    EXPECT_EQ(joined(result.sql), joined({"select * from t", W, "WHERE ", "  \"valor\" < :filtro_1"}));
     EXPECT_EQ(result.orderBy, (LinhasSql{O, "ORDER BY \"nome\""}));
 
     const auto none = framework::MontaFiltro(lines, {}, colunaDeTeste);

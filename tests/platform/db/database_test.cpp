@@ -367,3 +367,59 @@ TEST_F(Transactions, AGuardJoinsATransactionTheHostOpened)
     sql("COMMIT");
     EXPECT_EQ(committedRows(), "1");
 }
+
+TEST_F(Transactions, ADeferredConstraintFailingAtCommitIsReportedAsThatFailure)
+{
+    sql("CREATE TABLE pai (id integer PRIMARY KEY)");
+    sql("CREATE TABLE filho (id integer, pai integer REFERENCES pai DEFERRABLE INITIALLY DEFERRED)");
+    sql("CREATE TABLE unico (id integer UNIQUE DEFERRABLE INITIALLY DEFERRED)");
+    struct Case {
+        const char* label;
+        const char* statements;
+        const char* sqlState;
+    };
+    for (const Case& c : {Case{"foreign key", "INSERT INTO filho VALUES (1, 99)", "23503"},
+                          Case{"unique", "INSERT INTO unico VALUES (1), (1)", "23505"}}) {
+        bool committed = true;
+        try {
+            db::Transaction guard(m_db);
+            m_db.execute("INSERT INTO t VALUES (1)");
+            m_db.execute(c.statements);  // accepted until COMMIT checks it
+            guard.commit();
+            committed = guard.committed();
+            ADD_FAILURE() << c.label << ": a COMMIT the server refused is no success";
+        } catch (const db::TransactionAborted&) {
+            ADD_FAILURE() << c.label << ": the constraint's own failure, not an earlier statement's";
+        } catch (const db::DatabaseError& error) {
+            committed = false;
+            EXPECT_EQ(error.sqlState(), c.sqlState) << c.label;
+            EXPECT_EQ(error.statement(), "COMMIT") << c.label;
+        }
+        EXPECT_FALSE(committed) << c.label;
+        EXPECT_FALSE(m_db.inTransaction()) << c.label;
+        EXPECT_EQ(committedRows(), "0") << c.label;
+        m_db.execute("SELECT 1");  // the connection goes on
+    }
+}
+
+TEST_F(DbTest, ATextWithANulCharacterIsRefusedWhole)
+{
+    sql("CREATE TABLE textos (texto varchar(20))");
+    auto insert = query("INSERT INTO textos VALUES (:texto)");
+    insert->paramByName("texto").setAsString(std::string("antes\0depois", 12));
+    EXPECT_THROW(insert->execSql(), db::ConversionError);
+    EXPECT_EQ(scalar("SELECT count(*) FROM textos"), "0");
+    insert->paramByName("texto").setAsString("inteiro");
+    insert->execSql();
+    EXPECT_EQ(scalar("SELECT texto FROM textos"), "inteiro");
+}
+
+TEST_F(DbTest, AttachingSetsStandardConformingStrings)
+{
+    testsupport::Connection host(m_clone.connect());
+    testsupport::exec(host, "SET standard_conforming_strings = off");
+    db::Database database;
+    database.attach(host.get());
+    EXPECT_EQ(testsupport::scalar(host, "SHOW standard_conforming_strings"), "on");
+    database.detach();
+}

@@ -70,7 +70,24 @@ INSTANTIATE_TEST_SUITE_P(Table, NumericRendering,
                                            NumericText{"0", "0", db::VariantKind::Currency},
                                            NumericText{"-0.5", "-0,5", db::VariantKind::Currency},
                                            NumericText{"0.000001", "0,000001", db::VariantKind::Double},
-                                           NumericText{"1.123456", "1,123456", db::VariantKind::Double}));
+                                           NumericText{"1.123456", "1,123456", db::VariantKind::Double},
+                                           // more digits than a double holds: the server's text
+                                           NumericText{"12345678901.123456", "12345678901,123456", db::VariantKind::String}));
+
+TEST_F(Fields, NumericBeyondCurrencyKeepsEveryCentAndBindsBack)
+{
+    auto q = query("SELECT CAST(92233720368547758.07 AS numeric) AS big, CAST(-1e30 AS numeric) AS huge");
+    q->open();
+    const Variant big = q->fieldByName("big").asVariant();
+    EXPECT_EQ(big.kind(), db::VariantKind::String);
+    EXPECT_EQ(q->fieldByName("big").asString(), "92233720368547758,07");
+    EXPECT_EQ(q->fieldByName("huge").asVariant().kind(), db::VariantKind::String);
+
+    auto back = query("SELECT :v = CAST(92233720368547758.07 AS numeric) AS same");
+    back->paramByName("v").setValue(big);
+    back->open();
+    EXPECT_TRUE(back->fieldByName("same").asBoolean());
+}
 
 TEST_F(Fields, DisplayFormatsApplyPerType)
 {

@@ -4,6 +4,13 @@
 
 #include "tests/platform/ui/qt_printers.hpp"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +37,36 @@ TEST(QtDialogService, ClipboardRoundTrip)
     ui::QtDialogService service;
     service.setClipboardText("****** Mensagem Técnica ******\r\nORA-20001");
     EXPECT_EQ(service.clipboardText(), "****** Mensagem Técnica ******\r\nORA-20001");
+}
+
+TEST(QtDialogService, SaveDialogLeavesTheOverwriteQuestionToTheModule)
+{
+    QTemporaryDir folder;
+    const QString existing = folder.filePath("existe.txt");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    bool asked = false;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        // A question of the dialog's own would come up modally now: note it and give up.
+        QTimer::singleShot(50, [&, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->done(QMessageBox::No);
+                dialog->reject();
+            }
+        });
+        dialog->selectFile(existing);
+        static_cast<QDialog*>(dialog)->accept();  // the dialog's own OK, overwrite check included
+    });
+    ui::QtDialogService service;
+    const QString chosen = service.saveFileName("Salvar em", "Arquivo Texto (*.txt)|*.TXT", "TXT", folder.path());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(chosen, existing);
 }
 
 } // namespace
