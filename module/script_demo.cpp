@@ -4,6 +4,7 @@
 // settlement's totals as the database keeps them.
 
 #include "module/scripts.hpp"
+#include "module/script_demo_efd.hpp"
 
 #include "platform/db/format.hpp"
 #include "platform/db/query.hpp"
@@ -140,6 +141,7 @@ void geraEfd(settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe, ScriptDialogs& dial
     detalhe.EdtSalvarEmEFD->setText(QString::fromStdString(arquivo.string()));
     const std::filesystem::path foto = pasta / "efd-writer.png";
     dialogos.usuario().onModal([foto](QWidget& escritor) {
+        PreparaEscritorEfdDemo(escritor);
         ui::saveSnapshot(escritor, QString::fromStdString(foto.string()));
         Relata("demo: \"&Gerar Arquivo\" in " + escritor.objectName().toStdString() + "; " + foto.string() +
                " saved");

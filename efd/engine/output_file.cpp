@@ -1,27 +1,53 @@
 #include "efd/engine/output_file.hpp"
 
-#include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 namespace efd::engine {
 
+namespace {
+
+bool isFolder(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, error));
+}
+
+}
+
+TargetIsFolder::TargetIsFolder(const std::string& path)
+    : std::runtime_error("O caminho do arquivo é uma pasta: " + path + ". Informe o nome do arquivo a gerar.")
+{
+}
+
+void OutputFile::checkTarget(const std::string& path)
+{
+    if (isFolder(path) || isFolder(partialPath(path)))
+        throw TargetIsFolder(path);
+}
+
 OutputFile::OutputFile(std::string path)
     : m_path(std::move(path))
-    , m_file(std::make_unique<shell::TextFile>(partialPath(m_path)))
 {
+    checkTarget(m_path);
+    m_file = std::make_unique<shell::TextFile>(partialPath(m_path));
 }
 
 OutputFile::~OutputFile()
 {
-    if (m_open)
+    if (!m_published)
         discard();
 }
 
-void OutputFile::complete()
+void OutputFile::close()
 {
     m_file->close();
+}
+
+void OutputFile::publish()
+{
     std::filesystem::rename(partialPath(m_path), m_path);
-    m_open = false;
+    m_published = true;
 }
 
 void OutputFile::discard() noexcept
@@ -31,9 +57,13 @@ void OutputFile::discard() noexcept
     } catch (...) {
         // The file goes anyway; the error that ended the run is the one to tell.
     }
-    std::remove(partialPath(m_path).c_str());
-    std::remove(m_path.c_str());
-    m_open = false;
+    // Only the run's own partial file: never a folder, never what stands at the path.
+    const std::string partial = partialPath(m_path);
+    if (!isFolder(partial)) {
+        std::error_code error;
+        std::filesystem::remove(partial, error);
+    }
+    m_published = true;
 }
 
 }

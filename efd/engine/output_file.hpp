@@ -2,23 +2,31 @@
 
 // OutputFile: the EFD file of one run as the user finds it afterwards. Lines go to a
 // partial file beside the target ("<path>.parcial", the same folder so that the final
-// rename is atomic); complete() closes it and puts it in the target's place. A run that does
-// not complete leaves nothing at the path: discard() removes the partial file and the file
-// that the run was to replace (the run overwrites it in any case), so an incomplete or an
-// earlier file is never taken for this run's result.
-// Owns the TextFile (Windows-1252, CR LF, buffered). States: open, complete, discarded;
-// the destructor discards an open file. Throws shell::TextFileError (create, write, close)
-// and std::filesystem::filesystem_error (rename).
+// rename is atomic). The run closes it (close(): every byte on disk, or the error) before it
+// commits its database work, and puts it in the target's place (publish()) after the commit.
+// A run that does not complete removes its own partial file and nothing else: a file or a
+// folder already at the path stays as it was.
+// Owns the TextFile (Windows-1252, CR LF, buffered). States: open, closed, published,
+// discarded; the destructor discards a file not published. Throws shell::TextFileError
+// (create, write, close), std::filesystem::filesystem_error (rename) and TargetIsFolder.
 
 #include "shell/text/text_file.hpp"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace efd::engine {
 
+// The target path names a folder: refused before anything is written.
+class TargetIsFolder : public std::runtime_error {
+public:
+    explicit TargetIsFolder(const std::string& path);
+};
+
 class OutputFile {
 public:
+    // Throws TargetIsFolder when the path or its partial file's path is a folder.
     explicit OutputFile(std::string path);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
@@ -28,14 +36,19 @@ public:
     const std::string& path() const { return m_path; }
     // The partial file's path while the run writes.
     static std::string partialPath(const std::string& path) { return path + ".parcial"; }
+    // Throws TargetIsFolder when a run could not write to `path`'s place: a folder is there.
+    static void checkTarget(const std::string& path);
 
-    void complete();
+    // Flushes and closes the partial file; throws what the last writes meet (a full disk).
+    void close();
+    // Renames the closed partial file onto the path.
+    void publish();
     void discard() noexcept;
 
 private:
     std::string m_path;
     std::unique_ptr<shell::TextFile> m_file;
-    bool m_open = true;
+    bool m_published = false;
 };
 
 }

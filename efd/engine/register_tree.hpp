@@ -70,8 +70,10 @@ enum class IfEmpty {
 // Kind of the stop message.
 enum class MessageKind { Error, Warning, Information };
 
-// Whether a node's first row is kept as run values (column name -> value) for the gates,
-// hooks and parameters of everything after it: the 0000 row's settlement options.
+// Whether a node's first row is kept as run values for the gates, hooks and parameters of
+// everything after it: the 0000 row's settlement options. Only the columns that keepColumns
+// names become run values, so that a column of that row (its UF, its CNPJ) never stands in
+// for a parameter of the same name of a later query.
 enum class Keep { Nothing, FirstRow };
 
 struct Node {
@@ -81,6 +83,10 @@ struct Node {
     std::string_view parent = {}; // code of the parent node; empty: top level
     std::string_view gate = {};   // named condition to run the node (hooks.hpp)
     std::string_view fromParent = {}; // "param" or "param=COLUMN" of the parent row, comma separated
+    // This node's own parameter values, "param=value" comma separated: they take the place
+    // of the run values of the same name for this node only, so two nodes that share a query
+    // can ask it different things. A value of digits binds as an integer, any other as text.
+    std::string_view params = {};
     Rows rows = Rows::All;
     Fetch fetch = Fetch::PerRow;
     Count count = Count::WhenRun;
@@ -92,6 +98,7 @@ struct Node {
     int intoKey = 0;              // a pass: the value of keyColumn of each row into this key
     std::string_view keyColumn = {};
     Keep keep = Keep::Nothing;
+    std::string_view keepColumns = {};  // with Keep::FirstRow: the kept columns, space separated
     IfEmpty ifEmpty = IfEmpty::Continue;
     std::string_view message = {};
     MessageKind messageKind = MessageKind::Error;
@@ -129,6 +136,10 @@ struct Block {
     Closing closing = Closing::HandBuilt;
     std::string_view closingQuery = {}; // "Q_RegistroK990"
     std::span<const int> clearKeysBeforeClosing = {};
+    // Layout codes that have the block (as Node::since/until); a block that the layout code
+    // lacks is not written, and its nodes are left out with it.
+    std::string_view since = {};
+    std::string_view until = {};
 };
 
 // What the run does after a failure, once the file is discarded and the run's database

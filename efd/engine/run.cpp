@@ -3,6 +3,7 @@
 #include "efd/engine/output_file.hpp"
 #include "efd/engine/run_node_state.hpp"
 #include "platform/db/cursor.hpp"
+#include "platform/db/detail/case_fold.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/statement.hpp"
 #include "platform/db/transaction.hpp"
@@ -83,6 +84,8 @@ void Run::execute(const std::string& path)
     for (std::size_t i = 0; i < m_tree->nodes().size(); ++i)
         m_states.push_back(std::make_unique<NodeState>());
 
+    // A folder at the path is refused before the run: nothing is written, nothing removed.
+    OutputFile::checkTarget(path);
     std::optional<OutputFile> output;
     std::optional<db::Transaction> transaction;
     try {
@@ -94,8 +97,10 @@ void Run::execute(const std::string& path)
         for (auto& state : m_states)
             if (state->cursor)
                 state->cursor->close();
+        // Every byte on disk before the run's rows are committed: a full disk rolls back.
+        output->close();
         transaction->commit();
-        output->complete();
+        output->publish();
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         m_context.m_file = nullptr;
@@ -176,29 +181,45 @@ void Run::openCursor(int index)
         state.cursor = std::make_unique<db::Cursor>(m_database, sqlOf(node));
     else
         state.cursor->close();
-    m_context.bindRunValues(state.cursor->params(), node.query);
+    bindTopLevel(index, state.cursor->params());
     state.cursor->open();
     state.opened = true;
+    checkColumns(index, state, state.cursor->fieldCount());
 }
 
-// Errors that already say what failed pass as they are; any other is raised naming the
-// register, its query and the parent row.
-template <class Body>
-void Run::nomeandoRegistro(int index, Body&& body)
+// The node's own values, then the run's for every other parameter.
+void Run::bindTopLevel(int index, db::Params& params)
 {
-    try {
-        body();
-    } catch (const db::SilentAbort&) {
-        throw;
-    } catch (const db::DatabaseError&) {
-        throw;
-    } catch (const RegisterError&) {
-        throw;
-    } catch (const shell::TextFileError&) {
-        throw;
-    } catch (const std::exception& error) {
-        raiseFor(index, error);
+    const ResolvedNode& resolved = m_tree->node(index);
+    std::vector<bool> set(std::size_t(params.count()), false);
+    for (const OwnParam& own : resolved.own) {
+        bool found = false;
+        for (int i = 0; i < params.count(); ++i)
+            if (db::detail::FoldedEqual{}(params[i].name(), own.param)) {
+                params[i].setValue(own.value);
+                set[std::size_t(i)] = found = true;
+            }
+        if (!found)
+            throw db::ParamNotFound(own.param);
     }
+    for (int i = 0; i < params.count(); ++i)
+        if (!set[std::size_t(i)])
+            m_context.bindRunValue(params[i], resolved.node->query);
+}
+
+// The first result of a node that writes lines must have the columns its lines take; a query
+// that lost a column would otherwise shift every later field of the register.
+void Run::checkColumns(int index, NodeState& state, int fieldCount)
+{
+    if (state.checked)
+        return;
+    state.checked = true;
+    const Node& node = *m_tree->node(index).node;
+    if (node.output != Output::Lines || node.columns == ToEndMark || fieldCount >= node.columns)
+        return;
+    // Raised inside the node's own error scope, which names the register, query and parent row.
+    throw std::runtime_error("a consulta devolve " + std::to_string(fieldCount) + " colunas, o registro tem "
+                             + std::to_string(node.columns));
 }
 
 void Run::runTopLevel(int index)
@@ -273,8 +294,21 @@ void Run::prepareChild(int index, NodeState& state, const db::ResultRow* parentR
         state.links.emplace_back(param, column);
     }
     const db::Params& params = state.statement->params();
+    for (std::size_t o = 0; o < resolved.own.size(); ++o) {
+        bool found = false;
+        for (int i = 0; i < params.count(); ++i)
+            if (db::detail::FoldedEqual{}(params[i].name(), resolved.own[o].param)) {
+                state.own.emplace_back(i, int(o));
+                found = true;
+            }
+        if (!found)
+            throw db::ParamNotFound(resolved.own[o].param);
+    }
+    const auto taken = [&](const auto& list, int i) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& item) { return item.first == i; });
+    };
     for (int i = 0; i < params.count(); ++i)
-        if (std::none_of(state.links.begin(), state.links.end(), [&](const auto& link) { return link.first == i; }))
+        if (!taken(state.links, i) && !taken(state.own, i))
             state.fromRun.push_back(i);
 }
 
@@ -289,8 +323,13 @@ void Run::bindChild(int index, NodeState& state, const db::ResultRow* parentRow)
         for (int i = 0; i < params.count(); ++i)
             if (const db::Variant* value = m_context.values().find(params[i].name()))
                 params[i].setValue(*value);
+        for (const auto& [param, own] : state.own)
+            params[param].setValue(m_tree->node(index).own[std::size_t(own)].value);
         m_hooks.params.find(node.beforeOpen)->second(*parentRow, params);
     }
+    if (node.beforeOpen.empty())
+        for (const auto& [param, own] : state.own)
+            params[param].setValue(m_tree->node(index).own[std::size_t(own)].value);
     for (const auto& [param, column] : state.links)
         params[param].setValue(parentRow->field(column).asVariant());
 }
@@ -304,6 +343,7 @@ void Run::executeChild(int index, NodeState& state, const db::ResultRow* parentR
     if (resolved.node->fetch == Fetch::PerRow) {
         bindChild(index, state, parentRow);
         statement.execute();
+        checkColumns(index, state, statement.fieldCount());
         return;
     }
     const NodeState& parent = *m_states[std::size_t(resolved.parent)];
@@ -319,6 +359,7 @@ void Run::executeChild(int index, NodeState& state, const db::ResultRow* parentR
         state.aheadTo = end;
     }
     statement.useAhead(current - state.aheadFrom);
+    checkColumns(index, state, statement.fieldCount());
 }
 
 // Hands the rows of the node's query (all, or the first) to handleRow; whether it had any.
@@ -364,9 +405,11 @@ void Run::handleRow(int index, NodeState& state)
     }
     if (node.keep == Keep::FirstRow && !state.kept) {
         state.kept = true;
-        for (int column = 0; column < row.fieldCount(); ++column) {
-            const db::ResultField field = row.field(column);
-            m_context.values().set(field.fieldName(), field.asVariant());
+        for (const std::string& column : resolved.kept) {
+            const int at = row.indexOf(column);
+            if (at < 0)
+                throw db::FieldNotFound(column);
+            m_context.values().set(column, row.field(at).asVariant());
         }
     }
     if (!node.hook.empty())

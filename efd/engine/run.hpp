@@ -17,7 +17,9 @@
 //   6. block 9: 9001 (tem_movimento 1), one 9900 per register of key 2 with a count above 0
 //      in the text order of the codes, |9900|9900|n + 3|, |9900|9990|1|, |9900|9999|1|,
 //      |9990|block lines + 2|, |9999|file lines + 1|;
-//   7. commit, the file put in place, the inconsistency report, "Processamento Concluído!".
+//   7. the file flushed and closed, commit, the file put in place (a fault before the
+//      commit rolls everything back), the inconsistency report, "Processamento Concluído!".
+// A target path that is a folder is refused before all this (TargetIsFolder).
 // Each register: a line step per row (line writer, trimmed EFD form or field by field), its
 // row hook, then its children per row; its count (key 2) after its top-level group.
 //
@@ -103,6 +105,8 @@ private:
     bool gateOpen(const Node& node);
     bool gateOpen(std::string_view gate);
     void openCursor(int index);
+    void bindTopLevel(int index, db::Params& params);
+    void checkColumns(int index, NodeState& state, int fieldCount);
     void storeCounts(int top);
     void storeCount(std::string_view code, std::int64_t count);
     std::string sqlOf(const Node& node);

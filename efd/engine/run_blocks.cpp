@@ -52,7 +52,7 @@ bool Run::movementOf(const ResolvedBlock& resolved)
     for (const int index : resolved.movement) {
         if (!gateOpen(*m_tree->node(index).node))
             continue;
-        openCursor(index);
+        nomeandoRegistro(index, [&] { openCursor(index); });
         if (!m_states[std::size_t(index)]->cursor->eof())
             return true;
     }

@@ -117,9 +117,18 @@ db::Statement& RunContext::open(std::string_view queryName, const std::function<
         it = m_statements.emplace(std::string(queryName), std::make_unique<db::Statement>(m_database, m_sql.text(queryName)))
                  .first;
     db::Statement& statement = *it->second;
-    bindRunValues(statement.params(), queryName);
-    if (adjust)
-        adjust(statement.params());
+    if (adjust) {
+        // The hook gives what the run does not have (the values of a row to insert).
+        db::Params& params = statement.params();
+        for (int i = 0; i < params.count(); ++i)
+            if (const db::Variant* value = m_values.find(params[i].name()))
+                params[i].setValue(*value);
+            else
+                params[i].clear();
+        adjust(params);
+    } else {
+        bindRunValues(statement.params(), queryName);
+    }
     statement.execute();
     return statement;
 }

@@ -61,7 +61,9 @@ public:
     void limpaClausulaIn(int key);
 
     // A query of a hook: prepared once per run, its parameters set from the run values,
-    // then `adjust` may change them; executed and positioned on its first row.
+    // then `adjust` may change them; executed and positioned on its first row. Without
+    // `adjust` a parameter that no run value gives is an error; with it, the hook gives the
+    // values the run lacks (the others start null).
     db::Statement& open(std::string_view queryName, const std::function<void(db::Params&)>& adjust = {});
     // Whether the query returns a row with the run's values; asked once per run.
     bool hasRows(std::string_view queryName);

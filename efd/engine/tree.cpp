@@ -1,5 +1,7 @@
 #include "efd/engine/tree.hpp"
 
+#include "platform/db/detail/case_fold.hpp"
+
 #include <algorithm>
 
 namespace efd::engine {
@@ -49,17 +51,60 @@ std::vector<ParamLink> linksOf(const Node& node)
     return links;
 }
 
+std::vector<OwnParam> ownOf(const Node& node, const std::vector<ParamLink>& links)
+{
+    std::vector<OwnParam> own;
+    for (const auto part : split(node.params, ',')) {
+        const auto equals = part.find('=');
+        const auto param = trimmed(part.substr(0, equals));
+        if (equals == std::string_view::npos || param.empty())
+            throw TreeError(named(node) + "malformed params \"" + std::string(node.params) + "\"");
+        const auto value = trimmed(part.substr(equals + 1));
+        for (const ParamLink& link : links)
+            if (db::detail::FoldedEqual{}(link.param, param))
+                throw TreeError(named(node) + "parameter " + std::string(param) + " is given by the parent row and by the node");
+        const bool digits = !value.empty() && value.size() < 10
+                            && value.find_first_not_of("0123456789") == std::string_view::npos;
+        own.push_back({std::string(param), digits ? db::Variant(std::stoi(std::string(value))) : db::Variant(value)});
+    }
+    return own;
+}
+
+std::vector<std::string> keptOf(const Node& node)
+{
+    std::vector<std::string> kept;
+    for (const auto column : split(node.keepColumns, ' '))
+        kept.emplace_back(column);
+    if (node.keep == Keep::FirstRow && kept.empty())
+        throw TreeError(named(node) + "keeps its first row but names no column to keep");
+    if (node.keep != Keep::FirstRow && !kept.empty())
+        throw TreeError(named(node) + "names columns to keep but keeps no row");
+    return kept;
+}
+
+template <class Item>
+bool inRange(const Item& item, std::string_view layoutCode)
+{
+    return (item.since.empty() || item.since <= layoutCode) && (item.until.empty() || layoutCode <= item.until);
+}
+
 }
 
 bool inLayout(const Node& node, std::string_view layoutCode)
 {
-    return (node.since.empty() || node.since <= layoutCode) && (node.until.empty() || layoutCode <= node.until);
+    return inRange(node, layoutCode);
+}
+
+bool inLayout(const Block& block, std::string_view layoutCode)
+{
+    return inRange(block, layoutCode);
 }
 
 ResolvedTree::ResolvedTree(const Layout& layout, const Hooks& hooks, const SqlSource& sql)
 {
     for (const Block& block : layout.blocks)
-        m_blocks.emplace_back().block = &block;
+        if (inLayout(block, layout.code))
+            m_blocks.emplace_back().block = &block;
     resolveNodes(layout);
     resolveBlocks(layout);
     checkNames(hooks, sql);
@@ -77,6 +122,16 @@ void ResolvedTree::resolveNodes(const Layout& layout)
 {
     if (m_blocks.empty())
         throw TreeError("EFD: layout " + std::string(layout.code) + " has no blocks");
+    // Letters of the table's blocks that this layout code lacks, and the codes of the nodes
+    // left out with them (their children go too).
+    std::string absentBlocks;
+    for (const Block& block : layout.blocks)
+        if (!inLayout(block, layout.code))
+            absentBlocks += block.letter;
+    std::vector<std::string_view> leftOut;
+    const auto isLeftOut = [&](std::string_view code) {
+        return std::find(leftOut.begin(), leftOut.end(), code) != leftOut.end();
+    };
     int current = 0;
     for (const Node& node : layout.tree) {
         if (!inLayout(node, layout.code))
@@ -84,12 +139,18 @@ void ResolvedTree::resolveNodes(const Layout& layout)
         ResolvedNode resolved;
         resolved.node = &node;
         resolved.links = linksOf(node);
+        resolved.own = ownOf(node, resolved.links);
+        resolved.kept = keptOf(node);
         if (!node.parent.empty()) {
             for (int i = int(m_nodes.size()) - 1; i >= 0; --i)
                 if (m_nodes[std::size_t(i)].node->code == node.parent) {
                     resolved.parent = i;
                     break;
                 }
+            if (resolved.parent < 0 && isLeftOut(node.parent)) {
+                leftOut.push_back(node.code);
+                continue;
+            }
             if (resolved.parent < 0)
                 throw TreeError(named(node) + "parent " + std::string(node.parent) + " is not before it");
             const Node& parent = *m_nodes[std::size_t(resolved.parent)].node;
@@ -107,6 +168,10 @@ void ResolvedTree::resolveNodes(const Layout& layout)
             letter = m_nodes[std::size_t(resolved.parent)].block;
         if (letter == 0 && node.output == Output::Lines && !node.code.empty())
             letter = node.code.front();
+        if (letter != 0 && absentBlocks.find(letter) != std::string::npos) {
+            leftOut.push_back(node.code);
+            continue;
+        }
         const int index = letter == 0 ? current : blockIndex(letter);
         if (index < 0)
             throw TreeError(named(node) + "block " + std::string(1, letter) + " is not a block of the layout");

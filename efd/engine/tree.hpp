@@ -7,11 +7,14 @@
 // block letter that the layout lacks or that comes out of order, a gate, hook or SQL name
 // that Hooks lacks, a query that the SQL source lacks, a movement register of the tree that
 // is not a top-level query node of its block (one the layout code lacks has no rows), a
-// malformed fromParent list.
+// malformed fromParent or params list, a parameter given both by the parent row and by the
+// node, Keep::FirstRow without the columns to keep. The nodes of a block that the layout code
+// lacks are left out with their block.
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
 #include "efd/engine/sql_source.hpp"
+#include "platform/db/variant.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -29,11 +32,19 @@ struct ParamLink {
     std::string column;
 };
 
+// A parameter value of the node's own (Node::params).
+struct OwnParam {
+    std::string param;
+    db::Variant value;
+};
+
 struct ResolvedNode {
     const Node* node = nullptr;
     int parent = -1;
     std::vector<int> children;
     std::vector<ParamLink> links;
+    std::vector<OwnParam> own;
+    std::vector<std::string> kept;  // Keep::FirstRow: the columns that become run values
     char block = 0;
 };
 
@@ -63,7 +74,9 @@ private:
     std::vector<ResolvedBlock> m_blocks;
 };
 
-// The layout has the node: since <= code <= until (three-digit codes compare as text).
+// The layout has the node (the block): since <= code <= until (three-digit codes compare as
+// text).
 bool inLayout(const Node& node, std::string_view layoutCode);
+bool inLayout(const Block& block, std::string_view layoutCode);
 
 }

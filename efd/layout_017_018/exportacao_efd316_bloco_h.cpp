@@ -5,6 +5,7 @@
 
 #include "efd/layout_017_018/exportacao_efd316_consultas.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "efd/layout_017_018/inventario_efd.hpp"
 
 #include "platform/ui/data_grid.hpp"
 #include "platform/ui/popup_menu.hpp"
@@ -156,9 +157,15 @@ bool TF_ExportacaoEFDOpcoes::edicaoRecusada() const
 
 void TF_ExportacaoEFDOpcoes::reabreInventario()
 {
-    // FIXME: the stored inventory (TELVA_FIS.INVENTARIO_EFD) comes with the inventory editor;
-    // until then the grid has no query to show.
     Q_InventarioEFD.close();
+    if (Q_InventarioEFD.sql().isEmpty())
+        Q_InventarioEFD.setSql(sqlInventario("Q_InventarioEFD"));
+    const ParametrosInventario p = parametrosInventario();
+    Q_InventarioEFD.paramByName("empresa").setValue(db::Variant(std::to_string(p.codigoEmpresa)));
+    Q_InventarioEFD.paramByName("data_inicial").setValue(db::Variant(p.dataInicial.datePart()));
+    Q_InventarioEFD.paramByName("data_final").setValue(db::Variant(p.dataFinal.datePart()));
+    Q_InventarioEFD.paramByName("data_base").setValue(db::Variant(p.dataBase.datePart()));
+    Q_InventarioEFD.open();
 }
 
 void TF_ExportacaoEFDOpcoes::grade(bool editavel)

@@ -190,6 +190,7 @@ void TF_ExportacaoEFDOpcoes::ligaHandlers()
     aoSair(*DBEdtConta, [this] { DBEdtContaExit(); });
     aoTeclar(*DBEdtConta, [this](int key) { DBEdtContaKeyDown(key); });
     connect(b_conta_contabil, &QToolButton::clicked, this, ui::guard([this] { b_conta_contabilClick(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, ui::guard([this] { SpeedButton1Click(); }));
     aoSair(*Ed_TabelaPreco, [this] { Ed_TabelaPrecoExit(); });
     aoTeclar(*Ed_TabelaPreco, [this](int key) { Ed_TabelaPrecoKeyDown(key); });
     connect(Btn_TabelaPreco, &QToolButton::clicked, this, ui::guard([this] { Btn_TabelaPrecoClick(); }));

@@ -15,9 +15,8 @@
 // Checks that refuse (account, price table) tell the user, clear the edit and keep the
 // focus there. Database errors of the handlers reach the error window.
 //
-// FIXME: the inventory editor (loading with SpeedButton1, the stored inventory in the grid,
-// adding and deleting items) comes with the inventory issue; until then the grid GroupBox1
-// is present and stays empty.
+// FIXME: typing, adding and deleting items in the inventory grid are still to come; the grid
+// shows the stored inventory that SpeedButton1 loads.
 
 #include "framework/print_form5.hpp"
 #include "shell/data_base.hpp"
@@ -46,6 +45,7 @@ class PopupMenu;
 
 namespace efd {
 
+struct ParametrosInventario;
 class CampoData;
 class GrupoOpcoes;
 
@@ -123,6 +123,10 @@ public:
     void Ed_TabelaPrecoExit();
     void cxRadioGroup2ValorUnitarioClick();
     void cxRadioGroup3Click();
+    // Loads the inventory by the inclusion option, after its question: the values of the
+    // system stored in place of the inventory of the base date, the stored one kept (the
+    // system's when none is stored), or an empty one.
+    void SpeedButton1Click();
     // Shows (true) or hides the inventory grid and sizes the window for it.
     void ajustaTela(bool expandir);
 
@@ -153,6 +157,8 @@ private:
     // The inventory may not be edited: the base date is on or after the block K validity date.
     bool edicaoRecusada() const;
     void reabreInventario();
+    // The inventory's company, period, base date and valuation as the panel holds them.
+    ParametrosInventario parametrosInventario() const;
     void grade(bool editavel);
 };
 

@@ -2,7 +2,9 @@
 
 #include "efd/engine/run_context.hpp"
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
+#include "efd/layout_017_018/layout_018_inscricao.hpp"
 #include "platform/db/format.hpp"
+#include "shell/lookup.hpp"
 
 namespace efd::layout018 {
 
@@ -12,6 +14,8 @@ namespace {
 
 // Chaves of the scratch lists that the passes fill.
 constexpr int ChaveMateriais = 6;
+constexpr int ChaveMaterialSemNCM = 8;
+constexpr int ChaveDescricaoSemNCM = 9;
 constexpr int ChaveProdutos = 10;
 constexpr int ChaveUnidades = 11;
 constexpr int ChaveParticipantes = 13;
@@ -26,6 +30,19 @@ double number(const db::ResultRow& row, std::string_view column)
 {
     const db::ResultField field = row.fieldByName(column);
     return field.isNull() ? 0 : field.asFloat();
+}
+
+// Money stays decimal: the server's NUMERIC read into a Currency, never through double.
+db::Currency money(const db::ResultRow& row, std::string_view column)
+{
+    const db::ResultField field = row.fieldByName(column);
+    return field.isNull() ? db::Currency() : field.asCurrency();
+}
+
+db::Currency money(const RunContext& run, std::string_view name)
+{
+    const db::Variant value = run.value(name);
+    return value.isNull() ? db::Currency() : value.toCurrency();
 }
 
 std::string text(const db::ResultRow& row, std::string_view column)
@@ -46,9 +63,18 @@ void addGates(engine::Hooks& hooks)
     hooks.gates["CIAP"] = [](RunContext& run) { return run.hasRows("Q_RegistroG110"); };
     hooks.gates["CIAPCom0300"] = [](RunContext& run) { return run.hasRows("Q_RegistroG110") && run.count("0300") > 0; };
     hooks.gates["BlocoH"] = [](RunContext& run) { return flag(run, "gera_bloco_h") == 1; };
-    hooks.gates["InventarioComValor"] = [](RunContext& run) {
-        const db::Variant total = run.value("ValorTotalInventario");
-        return !total.isNull() && total.toDouble() > 0;
+    hooks.gates["InventarioComValor"] = [](RunContext& run) { return money(run, "ValorTotalInventario") > db::Currency(); };
+    // The inventory's account goes to 0500 when H010 names it (an inventory with a value and
+    // a chosen account); the CIAP accounts are then not listed twice.
+    hooks.gates["InventarioComConta"] = [](RunContext& run) {
+        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
+        return flag(run, "gera_bloco_h") == 1 && !run.value("codigo_conta_contabil").isNull()
+               && money(run, "ValorTotalInventario") > db::Currency();
+    };
+    // 0220 lists the conversions of a material; an item without one has none.
+    hooks.gates["ItemComMaterial"] = [](RunContext& run) {
+        const db::ResultRow* item = run.row("0200");
+        return item && !item->fieldByName("codigo_material").isNull();
     };
     hooks.gates["BlocoK"] = [](RunContext& run) { return flag(run, "gera_bloco_k") == 1; };
     hooks.gates["BlocoKComK200"] = [](RunContext& run) {
@@ -66,7 +92,7 @@ void addPasses(engine::Hooks& hooks)
 {
     // The inventory rows: only an inventory with a value names participants, items and units.
     hooks.rows["InventarioItem"] = [](RunContext& run, const db::ResultRow& row) {
-        if (number(row, "valor_total") <= 0)
+        if (money(row, "valor_total") <= db::Currency())
             return;
         const std::string parte = text(row, "COD_PART");
         if (parte.find_first_not_of(' ') != std::string::npos)
@@ -76,9 +102,8 @@ void addPasses(engine::Hooks& hooks)
         else
             run.gravaClausulaIn(ChaveProdutos, db::Variant(text(row, "cod_item")));
         run.gravaClausulaIn(ChaveUnidades, db::Variant(text(row, "unid")));
-        const db::Variant total = run.value("ValorTotalInventario");
         run.values().set("ValorTotalInventario",
-                         db::Variant((total.isNull() ? 0.0 : total.toDouble()) + number(row, "valor_item")));
+                         db::Variant(money(run, "ValorTotalInventario") + money(row, "valor_item")));
     };
     hooks.rows["Participantes1601"] = [](RunContext& run, const db::ResultRow& row) {
         participante(run, number(row, "COD_PART"));
@@ -93,25 +118,79 @@ void addPasses(engine::Hooks& hooks)
     hooks.rows["ParticipantesC160"] = [](RunContext& run, const db::ResultRow& row) {
         participante(run, number(row, "CODIGO_PARTICIPANTE"));
     };
-    // FIXME: the block K pass (items, units, documents, keys 6, 10, 11, 13, 14, 15, 92) comes
-    // with block K.
-    hooks.rows["PasseBlocoK"] = [](RunContext&, const db::ResultRow&) {};
+    // The stock rows of block K: their participant, item (material or product) and unit.
+    // FIXME: the further block K lists (documents and items of keys 14, 15 and 92) come with
+    // block K's own queries.
+    hooks.rows["PasseBlocoK"] = [](RunContext& run, const db::ResultRow& row) {
+        participante(run, number(row, "ID_ENTIDADE"));
+        const std::string item = text(row, "COD_ITEM");
+        if (!row.fieldByName("CODIGO_MATERIAL").isNull() && item.rfind('M', 0) == 0)
+            run.incluirClausulaIn(ChaveMateriais, item, number(row, "CODIGO_MATERIAL"));
+        else if (!item.empty())
+            run.gravaClausulaIn(ChaveProdutos, db::Variant(item));
+        const std::string unidade = text(row, "UNID");
+        if (!unidade.empty())
+            run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
+    };
+    // After each 0200 line: an item without NCM (the query flags it, and writes COD_NCM
+    // blank) goes to the inconsistency report, by its material or else its description.
+    hooks.rows["NcmAusente"] = [](RunContext& run, const db::ResultRow& row) {
+        if (number(row, "ncm_ausente") != 1)
+            return;
+        if (!row.fieldByName("codigo_material").isNull())
+            run.incluirClausulaIn(ChaveMaterialSemNCM, "I", number(row, "codigo_material"));
+        else
+            run.gravaClausulaIn(ChaveDescricaoSemNCM, db::Variant(text(row, "descricao")));
+    };
 }
 
 void addSteps(engine::Hooks& hooks)
 {
-    // FIXME: the 0015 and 0150 staging with the state-registration check comes with block 0;
-    // its staging tables are still to be added to the database, per session.
-    hooks.steps["Staging0015"] = [](RunContext&) {};
-    hooks.steps["LimpaStaging0150"] = [](RunContext&) {};
-    hooks.steps["Staging0150"] = [](RunContext&) {};
+    // The informant's own registrations in the states of its ST documents; never a
+    // participant's, never its own state (the query leaves it out).
+    hooks.steps["Staging0015"] = [](RunContext& run) {
+        run.open("Q_DeleteTable0015");
+        db::Statement& fonte = run.open("Q_inscricao_estadual_0015");
+        for (; !fonte.eof(); fonte.next()) {
+            const std::string uf = fonte.fieldByName("uf_st").asString();
+            const std::string inscricao = fonte.fieldByName("id_st").asString();
+            run.open("Q_Incluir_inscricao_estadual_0015", [&](db::Params& params) {
+                params.byName("uf_dest").setValue(db::Variant(uf));
+                params.byName("inscricao_estadual_dest").setValue(db::Variant(inscricao));
+            });
+        }
+    };
+    hooks.steps["LimpaStaging0150"] = [](RunContext& run) { run.open("Q_DeleteTable0150"); };
+    // Every participant of the period with the registration the check decides.
+    hooks.steps["Staging0150"] = [](RunContext& run) {
+        const db::Variant configuracao = shell::LeConfiguracao("validar_inscricao_estadual");
+        const bool validar = !configuracao.isNull() && configuracao.toInt() == 1;
+        db::Statement& fonte = run.open("Q_Inscricao_0150");
+        for (; !fonte.eof(); fonte.next()) {
+            const db::ResultRow row = fonte.row();
+            const Candidato candidato{text(row, "ie"), text(row, "ie_verificar"), text(row, "uf"),
+                                      number(row, "id_entidade"), text(row, "tipo"), text(row, "origem")};
+            const std::string inscricao = inscricaoParaGravar(run, candidato, validar);
+            run.open("Q_Incluir_Inscricao_0150", [&](db::Params& params) {
+                params.byName("inscricao_estadual_dest").setValue(db::Variant(inscricao));
+                params.byName("id_entidade_dest").setValue(row.fieldByName("id_entidade").asVariant());
+                params.byName("codigo_cliente").setValue(row.fieldByName("codigo_cliente").asVariant());
+                for (const auto& [param, column] : {std::pair{"tipo_dest", "tipo"}, {"nome_dest", "nome"},
+                                                    {"codigo_pais_dest", "cod_pais"}, {"cnpj_dest", "cnpj"},
+                                                    {"cpf_dest", "cpf"}, {"codigo_municipio_dest", "cod_mun"},
+                                                    {"suframa_dest", "suframa"}, {"logradouro_dest", "end"},
+                                                    {"numero_dest", "num"}, {"bairro_dest", "bairro"}})
+                    params.byName(param).setValue(db::Variant(text(row, column)));
+            });
+        }
+    };
     // FIXME: the hand-built G110 line comes with block G (the block runs only with CIAP rows).
     hooks.steps["G110"] = [](RunContext&) {};
     // The inventory's date and total, written by hand before its items.
     hooks.steps["H005"] = [](RunContext& run) {
-        const db::Variant total = run.value("ValorTotalInventario");
+        // The total is the sum of the H010 values as written (each truncated to the cent).
         run.writeLine("H005", {db::formatDateTime("ddmmyyyy", run.value("data_base").toDateTime()),
-                               db::formatFloat("0.00", total.isNull() ? 0.0 : total.toDouble()), "01"});
+                               db::formatFloat("0.00", money(run, "ValorTotalInventario")), "01"});
     };
 }
 

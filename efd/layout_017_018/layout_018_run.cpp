@@ -37,17 +37,16 @@ engine::RunValues valores(const TF_ExportacaoEFD316& janela)
     values.set("enviar_inventario", db::Variant(blocoH ? "S" : "N"));
     values.set("data_base", db::Variant(janela.cxdDataBase->data()));
     values.set("custo", db::Variant(janela.cxRadioGroup2ValorUnitario->itemIndex()));
-    values.set("sequencial_tabela_preco", db::Variant(janela.nSeq_TabelaPreco));
-    const auto conta = janela.vconta_contabil.isNull() ? std::nullopt
-                                                        : db::tryParseFloat(janela.DBEdtConta->text().toStdString());
-    values.set("codigo_conta_contabil", conta ? db::Variant(*conta) : db::Variant::null());
+    values.set("sequencial_tabela_preco", db::Variant(static_cast<long long>(janela.nSeq_TabelaPreco)));
+    // The account's number (CONTA) as the user typed it: a text, compared as a text.
+    const QString conta = janela.DBEdtConta->text().trimmed();
+    values.set("codigo_conta_contabil", janela.vconta_contabil.isNull() || conta.isEmpty()
+                                            ? db::Variant::null()
+                                            : db::Variant(conta.toStdString()));
     values.set("situacao", db::Variant(janela.chkItensInativos->isChecked() ? "B" : "T"));
     values.set("ultimo_processamento", db::Variant(editado && janela.cxRadioGroup3->itemIndex() != 0 ? "S" : "N"));
     values.set("empresa", db::Variant(std::to_string(janela.v_CodigoEmpresa)));
-    // FIXME: "S" is what the units pass of block 0 asks of Q_Registro1400; block 1's own
-    // 1400 lines ask "N" and need their own value when block 1 is filled.
-    values.set("lista_unidade_medida", db::Variant("S"));
-    values.set("ValorTotalInventario", db::Variant(0.0));
+    values.set("ValorTotalInventario", db::Variant(db::Currency()));
     return values;
 }
 
@@ -69,6 +68,10 @@ void executa(TF_ExportacaoEFD316& janela)
     janela.b_AdicionaProduto->setEnabled(false);
     janela.b_ExcluiProduto->setEnabled(false);
     janela.nSeq_TabelaPreco = 0;
+    // The inventory valued by a price table takes the table of its edit, resolved before the
+    // run's values are captured (a refusal there ends the run before anything is written).
+    if (janela.CheckBox2->isChecked() && janela.cxRadioGroup2ValorUnitario->itemIndex() == 2)
+        janela.Ed_TabelaPrecoExit();
     // A failed run removes the file of an earlier one too.
     janela.arquivoGerado = false;
     db::Database* database = db::Database::find(shell::DataBaseName);

@@ -1,6 +1,4 @@
-/* FIXME: the rows of 0015 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ '0015' reg,
-       CAST(NULL AS varchar) uf_st,
-       CAST(NULL AS varchar) ie_st
-  FROM dual
- WHERE false
+/* The staged registrations, ordered by state (the staging gives no order of its own). */
+SELECT DISTINCT /*PRG# 8819*/ '0015' reg, t.uf_dest uf_st, t.inscricao_estadual_dest ie_st
+  FROM telva_nfe.temp_inscricao_estadual_0015 t
+ ORDER BY 2, 3

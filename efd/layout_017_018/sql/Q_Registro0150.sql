@@ -1,16 +1,17 @@
-/* FIXME: the rows of 0150 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ '0150' reg,
-       CAST(NULL AS varchar) cod_part,
-       CAST(NULL AS varchar) nome,
-       CAST(NULL AS varchar) cod_pais,
-       CAST(NULL AS varchar) cnpj,
-       CAST(NULL AS varchar) cpf,
-       CAST(NULL AS varchar) ie,
-       CAST(NULL AS varchar) cod_mun,
-       CAST(NULL AS varchar) suframa,
-       CAST(NULL AS varchar) "end",
-       CAST(NULL AS varchar) num,
-       CAST(NULL AS varchar) compl,
-       CAST(NULL AS varchar) bairro
-  FROM dual
- WHERE false
+/* The staged participants, one line each, ordered by participant. */
+SELECT DISTINCT /*PRG# 8819*/ '0150' reg,
+       CAST(t.id_entidade_dest AS varchar) cod_part,
+       t.nome_dest nome,
+       t.codigo_pais_dest cod_pais,
+       COALESCE(t.cnpj_dest, '') cnpj,
+       COALESCE(t.cpf_dest, '') cpf,
+       COALESCE(t.inscricao_estadual_dest, '') ie,
+       COALESCE(t.codigo_municipio_dest, '') cod_mun,
+       COALESCE(t.suframa_dest, '') suframa,
+       COALESCE(t.logradouro_dest, '') "end",
+       COALESCE(t.numero_dest, '') num,
+       '' compl,
+       COALESCE(t.bairro_dest, '') bairro,
+       t.id_entidade_dest
+  FROM telva_nfe.temp_inscricao_estadual_0150 t
+ ORDER BY t.id_entidade_dest

@@ -1,6 +1,25 @@
-/* FIXME: the rows of 0190 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ '0190' reg,
-       CAST(NULL AS varchar) unid,
-       CAST(NULL AS varchar) descr
-  FROM dual
- WHERE false
+/* The units the file refers to: of the items of the periods documents written as item
+   registers (entries of C100, C400, C500 and D500, exits of C100, C400, C500, D100 and D500;
+   the documents unit, else the products, else the materials), the materials own unit
+   where the documents differs, and the units of key 11 (the inventory, 1400, block K and
+   1110 passes); each with its description, ordered by unit. */
+WITH unidades AS (
+  SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
+    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+    LEFT JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
+   WHERE d.geraregistroitem = 1
+     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
+          OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
+  UNION
+  SELECT m.unidade_medida
+    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+    JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
+   WHERE d.geraregistroitem = 1 AND m.unidade_medida <> COALESCE(NULLIF(trim(d.unidade_medida), ''), m.unidade_medida)
+  UNION
+  SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 11 AND NULLIF(trim(k.caracter), '') IS NOT NULL
+)
+SELECT /*PRG# 8819*/ '0190' reg, u.unid, trim(um.descricao) descr
+  FROM unidades u
+  JOIN telva_mat.unidade_medida um ON um.unidade_medida = u.unid
+ ORDER BY u.unid

@@ -1,17 +1,68 @@
-/* FIXME: the rows of 0200 come with the work on its block; until then it returns none. */
+/* The items the file refers to: of the periods documents (by their register route) and of
+   the inventory and block K passes (materials in key 6, products in key 10); one row per item
+   code, ordered by it. A missing NCM (or eight nines) leaves COD_NCM blank; ncm_ausente
+   tells the run which items go to the inconsistency report. */
+WITH itens AS (
+  SELECT DISTINCT telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto) cod_item, d.codigo_material,
+         NULLIF(regexp_replace(COALESCE(d.ncm, ''), '[^0-9]', '', 'g'), '') ncm_documento,
+         NULLIF(trim(d.unidade_medida), '') unid_documento, d.descricao descricao_documento
+    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+  UNION
+  SELECT telva_fis.efd_codigo_item(CAST(k.numero AS numeric), NULL), CAST(k.numero AS numeric), NULL, NULL, NULL
+    FROM telva.clausula_in k WHERE k.chave = 6 AND k.numero IS NOT NULL
+  UNION
+  SELECT trim(k.caracter), p.codigo_material, NULL, NULL, NULL
+    FROM telva.clausula_in k
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = trim(k.caracter)
+   WHERE k.chave = 10 AND NULLIF(trim(k.caracter), '') IS NOT NULL
+),
+um AS (
+  SELECT i.cod_item, max(i.codigo_material) codigo_material, max(i.ncm_documento) ncm_documento,
+         max(i.unid_documento) unid_documento, max(i.descricao_documento) descricao_documento
+    FROM itens i
+   GROUP BY i.cod_item
+),
+dados AS (
+  SELECT u.cod_item, u.codigo_material,
+         COALESCE(CASE WHEN m.tipo_material = 'P' OR m.codigo_material IS NULL THEN p.descricao END, m.nome,
+                  u.descricao_documento) descricao,
+         COALESCE(p.codigo_barra, m.codigo_barra) codigo_barra,
+         COALESCE(m.unidade_medida, u.unid_documento, p.unidade_medida) unid,
+         COALESCE(NULLIF(ti.codigo_tipo_efd, ''),
+                  CASE WHEN u.cod_item ~ '^M[0-9]+$' THEN '07' ELSE '04' END) tipo_item,
+         COALESCE(u.ncm_documento, NULLIF(regexp_replace(COALESCE(cp.ncm, ''), '[^0-9]', '', 'g'), ''),
+                  NULLIF(regexp_replace(COALESCE(cm.ncm, ''), '[^0-9]', '', 'g'), '')) ncm,
+         COALESCE(cp.ex_ipi, cm.ex_ipi) ex_ipi,
+         COALESCE(cp.codigo_genero, cm.codigo_genero) codigo_genero,
+         regexp_replace(COALESCE(cp.cest, cm.cest, ''), '[^0-9]', '', 'g') cest,
+         COALESCE(m.aliquota_icms_interna,
+                  (SELECT max(d.aliquota_icms)
+                     FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+                    WHERE d.codigo_material = u.codigo_material AND substr(d.cfop, 1, 1) IN ('1', '5')
+                      AND d.aliquota_icms > 0)) aliquota
+    FROM um u
+    LEFT JOIN telva_mat.material m ON m.codigo_material = u.codigo_material
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = COALESCE(CASE WHEN m.tipo_material = 'P' THEN m.codigo_produto END,
+                                                                 CASE WHEN u.cod_item !~ '^M[0-9]+$' THEN u.cod_item END)
+    LEFT JOIN telva_mat.tipo_item ti ON ti.codigo_tipo_item = m.codigo_tipo_item
+    LEFT JOIN telva_mat.classificacao_fiscal cp ON cp.id_classificacao_fiscal = p.id_classificacao_fiscal
+    LEFT JOIN telva_mat.classificacao_fiscal cm ON cm.id_classificacao_fiscal = m.id_classificacao_fiscal
+)
 SELECT /*PRG# 8819*/ '0200' reg,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) descr_item,
-       CAST(NULL AS varchar) cod_barra,
-       CAST(NULL AS varchar) cod_ant_item,
-       CAST(NULL AS varchar) unid_inv,
-       CAST(NULL AS varchar) tipo_item,
-       CAST(NULL AS varchar) cod_ncm,
-       CAST(NULL AS varchar) ex_ipi,
-       CAST(NULL AS varchar) cod_gen,
-       CAST(NULL AS varchar) cod_lst,
-       CAST(NULL AS varchar) aliq_icms,
-       CAST(NULL AS varchar) cest,
-       CAST(NULL AS varchar) codigo_material
-  FROM dual
- WHERE false
+       d.cod_item,
+       substr(translate(telva.tira_acento(trim(d.descricao)), E'\r\n\t', '   '), 1, 250) descr_item,
+       replace(COALESCE(d.codigo_barra, ''), ' ', '') cod_barra,
+       '' cod_ant_item,
+       substr(COALESCE(d.unid, ''), 1, 6) unid_inv,
+       d.tipo_item,
+       CASE WHEN d.ncm IS NULL OR lpad(d.ncm, 8, '0') = '99999999' THEN '' ELSE lpad(d.ncm, 8, '0') END cod_ncm,
+       substr(COALESCE(d.ex_ipi, ''), 1, 3) ex_ipi,
+       COALESCE(NULLIF(d.codigo_genero, ''), substr(d.ncm, 1, 2), '') cod_gen,
+       '' cod_lst,
+       COALESCE(replace(to_char(trunc(d.aliquota, 2), 'FM990.00'), '.', ','), '') aliq_icms,
+       CASE WHEN d.cest = '9999999' THEN '' ELSE d.cest END cest,
+       d.codigo_material,
+       CASE WHEN d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99') THEN 1 ELSE 0 END ncm_ausente,
+       d.descricao
+  FROM dados d
+ ORDER BY d.cod_item

@@ -1,7 +1,18 @@
-/* FIXME: the rows of 0220 come with the work on its block; until then it returns none. */
+/* The units of the periods documents in which the material (:codigo_material of the 0200
+   row) occurs, other than its inventory unit, that have a conversion: the highest factor (1
+   when empty) and the documents GTIN unless "SEM GTIN", else the products barcode unless
+   the materials barcodes are internal ("UI"). An item without material has none. */
 SELECT /*PRG# 8819*/ '0220' reg,
-       CAST(NULL AS varchar) unid_conv,
-       CAST(NULL AS varchar) fat_conv,
-       CAST(NULL AS varchar) cod_barra
-  FROM dual
- WHERE false
+       c.unidade_medida unid_conv,
+       rtrim(rtrim(replace(to_char(COALESCE(max(c.fator), 1), 'FM999999990.000000'), '.', ','), '0'), ',') fat_conv,
+       COALESCE(max(NULLIF(NULLIF(trim(i.codigo_barra), ''), 'SEM GTIN')),
+                max(CASE WHEN COALESCE(m.padrao_codigo_barra, '') <> 'UI' THEN p.codigo_barra END), '') cod_barra
+  FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+  JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
+  JOIN telva_mat.conversao_unidade c ON c.codigo_material = m.codigo_material AND c.unidade_medida = trim(d.unidade_medida)
+  JOIN telva_nfe.item_nota i ON i.id_item_nota = d.id_item_nota
+  LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
+ WHERE d.codigo_material = CAST(:codigo_material AS numeric)
+   AND trim(d.unidade_medida) <> COALESCE(m.unidade_medida, '')
+ GROUP BY c.unidade_medida
+ ORDER BY c.unidade_medida

@@ -1,11 +1,33 @@
-/* FIXME: the rows of 0300 come with the work on its block; until then it returns none. */
+/* The CIAP goods of the company group with current-account movement in the period, not
+   written off or written off within it, and the principal goods of such components; ordered
+   by code. */
+WITH movimentados AS (
+  SELECT b.*
+    FROM telva_fis.bem b
+   WHERE b.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+     AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
+     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
+                  WHERE c.id_bem = b.id_bem
+                    AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                    AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+),
+bens AS (
+  SELECT m.id_bem FROM movimentados m
+  UNION
+  SELECT a.id_bem_principal FROM telva_fis.bem_agregado a JOIN movimentados m ON m.id_bem = a.id_bem
+)
 SELECT /*PRG# 8819*/ '0300' reg,
-       CAST(NULL AS varchar) cod_ind_bem,
-       CAST(NULL AS varchar) ident_merc,
-       CAST(NULL AS varchar) descr_item,
-       CAST(NULL AS varchar) cod_prnc,
-       CAST(NULL AS varchar) cod_cta,
-       CAST(NULL AS varchar) nr_parc,
-       CAST(NULL AS varchar) id_bem
-  FROM dual
- WHERE false
+       substr(b.codigo_bem, 1, 15) cod_ind_bem,
+       CASE WHEN a.id_bem IS NOT NULL THEN '2' ELSE '1' END ident_merc,
+       substr(trim(b.descricao), 1, 60) descr_item,
+       COALESCE(substr(pr.codigo_bem, 1, 15), '') cod_prnc,
+       COALESCE(cc.classificacao, '') cod_cta,
+       '48' nr_parc,
+       b.id_bem
+  FROM bens x
+  JOIN telva_fis.bem b ON b.id_bem = x.id_bem
+  LEFT JOIN telva_fis.bem_agregado a ON a.id_bem = b.id_bem
+  LEFT JOIN telva_fis.bem pr ON pr.id_bem = a.id_bem_principal
+  LEFT JOIN telva_fis.categoria_bem cat ON cat.id_categoria_bem = b.id_categoria_bem
+  LEFT JOIN telva_fis.conta_contabil cc ON cc.codigo_conta_contabil = cat.codigo_conta_aquisicao
+ ORDER BY b.codigo_bem, b.id_bem

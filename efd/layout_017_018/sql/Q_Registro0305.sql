@@ -1,7 +1,8 @@
-/* FIXME: the rows of 0305 come with the work on its block; until then it returns none. */
+/* The goods cost centre, function and useful life in months. */
 SELECT /*PRG# 8819*/ '0305' reg,
-       CAST(NULL AS varchar) cod_ccus,
-       CAST(NULL AS varchar) func,
-       CAST(NULL AS varchar) vida_util
-  FROM dual
- WHERE false
+       o.codigo cod_ccus,
+       COALESCE(NULLIF(substr(trim(b.localizacao), 1, 255), ''), '.') func,
+       CAST(b.vida_util * 12 AS integer) vida_util
+  FROM telva_fis.bem b
+  JOIN telva_ger.objeto_custo o ON o.id_objeto_custo = b.id_objeto_custo
+ WHERE b.id_bem = :id_bem

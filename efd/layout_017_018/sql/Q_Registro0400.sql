@@ -1,6 +1,9 @@
-/* FIXME: the rows of 0400 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ '0400' reg,
-       CAST(NULL AS varchar) cod_nat,
-       CAST(NULL AS varchar) descr_nat
-  FROM dual
- WHERE false
+/* The operation natures (CFOP) of the periods documents written as item registers (entries
+   of C100, C400, C500 and D500, exits of C100, C500, D100 and D500), ordered by code. */
+SELECT DISTINCT /*PRG# 8819*/ '0400' reg, lpad(d.cfop, 4, '0') cod_nat, trim(n.descricao) descr_nat
+  FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+  JOIN telva_mat.natureza_operacao n ON n.cfop = d.cfop
+ WHERE d.geraregistroitem = 1
+   AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
+        OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C500', 'D100', 'D500')))
+ ORDER BY 2

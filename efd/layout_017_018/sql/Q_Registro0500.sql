@@ -1,10 +1,19 @@
-/* FIXME: the rows of 0500 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ '0500' reg,
-       CAST(NULL AS varchar) dt_alt,
-       CAST(NULL AS varchar) cod_nat_cc,
-       CAST(NULL AS varchar) ind_cta,
-       CAST(NULL AS varchar) nivel,
-       CAST(NULL AS varchar) cod_cta,
-       CAST(NULL AS varchar) nome_cta
-  FROM dual
- WHERE false
+/* The acquisition accounts of the categories of the CIAP goods with movement in the period,
+   ordered by classification. */
+SELECT DISTINCT /*PRG# 8819*/ '0500' reg,
+       to_char(COALESCE(c.data_criacao, LOCALTIMESTAMP(0)), 'DDMMYYYY') dt_alt,
+       lpad(COALESCE(c.grupo_contas, ''), 2, '0') cod_nat_cc,
+       CASE WHEN pkg_conta_contabil.possui_filhos(c.codigo_empresa, c.classificacao) = 0 THEN 'A' ELSE 'S' END ind_cta,
+       CAST(pkg_conta_contabil.nivel(c.classificacao) AS integer) nivel,
+       c.classificacao cod_cta,
+       substr(regexp_replace(trim(telva.tira_acento(c.descricao)), ' +', ' ', 'g'), 1, 60) nome_cta
+  FROM telva_fis.bem b
+  JOIN telva_fis.categoria_bem cat ON cat.id_categoria_bem = b.id_categoria_bem
+  JOIN telva_fis.conta_contabil c ON c.codigo_conta_contabil = cat.codigo_conta_aquisicao
+ WHERE b.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+   AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
+   AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap m
+                WHERE m.id_bem = b.id_bem
+                  AND m.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                  AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+ ORDER BY 6

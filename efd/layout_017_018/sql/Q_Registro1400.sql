@@ -6,3 +6,4 @@ SELECT /*PRG# 8819*/ '1400' reg,
        CAST(NULL AS varchar) unidade_medida
   FROM dual
  WHERE false
+   AND CAST(:lista_unidade_medida AS varchar) IS NOT NULL

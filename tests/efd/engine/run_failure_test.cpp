@@ -1,5 +1,6 @@
 // The failure path: what the user sees, what stays on disk and in the database, for a query
-// that fails in the middle, a check that stops the run, and an error of the line writer.
+// that fails in the middle, a check that stops the run, a query short of its register's
+// columns, a folder as the target and a full disk.
 
 #include "tests/efd/engine/engine_fixture.hpp"
 
@@ -30,11 +31,13 @@ const std::map<std::string, std::string, std::less<>> FailingQueries = {
 
 class Failure : public EngineTest {
 protected:
-    Failure() { std::ofstream(path()) << "|0000|arquivo anterior|\r\n"; }
+    Failure() { std::ofstream(path()) << Anterior; }
 
+    // The run removes only its own partial file: the earlier file stays as it was.
+    static constexpr char Anterior[] = "|0000|arquivo anterior|\r\n";
     void expectNothingLeft()
     {
-        EXPECT_FALSE(std::filesystem::exists(path()));
+        EXPECT_EQ(efdtest::readBytes(path()), Anterior);
         EXPECT_FALSE(std::filesystem::exists(OutputFile::partialPath(path())));
         EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in"), "0");
     }
@@ -99,8 +102,10 @@ TEST_F(Failure, ClosingPartOffersTheReportInsteadOfTheErrorMessage)
     expectNothingLeft();
 }
 
-TEST_F(Failure, LineWriterErrorNamesTheRegisterAndTheParentKey)
+TEST_F(Failure, QueryShortOfItsRegistersColumnsFailsNamingRegisterAndQuery)
 {
+    // C170 writes 9 fields, its query has 3 columns: refused at its first result, before a
+    // line of it is written.
     const Node tree[] = {
         {.code = "0000", .query = "Q_0000", .columns = 3},
         {.code = "C100", .query = "Q_C100", .columns = 3},
@@ -114,9 +119,66 @@ TEST_F(Failure, LineWriterErrorNamesTheRegisterAndTheParentKey)
         EXPECT_EQ(error.code(), "C170");
         EXPECT_EQ(error.query(), "Q_C170");
         EXPECT_EQ(error.key(), "linha de C100 ID=1");
-        EXPECT_THROW(error.rethrow_nested(), shell::FieldIndexOutOfRange);
+        EXPECT_NE(std::string(error.what()).find("a consulta devolve 3 colunas, o registro tem 9"), std::string::npos)
+            << error.what();
     }
     expectNothingLeft();
+
+    // A top-level register, also when its query is opened ahead by the block's movement test.
+    const Node topLevel[] = {
+        {.code = "0000", .query = "Q_0000", .columns = 3},
+        {.code = "C100", .query = "Q_C100", .columns = 5},
+    };
+    const Layout second{.code = "018", .blocks = SmallBlocks, .tree = topLevel};
+    try {
+        run(second);
+        FAIL() << "the run went through";
+    } catch (const RegisterError& error) {
+        EXPECT_EQ(error.code(), "C100");
+        EXPECT_EQ(error.query(), "Q_C100");
+    }
+    expectNothingLeft();
+}
+
+TEST_F(Failure, FolderAsTargetIsRefusedBeforeTheRunAndStays)
+{
+    const Node tree[] = {{.code = "0000", .query = "Q_0000", .columns = 3},
+                         {.code = "Passe", .query = "Q_Passe", .output = Output::None, .intoKey = 13, .keyColumn = "id"}};
+    const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = tree};
+    const std::string folder = path() + ".pasta";
+    std::filesystem::create_directory(folder);  // empty: the clean-up must not take it either
+    auto queries = fixtureQueries();
+    queries.insert(FailingQueries.begin(), FailingQueries.end());
+    efd::engine::Run run(layout, {}, Database1, values(), SqlSource::texts(queries));
+
+    EXPECT_THROW(run.execute(folder), TargetIsFolder);
+
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(user->messages().empty());  // not a failed run: the error window tells why
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in"), "0");
+
+    // A folder where the partial file goes is refused the same way, and stays.
+    std::filesystem::create_directory(OutputFile::partialPath(path()));
+    efd::engine::Run again(layout, {}, Database1, values(), SqlSource::texts(queries));
+    EXPECT_THROW(again.execute(path()), TargetIsFolder);
+    EXPECT_TRUE(std::filesystem::is_directory(OutputFile::partialPath(path())));
+    EXPECT_EQ(efdtest::readBytes(path()), Anterior);
+}
+
+TEST_F(Failure, FullDiskRollsTheRunBackAndLeavesTheEarlierFile)
+{
+    // The partial file is the full device: every write of the final flush fails.
+    std::filesystem::create_symlink("/dev/full", OutputFile::partialPath(path()));
+    const Node tree[] = {{.code = "0000", .query = "Q_0000", .columns = 3},
+                         {.code = "Passe", .query = "Q_Passe", .output = Output::None, .intoKey = 13, .keyColumn = "id"},
+                         {.code = "C100", .query = "Q_C100", .columns = 3}};
+    const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = tree, .clearKeysAtStart = Chaves};
+
+    EXPECT_THROW(run(layout, {}, FailingQueries), shell::TextFileError);
+
+    EXPECT_EQ(user->lastMessage().text, "Erro ao tentar gerar o arquivo!");
+    expectNothingLeft();  // no key 13, no counts: the commit never came
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 TEST_F(Failure, PathThatCannotBeCreatedTakesTheFailurePath)

@@ -9,7 +9,7 @@ namespace enginetest {
 namespace {
 
 const Node SmallTree[] = {
-    {.code = "0000", .query = "Q_0000", .columns = 3, .keep = Keep::FirstRow},
+    {.code = "0000", .query = "Q_0000", .columns = 3, .keep = Keep::FirstRow, .keepColumns = "gera_c190"},
     {.code = "0001", .query = "Q_0001", .columns = 2},
     {.code = "C100", .query = "Q_C100", .columns = 3},
     {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "C100", .fromParent = "id_nota=ID"},
@@ -94,7 +94,7 @@ TEST_F(EngineTest, ChildTakesItsParametersFromEachParentRow)
         seen.push_back(std::string(run.row("C100")->raw(1)) + ":" + std::string(row.raw(1)));
     };
     const Node tree[] = {
-        {.code = "0000", .query = "Q_0000", .columns = 3, .keep = Keep::FirstRow},
+        {.code = "0000", .query = "Q_0000", .columns = 3, .keep = Keep::FirstRow, .keepColumns = "gera_c190"},
         {.code = "C100", .query = "Q_C100", .columns = 3},
         {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "C100", .fromParent = "id_nota=ID", .hook = "Visto"},
     };

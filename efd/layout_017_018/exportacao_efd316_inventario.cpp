@@ -1,0 +1,97 @@
+// Loading the inventory of block H with SpeedButton1: the question of the inclusion option,
+// the audit row, and the stored inventory (inventario_efd.hpp).
+
+#include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
+
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "efd/layout_017_018/inventario_efd.hpp"
+#include "platform/db/database.hpp"
+#include "platform/db/errors.hpp"
+#include "platform/db/format.hpp"
+#include "platform/ui/abort.hpp"
+#include "platform/ui/dialog_service.hpp"
+#include "shell/audit_log.hpp"
+#include "shell/company.hpp"
+
+#include <QCheckBox>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace efd {
+
+namespace {
+
+struct Pergunta {
+    const char* texto;
+    const char* opcao;
+};
+
+// The question and the audit text of each inclusion option, by its index.
+constexpr Pergunta Perguntas[] = {
+    {"A Opção de Inclusão escolhida irá sobrepor os Valores do Último Processamento feito para esta Empresa e "
+     "Período, com os Valores do Sistema. Deseja Continuar?",
+     " Opção de Inclusão: Valores do Sistema"},
+    {"A Opção de Inclusão escolhida irá trazer os dados do Último Processamento feito para esta Empresa e "
+     "Período. Deseja Continuar?",
+     " Opção de Inclusão: Último Processamento"},
+    {"A Opção de Inclusão escolhida irá APAGAR os dados do Último Processamento feito para esta Empresa e "
+     "Período. Deseja Continuar?",
+     " Opção de Inclusão: Vazio"},
+};
+
+db::Database& baseDeDados()
+{
+    db::Database* database = db::Database::find(shell::DataBaseName);
+    if (!database)
+        throw db::UsageError("EFD: no database named Data_Base");
+    return *database;
+}
+
+}
+
+ParametrosInventario TF_ExportacaoEFDOpcoes::parametrosInventario() const
+{
+    ParametrosInventario p;
+    p.codigoEmpresa = v_CodigoEmpresa;
+    p.dataInicial = v_DataInicial;
+    p.dataFinal = v_DataFinal;
+    p.dataBase = cxdDataBase->data();
+    p.custo = cxRadioGroup2ValorUnitario->itemIndex();
+    p.sequencialTabelaPreco = static_cast<long long>(nSeq_TabelaPreco);
+    p.situacao = chkItensInativos->isChecked() ? "B" : "T";
+    return p;
+}
+
+void TF_ExportacaoEFDOpcoes::SpeedButton1Click()
+{
+    cxdDataBase->setEnabled(false);
+    pintaCampo(*cxdDataBase, CorCampo::Menu);
+    B_Imprime->setEnabled(true);
+    const int indice = std::clamp(cxRadioGroup3->itemIndex(), 0, 2);
+    const OpcaoInclusao opcao = static_cast<OpcaoInclusao>(indice);
+    if (ui::dialogs().messageDlg(QString::fromUtf8(Perguntas[indice].texto), ui::MessageKind::Confirmation,
+                                 ui::MessageButton::Yes | ui::MessageButton::No)
+        != ui::ModalResult::Yes)
+        ui::abort();
+    shell::LogAuditoriaHabilitado = true;
+    const db::Variant empresa = shell::EmpresaAtual();
+    shell::GravaLogAuditoria(" Empresa: " + (empresa.isNull() ? std::string() : empresa.toString()) + " Período: "
+                                 + db::formatDateTime("dd/mm/yyyy", v_DataInicial) + " a "
+                                 + db::formatDateTime("dd/mm/yyyy", v_DataFinal) + " Data Base: "
+                                 + cxdDataBase->text().toStdString() + Perguntas[indice].opcao,
+                             "Insert", "F_ExportacaoEFD");
+    db::Database& database = baseDeDados();
+    const ParametrosInventario parametros = parametrosInventario();
+    // "Último Processamento" keeps what is stored; with nothing stored for the base date it
+    // takes the values of the system.
+    if (opcao != OpcaoInclusao::UltimoProcessamento || itensGuardados(database, parametros) == 0)
+        gravaInventario(database, parametros, opcao == OpcaoInclusao::Vazio ? OpcaoInclusao::Vazio
+                                                                            : OpcaoInclusao::ValoresDoSistema);
+    reabreInventario();
+    b_AdicionaProduto->setEnabled(true);
+    b_ExcluiProduto->setEnabled(true);
+    B_Imprime->setEnabled(true);
+}
+
+}

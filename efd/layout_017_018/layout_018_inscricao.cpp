@@ -1,0 +1,53 @@
+#include "efd/layout_017_018/layout_018_inscricao.hpp"
+
+#include "shell/state_registration.hpp"
+
+namespace efd::layout018 {
+
+namespace {
+
+constexpr int ChaveInscricaoInvalida = 7;
+constexpr int Invalida = 1;
+
+}
+
+std::string inscricaoParaGravar(const Candidato& candidato, bool validar, const ConsultaEntidade& entidade,
+                                const Verifica& verifica, const std::function<void(double)>& reporta)
+{
+    if (candidato.tipo != "J" || candidato.origem == "FE" || !validar)
+        return candidato.inscricao;
+    if (verifica(candidato.verificar, candidato.uf) == Invalida) {
+        const RegistroEntidade registro = entidade(candidato.entidade);
+        if (verifica(registro.verificar, registro.uf) == Invalida)
+            reporta(candidato.entidade);
+        return registro.inscricao;
+    }
+    if (candidato.uf != "PE")
+        return candidato.inscricao;
+    const RegistroEntidade registro = entidade(candidato.entidade);
+    if (registro.inscricao == candidato.inscricao)
+        return candidato.inscricao;
+    if (verifica(registro.verificar, registro.uf) == Invalida)
+        reporta(candidato.entidade);
+    return registro.inscricao;
+}
+
+std::string inscricaoParaGravar(engine::RunContext& run, const Candidato& candidato, bool validar)
+{
+    const auto entidade = [&run](double id) {
+        db::Statement& query = run.open("Q_entidade", [id](db::Params& params) {
+            params.byName("id_entidade").setValue(db::Variant(static_cast<long long>(id)));
+        });
+        if (query.eof())
+            return RegistroEntidade{};
+        return RegistroEntidade{query.fieldByName("inscricao").asString(), query.fieldByName("verificar").asString(),
+                                query.fieldByName("uf").asString()};
+    };
+    const auto verifica = [](const std::string& inscricao, const std::string& uf) {
+        return shell::ValidaInscricaoEstadual(inscricao, uf);
+    };
+    const auto reporta = [&run](double id) { run.incluirClausulaIn(ChaveInscricaoInvalida, "I", id); };
+    return inscricaoParaGravar(candidato, validar, entidade, verifica, reporta);
+}
+
+}

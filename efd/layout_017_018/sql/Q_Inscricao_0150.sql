@@ -1,0 +1,59 @@
+/* The participants of the period, one row per participant (the first found), ordered by
+   participant: (a) and (b) the entities of the periods entries and exits of C100, C500, D100
+   and D500; (c) the suppliers of CIAP goods with current-account movement in the period that
+   are not written off, or written off within it; (d) the entities in key 13 (origin "FE").
+   CNPJ for a legal person, CPF for a natural one; IE the registrations digits for a legal
+   person ("ISENTO" blank), the rural producer registration for others; ie_verificar is the
+   registration as the check reads it ("ISENTO" kept). */
+WITH candidatos AS (
+  SELECT 1 fonte, d.id_entidade, d.origem
+    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+   WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND d.id_entidade IS NOT NULL
+  UNION ALL
+  SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar)
+    FROM telva_fis.bem b
+   WHERE b.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+     AND b.id_entidade_fornecedor IS NOT NULL
+     AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
+     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
+                  WHERE c.id_bem = b.id_bem
+                    AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                    AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+  UNION ALL
+  SELECT 3, CAST(k.numero AS numeric), 'FE'
+    FROM telva.clausula_in k
+   WHERE k.chave = 13 AND k.numero > 0
+),
+primeiro AS (
+  SELECT DISTINCT ON (c.id_entidade) c.id_entidade, c.origem
+    FROM candidatos c
+   ORDER BY c.id_entidade, c.fonte
+)
+SELECT /*PRG# 8819*/
+       CAST(e.id_entidade AS varchar) cod_part,
+       e.id_entidade,
+       e.codigo_entidade codigo_cliente,
+       substr(trim(e.nome), 1, 100) nome,
+       lpad(COALESCE(NULLIF(pa.codigo_bacen, ''), '1058'), 5, '0') cod_pais,
+       CASE WHEN e.tipo_entidade = 'J' THEN regexp_replace(COALESCE(e.cpf_cnpj, ''), '[^0-9]', '', 'g') ELSE '' END cnpj,
+       CASE WHEN e.tipo_entidade = 'F' THEN regexp_replace(COALESCE(e.cpf_cnpj, ''), '[^0-9]', '', 'g') ELSE '' END cpf,
+       CASE WHEN e.tipo_entidade = 'J'
+            THEN CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN ''
+                      ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END
+            ELSE regexp_replace(COALESCE(e.inscricao_produtor, ''), '[^0-9]', '', 'g') END ie,
+       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN 'ISENTO'
+            ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END ie_verificar,
+       CASE WHEN COALESCE(NULLIF(pa.codigo_bacen, ''), '1058') <> '1058' THEN ''
+            ELSE lpad(CAST(ci.codigo_municipio_ibge AS varchar), 7, '0') END cod_mun,
+       '' suframa,
+       substr(COALESCE(e.endereco, ''), 1, 60) "end",
+       substr(COALESCE(e.numero, ''), 1, 10) num,
+       substr(COALESCE(e.bairro, ''), 1, 60) bairro,
+       COALESCE(e.uf, '') uf,
+       e.tipo_entidade tipo,
+       COALESCE(p.origem, '') origem
+  FROM primeiro p
+  JOIN telva_ven.entidade e ON e.id_entidade = p.id_entidade
+  LEFT JOIN telva_fis.pais pa ON pa.id_pais = e.id_pais
+  LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = e.id_cidade
+ ORDER BY e.id_entidade

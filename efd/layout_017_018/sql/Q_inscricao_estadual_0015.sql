@@ -1,0 +1,15 @@
+/* The informants registrations as tax substitute in the states of the periods documents
+   with ICMS-ST (entries it issued, exits with ST): the registration kept for that state in
+   telva_fis.substituto_tributario, without dots; one row per state. The informants own state
+   has no 0015 line. */
+SELECT DISTINCT ON (d.uf) /*PRG# 8819*/
+       d.uf uf_st,
+       replace(st.inscricao_estadual, '.', '') id_st
+  FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+  JOIN telva_fis.empresa emp ON emp.codigo_empresa = :codigo_empresa
+  JOIN telva_fis.substituto_tributario st
+    ON st.uf = d.uf
+   AND st.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+ WHERE ((d.tipo_documento = 0 AND d.emitente = 0) OR (d.tipo_documento = 1 AND d.aliquota_icms_st > 0))
+   AND d.uf <> emp.uf
+ ORDER BY d.uf, st.codigo_empresa

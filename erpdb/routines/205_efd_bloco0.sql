@@ -1,0 +1,43 @@
+-- The document items that block 0 of the EFD lists its participants, units, items and
+-- natures from: the period's documents of the company group routed to C100, C400, C500, D100
+-- or D500, not cancelled, denied or voided (COD_SIT 02 to 05); entries by the later of their
+-- entry and issue dates, exits by their issue date and not of model 65 (NFC-e). The last day
+-- counts whole.
+CREATE OR REPLACE FUNCTION telva_fis.efd_itens_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
+                                                      p_data_final timestamp)
+RETURNS SETOF telva_nfe.v_item_nota_fiscal
+LANGUAGE sql STABLE AS $$
+  SELECT v.*
+    FROM telva_nfe.v_item_nota_fiscal v
+   WHERE v.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(p_codigo_empresa, 1))
+     AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND ((v.tipo_documento = 0
+           AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
+               >= date_trunc('day', p_data_inicial)
+           AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
+               < date_trunc('day', p_data_final) + INTERVAL '1 day')
+          OR (v.tipo_documento = 1 AND v.modelo <> '65'
+              AND v.data_emissao >= date_trunc('day', p_data_inicial)
+              AND v.data_emissao < date_trunc('day', p_data_final) + INTERVAL '1 day'))
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_itens_bloco0(numeric, timestamp, timestamp) TO telva_user;
+
+-- TELVA.TIRA_ACENTO: the text without the accents of Portuguese (letters kept, marks dropped).
+CREATE OR REPLACE FUNCTION telva.tira_acento(p_texto varchar)
+RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
+  SELECT translate(p_texto, 'ÁÀÂÃÄáàâãäÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñ',
+                            'AAAAAaaaaaEEEEeeeeIIIIiiiiOOOOOoooooUUUUuuuuCcNn')
+$$;
+GRANT EXECUTE ON FUNCTION telva.tira_acento(varchar) TO telva_user;
+
+-- The item code that block 0 and the item registers give a document item or a stock item:
+-- the product code for a product's material, "M" and the material code for any other.
+CREATE OR REPLACE FUNCTION telva_fis.efd_codigo_item(p_codigo_material numeric, p_codigo_produto varchar)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT COALESCE((SELECT CASE WHEN m.tipo_material = 'P' AND m.codigo_produto IS NOT NULL THEN m.codigo_produto
+                               ELSE 'M' || m.codigo_material END
+                     FROM telva_mat.material m WHERE m.codigo_material = p_codigo_material),
+                  NULLIF(p_codigo_produto, ''), 'M' || p_codigo_material)::varchar
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_codigo_item(numeric, varchar) TO telva_user;

@@ -1,0 +1,219 @@
+#pragma once
+
+// An EFD file checked line by line against the field tables of the practical guide
+// (fields.tsv of ../shared/reference/efd-guide): the guide version of the file's layout code
+// (COD_VER of 0000, through layouts.tsv with its [drop:] and [cap:] notes), then for every
+// line its register in that version, the number of fields, the required fields, the type
+// (N: digits and at most one decimal comma), the size (exact where the guide fixes it), the
+// decimals, the dates (DT_* fields of 8 digits, a real DDMMYYYY day) and the hierarchy (a
+// register of level n follows one of level n - 1 or deeper); and the frame of efd_file.hpp
+// (blocks, their counts, block 9). Header-only, for the tests of every layout.
+
+#include "tests/efd/engine/efd_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace efdtest {
+
+struct GuideField {
+    std::string name;
+    char type = 'C';        // 'C' text, 'N' number
+    int size = 0;           // 0: none given
+    bool fixed = false;
+    int decimals = -1;      // -1: none given
+    std::string required;   // "O", "OC", "N", "O/OC", ...
+};
+
+struct GuideRegister {
+    int level = 0;
+    std::vector<GuideField> fields;
+};
+
+struct GuideLayout {
+    std::string layoutCode;
+    std::string version;
+    std::map<std::string, GuideRegister> registers;
+};
+
+namespace detail {
+
+inline std::vector<std::string> splitTabs(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, '\t'))
+        cells.push_back(cell);
+    if (!line.empty() && line.back() == '\t')
+        cells.emplace_back();
+    return cells;
+}
+
+// The words of a "[name: ...]" note of layouts.tsv.
+inline std::vector<std::string> noteWords(const std::string& notes, const std::string& name)
+{
+    std::vector<std::string> words;
+    const auto start = notes.find("[" + name + ":");
+    if (start == std::string::npos)
+        return words;
+    const auto end = notes.find(']', start);
+    std::istringstream in(notes.substr(start + name.size() + 2, end - start - name.size() - 2));
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+inline bool digitsOnly(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+inline bool validDate(const std::string& text)
+{
+    if (text.size() != 8 || !digitsOnly(text))
+        return false;
+    const int day = std::stoi(text.substr(0, 2));
+    const int month = std::stoi(text.substr(2, 2));
+    const int year = std::stoi(text.substr(4, 4));
+    static constexpr int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 || day > days[month - 1] || year < 1900)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return !(month == 2 && day == 29 && !leap);
+}
+
+}
+
+// The guide's registers for a layout code, as layouts.tsv says.
+inline GuideLayout loadGuide(const std::filesystem::path& guideDir, const std::string& layoutCode)
+{
+    GuideLayout guide;
+    guide.layoutCode = layoutCode;
+    std::set<std::string> dropped;
+    std::map<std::string, int> caps;
+    {
+        std::ifstream in(guideDir / "layouts.tsv");
+        EXPECT_TRUE(in) << guideDir / "layouts.tsv";
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            const auto cells = detail::splitTabs(line);
+            if (cells.size() < 2 || cells[0] != layoutCode)
+                continue;
+            guide.version = cells[1];
+            const std::string notes = cells.size() > 4 ? cells[4] : "";
+            for (const auto& code : detail::noteWords(notes, "drop"))
+                dropped.insert(code);
+            for (const auto& cap : detail::noteWords(notes, "cap"))
+                caps[cap.substr(0, cap.find(':'))] = std::stoi(cap.substr(cap.find(':') + 1));
+        }
+    }
+    EXPECT_FALSE(guide.version.empty()) << "layout " << layoutCode << " is not in layouts.tsv";
+    std::ifstream in(guideDir / "fields.tsv");
+    EXPECT_TRUE(in) << guideDir / "fields.tsv";
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const auto c = detail::splitTabs(line);
+        if (c.size() < 10 || c[0] != guide.version || dropped.count(c[1]))
+            continue;
+        GuideRegister& reg = guide.registers[c[1]];
+        reg.level = std::stoi(c[2]);
+        const auto cap = caps.find(c[1]);
+        if (cap != caps.end() && int(reg.fields.size()) >= cap->second)
+            continue;
+        GuideField field;
+        field.name = c[4];
+        field.type = c[5].empty() ? 'C' : c[5][0];
+        field.size = c[6].empty() ? 0 : std::stoi(c[6]);
+        field.fixed = c[7] == "1";
+        field.decimals = c[8].empty() ? -1 : std::stoi(c[8]);
+        field.required = c[9];
+        reg.fields.push_back(field);
+    }
+    return guide;
+}
+
+// What is wrong with one field, or nothing.
+inline std::string fieldProblem(const GuideField& field, const std::string& value)
+{
+    // "O/OC" and the like: entries/exits; required only where both columns say so.
+    const bool required = field.required == "O" || field.required == "O/O";
+    if (value.empty())
+        return required ? "required field is empty" : "";
+    if (field.required == "N")
+        return "field not to be given has \"" + value + "\"";
+    if (field.type == 'N') {
+        const auto comma = value.find(',');
+        const std::string whole = value.substr(0, comma);
+        const std::string fraction = comma == std::string::npos ? "" : value.substr(comma + 1);
+        if (!detail::digitsOnly(whole) || (comma != std::string::npos && !detail::digitsOnly(fraction)))
+            return "not a number: \"" + value + "\"";
+        if (comma != std::string::npos && field.decimals < 0)
+            return "decimals in a field without them: \"" + value + "\"";
+        if (field.decimals >= 0 && int(fraction.size()) > field.decimals)
+            return "more than " + std::to_string(field.decimals) + " decimals: \"" + value + "\"";
+    }
+    const int limit = field.size > 0 ? field.size : (field.type == 'C' ? 255 : 0);
+    if (limit > 0 && int(value.size()) > limit)
+        return "longer than " + std::to_string(limit) + ": \"" + value + "\"";
+    if (field.fixed && field.size > 0 && int(value.size()) != field.size)
+        return "not exactly " + std::to_string(field.size) + " characters: \"" + value + "\"";
+    if (field.name.rfind("DT_", 0) == 0 && field.type == 'N' && field.size == 8 && !detail::validDate(value))
+        return "not a date DDMMYYYY: \"" + value + "\"";
+    return "";
+}
+
+// Every problem of the lines against the guide, as "line n REG field NAME: problem".
+inline std::vector<std::string> guideProblems(const std::vector<EfdLine>& lines, const GuideLayout& guide)
+{
+    std::vector<std::string> problems;
+    int previousLevel = -1;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const EfdLine& line = lines[n];
+        const std::string where = "line " + std::to_string(n + 1) + " " + line.code();
+        const auto found = guide.registers.find(line.code());
+        if (found == guide.registers.end()) {
+            problems.push_back(where + ": no register of guide " + guide.version);
+            continue;
+        }
+        const GuideRegister& reg = found->second;
+        if (reg.level > previousLevel + 1)
+            problems.push_back(where + ": level " + std::to_string(reg.level) + " after level "
+                               + std::to_string(previousLevel));
+        previousLevel = reg.level;
+        if (line.fields.size() != reg.fields.size()) {
+            problems.push_back(where + ": " + std::to_string(line.fields.size()) + " fields, the guide has "
+                               + std::to_string(reg.fields.size()));
+            continue;
+        }
+        for (std::size_t i = 0; i < reg.fields.size(); ++i)
+            if (const std::string problem = fieldProblem(reg.fields[i], line.fields[i]); !problem.empty())
+                problems.push_back(where + " field " + reg.fields[i].name + ": " + problem);
+    }
+    return problems;
+}
+
+// The whole check of a file: the guide of its own layout code, every line, the frame.
+inline void expectFileFollowsTheGuide(const std::string& path, const std::filesystem::path& guideDir,
+                                      const std::string& blocks)
+{
+    const std::vector<EfdLine> lines = readEfd(path);
+    ASSERT_FALSE(lines.empty()) << path;
+    ASSERT_EQ(lines.front().code(), "0000");
+    ASSERT_GE(lines.front().fields.size(), 2u);
+    const GuideLayout guide = loadGuide(guideDir, lines.front().field(2));
+    for (const std::string& problem : guideProblems(lines, guide))
+        ADD_FAILURE() << problem;
+    expectValidFrame(lines, blocks);
+}
+
+}
