@@ -8,6 +8,7 @@
 #include "shell/grid_pack.hpp"
 #include "module/scripts.hpp"
 #include "module/script_mode.hpp"
+#include "services/contract/units.hpp"
 
 #include <cstdio>
 
@@ -28,6 +29,7 @@ void libera(QPointer<T>& global)
 
 void CarregaModulo()
 {
+    services::RegistraServicos();  // the units' load-time registrations run before the start-up block
     ui::app();
     IniciaPacoteGrid();
     QWidget& owner = ui::Application::owner();
@@ -52,6 +54,7 @@ void LibExit()
     libera(F_Erro);
     libera(DataModule_Library);
     FinalizaPacoteGrid();
+    services::FinalizaServicos();
     script::Relata("LibExit: search dialogs, error window and data module freed");
 }
 
