@@ -71,7 +71,7 @@ protected:
 TEST_F(ArquivoDMA, EveryRecordHasItsWidthAndTheClosingCountsTheDeclarants)
 {
     const auto arquivo = gera();
-    const std::map<std::string, std::size_t> larguras = {{"00", 58}, {"01", 90}, {"08", 78}, {"09", 90}, {"10", 68},
+    const std::map<std::string, std::size_t> larguras = {{"00", 58}, {"01", 93}, {"08", 78}, {"09", 90}, {"10", 68},
                                                          {"11", 68}, {"13", 100}, {"14", 100}, {"15", 100},
                                                          {"16", 88}, {"17", 100}, {"21", 95}, {"22", 100},
                                                          {"99", 7}};
