@@ -1,5 +1,6 @@
 #include "module/lifecycle.hpp"
 
+#include "declarations/dime/exportacao_dime.hpp"
 #include "declarations/dma/exportacao_dma.hpp"
 #include "efd/layout_017_018/escritores_017_018.hpp"
 #include "framework/pesquisa_global.hpp"
@@ -39,6 +40,7 @@ void CarregaModulo()
     F_Erro = new TF_Erro(&owner);
     DataModule_Library = new TDataModule_Library(&owner);
     efd::registraEscritoresLayout017_018();
+    declaracoes::registraEscritorDIME();
     declaracoes::registraEscritorDMA();
     script::Registra("demo", &script::RoteiroDemo);
     // The module's short date format is "dd/mm/yyyy": every date text of the db layer is
