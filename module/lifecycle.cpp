@@ -2,6 +2,7 @@
 
 #include "declarations/dime/exportacao_dime.hpp"
 #include "declarations/dma/exportacao_dma.hpp"
+#include "declarations/pgvat/exportacao_pgvat.hpp"
 #include "efd/layout_017_018/escritores_017_018.hpp"
 #include "framework/pesquisa_global.hpp"
 #include "platform/ui/application.hpp"
@@ -42,6 +43,7 @@ void CarregaModulo()
     efd::registraEscritoresLayout017_018();
     declaracoes::registraEscritorDIME();
     declaracoes::registraEscritorDMA();
+    declaracoes::registraEscritorPGVAT();
     script::Registra("demo", &script::RoteiroDemo);
     // The module's short date format is "dd/mm/yyyy": every date text of the db layer is
     // written and read in it, whatever the machine's locale, so there is nothing to set.
