@@ -1,5 +1,6 @@
 #include "module/lifecycle.hpp"
 
+#include "declarations/dief/exportacao_dief.hpp"
 #include "declarations/dime/exportacao_dime.hpp"
 #include "declarations/dma/exportacao_dma.hpp"
 #include "declarations/pgvat/exportacao_pgvat.hpp"
@@ -43,6 +44,7 @@ void CarregaModulo()
     efd::registraEscritoresLayout017_018();
     declaracoes::registraEscritorDIME();
     declaracoes::registraEscritorDMA();
+    declaracoes::registraEscritorDIEF();
     declaracoes::registraEscritorPGVAT();
     script::Registra("demo", &script::RoteiroDemo);
     // The module's short date format is "dd/mm/yyyy": every date text of the db layer is
