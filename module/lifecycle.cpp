@@ -1,5 +1,9 @@
 #include "module/lifecycle.hpp"
 
+#include "declarations/dief/exportacao_dief.hpp"
+#include "declarations/dime/exportacao_dime.hpp"
+#include "declarations/dma/exportacao_dma.hpp"
+#include "declarations/pgvat/exportacao_pgvat.hpp"
 #include "efd/layout_017_018/escritores_017_018.hpp"
 #include "framework/pesquisa_global.hpp"
 #include "platform/ui/application.hpp"
@@ -40,6 +44,10 @@ void CarregaModulo()
     F_Erro = new TF_Erro(&owner);
     DataModule_Library = new TDataModule_Library(&owner);
     efd::registraEscritoresLayout017_018();
+    declaracoes::registraEscritorDIME();
+    declaracoes::registraEscritorDMA();
+    declaracoes::registraEscritorDIEF();
+    declaracoes::registraEscritorPGVAT();
     script::Registra("demo", &script::RoteiroDemo);
     // The module's short date format is "dd/mm/yyyy": every date text of the db layer is
     // written and read in it, whatever the machine's locale, so there is nothing to set.

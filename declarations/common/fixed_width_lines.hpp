@@ -1,0 +1,58 @@
+#pragma once
+
+// What the fixed-width declaration writers (DIME, DMA, DIEF) share: the text of a query kept
+// as a .sql resource, a line made of every column of a query row with no separator, and
+// a file that reaches its path only when it is complete.
+//
+// A line's field is its column's text as the database formatted it (the SQL pads every
+// field to its width); a null column gives an empty text.
+
+#include "efd/engine/output_file.hpp"
+#include "platform/db/query.hpp"
+#include "shell/text/text_file.hpp"
+
+#include <QFile>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+namespace declaracoes {
+
+// The text of the resource ":/<prefix>/<name>.sql"; throws std::runtime_error naming it when
+// it is absent (a build fault).
+inline std::string textoSql(const char* prefixo, const char* nome)
+{
+    QFile arquivo(QStringLiteral(":/%1/%2.sql").arg(QString::fromLatin1(prefixo), QString::fromLatin1(nome)));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("SQL resource not found: ") + prefixo + "/" + nome);
+    return arquivo.readAll().toStdString();
+}
+
+// Every column of the current row, one after the other, then CR LF.
+inline void gravaLinhaFixa(shell::TextFile& arquivo, db::Query& consulta)
+{
+    for (int coluna = 0; coluna < consulta.fieldCount(); ++coluna) {
+        const db::Field& campo = consulta.fields(coluna);
+        if (!campo.isNull())
+            arquivo.write(campo.asString());
+    }
+    arquivo.newLine();
+}
+
+// Every row of an open query as a line; returns the number of lines.
+inline int gravaLinhasFixas(shell::TextFile& arquivo, db::Query& consulta)
+{
+    int linhas = 0;
+    for (consulta.first(); !consulta.eof(); consulta.next()) {
+        gravaLinhaFixa(arquivo, consulta);
+        ++linhas;
+    }
+    return linhas;
+}
+
+// The file of one run: "<path>.parcial" while it is written, put at the path by complete();
+// a run that does not complete leaves nothing at the path (efd/engine/output_file.hpp).
+using ArquivoDeclaracao = efd::engine::OutputFile;
+
+}

@@ -1,0 +1,44 @@
+WITH ap AS (SELECT a.* FROM telva_fis.apuracao_icms a WHERE a.id_apuracao_icms = :id_apuracao_icms),
+     emp AS (SELECT e.cgc, e.inscricao_estadual FROM telva_fis.empresa e JOIN ap ON ap.codigo_empresa = e.codigo_empresa),
+     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual))
+SELECT DISTINCT '88' AS tipo_registro, '10' AS subtipo_registro, '1' AS periodicidade,
+       to_char(a.data_inicial, 'MMYYYY') AS periodo_apuracao,
+       lpad(CAST(COALESCE(a.tipo_declaracao_dief, 1) AS text), 2, '0') AS tipo_declaracao,
+       '0' AS declaracao_movimento,
+       lpad(telva.so_numero(COALESCE(e.inscricao_estadual, '')), 9, '0') AS inscricao_estadual,
+       lpad(telva.so_numero(COALESCE(e.cgc, '')), 14, '0') AS cnpj,
+       rpad(COALESCE(e.razao_social, ''), 130) AS razao_social,
+       rpad(COALESCE(e.nome_fantasia, ''), 130) AS nome_fantasia,
+       rpad(COALESCE(telva_fis.formata_logradouro(e.endereco, 'T'), ''), 5) AS tipo_logradouro,
+       rpad(COALESCE(telva_fis.formata_logradouro(e.endereco, 'L'), ''), 60) AS nome_logradouro,
+       rpad(COALESCE(telva_fis.formata_logradouro(e.endereco, 'N'), ''), 8) AS numero_imovel,
+       rpad('', 30) AS complemento,
+       rpad(COALESCE(e.bairro, ''), 30) AS bairro,
+       COALESCE(lpad(CAST(ci.codigo_gia AS text), 6, '0'), rpad('', 6)) AS cod_municipio,
+       rpad(COALESCE(e.uf, ''), 2) AS unidade_federacao,
+       rpad(replace(COALESCE(e.cep, ''), '-', ''), 8) AS cod_enderecamento_postal,
+       lpad(substr(translate(COALESCE(e.fone, ''), '()- ', ''), 1, 2), 5) AS ddd_fone,
+       lpad(substr(translate(COALESCE(e.fone, ''), '()- ', ''), 3), 10) AS fone,
+       rpad(COALESCE(e.e_mail, ' '), 60) AS email_contribuinte,
+       CAST(COALESCE(a.tipo_tributacao_imposto_dief, 0) AS text) AS tp_tribut_imposto,
+       CAST(COALESCE(a.forma_tributacao_imposto_dief, 1) AS text) AS forma_escrit_imposto,
+       CAST(COALESCE(a.tipo_contribuinte_dief, 0) AS text) AS tp_contribuinte,
+       CASE WHEN EXISTS (SELECT 1 FROM telva_fis.dief_anexo_iii x WHERE x.id_apuracao_icms = a.id_apuracao_icms)
+            THEN '0' ELSE '1' END AS anexo_iii,
+       '1' AS anexo_i,
+       rpad(COALESCE(a.crc_contador_dief, ' '), 7) AS crc_contador,
+       rpad(COALESCE(a.uf_contador_dief, ' '), 2) AS uf_contador,
+       rpad(COALESCE(a.nome_contador_dief, ' '), 60) AS nome_contador,
+       rpad(substr(translate(COALESCE(a.telefone_contador_dief, ''), '()- ', ''), 1, 2), 5) AS ddd_fone_contador,
+       rpad(substr(translate(COALESCE(a.telefone_contador_dief, ''), '()- ', ''), 3), 10) AS fone_contador,
+       rpad(COALESCE(a.email_contador_dief, ' '), 60) AS email_contador,
+       rpad(CASE WHEN length(translate(COALESCE(a.cpf_contador_dief, ''), '-./', '')) < 14
+                 THEN '   ' || translate(COALESCE(a.cpf_contador_dief, ''), '-./', '')
+                 ELSE translate(a.cpf_contador_dief, '-./', '') END, 14) AS cpf_cnpj_contador,
+       COALESCE(CAST(a.troca_municipio_dief AS text), ' ') AS troca_municipio,
+       '1' AS anexo_v, '1' AS anexo_i_mensal
+  FROM ap a
+  JOIN telva_fis.empresa e ON e.codigo_empresa = a.codigo_empresa AND e.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+  LEFT JOIN telva_fin.cep cp ON cp.cep = e.cep
+  LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = cp.id_cidade

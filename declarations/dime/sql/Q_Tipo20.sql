@@ -1,0 +1,17 @@
+/*PRG8536*/
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
+                    CAST(make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) + interval '1 month - 1 day' AS date) AS ultimo)
+SELECT DISTINCT '20' AS tipo_registro, '  ' AS quadro,
+       lpad(substr(trim(telva.so_numero(COALESCE(c.contador_cpf, ''))), 1, 11), 11, '0') AS cpf_contador,
+       rpad(COALESCE(c.contador_nome, ''), 50) AS nome_contador
+  FROM telva_fis.configuracao_exercicio c CROSS JOIN mes
+ WHERE ((c.codigo_empresa = :codigo_empresa
+         AND NOT EXISTS (SELECT 1 FROM telva_fis.filial f WHERE f.codigo_empresa = c.codigo_empresa))
+        OR EXISTS (SELECT 1 FROM telva_fis.filial f
+                    WHERE f.codigo_empresa = c.codigo_empresa AND f.codigo_empresa_filial = :codigo_empresa))
+   AND mes.primeiro BETWEEN date_trunc('month', c.data_inicio)
+                        AND date_trunc('month', c.data_final) + interval '1 month - 1 day'
+ ORDER BY 3, 4

@@ -1,0 +1,17 @@
+/*PRG8536*/
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
+                    CAST(make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) + interval '1 month - 1 day' AS date) AS ultimo)
+SELECT '21' AS tipo_registro, '00' AS quadro,
+       telva_fis.inscricao_declaracao(e.inscricao_estadual, 9) AS inscricao_estadual,
+       rpad(COALESCE(e.razao_social, ''), 50) AS razao_social,
+       lpad(CAST(:mes AS text), 2, '0') || lpad(CAST(:ano AS text), 4, '0') AS periodo_referencia,
+       CAST(:respostas AS text) AS respostas,
+       lpad(CAST(abs(CAST(:quantidade_trabalhadores AS integer)) AS text), 5, '0') AS quantidade_trabalhadores
+  FROM telva_fis.empresa e
+ WHERE e.codigo_empresa = :codigo_empresa
+    OR (e.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+        AND NOT EXISTS (SELECT 1 FROM telva_fis.filial f WHERE f.codigo_empresa_filial = e.codigo_empresa))
+ ORDER BY e.codigo_empresa

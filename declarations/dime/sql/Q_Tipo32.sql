@@ -1,0 +1,49 @@
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
+                    CAST(make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) + interval '1 month - 1 day' AS date) AS ultimo),
+saidas AS (
+  SELECT n.*
+    FROM telva_fis.v_nota_saida_icms n
+    CROSS JOIN mes
+   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+     AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
+     AND COALESCE(n.isenta_valor_contabil, 0) <> 1
+     AND CAST(n.data_emissao AS date) BETWEEN mes.primeiro AND mes.ultimo),
+st AS (
+  SELECT sum(s.valor_saida) AS retido, sum(s.saldo_credor_periodo_anterior) AS anterior,
+         sum(COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_icms_item i
+                         JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+                        WHERE i.id_apuracao_icms = a.id_apuracao_icms AND h.tipo = 'C' AND h.estorno = 0), 0)) AS outros,
+         sum(s.imposto_recolher) AS recolher, sum(s.saldo_credor_transportar) AS transportar
+    FROM telva_fis.apuracao_icms a
+    JOIN telva_fis.apuracao_icms_st s ON s.id_apuracao_icms = a.id_apuracao_icms
+   WHERE a.tipo = 'P' AND a.mes = :mes AND a.ano = :ano
+     AND a.codigo_empresa IN (SELECT codigo_empresa FROM grupo)),
+docs AS (
+  SELECT sum(n.total_item) AS produtos, sum(n.vlr_ipi_item) AS ipi,
+         sum(CASE WHEN COALESCE(n.aliquota_icms, 0) = 0 THEN 0 ELSE n.base_calculo_icms END) AS base,
+         sum(n.valor_icms) AS icms, sum(n.base_calculo_icms_st) AS base_st
+    FROM saidas n
+   WHERE COALESCE(n.registro_54, 0) = 1 AND COALESCE(n.valor_icms_st, 0) > 0)
+SELECT '010' || telva_fis.valor_declaracao(docs.produtos, 17) AS valor_produtos,
+       '020' || telva_fis.valor_declaracao(docs.ipi, 17) AS valor_ipi,
+       '030' || telva_fis.valor_declaracao(0, 17) AS despesas_acessorias,
+       '040' || telva_fis.valor_declaracao(docs.base, 17) AS base_calculo,
+       '050' || telva_fis.valor_declaracao(docs.icms, 17) AS valor_icms,
+       '060' || telva_fis.valor_declaracao(docs.base_st, 17) AS base_substituicao,
+       '070' || telva_fis.valor_declaracao(st.retido, 17) AS impost_retido_st,
+       '080' || telva_fis.valor_declaracao(st.retido, 17) AS total_debitos,
+       '090' || telva_fis.valor_declaracao(st.anterior, 17) AS saldo_c_periodo_ant_st,
+       '100' || telva_fis.valor_declaracao(0, 17) AS dev_merc_desfazimento_venda,
+       '110' || telva_fis.valor_declaracao(0, 17) AS ressarcimento_icms_st,
+       '120' || telva_fis.valor_declaracao(st.outros, 17) AS valor_outros_creditos,
+       '130' || telva_fis.valor_declaracao(COALESCE(st.outros, 0) + COALESCE(st.anterior, 0), 17) AS total_creditos,
+       '140' || telva_fis.valor_declaracao(0, 17) AS impost_1_decendio,
+       '150' || telva_fis.valor_declaracao(0, 17) AS impost_2_decendio,
+       '155' || telva_fis.valor_declaracao(0, 17) AS ant_combustiveis_liquidos_gas,
+       '160' || telva_fis.valor_declaracao(0, 17) AS tot_ajustes_apuracao_decendial,
+       '999' || telva_fis.valor_declaracao(st.recolher, 17) AS imposto_recolher_st,
+       '998' || telva_fis.valor_declaracao(st.transportar, 17) AS saldo_credor_transportar_st
+  FROM docs, st

@@ -1,0 +1,22 @@
+/*PRG 8524*/
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.* FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+     declarantes AS (SELECT g.codigo_empresa FROM grupo g
+                      WHERE NOT EXISTS (SELECT 1 FROM telva_fis.filial f WHERE f.codigo_empresa_filial = g.codigo_empresa)
+                     UNION SELECT CAST(:codigo_empresa AS integer)),
+     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
+                    lpad(CAST(:mes AS text), 2, '0') AS mm, lpad(CAST(:ano AS text), 4, '0') AS aaaa)
+SELECT '00' AS tipo_registro, 'DMA  ' AS id_arquivo, 'O' AS inf_padrao,
+       lpad(substr(trim(telva.so_numero(COALESCE(c.contador_cpf, ''))), 1, 11), 11, '0') AS cpf_responsavel,
+       rpad(COALESCE(c.contador_nome, ''), 35) AS nome_responsavel,
+       rpad(e.ano_layout_dma, 4) AS ano_layout
+  FROM declarantes d
+  JOIN telva_fis.empresa e ON e.codigo_empresa = d.codigo_empresa
+  JOIN telva_fin.cep cp ON cp.cep = e.cep
+  JOIN telva_fin.cidade ci ON ci.id_cidade = cp.id_cidade
+  JOIN telva_fis.configuracao_exercicio c ON c.codigo_empresa = e.codigo_empresa
+  CROSS JOIN mes
+ ORDER BY (mes.primeiro BETWEEN c.data_inicio AND (date_trunc('month', c.data_final) + interval '1 month - 1 day')) DESC,
+          c.id_configuracao_exercicio DESC
+ LIMIT 1

@@ -1,0 +1,23 @@
+/*PRG 8524*/
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.* FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+     declarantes AS (SELECT g.codigo_empresa FROM grupo g
+                      WHERE NOT EXISTS (SELECT 1 FROM telva_fis.filial f WHERE f.codigo_empresa_filial = g.codigo_empresa)
+                     UNION SELECT CAST(:codigo_empresa AS integer)),
+     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
+                    lpad(CAST(:mes AS text), 2, '0') AS mm, lpad(CAST(:ano AS text), 4, '0') AS aaaa)
+SELECT '01' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia,
+       telva_fis.inscricao_declaracao(e.inscricao_estadual, 8) AS inscricao_estadual,
+       'N' AS retificacao, 'N' AS baixa_empresa, 'N' AS insc_unica, 'N' AS mudanca_condicao,
+       '01' || mes.mm || mes.aaaa AS data_encerracao_balanco,
+       rpad(COALESCE(e.razao_social, ''), 50) AS razao_social,
+       substr(lpad(CAST(COALESCE(ci.codigo_municipio_ibge, 0) AS text), 7, '0'), 3, 5) AS codigo_municipio,
+       rpad(e.cnae_dma, 7) AS cnae, rpad(e.inspetoria_dma, 2) AS codigo_inspetoria, 'N' AS consoladacao_periodo,
+       lpad(CAST(count(*) OVER () AS text), 5, '0') AS quantidade_dma
+  FROM declarantes d
+  JOIN telva_fis.empresa e ON e.codigo_empresa = d.codigo_empresa
+  JOIN telva_fin.cep cp ON cp.cep = e.cep
+  JOIN telva_fin.cidade ci ON ci.id_cidade = cp.id_cidade
+  CROSS JOIN mes
+ ORDER BY e.codigo_empresa

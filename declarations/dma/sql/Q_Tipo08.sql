@@ -1,0 +1,32 @@
+/*PRG 8524*/
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.* FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+     declarantes AS (SELECT g.codigo_empresa FROM grupo g
+                      WHERE NOT EXISTS (SELECT 1 FROM telva_fis.filial f WHERE f.codigo_empresa_filial = g.codigo_empresa)
+                     UNION SELECT CAST(:codigo_empresa AS integer)),
+     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
+                    lpad(CAST(:mes AS text), 2, '0') AS mm, lpad(CAST(:ano AS text), 4, '0') AS aaaa)
+SELECT '08' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia,
+       telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao_estadual,
+       rpad(COALESCE(n.uf, ''), 2) AS uf,
+       telva_fis.valor_declaracao(sum(n.valor_contabil), 12) AS valor_contabil,
+       telva_fis.valor_declaracao(sum(CASE WHEN COALESCE(n.origem, '') <> 'FE' OR COALESCE(p.imprime_imposto_livros, 1) = 1
+                                           THEN n.base_calculo_icms ELSE 0 END), 12) AS base_icms,
+       telva_fis.valor_declaracao(sum(CASE WHEN n.valor_icms_outras > 0 THEN n.valor_icms_outras
+                                           WHEN n.origem = 'FE' AND COALESCE(p.imprime_imposto_livros, 1) = 0
+                                                AND COALESCE(nf.imprime_nota_devolucao, 0) = 0 THEN n.total_item
+                                           ELSE 0 END), 12) AS outra,
+       '000000000000' AS icms_st_produtos_especificos,
+       telva_fis.valor_declaracao(sum(n.valor_icms_st), 12) AS icms_st_outros_produtos
+  FROM telva_fis.v_nota_entrada_icms n
+  JOIN telva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
+  LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa
+  CROSS JOIN mes
+ WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
+   AND to_char(greatest(n.data_saida_entrada, n.data_emissao), 'MMYYYY') = mes.mm || mes.aaaa
+   AND EXISTS (SELECT 1 FROM telva_mat.estado es
+                WHERE es.uf = n.uf AND COALESCE(CAST(es.codigo_regiao_uf AS text), '') <> 'DE')
+ GROUP BY mes.aaaa, mes.mm, telva_fis.inscricao_declaracao(n.inscricao_empresa, 8), n.uf
+ ORDER BY 4, 5

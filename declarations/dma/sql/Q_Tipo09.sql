@@ -1,0 +1,29 @@
+/*PRG 8524*/
+-- A recipient counts as a contributor when it holds a state registration of its own.
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.* FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+     declarantes AS (SELECT g.codigo_empresa FROM grupo g
+                      WHERE NOT EXISTS (SELECT 1 FROM telva_fis.filial f WHERE f.codigo_empresa_filial = g.codigo_empresa)
+                     UNION SELECT CAST(:codigo_empresa AS integer)),
+     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
+                    lpad(CAST(:mes AS text), 2, '0') AS mm, lpad(CAST(:ano AS text), 4, '0') AS aaaa)
+SELECT '09' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia,
+       telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao_estadual,
+       rpad(COALESCE(n.uf, ''), 2) AS uf,
+       telva_fis.valor_declaracao(sum(CASE WHEN NOT (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.valor_contabil ELSE 0 END), 12) AS valor_contabil_nao_contr,
+       telva_fis.valor_declaracao(sum(CASE WHEN (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.valor_contabil ELSE 0 END), 12) AS valor_contabil_contr,
+       telva_fis.valor_declaracao(sum(CASE WHEN NOT (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.base_calculo_icms ELSE 0 END), 12) AS base_calculo_nao_contribuinte,
+       telva_fis.valor_declaracao(sum(CASE WHEN (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.base_calculo_icms ELSE 0 END), 12) AS base_calculo_contribuinte,
+       telva_fis.valor_declaracao(sum(n.valor_icms_outras), 12) AS outra,
+       telva_fis.valor_declaracao(sum(n.valor_icms_st), 12) AS icms_st
+  FROM telva_fis.v_nota_saida_icms n
+  CROSS JOIN mes
+ WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
+   AND to_char(n.data_emissao, 'MMYYYY') = mes.mm || mes.aaaa
+   AND COALESCE(n.isenta_valor_contabil, 0) <> 1
+   AND EXISTS (SELECT 1 FROM telva_mat.estado es
+                WHERE es.uf = n.uf AND COALESCE(CAST(es.codigo_regiao_uf AS text), '') <> 'DE')
+ GROUP BY mes.aaaa, mes.mm, telva_fis.inscricao_declaracao(n.inscricao_empresa, 8), n.uf
+ ORDER BY 4, 5

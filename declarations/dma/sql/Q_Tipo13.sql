@@ -1,0 +1,46 @@
+/*PRG 8524*/
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.* FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+     declarantes AS (SELECT g.codigo_empresa FROM grupo g
+                      WHERE NOT EXISTS (SELECT 1 FROM telva_fis.filial f WHERE f.codigo_empresa_filial = g.codigo_empresa)
+                     UNION SELECT CAST(:codigo_empresa AS integer)),
+     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
+                    lpad(CAST(:mes AS text), 2, '0') AS mm, lpad(CAST(:ano AS text), 4, '0') AS aaaa),
+documentos AS (
+  SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao, 'S' AS status,
+         0 AS ativo, 0 AS uso,
+         CASE WHEN (telva_fis.dma_tipo_saida_cfop(n.cfop) = '07' AND substr(lpad(n.cfop, 4, '0'), 1, 1) IN ('5', '6'))
+                OR (telva_fis.dma_tipo_saida_cfop(n.cfop) = '04' AND substr(lpad(n.cfop, 4, '0'), 1, 1) = '7')
+              THEN n.valor_contabil ELSE 0 END AS outras
+  FROM telva_fis.v_nota_saida_icms n
+  CROSS JOIN mes
+ WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
+   AND COALESCE(n.isenta_valor_contabil, 0) <> 1
+   AND to_char(n.data_emissao, 'MMYYYY') = mes.mm || mes.aaaa
+  UNION ALL
+  SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8), 'E',
+         CASE WHEN n.cfop IN ('1406', '1551', '1552', '2406', '2551', '2552', '3551') THEN n.valor_contabil ELSE 0 END,
+         CASE WHEN n.cfop IN ('1407', '1556', '1557', '2407', '2556', '2557', '3556') THEN n.valor_contabil ELSE 0 END,
+         CASE WHEN (telva_fis.dma_tipo_entrada_cfop(n.cfop) = '09' AND substr(lpad(n.cfop, 4, '0'), 1, 1) IN ('1', '2'))
+                OR (telva_fis.dma_tipo_entrada_cfop(n.cfop) = '06' AND substr(lpad(n.cfop, 4, '0'), 1, 1) = '3')
+              THEN n.valor_contabil ELSE 0 END
+  FROM telva_fis.v_nota_entrada_icms n
+  JOIN telva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
+  LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa
+  CROSS JOIN mes
+ WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
+   AND COALESCE(n.isenta_valor_contabil, 0) <> 1
+   AND to_char(greatest(n.data_saida_entrada, n.data_emissao), 'MMYYYY') = mes.mm || mes.aaaa)
+SELECT '13' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia, d.inscricao AS inscricao_estadual,
+       d.status, telva_fis.valor_declaracao(sum(d.ativo), 12) AS compra_ativo_imobilizado,
+       telva_fis.valor_declaracao(sum(d.uso), 12) AS aquisicao_material_uso,
+       '000000000000' AS transf_ativo_imobilizado, '000000000000' AS transf_mat_uso_consumo,
+       '000000000000' AS entrada_retorno,
+       telva_fis.valor_declaracao(sum(d.outras), 11) AS outras,
+       telva_fis.valor_declaracao(sum(d.ativo + d.uso + d.outras), 12) AS total
+  FROM documentos d CROSS JOIN mes
+ GROUP BY mes.aaaa, mes.mm, d.inscricao, d.status
+ ORDER BY d.inscricao, d.status DESC

@@ -1,0 +1,36 @@
+/*PRG 8524*/
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.* FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+     declarantes AS (SELECT g.codigo_empresa FROM grupo g
+                      WHERE NOT EXISTS (SELECT 1 FROM telva_fis.filial f WHERE f.codigo_empresa_filial = g.codigo_empresa)
+                     UNION SELECT CAST(:codigo_empresa AS integer)),
+     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
+                    lpad(CAST(:mes AS text), 2, '0') AS mm, lpad(CAST(:ano AS text), 4, '0') AS aaaa),
+documentos AS (
+  SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao, n.valor_icms_st AS antecipacao,
+         0 AS retencao
+  FROM telva_fis.v_nota_entrada_icms n
+  JOIN telva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
+  LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa
+  CROSS JOIN mes
+ WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
+   AND to_char(greatest(n.data_saida_entrada, n.data_emissao), 'MMYYYY') = mes.mm || mes.aaaa
+     AND n.valor_icms_st > 0
+  UNION ALL
+  SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8), 0, n.valor_icms_st
+  FROM telva_fis.v_nota_saida_icms n
+  CROSS JOIN mes
+ WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
+   AND to_char(n.data_emissao, 'MMYYYY') = mes.mm || mes.aaaa
+     AND n.valor_icms_st > 0)
+SELECT '16' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia, d.inscricao AS inscricao_estadual,
+       telva_fis.valor_declaracao(sum(d.antecipacao), 12) AS icms_st_antecipacao,
+       telva_fis.valor_declaracao(sum(d.retencao), 12) AS icms_st_retencao,
+       '000000000000' AS icms_import_ind, '000000000000' AS icms_import_imob,
+       '000000000000' AS valor_indeferimento, '000000000000' AS imposto_recolhido
+  FROM documentos d CROSS JOIN mes
+ GROUP BY mes.aaaa, mes.mm, d.inscricao
+ ORDER BY d.inscricao

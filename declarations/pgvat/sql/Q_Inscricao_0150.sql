@@ -1,0 +1,32 @@
+/*PRG# 8819*/
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+participantes AS (
+  SELECT n.cod_part, n.id_entidade, n.razao_social, n.codigo_bacen, n.tipo_entidade, n.cpf_cnpj, n.rg_inscricao,
+         n.codigo_municipio, n.endereco, n.numero, n.uf, n.origem, n.bairro, n.codigo_entidade, n.cep, n.fone, 0 AS fonte
+    FROM telva_fis.v_nota_entrada_icms n
+   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+     AND CAST(n.data_saida_entrada AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
+     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'
+  UNION ALL
+  SELECT n.cod_part, n.id_entidade, n.razao_social, n.codigo_bacen, n.tipo_entidade, n.cpf_cnpj, n.rg_inscricao,
+         n.codigo_municipio, n.endereco, n.numero, n.uf, n.origem, n.bairro, n.codigo_entidade, n.cep, n.fone, 1
+    FROM telva_fis.v_nota_saida_icms n
+   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+     AND CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
+     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND n.cod_sit NOT IN ('02', '03', '04', '05'))
+SELECT DISTINCT ON (p.cod_part)
+       p.cod_part, p.id_entidade, substr(trim(p.razao_social), 1, 100) AS nome,
+       lpad(COALESCE(p.codigo_bacen, '1058'), 5, '0') AS cod_pais,
+       CASE WHEN p.tipo_entidade = 'J' THEN translate(p.cpf_cnpj, '.-/', '') ELSE ' ' END AS cnpj,
+       CASE WHEN p.tipo_entidade = 'F' THEN translate(p.cpf_cnpj, '.-/', '') ELSE ' ' END AS cpf,
+       CASE WHEN p.tipo_entidade = 'J' AND upper(trim(COALESCE(p.rg_inscricao, ''))) <> 'ISENTO'
+            THEN translate(COALESCE(p.rg_inscricao, ''), '.-/', '')
+            ELSE CASE WHEN p.fonte = 0 THEN '' ELSE ' ' END END AS ie,
+       CASE WHEN p.tipo_entidade = 'E' OR p.uf = 'EX' THEN ' ' ELSE lpad(CAST(p.codigo_municipio AS text), 7, '0') END AS cod_mun,
+       ' ' AS suframa, trim(p.endereco) AS "END", substr(trim(p.numero), 1, 10) AS num, p.tipo_entidade AS tipo,
+       ' ' AS compl, p.uf, p.origem, trim(p.bairro) AS bairro, p.codigo_entidade AS codigo_cliente,
+       p.cep AS cep_dest, p.fone
+  FROM participantes p
+ ORDER BY p.cod_part, p.fonte

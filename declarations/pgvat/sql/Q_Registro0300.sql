@@ -1,0 +1,33 @@
+/*PRG# 8819*/
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
+itens AS (
+  SELECT n.codigo_produto, n.codigo_material, n.ncm, n.descricao, n.unidade_medida, trim(n.cfop) AS cfop
+    FROM telva_fis.v_nota_entrada_icms n
+   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+     AND CAST(n.data_saida_entrada AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
+     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'
+  UNION ALL
+  SELECT n.codigo_produto, n.codigo_material, n.ncm, n.descricao, n.unidade_medida, trim(n.cfop)
+    FROM telva_fis.v_nota_saida_icms n
+   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+     AND CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
+     AND n.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'),
+codigos AS (
+  SELECT CASE WHEN COALESCE(trim(i.codigo_produto), '') <> '' THEN regexp_replace(trim(i.codigo_produto), '^M', '99')
+              ELSE '99' || CAST(i.codigo_material AS text) END AS cod_merc, i.*
+    FROM itens i)
+SELECT DISTINCT ON (c.cod_merc) '0300' AS reg, c.cod_merc,
+       CASE WHEN c.cfop IN ('2356', '1356', '3356', '1306', '2306') THEN ''
+            ELSE substr(replace(replace(COALESCE(NULLIF(telva.so_numero(COALESCE(c.ncm, '')), ''),
+                                                 'I' || CAST(c.codigo_material AS text),
+                                                 'I' || telva.tira_acento(COALESCE(c.descricao, ''))), '.', ''), ' ', ''), 1, 8)
+       END AS cod_ncm,
+       CASE WHEN c.cfop IN ('2356', '1356', '3356') THEN 'SERVIÇO DE TRANSPORTE'
+            WHEN c.cfop IN ('1306', '2306') THEN 'SERVIÇO DE COMUNICAÇÃO'
+            ELSE substr(translate(telva.tira_acento(COALESCE(c.descricao, '')), E'\r\n\t', ''), 1, 250) END AS descricao,
+       CASE WHEN c.cfop IN ('2356', '1356', '3356', '1306', '2306') THEN '' ELSE substr(telva.retira_espacos(COALESCE(c.unidade_medida, '')), 1, 6) END AS unidade
+  FROM codigos c
+ WHERE c.cod_merc IS NOT NULL
+ ORDER BY c.cod_merc, c.cfop

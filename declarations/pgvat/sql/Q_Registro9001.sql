@@ -1,0 +1,1 @@
+SELECT '9001' AS reg, '0' AS ind_mov

@@ -1,0 +1,206 @@
+// The DIEF window on a settlement row: the parameters it proposes, its checks, the annex III
+// record window, the file read back by record, the file stored with its stamp in one
+// transaction, and a failure that leaves everything as it was.
+
+#include "tests/declarations/declaracoes_fixture.hpp"
+
+#include "declarations/dief/exportacao_dief.hpp"
+#include "declarations/dief/exportar_dief_det_impostos_devidos.hpp"
+#include "shell/data_base.hpp"
+#include "shell/module_error.hpp"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace declaracoestest {
+namespace {
+
+class ArquivoDIEF : public Declaracao {
+protected:
+    ArquivoDIEF()
+    {
+        exec("INSERT INTO telva_mat.estado (uf, nome) VALUES ('PA', 'Pará'), ('SP', 'São Paulo')");
+        exec("INSERT INTO telva_fin.cidade (id_cidade, codigo_cidade, nome, uf, codigo_gia) VALUES"
+             " (1, 77, 'Belém', 'PA', 1015), (77, 1, 'Outra', 'PA', 9999)");
+        exec("INSERT INTO telva_fin.cep (cep, id_cidade) VALUES ('66000000', 1)");
+        exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf,"
+             " cep, endereco, bairro, fone, e_mail) VALUES (22, 'COMERCIO PARAENSE LTDA', 'PARAENSE', '1234567000190',"
+             " '15123456', 'PA', '66000000', 'RUA DAS FLORES, 123', 'CENTRO', '(91) 3222-1111', 'fiscal@paraense.com')");
+        exec("INSERT INTO telva_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio,"
+             " data_final, contador_nome, contador_cpf, contador_crc, contador_fone, contador_uf) VALUES"
+             " (1, 22, '2024-01-01', '2024-12-31', 'MARIA CONTADORA', '123.456.789-01', 'PA12345', '(91) 98888-7777', 'PA')");
+        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, mes, ano,"
+             " valor_saida, valor_entrada, total_debito, total_credito, saldo_devedor, imposto_recolher)"
+             " VALUES (10, 22, '2024-03-01', '2024-03-31', 3, 2024, 180, 50, 180, 50, 130, 130)");
+        exec("INSERT INTO telva_fis.dief_outras_obrigacoes VALUES (1, 1113, 'ICMS SUBSTITUICAO'), (2, 1120, 'ICMS DIFAL')");
+        exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
+             " (10, 'CLIENTE SP', 'J', '22.333.444/0001-55', '111', 'SP'), (11, 'CONSUMIDOR', 'F', '123.456.789-01', NULL, 'PA')");
+        exec("INSERT INTO telva_mat.natureza_operacao VALUES ('6403', 'VENDA ST', '1'), ('2102', 'COMPRA', '3')");
+        nota(1, 1, 10, "SP", "6403", 1000, 100, "DE", "1");
+        nota(2, 1, 11, "PA", "5102", 300, 0, "DE", nullptr);
+        nota(3, 0, 10, "SP", "2102", 200, 0, "FE", nullptr);
+        linha.setSql("SELECT * FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 10");
+        linha.setCachedUpdates(true);
+        linha.open();
+    }
+
+    void nota(int id, int tipo, int entidade, const char* uf, const char* cfop, int contabil, int st,
+              const char* natureza, const char* operacaoSt)
+    {
+        const std::string i = std::to_string(id);
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, modelo, documento,"
+             " data_emissao, data_saida_entrada, id_entidade, uf, situacao_nfe, valor_total, tipo_natureza) VALUES (" +
+             i + ", 22, " + std::to_string(tipo) + ", '55', " + i + ", '2024-03-10', '2024-03-10', " +
+             std::to_string(entidade) + ", '" + uf + "', 'A', " + std::to_string(contabil) + ", '" + natureza + "')");
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, total_item,"
+             " valor_contabil, base_calculo_icms, valor_icms, valor_icms_st, operacao_st_dief) VALUES (" + i + ", " + i +
+             ", 1, '" + cfop + "', " + std::to_string(contabil) + ", " + std::to_string(contabil) + ", " +
+             std::to_string(contabil) + ", " + std::to_string(contabil * 0.18) + ", " + std::to_string(st) + ", " +
+             (operacaoSt ? "'" + std::string(operacaoSt) + "'" : std::string("NULL")) + ")");
+    }
+
+    declaracoes::TF_ExportacaoDIEF& abre()
+    {
+        janela = std::make_unique<declaracoes::TF_ExportacaoDIEF>(nullptr, linha, " " + caminho + " ");
+        return *janela;
+    }
+    void gera() { janela->B_VisualizaClick(nullptr); }
+    // Includes an annex row through the record window, as the user types it.
+    void anexo(const QString& receita, const QString& valor)
+    {
+        user->onModal([=](QWidget& w) {
+            auto& registro = dynamic_cast<declaracoes::TF_ExportarDIEFDetImpostosDevidos&>(w);
+            registro.dbeReceita->setText(receita);
+            registro.dbeValor->setText(valor);
+            registro.B_Grava->click();
+            return registro.modalResult() == ui::ModalResult::None ? ui::ModalResult::Cancel : registro.modalResult();
+        });
+        janela->btnIncluirAnexoIIIClick();
+    }
+
+    QString caminho = pasta.filePath("dief.txt");
+    shell::ConsultaDataBase linha;
+    std::unique_ptr<declaracoes::TF_ExportacaoDIEF> janela;
+};
+
+TEST_F(ArquivoDIEF, ProposesDefaultsAndTheFiscalYearsAccountant)
+{
+    abre();
+    EXPECT_EQ(janela->cbxTipoDeclaracao->currentData().toString(), "01");
+    EXPECT_EQ(janela->cbxFormaTributacao->currentData().toString(), "1");
+    EXPECT_EQ(janela->dbeContador->text(), "MARIA CONTADORA");
+    EXPECT_EQ(janela->dbeUF->text(), "PA");
+}
+
+TEST_F(ArquivoDIEF, FileByRecordStoredByteForByteWithItsStamp)
+{
+    abre();
+    anexo("1113", "25,50");
+    janela->cbxTributacaoImposto->setCurrentIndex(3);
+    gera();
+    ASSERT_TRUE(janela->arquivoGerado);
+    const auto arquivo = linhas(caminho);
+    const std::map<std::string, std::size_t> larguras = {{"8810", 687}, {"8811", 78}, {"8812", 46}, {"8813", 158},
+                                                         {"8814", 60}, {"8815", 60}, {"8818", 144}, {"8819", 242},
+                                                         {"8820", 130}, {"8821", 56}, {"8823", 57}};
+    for (const auto& l : arquivo) {
+        ASSERT_TRUE(larguras.count(l.substr(0, 4))) << l;
+        EXPECT_EQ(l.size(), larguras.at(l.substr(0, 4))) << l;
+    }
+    const std::string r10 = doTipo(arquivo, "8810").at(0);
+    EXPECT_EQ(r10.substr(0, 23), "88101032024010015123456");  // registration padded on the left
+    EXPECT_EQ(r10.substr(23, 14), "01234567000190");  // CNPJ padded on the left, the number kept
+    EXPECT_EQ(r10.substr(430, 6), "001015");            // the city of the company's postal code
+    const std::size_t tributacao = 2 + 2 + 1 + 6 + 2 + 1 + 9 + 14 + 130 + 130 + 5 + 60 + 8 + 30 + 30 + 6 + 2 + 8 + 5 + 10 + 60;
+    EXPECT_EQ(r10.substr(tributacao, 5), "31001");  // regime 3, form 1, type 0, annex III present (0), annex I
+    EXPECT_EQ(doTipo(arquivo, "8821"),
+              std::vector<std::string>{"8821032024" "1113" "00000000002550" "00000000000000" "00000000002550"});
+    const auto r23 = doTipo(arquivo, "8823");
+    ASSERT_EQ(r23.size(), 1u);
+    EXPECT_EQ(r23[0].substr(4, 3), "211");
+    EXPECT_EQ(r23[0].substr(7, 16), "22333444000155SP");
+    EXPECT_EQ(r23[0].substr(51), "001015");  // exits outside PA and EX: the settlement company's city
+    EXPECT_EQ(doTipo(arquivo, "8812").at(0), "8812" + std::string(42, '0'));
+    // The row keeps the very bytes of the file, the parameters and the stamp of the server.
+    std::ifstream in(caminho.toStdString(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(scalar("SELECT encode(arquivo_dief, 'hex') FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 10"),
+              QByteArray::fromStdString(bytes).toHex().toStdString());
+    EXPECT_EQ(scalar("SELECT tipo_tributacao_imposto_dief || '|' || nome_contador_dief || '|' ||"
+                     " CAST(data_geracao_dief IS NOT NULL AS text) FROM telva_fis.apuracao_icms"),
+              "3|MARIA CONTADORA|true");
+    EXPECT_FALSE(linha.fieldByName("USUARIO_GERACAO_DIEF").asString().empty());
+    EXPECT_EQ(user->lastMessage().text, QStringLiteral("Arquivo DIEF gerado com sucesso!"));
+    EXPECT_EQ(user->lastMessage().caption, QStringLiteral("Exportação DIEF"));
+}
+
+TEST_F(ArquivoDIEF, ChecksRefuseWithTheirMessagesAndWriteNothing)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"no accountant", [this] { janela->dbeContador->clear(); },
+         QStringLiteral("É necessário informar o responsável. Por favor, verifique!")},
+        {"CFOP without ST operation code", [this] { exec("DELETE FROM telva_mat.natureza_operacao"); },
+         QStringLiteral("Atenção! Encontramos CFOPs no registros do tipo 88 - Subtipo 23 - Anexo II com o campo "
+                        "\"Operação ST DIEF\" sem preenchimento! Por favor, verifique os códigos (2102,6403)")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        user->clear();
+        abre();
+        caso.prepara();
+        gera();
+        EXPECT_EQ(mensagens(), QStringList{caso.mensagem});
+        EXPECT_FALSE(existe(caminho));
+        EXPECT_EQ(scalar("SELECT coalesce(usuario_geracao_dief, '') || coalesce(nome_contador_dief, '') ||"
+                         " CAST(arquivo_dief IS NULL AS text) FROM telva_fis.apuracao_icms"),
+                  "true");
+    }
+}
+
+TEST_F(ArquivoDIEF, AnnexRowsAreCheckedBeforeTheyAreSaved)
+{
+    abre();
+    anexo("9999", "10,00");
+    EXPECT_EQ(user->lastMessage().text,
+              QStringLiteral("Código da Receita e Valor, campos Obrigatório informar no Anexo III !"));
+    anexo("1113", "");
+    EXPECT_EQ(user->lastMessage().text,
+              QStringLiteral("Código da Receita e Valor, campos Obrigatório informar no Anexo III !"));
+    anexo("1113", "10,00");
+    anexo("1113", "5,00");
+    EXPECT_EQ(user->lastMessage().text, QStringLiteral("Código da Receita, já informado no Anexo III !"));
+    EXPECT_EQ(scalar("SELECT count(*) || '|' || sum(valor_total) FROM telva_fis.dief_anexo_iii"), "1|10.00");
+    EXPECT_EQ(janela->Q_AnexoIII.recordCount(), 1);
+}
+
+TEST_F(ArquivoDIEF, FailureRaisesItsTextAndLeavesTheRowAndThePathAsBefore)
+{
+    abre();
+    exec("ALTER TABLE telva_fis.dief_anexo_iii RENAME TO dief_anexo_iii_fora");
+    try {
+        gera();
+        FAIL() << "the run did not fail";
+    } catch (const shell::Erro& erro) {
+        EXPECT_THAT(erro.what(), testing::StartsWith("Houve uma falha na geração do Arquivo DIEF: "));
+    }
+    EXPECT_FALSE(janela->arquivoGerado);
+    EXPECT_FALSE(existe(caminho));
+    EXPECT_FALSE(existe(caminho + ".parcial"));
+    EXPECT_EQ(scalar("SELECT coalesce(usuario_geracao_dief, '') || coalesce(nome_contador_dief, '') ||"
+                     " CAST(arquivo_dief IS NULL AS text) FROM telva_fis.apuracao_icms"),
+              "true");
+    EXPECT_TRUE(linha.fieldByName("USUARIO_GERACAO_DIEF").isNull());
+}
+
+}
+}

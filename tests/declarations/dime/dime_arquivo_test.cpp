@@ -1,0 +1,213 @@
+// The DIME file of a Santa Catarina company through its window: the answers of record 21, the
+// item lines above zero, the typed tables kept with the settlement, the 98/99 counts, the
+// window's checks and a failed run that leaves no file.
+
+#include "tests/declarations/declaracoes_fixture.hpp"
+
+#include "declarations/dime/exportacao_dime.hpp"
+#include "platform/db/errors.hpp"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace declaracoestest {
+namespace {
+
+class ArquivoDIME : public Declaracao {
+public:
+    ArquivoDIME()
+    {
+        exec("INSERT INTO telva_mat.estado (uf, nome) VALUES ('SC', 'Santa Catarina'), ('PR', 'Paraná')");
+        exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf)"
+             " VALUES (20, 'INDUSTRIA CATARINENSE LTDA', '44555666000177', '251.234.567', 'SC')");
+        exec("INSERT INTO telva_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio,"
+             " data_final, contador_nome, contador_cpf) VALUES (1, 20, '2024-01-01', '2024-12-31', NULL, '111.222.333-44')");
+        exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno)"
+             " VALUES (1, 'OUTROS DEBITOS', 'D', 0)");
+        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, ano, mes,"
+             " valor_saida, valor_entrada, total_debito, total_credito, imposto_recolher, saldo_credor_transportar)"
+             " VALUES (10, 20, '2024-03-01', '2024-03-31', 2024, 3, 100, 30, 100, 30, 70, 0)");
+        exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
+             " (10, 'FORNECEDOR PR', 'J', '22333444000155', '1234567890', 'PR'),"
+             " (11, 'CONSUMIDOR', 'F', '12345678901', NULL, 'SC')");
+        nota(1, 0, 10, "PR", "2102", 500, 500, 60);
+        nota(2, 0, 10, "SC", "1602", 40, 0, 0);
+        nota(3, 1, 11, "SC", "5102", 800, 800, 136);
+    }
+
+    void nota(int id, int tipo, int entidade, const char* uf, const char* cfop, int contabil, int base, int icms)
+    {
+        const std::string i = std::to_string(id);
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, modelo, documento,"
+             " data_emissao, data_saida_entrada, id_entidade, uf, situacao_nfe, valor_total) VALUES (" + i +
+             ", 20, " + std::to_string(tipo) + ", '55', " + i + ", '2024-03-10', '2024-03-12', " +
+             std::to_string(entidade) + ", '" + uf + "', 'A', " + std::to_string(contabil) + ")");
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, total_item,"
+             " valor_contabil, base_calculo_icms, valor_icms) VALUES (" + i + ", " + i + ", 1, '" + cfop + "', " +
+             std::to_string(contabil) + ", " + std::to_string(contabil) + ", " + std::to_string(base) + ", " +
+             std::to_string(icms) + ")");
+    }
+
+    declaracoes::TF_ExportacaoDIME& abre()
+    {
+        janela = std::make_unique<declaracoes::TF_ExportacaoDIME>(nullptr, 20, 10, db::DateTime::fromDate(2024, 3, 1),
+                                                                   db::DateTime::fromDate(2024, 3, 31),
+                                                                   " " + caminho + " ");
+        return *janela;
+    }
+    // Appends one typed row to quadro `numero`.
+    void digita(const char* numero, const std::map<std::string, db::Variant>& valores)
+    {
+        db::Query& q = janela->quadro(numero);
+        q.append();
+        for (const auto& [campo, valor] : valores)
+            q.fieldByName(campo).setValue(valor);
+        q.post();
+    }
+    void gera() { janela->B_VisualizaClick(nullptr); }
+
+    QString caminho = pasta.filePath("dime.txt");
+    std::unique_ptr<declaracoes::TF_ExportacaoDIME> janela;
+};
+
+TEST_F(ArquivoDIME, DefaultAnswersWidthsItemLinesAndClosingCounts)
+{
+    abre();
+    digita("46", {{"IDENT_COD_REG", db::Variant(7)}, {"VALOR", db::Variant(10.0)}, {"ORIGEM", db::Variant(1)}});
+    digita("46", {{"IDENT_COD_REG", db::Variant(8)}, {"VALOR", db::Variant(5.5)}, {"ORIGEM", db::Variant(1)}});
+    gera();
+    EXPECT_TRUE(janela->arquivoGerado);
+    const auto arquivo = linhas(caminho);
+    const std::map<std::string, std::size_t> larguras = {{"20", 65}, {"21", 85}, {"22", 94}, {"23", 94}, {"24", 24},
+                                                         {"25", 24}, {"26", 24}, {"30", 24}, {"32", 24}, {"46", 41},
+                                                         {"49", 91}, {"50", 108}, {"98", 9}, {"99", 14}};
+    for (const auto& linha : arquivo) {
+        const std::string tipo = linha.substr(0, 2);
+        ASSERT_TRUE(larguras.count(tipo)) << linha;
+        EXPECT_EQ(linha.size(), larguras.at(tipo)) << linha;
+    }
+    // Record 20 without a name keeps its width; record 21 carries the default answers.
+    EXPECT_EQ(arquivo.at(0), "20  11122233344" + std::string(50, ' '));
+    const std::string r21 = doTipo(arquivo, "21").at(0);
+    EXPECT_EQ(r21.substr(4, 9), "251234567");
+    EXPECT_EQ(r21.substr(63, 6), "032024");
+    EXPECT_EQ(r21.substr(69), "1231112331100001");
+    // Record 23 leaves CFOP 1602 out; record 22 lists the entries by CFOP.
+    EXPECT_EQ(doTipo(arquivo, "22").size(), 2u);
+    EXPECT_EQ(doTipo(arquivo, "23").size(), 1u);
+    // Record 30 with the DCIP of 15.50: 120 and 999 of 100 - 15.50 - 30; no 140, 190, 998.
+    EXPECT_EQ(doTipo(arquivo, "30"),
+              (std::vector<std::string>{"3009010" + std::string(12, '0') + "10000", "3009040" + std::string(12, '0') + "10000",
+                                        "3009075" + std::string(13, '0') + "1550", "3009050" + std::string(13, '0') + "3000",
+                                        "3009080" + std::string(13, '0') + "4550", "3009120" + std::string(13, '0') + "5450",
+                                        "3009999" + std::string(13, '0') + "5450"}));
+    EXPECT_EQ(doTipo(arquivo, "46"),
+              (std::vector<std::string>{"4646001000000000000007" + std::string(13, '0') + "100001",
+                                        "4646002000000000000008" + std::string(14, '0') + "55001",
+                                        "4646990" + std::string(15, '0') + std::string(13, '0') + "155000"}));
+    // Quadro 49: two states in order and the totals line.
+    const auto q49 = doTipo(arquivo, "49");
+    ASSERT_EQ(q49.size(), 3u);
+    EXPECT_EQ(q49[0].substr(4, 2), "PR");
+    EXPECT_EQ(q49[1].substr(4, 2), "SC");
+    EXPECT_EQ(q49[2].substr(4, 2), "TT");
+    EXPECT_EQ(q49[2].substr(6, 17), std::string(12, '0') + "54000");
+    const std::size_t declaracao = arquivo.size() - 2;
+    EXPECT_EQ(arquivo[declaracao], "98  " + std::string(3, '0') + std::to_string(declaracao));
+    EXPECT_EQ(arquivo.back(), "99  000" + std::to_string(declaracao + 2) + "00001");
+    EXPECT_THAT(mensagens(), testing::ElementsAre(QStringLiteral("Processamento Concluído!")));
+}
+
+TEST_F(ArquivoDIME, NotASubstituteLeavesRecord32OutAndATypedOriginOfZeroWritesNothing)
+{
+    abre();
+    janela->rgSubstitutoTributario->button(2)->setChecked(true);
+    digita("12", {{"ORIGEM", db::Variant(0)}, {"CODIGO_RECEITA", db::Variant(1015)}, {"DATA", db::Variant("10/04/2024")},
+                  {"VALOR", db::Variant(70.0)}, {"CLASSE", db::Variant(1)}, {"ACORDO", db::Variant(0)}});
+    gera();
+    const auto arquivo = linhas(caminho);
+    EXPECT_TRUE(doTipo(arquivo, "32").empty());
+    EXPECT_EQ(doTipo(arquivo, "33"),
+              std::vector<std::string>{"3312101510042024" + std::string(13, '0') + "7000" + "00001" + std::string(15, '0')});
+}
+
+TEST_F(ArquivoDIME, TypedTablesAreKeptWithTheSettlement)
+{
+    abre();
+    digita("47", {{"COD_MUNICIPIO", db::Variant(8105)}, {"VALOR_COMPRA", db::Variant(250.0)}});
+    gera();
+    janela.reset();
+    abre();
+    EXPECT_EQ(janela->quadro("47").recordCount(), 1);
+    gera();
+    EXPECT_EQ(doTipo(linhas(caminho), "47"),
+              (std::vector<std::string>{"474708105" + std::string(12, '0') + "25000",
+                                        "474799999" + std::string(12, '0') + "25000"}));
+}
+
+TEST_F(ArquivoDIME, ChecksStopBeforeAnyFileWithTheirMessages)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(ArquivoDIME&)> prepara;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"annual complement ticked, nothing typed", [](ArquivoDIME& t) { t.janela->CheckBox2->setChecked(true); },
+         QStringLiteral("Por favor Preencher a Declaração Complementar Anual")},
+        {"annual rows typed, complement not ticked",
+         [](ArquivoDIME& t) { t.digita("80", {{"ITEM", db::Variant(10)}, {"CONTEUDO", db::Variant(1.0)}}); },
+         QStringLiteral("Por favor selecionar a Declaração Complementar Anual e Excluir os Lançamentos \r"
+                        "Realizados Caso Não Queira Entregar a Declaração Anual.")},
+        {"impossible due date",
+         [](ArquivoDIME& t) { t.digita("12", {{"DATA", db::Variant("31/02/2024")}, {"VALOR", db::Variant(1.0)}}); },
+         QStringLiteral("Por favor verifique a data de vencimento informada nos registros do quadro 12!")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec("DELETE FROM telva_fis.dime_quadro");
+        user->clear();
+        abre();
+        caso.prepara(*this);
+        gera();
+        EXPECT_EQ(mensagens(), QStringList{caso.mensagem});
+        EXPECT_FALSE(janela->arquivoGerado);
+        EXPECT_FALSE(existe(caminho));
+        EXPECT_EQ(scalar("SELECT count(*) FROM telva_fis.dime_quadro"), "0");
+    }
+}
+
+TEST_F(ArquivoDIME, AnnualComplementLinesFollowTheDeclaration)
+{
+    abre();
+    janela->CheckBox2->setChecked(true);
+    digita("80", {{"ITEM", db::Variant(10)}, {"CONTEUDO", db::Variant(1234.56)}});
+    digita("84", {{"ITEM", db::Variant(499)}, {"CONTEUDO", db::Variant(0.0)}});
+    gera();
+    const auto arquivo = linhas(caminho);
+    EXPECT_EQ(doTipo(arquivo, "80"), std::vector<std::string>{"8080010" + std::string(11, '0') + "123456"});
+    EXPECT_EQ(doTipo(arquivo, "84"), std::vector<std::string>{"8484499" + std::string(17, '0')});
+}
+
+TEST_F(ArquivoDIME, FailureShowsItsMessageLeavesNoFileAndIsRaised)
+{
+    {
+        std::ofstream antigo(caminho.toStdString());
+        antigo << "earlier file";
+    }
+    abre();
+    // Quadro 51 fails after the lines before it were written.
+    exec("ALTER TABLE telva_mat.tributacao_entrada RENAME TO tributacao_entrada_fora");
+    EXPECT_THROW(gera(), db::DatabaseError);
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro no  Processo !")});
+    EXPECT_FALSE(janela->arquivoGerado);
+    EXPECT_FALSE(existe(caminho));
+    EXPECT_FALSE(existe(caminho + ".parcial"));
+}
+
+}
+}

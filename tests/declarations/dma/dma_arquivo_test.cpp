@@ -1,0 +1,151 @@
+// The DMA file of a Bahia company: every record at its width, the closing count, the
+// contributor columns by the recipient's registration, the ST columns, zero sums and a failed
+// run that leaves no file.
+
+#include "tests/declarations/declaracoes_fixture.hpp"
+
+#include "declarations/dma/exportacao_dma.hpp"
+#include "platform/db/errors.hpp"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace declaracoestest {
+namespace {
+
+class ArquivoDMA : public Declaracao {
+protected:
+    ArquivoDMA()
+    {
+        exec("INSERT INTO telva_mat.estado (uf, nome) VALUES ('BA', 'Bahia'), ('SP', 'São Paulo')");
+        exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge, codigo_gia)"
+             " VALUES (1, 'Salvador', 'BA', 2927408, 1234)");
+        exec("INSERT INTO telva_fin.cep (cep, id_cidade) VALUES ('40000000', 1)");
+        exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf, cep)"
+             " VALUES (1, 'COMERCIO BAHIA LTDA', '11222333000181', '12.345.678', 'BA', '40000000')");
+        exec("INSERT INTO telva_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio,"
+             " data_final, contador_nome, contador_cpf, contador_crc, cep_escritorio_contabil,"
+             " end_escritorio_contabil, fone_escritorio_contabil)"
+             " VALUES (1, 1, '2024-01-01', '2024-12-31', 'JOSE CONTADOR', '123.456.789-01', 'BA1234',"
+             " '40000000', 'RUA A, 10', '(71) 3333-4444')");
+        exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
+             " (10, 'CLIENTE CONTRIBUINTE', 'J', '22333444000155', '98765432', 'SP'),"
+             " (11, 'CLIENTE SEM INSCRICAO', 'J', '33444555000166', 'ISENTO', 'BA')");
+        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final,"
+             " valor_saida, valor_entrada, total_debito, total_credito, imposto_recolher)"
+             " VALUES (10, 1, '2024-03-01', '2024-03-31', 180, 50, 180, 50, 130)");
+        // An exit to a contributor of another state with ST, one to an exempt recipient in Bahia,
+        // an entry from Bahia.
+        nota(1, 1, 10, "SP", "6102", 1000, 1000, 120, 55.5);
+        nota(2, 1, 11, "BA", "5102", 300, 300, 54, 0);
+        nota(3, 0, 10, "BA", "1102", 250, 250, 45, 0);
+    }
+
+    void nota(int id, int tipo, int entidade, const char* uf, const char* cfop, double contabil, double base,
+              double icms, double st)
+    {
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, modelo, documento,"
+             " data_emissao, data_saida_entrada, id_entidade, uf, situacao_nfe, valor_total) VALUES (" +
+             std::to_string(id) + ", 1, " + std::to_string(tipo) + ", '55', " + std::to_string(id) +
+             ", '2024-03-10', '2024-03-10', " + std::to_string(entidade) + ", '" + uf + "', 'A', " +
+             std::to_string(contabil) + ")");
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, total_item,"
+             " valor_contabil, base_calculo_icms, valor_icms, valor_icms_st, base_calculo_icms_st) VALUES (" +
+             std::to_string(id) + ", " + std::to_string(id) + ", 1, '" + cfop + "', " + std::to_string(contabil) +
+             ", " + std::to_string(contabil) + ", " + std::to_string(base) + ", " + std::to_string(icms) + ", " +
+             std::to_string(st) + ", " + std::to_string(st * 10) + ")");
+    }
+
+    std::vector<std::string> gera()
+    {
+        declaracoes::TF_ExportacaoDMA janela(nullptr, 1, 10, db::DateTime::fromDate(2024, 3, 1),
+                                             db::DateTime::fromDate(2024, 3, 31), " " + caminho + " ");
+        janela.GerarArquivo();
+        return linhas(caminho);
+    }
+
+    QString caminho = pasta.filePath("dma.txt");
+};
+
+TEST_F(ArquivoDMA, EveryRecordHasItsWidthAndTheClosingCountsTheDeclarants)
+{
+    const auto arquivo = gera();
+    const std::map<std::string, std::size_t> larguras = {{"00", 58}, {"01", 93}, {"08", 78}, {"09", 90}, {"10", 68},
+                                                         {"11", 68}, {"13", 100}, {"14", 100}, {"15", 100},
+                                                         {"16", 88}, {"17", 100}, {"21", 95}, {"22", 100},
+                                                         {"99", 7}};
+    std::map<std::string, int> vistos;
+    for (const auto& linha : arquivo) {
+        const std::string tipo = linha.substr(0, 2);
+        ASSERT_TRUE(larguras.count(tipo)) << linha;
+        EXPECT_EQ(linha.size(), larguras.at(tipo)) << linha;
+        ++vistos[tipo];
+    }
+    EXPECT_EQ(vistos.size(), larguras.size());
+    EXPECT_EQ(arquivo.front(), "00DMA  O12345678901JOSE CONTADOR                      2000");
+    EXPECT_EQ(arquivo.back(), "9900001");
+    const std::string r01 = doTipo(arquivo, "01").at(0);
+    EXPECT_EQ(r01.substr(0, 16), "01202403" "12345678");
+    EXPECT_EQ(r01.substr(20, 8), "01032024");
+    EXPECT_EQ(r01.substr(78, 5), "27408");  // IBGE code, characters 3 to 7
+    EXPECT_EQ(r01.substr(83, 10), "151130151N");
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Processamento Concluído!")});
+    EXPECT_FALSE(existe(caminho + ".parcial"));
+}
+
+TEST_F(ArquivoDMA, ContributorByRegistrationAndStColumnsCarryTheStValue)
+{
+    const auto saidas = doTipo(gera(), "09");
+    ASSERT_EQ(saidas.size(), 2u);
+    // Bahia, exempt recipient: non-contributor although the state is BA.
+    EXPECT_EQ(saidas[0].substr(16, 2), "BA");
+    EXPECT_EQ(saidas[0].substr(18, 24), "000000030000" "000000000000");
+    // São Paulo, registered recipient: contributor; ST is the ST value 55,50.
+    EXPECT_EQ(saidas[1].substr(16, 2), "SP");
+    EXPECT_EQ(saidas[1].substr(18, 24), "000000000000" "000000100000");
+    EXPECT_EQ(saidas[1].substr(78, 12), "000000005550");
+    const auto kinds = doTipo(linhas(caminho), "11");
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0].substr(16, 4), "S001");
+    EXPECT_EQ(kinds[1].substr(16, 4), "S101");
+}
+
+TEST_F(ArquivoDMA, EmptySumsAndSettingsOfTheCompany)
+{
+    exec("UPDATE telva_fis.empresa SET cnae_dma = '4711302', inspetoria_dma = '07', ano_layout_dma = '2024'");
+    exec("DELETE FROM telva_nfe.nota_fiscal");
+    const auto arquivo = gera();
+    EXPECT_EQ(arquivo.front().substr(54), "2024");
+    EXPECT_EQ(doTipo(arquivo, "01").at(0).substr(83, 7), "4711302");
+    EXPECT_TRUE(doTipo(arquivo, "08").empty());
+    EXPECT_TRUE(doTipo(arquivo, "16").empty());
+    // No adjustment items: the sum is zeros of the field's width, not an empty text.
+    EXPECT_EQ(doTipo(arquivo, "14").at(0).substr(28, 12), "000000000000");
+}
+
+TEST_F(ArquivoDMA, WithoutPostalCodeTheHeaderGoesAndTheClosingCountsZero)
+{
+    exec("UPDATE telva_fis.empresa SET cep = NULL");
+    const auto arquivo = gera();
+    EXPECT_TRUE(doTipo(arquivo, "00").empty());
+    EXPECT_TRUE(doTipo(arquivo, "01").empty());
+    EXPECT_EQ(arquivo.back(), "9900000");
+}
+
+TEST_F(ArquivoDMA, FailedRunLeavesNoFileAtThePathAndNoSuccessMessage)
+{
+    {
+        std::ofstream antigo(caminho.toStdString());
+        antigo << "earlier file";
+    }
+    // An amount too wide for its field fails the run.
+    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 99999999999");
+    EXPECT_THROW(gera(), db::DatabaseError);
+    EXPECT_FALSE(existe(caminho));
+    EXPECT_FALSE(existe(caminho + ".parcial"));
+    EXPECT_TRUE(mensagens().isEmpty());
+}
+
+}
+}

@@ -1,0 +1,172 @@
+// The PGVAT file through its window: the registers and their counts in block 9, the closing
+// lines, the blanking of cancelled documents, the registration chosen for a participant, the
+// run's own staging, and a failed run that leaves nothing behind.
+
+#include "tests/declarations/declaracoes_fixture.hpp"
+
+#include "declarations/pgvat/exportacao_pgvat.hpp"
+#include "platform/db/errors.hpp"
+#include "shell/state_registration.hpp"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <sstream>
+
+namespace declaracoestest {
+namespace {
+
+std::vector<std::string> campos(const std::string& linha)
+{
+    std::vector<std::string> result;
+    std::stringstream s(linha);
+    for (std::string c; std::getline(s, c, '|');)
+        result.push_back(c);
+    if (!linha.empty() && linha.back() == '|')
+        result.push_back("");
+    return result;
+}
+
+class ArquivoPGVAT : public Declaracao {
+protected:
+    ArquivoPGVAT()
+    {
+        shell::DefinePastaBibliotecaInscricao(std::filesystem::path(INSCRICAO_DIR));
+        exec("UPDATE telva.config_telva SET validar_inscricao_estadual = 0");
+        exec("INSERT INTO telva_mat.estado (uf, nome) VALUES ('PE', 'Pernambuco')");
+        exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES (1, 'Recife', 'PE', 2611606)");
+        exec("INSERT INTO telva_fin.cep (cep, id_cidade) VALUES ('50000000', 1)");
+        exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf, cep)"
+             " VALUES (21, 'PRODUTOR PERNAMBUCO LTDA', '55.666.777/0001-88', '0321418-40', 'PE', '50000000')");
+        exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno,"
+             " descricao_fundamentacao_legal) VALUES (1, 'CREDITO PRESUMIDO', 'C', 0, 'Decreto 1/2020')");
+        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final)"
+             " VALUES (10, 21, '2024-03-01', '2024-03-31')");
+        exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
+             " valor) VALUES (1, 10, 1, 12.34)");
+        exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
+             " uf, id_cidade) VALUES (10, 100, 'FORNECEDOR PE', 'J', '22.333.444/0001-55', '1111111', 'PE', 1),"
+             " (11, 110, 'CLIENTE PF', 'F', '123.456.789-01', NULL, 'PE', 1)");
+        nota(1, 0, 10, "00", "1101", "M123", 10.1259, 100);
+        nota(2, 1, 11, "00", "5101", "P9", 3, 30);
+        nota(3, 1, 11, "03", "5101", "P9", 1, 10);
+    }
+
+    ~ArquivoPGVAT() override { shell::DefinePastaBibliotecaInscricao(std::nullopt); }
+
+    void nota(int id, int tipo, int entidade, const char* codSit, const char* cfop, const char* produto, double qtd,
+              double valor)
+    {
+        const std::string i = std::to_string(id);
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, modelo, serie,"
+             " documento, data_emissao, data_saida_entrada, id_entidade, uf, situacao_nfe, cod_sit, valor_total)"
+             " VALUES (" + i + ", 21, " + std::to_string(tipo) + ", '55', '1', " + i +
+             ", '2024-03-10', '2024-03-11', " + std::to_string(entidade) + ", 'PE', 'A', '" + codSit + "', " +
+             std::to_string(valor) + ")");
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, codigo_produto,"
+             " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, base_calculo_icms,"
+             " aliquota_icms, valor_icms) VALUES (" + i + ", " + i + ", 1, '" + cfop + "', '" + produto +
+             "', 'AÇÚCAR CRISTAL', '1701.14 ', 'K G', " + std::to_string(qtd) + ", " + std::to_string(valor) + ", " +
+             std::to_string(valor) + ", " + std::to_string(valor) + ", 18, " + std::to_string(valor * 0.18) + ")");
+    }
+
+    declaracoes::TF_ExportacaoPGVAT& abre()
+    {
+        janela = std::make_unique<declaracoes::TF_ExportacaoPGVAT>(
+            nullptr, 21, 10, db::DateTime::fromDate(2024, 3, 1), db::DateTime::fromDate(2024, 3, 31), caminho);
+        return *janela;
+    }
+    void gera() { janela->B_ImprimeClick(nullptr); }
+
+    QString caminho = pasta.filePath("pgvat.txt");
+    std::unique_ptr<declaracoes::TF_ExportacaoPGVAT> janela;
+};
+
+TEST_F(ArquivoPGVAT, RegistersCountsAndClosingLines)
+{
+    abre().cxRadioGroup1->button(1)->setChecked(true);
+    gera();
+    EXPECT_TRUE(janela->arquivoGerado);
+    const auto arquivo = linhas(caminho);
+    std::map<std::string, int> porRegistro;
+    for (const auto& l : arquivo)
+        ++porRegistro[l.substr(0, 4)];
+    EXPECT_EQ(arquivo.front(), "0000|PRODCRED|01|02|032024|PRODUTOR PERNAMBUCO LTDA|55666777000188|032141840");
+    EXPECT_EQ(arquivo.at(1), "0001|0");
+    // Block 0: 0000, 0001, two participants, two items; 0990 counts itself.
+    EXPECT_EQ(porRegistro["0150"], 2);
+    EXPECT_EQ(porRegistro["0300"], 2);
+    EXPECT_EQ(doTipo(arquivo, "0990").at(0), "0990|7");
+    EXPECT_EQ(doTipo(arquivo, "5001").at(0), "5001|0");
+    // Block 5: 5001, 5200 + 5220, two 5400 (one cancelled, without items) + one 5440, 5800.
+    EXPECT_EQ(doTipo(arquivo, "5990").at(0), "5990|8");
+    EXPECT_EQ(doTipo(arquivo, "5800").at(0), "5800|12,34|Decreto 1/2020");
+    // Every 9900 count equals the lines of its register; the three fixed ones close the list.
+    int listados = 0;
+    for (const auto& l : doTipo(arquivo, "9900")) {
+        const auto c = campos(l);
+        ASSERT_EQ(c.size(), 3u) << l;
+        if (c[1] == "9900") {
+            EXPECT_EQ(std::stoi(c[2]), porRegistro["9900"]);
+        } else {
+            EXPECT_EQ(std::stoi(c[2]), porRegistro[c[1]]) << l;
+            ++listados;
+        }
+    }
+    EXPECT_EQ(listados + 1, porRegistro["9900"]);
+    EXPECT_EQ(doTipo(arquivo, "9990").at(0), "9990|" + std::to_string(porRegistro["9900"] + 2));
+    EXPECT_EQ(arquivo.back(), "9999|" + std::to_string(arquivo.size()));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Processamento Concluído!")});
+    // Nothing of the run's staging stays behind.
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva_nfe.temp_pgvat_0150"), "0");
+}
+
+TEST_F(ArquivoPGVAT, DocumentFieldsCancelledBlanksAndQuantities)
+{
+    abre();
+    gera();
+    const auto arquivo = linhas(caminho);
+    EXPECT_EQ(doTipo(arquivo, "5200").at(0), "5200|0|10032024|55|  1|1|10|11032024|100,00|100,00|18,00|");
+    // The quantity 10,1259 is written with the two decimals of its field, truncated.
+    EXPECT_EQ(doTipo(arquivo, "5220").at(0), "5220|1101|99123|10,12|100,00|100,00|18,00");
+    const auto saidas = doTipo(arquivo, "5400");
+    ASSERT_EQ(saidas.size(), 2u);
+    EXPECT_THAT(saidas, testing::Contains("5400| |55|  1|3| | | | | |"));
+    EXPECT_EQ(doTipo(arquivo, "5440").size(), 1u);
+    EXPECT_EQ(doTipo(arquivo, "0300").at(0), "0300|99123|170114|ACUCAR CRISTAL|KG");
+    EXPECT_THAT(doTipo(arquivo, "0150"), testing::Contains(testing::StartsWith("0150|10|FORNECEDOR PE|01058|22333444000155|1111111|PE|")));
+}
+
+TEST_F(ArquivoPGVAT, InvalidRegistrationIsReplacedByTheRegisteredOneAndReported)
+{
+    exec("UPDATE telva.config_telva SET validar_inscricao_estadual = 1");
+    // The document carries a registration that fails the check; the registered one fails too.
+    exec("UPDATE telva_ven.entidade SET rg_inscricao = '123' WHERE id_entidade = 10");
+    user->queueAnswer(ui::ModalResult::No);
+    abre();
+    gera();
+    EXPECT_THAT(doTipo(linhas(caminho), "0150"), testing::Contains(testing::StartsWith("0150|10|FORNECEDOR PE|01058|22333444000155|123|")));
+    EXPECT_THAT(mensagens(), testing::ElementsAre(
+                                 QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?"),
+                                 QStringLiteral("Processamento Concluído!")));
+}
+
+TEST_F(ArquivoPGVAT, FailedRunLeavesNoFileNoStagingAndSaysSo)
+{
+    abre();
+    gera();
+    exec("ALTER TABLE telva_fis.historico_icms RENAME TO historico_icms_fora");
+    user->clear();
+    EXPECT_THROW(gera(), db::DatabaseError);
+    EXPECT_FALSE(janela->arquivoGerado);
+    EXPECT_FALSE(existe(caminho));
+    EXPECT_FALSE(existe(caminho + ".parcial"));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao tentar gerar o arquivo!")});
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva_nfe.temp_pgvat_0150"), "0");
+}
+
+}
+}
