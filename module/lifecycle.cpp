@@ -1,5 +1,7 @@
 #include "module/lifecycle.hpp"
 
+#include "declarations/gia/escritores_gia.hpp"
+#include "declarations/sintegra/escritores_sintegra.hpp"
 #include "efd/layout_017_018/escritores_017_018.hpp"
 #include "framework/pesquisa_global.hpp"
 #include "platform/ui/application.hpp"
@@ -38,6 +40,8 @@ void CarregaModulo()
     F_Erro = new TF_Erro(&owner);
     DataModule_Library = new TDataModule_Library(&owner);
     efd::registraEscritoresLayout017_018();
+    declaracoes::gia::registraEscritoresGia();
+    declaracoes::sintegra::registraEscritoresSintegra();
     script::Registra("demo", &script::RoteiroDemo);
     // The module's short date format is "dd/mm/yyyy": every date text of the db layer is
     // written and read in it, whatever the machine's locale, so there is nothing to set.
