@@ -4,6 +4,8 @@
 #include "declarations/dime/exportacao_dime.hpp"
 #include "declarations/dma/exportacao_dma.hpp"
 #include "declarations/pgvat/exportacao_pgvat.hpp"
+#include "declarations/gia/escritores_gia.hpp"
+#include "declarations/sintegra/escritores_sintegra.hpp"
 #include "efd/layout_017_018/escritores_017_018.hpp"
 #include "framework/pesquisa_global.hpp"
 #include "platform/ui/application.hpp"
@@ -48,6 +50,8 @@ void CarregaModulo()
     declaracoes::registraEscritorDMA();
     declaracoes::registraEscritorDIEF();
     declaracoes::registraEscritorPGVAT();
+    declaracoes::gia::registraEscritoresGia();
+    declaracoes::sintegra::registraEscritoresSintegra();
     script::Registra("demo", &script::RoteiroDemo);
     // The module's short date format is "dd/mm/yyyy": every date text of the db layer is
     // written and read in it, whatever the machine's locale, so there is nothing to set.

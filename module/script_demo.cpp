@@ -13,6 +13,7 @@
 #include "settlement/apuracao_icms_ipi.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "shell/data_base.hpp"
+#include "module/script_demo_gia_sintegra.hpp"
 #include "module/script_dialogs.hpp"
 #include "module/script_mode.hpp"
 
@@ -209,6 +210,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
             return ui::ModalResult::Ok;
         });
         lista->B_Altera->click();
+        RoteiroDemoGiaSintegra(*lista, detalhe, *dialogos, contexto.pastaSaida, id);
     }
 
     ui::saveSnapshot(janela, QString::fromStdString(listaPng.string()));

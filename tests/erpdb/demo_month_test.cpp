@@ -69,7 +69,7 @@ TEST_F(DemoMonth, NewMonthFollowsTheClosedPreviousMonth)
                      " where id_apuracao_icms = " + m_id),
               "t");
     EXPECT_EQ(scalar("select count(*) from telva_fis.apuracao_icms where data_fechamento is not null"
-                     " and data_fechamento <= LOCALTIMESTAMP"),
+                     " and data_fechamento <= LOCALTIMESTAMP and codigo_empresa = 1"),
               "1");
 }
 

@@ -248,6 +248,7 @@ TEST_F(GeracaoArquivos, GiaIsWrittenAtOnceOutsideMsAndMt)
 
 TEST_F(GeracaoArquivos, DeclarationWithoutAWriterYetSaysSo)
 {
+    settlement::removeEscritor("SINTEGRA");
     abreJanela(1, 10);
     janela->EdtSalvarEmSintegra->setText("/tmp/sintegra.txt");
     janela->SpeedButton12->click();

@@ -1,0 +1,92 @@
+#pragma once
+
+// What the GIA and Sintegra writers share to run their queries and write fixed-width lines:
+// the SQL text of a query kept as a resource of the writer (":/<prefix>/<name>.sql"), the
+// binding of a run's values to every parameter a statement names, and the line of a row's
+// columns written one after the other, without separator. Header-only so that each writer's
+// library carries its own copy.
+
+#include "platform/db/param.hpp"
+#include "platform/db/query.hpp"
+#include "platform/db/variant.hpp"
+#include "shell/text/text_file.hpp"
+
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace declaracoes {
+
+// The text of the resource; throws std::runtime_error naming the query when it is missing.
+inline std::string sqlRecurso(std::string_view prefixo, std::string_view nome)
+{
+    QFile arquivo(QStringLiteral(":/") + QString::fromUtf8(prefixo.data(), qsizetype(prefixo.size())) + QLatin1Char('/') +
+                  QString::fromUtf8(nome.data(), qsizetype(nome.size())) + QStringLiteral(".sql"));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error("SQL da consulta " + std::string(nome) + " não encontrado");
+    return arquivo.readAll().toStdString();
+}
+
+// Values of a run by parameter name, the case of the name ignored.
+struct MenorSemCaixa {
+    bool operator()(const std::string& a, const std::string& b) const
+    {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const char x = char(std::tolower(static_cast<unsigned char>(a[i])));
+            const char y = char(std::tolower(static_cast<unsigned char>(b[i])));
+            if (x != y)
+                return x < y;
+        }
+        return a.size() < b.size();
+    }
+};
+using Valores = std::map<std::string, db::Variant, MenorSemCaixa>;
+
+// Binds every parameter of the query's statement from `valores`; a parameter the run does not
+// know is a fault of the query text and is raised.
+inline void ligaParametros(db::Query& consulta, const Valores& valores)
+{
+    db::Params& params = consulta.params();
+    for (int i = 0; i < params.count(); ++i) {
+        db::Param& param = params[i];
+        const auto valor = valores.find(param.name());
+        if (valor == valores.end())
+            throw std::logic_error("parâmetro sem valor: " + param.name());
+        param.setValue(valor->second);
+    }
+}
+
+// Closes, binds and opens.
+inline void reabre(db::Query& consulta, const Valores& valores)
+{
+    consulta.close();
+    ligaParametros(consulta, valores);
+    consulta.open();
+}
+
+// Writes the columns [primeira, primeira + quantidade) of the current row as they stand, one
+// after the other (a null as nothing).
+inline void escreveColunas(shell::TextFile& arquivo, db::Query& consulta, int primeira, int quantidade)
+{
+    for (int coluna = primeira; coluna < primeira + quantidade; ++coluna) {
+        const db::Field& campo = consulta.fields(coluna);
+        if (!campo.isNull())
+            arquivo.write(campo.asString(), shell::TextFile::LineBreaks::AsBlanks);
+    }
+}
+
+inline void escreveCampo(shell::TextFile& arquivo, db::Query& consulta, std::string_view nome)
+{
+    const db::Field& campo = consulta.fieldByName(nome);
+    if (!campo.isNull())
+        arquivo.write(campo.asString(), shell::TextFile::LineBreaks::AsBlanks);
+}
+
+}

@@ -1,0 +1,28 @@
+/*PRG# 9103*/
+SELECT '05' AS cr_cabecalho,
+       lpad(left(btrim(replace(replace(COALESCE(e.inscricao_estadual, ''), '.', ''), '-', '')), 12), 12, '0') AS ie,
+       lpad(left(telva.so_numero(COALESCE(e.cgc, '')), 14), 14, '0') AS cgc,
+       '0000000' AS cnae,
+       '01' AS regtrib,
+       to_char(CAST(:data_inicial AS timestamp), 'YYYYMM') AS refgia,
+       '000000' AS refinicial,
+       '01' AS tipo,
+       '1' AS movimento,
+       '0' AS transmitida,
+/*GIA(I)*/
+       '000000000000000' AS saldocredperiodoant,
+/*GIA(F)*/
+/*GIA0210(R)
+       lpad(replace(to_char(trunc(COALESCE((SELECT sum(a.saldo_credor_periodo_anterior) FROM telva_fis.apuracao_icms a
+                                             WHERE a.codigo_empresa = e.codigo_empresa
+                                               AND a.data_inicial >= ::data_inicial AND a.data_final <= ::data_final), 0), 2),
+                            'FM9999999999999990.00'), '.', ''), 15, '0') AS saldocredperiodoant,
+GIA0210(R)*/
+       '000000000000000' AS saldocredperiodoantst,
+       lpad(left(telva.so_numero(COALESCE(NULLIF(btrim(c.cnpj_origem_software_gia), ''), e.cgc, '')), 14), 14, '0') AS origemsoftware,
+       '0' AS origempredig,
+       '000000000000000' AS icmsfixper,
+       repeat('0', 32) AS chaveinterna
+  FROM telva_fis.empresa e
+  LEFT JOIN telva.config_telva c ON true
+ WHERE e.codigo_empresa = :codigo_empresa

@@ -1,0 +1,77 @@
+/*PRG# 9131*/
+-- Mato Grosso, stock section: opening and closing stock per GIA class of the materials.
+WITH itens AS (
+  SELECT g.tipo AS classe, 'E' AS direcao, v.data_saida_entrada AS data,
+         COALESCE(v.base_calculo_icms, 0) + COALESCE(v.base_calculo_ipi, 0) AS trib,
+         COALESCE(v.valor_icms_isentas, 0) + COALESCE(v.valor_ipi_isentas, 0) AS isen,
+/*GIA(I)*/ COALESCE(v.valor_icms_outras, 0) + COALESCE(v.valor_ipi_outras, 0) AS outr /*GIA(F)*/
+/*GIA0210(R) COALESCE(v.valor_icms_outras, 0)
+           + CASE WHEN v.data_saida_entrada >= ::data_inicial THEN COALESCE(ig.valor_ipi_outras_gia, 0)
+                  ELSE COALESCE(v.valor_ipi_outras, 0) END AS outr GIA0210(R)*/
+    FROM telva_fis.v_nota_entrada_icms v
+    JOIN telva_mat.material mt ON mt.codigo_material = v.codigo_material
+    JOIN telva_fis.classificacao_material_gia g ON g.id_familia = mt.id_familia
+                                             AND (g.codigo_empresa IS NULL OR g.codigo_empresa = v.codigo_empresa)
+/*GIA0210(R) LEFT JOIN telva_nfe.item_nota ig ON ig.id_item_nota = v.id_item_nota GIA0210(R)*/
+   WHERE COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')
+     AND v.data_saida_entrada <= :data_final
+/*GIA(I)*/ AND v.codigo_empresa = :codigo_empresa /*GIA(F)*/
+/*GIA0210(R) AND v.codigo_empresa IN (SELECT codigo_empresa FROM telva_fis.empresas_declaracao(::codigo_empresa)) GIA0210(R)*/
+  UNION ALL
+  SELECT g.tipo, 'S', v.data_emissao, -COALESCE(v.base_calculo_icms, 0), -COALESCE(v.valor_icms_isentas, 0),
+         -COALESCE(v.valor_icms_outras, 0)
+    FROM telva_fis.v_nota_saida_icms v
+    JOIN telva_mat.material mt ON mt.codigo_material = v.codigo_material
+    JOIN telva_fis.classificacao_material_gia g ON g.id_familia = mt.id_familia
+                                             AND (g.codigo_empresa IS NULL OR g.codigo_empresa = v.codigo_empresa)
+   WHERE COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')
+     AND v.data_emissao <= :data_final
+/*GIA(I)*/ AND v.codigo_empresa = :codigo_empresa /*GIA(F)*/
+/*GIA0210(R) AND v.codigo_empresa IN (SELECT codigo_empresa FROM telva_fis.empresas_declaracao(::codigo_empresa)) GIA0210(R)*/
+), m AS (
+  SELECT classe,
+         sum(CASE WHEN data < :data_inicial THEN trib ELSE 0 END) AS ini_trib,
+         sum(CASE WHEN data < :data_inicial THEN isen ELSE 0 END) AS ini_isen,
+         sum(CASE WHEN data < :data_inicial THEN outr ELSE 0 END) AS ini_outr,
+         sum(CASE WHEN data >= :data_inicial THEN trib ELSE 0 END) AS per_trib,
+         sum(CASE WHEN data >= :data_inicial THEN isen ELSE 0 END) AS per_isen,
+         sum(CASE WHEN data >= :data_inicial THEN outr ELSE 0 END) AS per_outr
+    FROM itens GROUP BY classe
+)
+SELECT ' <ESTOQUE>' AS campo_00,
+       '  <INICIAL>' AS campo_01,
+       '   <valrMateriaPrimaTributada>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PR' THEN m.ini_trib END), 'FM9999999999999990.00'), '') || '</valrMateriaPrimaTributada>' AS campo_02,
+       '   <valrMateriaPrimaIsenta>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PR' THEN m.ini_isen END), 'FM9999999999999990.00'), '') || '</valrMateriaPrimaIsenta>' AS campo_03,
+       '   <valrMateriaPrimaOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PR' THEN m.ini_outr END), 'FM9999999999999990.00'), '') || '</valrMateriaPrimaOutras>' AS campo_04,
+       '   <valrMercadoriaTributada>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'ME' THEN m.ini_trib END), 'FM9999999999999990.00'), '') || '</valrMercadoriaTributada>' AS campo_05,
+       '   <valrMercadoriaIsenta>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'ME' THEN m.ini_isen END), 'FM9999999999999990.00'), '') || '</valrMercadoriaIsenta>' AS campo_06,
+       '   <valrMercadoriaOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'ME' THEN m.ini_outr END), 'FM9999999999999990.00'), '') || '</valrMercadoriaOutras>' AS campo_07,
+       '   <valrProdutosAcabadosTributada>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PA' THEN m.ini_trib END), 'FM9999999999999990.00'), '') || '</valrProdutosAcabadosTributada>' AS campo_08,
+       '   <valrProdutosAcabadosIsenta>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PA' THEN m.ini_isen END), 'FM9999999999999990.00'), '') || '</valrProdutosAcabadosIsenta>' AS campo_09,
+       '   <valrProdutosAcabadosOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PA' THEN m.ini_outr END), 'FM9999999999999990.00'), '') || '</valrProdutosAcabadosOutras>' AS campo_10,
+       '   <valrProdutosElaboracaoTributada>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PE' THEN m.ini_trib END), 'FM9999999999999990.00'), '') || '</valrProdutosElaboracaoTributada>' AS campo_11,
+       '   <valrProdutosElaboracaoIsenta>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PE' THEN m.ini_isen END), 'FM9999999999999990.00'), '') || '</valrProdutosElaboracaoIsenta>' AS campo_12,
+       '   <valrProdutosElaboracaoOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PE' THEN m.ini_outr END), 'FM9999999999999990.00'), '') || '</valrProdutosElaboracaoOutras>' AS campo_13,
+       '   <valrMaterialConsumoOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'MC' THEN m.ini_outr END), 'FM9999999999999990.00'), '') || '</valrMaterialConsumoOutras>' AS campo_14,
+       '   <valrBensAtivoOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'BA' THEN m.ini_outr END), 'FM9999999999999990.00'), '') || '</valrBensAtivoOutras>' AS campo_15,
+       '   <valrEstoqueTerceirosOutras>0</valrEstoqueTerceirosOutras>' AS campo_16,
+       '  </INICIAL>' AS campo_17,
+       '  <FINAL>' AS campo_18,
+       '   <valrMateriaPrimaTributada>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PR' THEN m.ini_trib + m.per_trib END), 'FM9999999999999990.00'), '') || '</valrMateriaPrimaTributada>' AS campo_19,
+       '   <valrMateriaPrimaIsenta>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PR' THEN m.ini_isen + m.per_isen END), 'FM9999999999999990.00'), '') || '</valrMateriaPrimaIsenta>' AS campo_20,
+       '   <valrMateriaPrimaOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PR' THEN m.ini_outr + m.per_outr END), 'FM9999999999999990.00'), '') || '</valrMateriaPrimaOutras>' AS campo_21,
+       '   <valrMercadoriaTributada>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'ME' THEN m.ini_trib + m.per_trib END), 'FM9999999999999990.00'), '') || '</valrMercadoriaTributada>' AS campo_22,
+       '   <valrMercadoriaIsenta>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'ME' THEN m.ini_isen + m.per_isen END), 'FM9999999999999990.00'), '') || '</valrMercadoriaIsenta>' AS campo_23,
+       '   <valrMercadoriaOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'ME' THEN m.ini_outr + m.per_outr END), 'FM9999999999999990.00'), '') || '</valrMercadoriaOutras>' AS campo_24,
+       '   <valrProdutosAcabadosTributada>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PA' THEN m.ini_trib + m.per_trib END), 'FM9999999999999990.00'), '') || '</valrProdutosAcabadosTributada>' AS campo_25,
+       '   <valrProdutosAcabadosIsenta>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PA' THEN m.ini_isen + m.per_isen END), 'FM9999999999999990.00'), '') || '</valrProdutosAcabadosIsenta>' AS campo_26,
+       '   <valrProdutosAcabadosOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PA' THEN m.ini_outr + m.per_outr END), 'FM9999999999999990.00'), '') || '</valrProdutosAcabadosOutras>' AS campo_27,
+       '   <valrProdutosElaboracaoTributada>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PE' THEN m.ini_trib + m.per_trib END), 'FM9999999999999990.00'), '') || '</valrProdutosElaboracaoTributada>' AS campo_28,
+       '   <valrProdutosElaboracaoIsenta>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PE' THEN m.ini_isen + m.per_isen END), 'FM9999999999999990.00'), '') || '</valrProdutosElaboracaoIsenta>' AS campo_29,
+       '   <valrProdutosElaboracaoOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'PE' THEN m.ini_outr + m.per_outr END), 'FM9999999999999990.00'), '') || '</valrProdutosElaboracaoOutras>' AS campo_30,
+       '   <valrMaterialConsumoOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'MC' THEN m.ini_outr + m.per_outr END), 'FM9999999999999990.00'), '') || '</valrMaterialConsumoOutras>' AS campo_31,
+       '   <valrBensAtivoOutras>' || COALESCE(to_char(sum(CASE WHEN m.classe = 'BA' THEN m.ini_outr + m.per_outr END), 'FM9999999999999990.00'), '') || '</valrBensAtivoOutras>' AS campo_32,
+       '   <valrEstoqueTerceirosOutras>0</valrEstoqueTerceirosOutras>' AS campo_33,
+       '  </FINAL>' AS campo_34,
+       ' </ESTOQUE>' AS campo_35
+  FROM m

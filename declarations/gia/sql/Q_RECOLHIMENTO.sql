@@ -1,0 +1,25 @@
+/*PRG# 9133*/
+-- Mato Grosso, payment section: constants of the month.
+SELECT ' <RECOLHIMENTO>' AS campo_00,
+       '  <mesReferencia>' || to_char(CAST(:data_inicial AS timestamp), 'MM') || '</mesReferencia>' AS campo_01,
+       '  <valrRecolhidoPrazoIcmsNormal>0.00</valrRecolhidoPrazoIcmsNormal>' AS campo_02,
+       '  <valrRecolhidoPrazoIcmsImportacao>0.00</valrRecolhidoPrazoIcmsImportacao>' AS campo_03,
+       '  <valrRecolhidoPrazoIcmsDiferencial>0.00</valrRecolhidoPrazoIcmsDiferencial>' AS campo_04,
+       '  <valrRecolhidoPrazoIcmsDiferencialConsumo>0.00</valrRecolhidoPrazoIcmsDiferencialConsumo>' AS campo_05,
+       '  <valrRecolhidoPrazoIcmsSubstituicao>0.00</valrRecolhidoPrazoIcmsSubstituicao>' AS campo_06,
+       '  <valrRecolhidoPrazoIcmsGarantido>0.00</valrRecolhidoPrazoIcmsGarantido>' AS campo_07,
+       '  <valrRecolhidoVencidoIcmsNormal>0.00</valrRecolhidoVencidoIcmsNormal>' AS campo_08,
+       '  <valrRecolhidoVencidoIcmsImportacao>0.00</valrRecolhidoVencidoIcmsImportacao>' AS campo_09,
+       '  <valrRecolhidoVencidoIcmsDiferencial>0.00</valrRecolhidoVencidoIcmsDiferencial>' AS campo_10,
+       '  <valrRecolhidoVencidoIcmsDiferencialConsumo>0.00</valrRecolhidoVencidoIcmsDiferencialConsumo>' AS campo_11,
+       '  <valrRecolhidoVencidoIcmsSubstituicao>0.00</valrRecolhidoVencidoIcmsSubstituicao>' AS campo_12,
+       '  <valrVencidoNaoRecolhidoIcmsNormal>0.00</valrVencidoNaoRecolhidoIcmsNormal>' AS campo_13,
+       '  <valrVencidoNaoRecolhidoIcmsImportacao>0.00</valrVencidoNaoRecolhidoIcmsImportacao>' AS campo_14,
+       '  <valrVencidoNaoRecolhidoIcmsDiferencial>0.00</valrVencidoNaoRecolhidoIcmsDiferencial>' AS campo_15,
+       '  <valrVencidoNaoRecolhidoIcmsDiferencialConsumo>0.00</valrVencidoNaoRecolhidoIcmsDiferencialConsumo>' AS campo_16,
+       '  <valrVencidoNaoRecolhidoIcmssubstituicao>0.00</valrVencidoNaoRecolhidoIcmssubstituicao>' AS campo_17,
+       '  <valrBeneficiosFiscaisIcmsNormal>0.00</valrBeneficiosFiscaisIcmsNormal>' AS campo_18,
+       '  <valrSaldoDevedorEstimativa>0.00</valrSaldoDevedorEstimativa>' AS campo_19,
+       '  <valrSaldoCredorEstimativa>0.00</valrSaldoCredorEstimativa>' AS campo_20,
+       ' </RECOLHIMENTO>' AS campo_21
+  FROM dual

@@ -1,0 +1,11 @@
+/*PRG# 9221*/
+-- Record 88, subtype SF (Mato Grosso do Sul): the software house, from the installation settings.
+SELECT '88' AS campo01, 'SF' AS campo02,
+       rpad(COALESCE(c.nome_software_house, ''), 35) AS campo03,
+       lpad(left(COALESCE(telva.so_numero(c.cnpj_software_house), ''), 14), 14, '0') AS campo04,
+       lpad(left(COALESCE(telva.so_numero(c.cpf_tecnico_software_house), ''), 11), 11, '0') AS campo05,
+       lpad(left(COALESCE(telva.so_numero(c.fone_software_house), ''), 11), 11, '0') AS campo06,
+       rpad(COALESCE(c.email_software_house, ''), 50) AS campo07,
+       '1' AS campo08
+  FROM dual
+  LEFT JOIN telva.config_telva c ON true

@@ -1,0 +1,135 @@
+// The Mato Grosso do Sul text and the Mato Grosso XML, read back by their layouts.
+
+#include "gia_fixture.hpp"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace giatest {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class MatoGrossoDoSul : public GiaTest {
+protected:
+    MatoGrossoDoSul()
+    {
+        nota(301, 3, 1, 20, 3001, "2024-01-05", "6101", 1000, 1000, 120, 0, 0, 50);
+        nota(302, 3, 1, 20, 3002, "2024-01-06", "6101", 500, 500, 60);
+        nota(303, 3, 0, 22, 3003, "2024-01-07", "2556", 400, 0, 0, 0, 400);
+        exec("UPDATE telva_nfe.item_nota SET base_calculo_icms_diferencial = 400, valor_icms_diferencial = 20,"
+             " aliquota_icms_diferencial = 5 WHERE id_item_nota = 3030");
+        // Items that cancel out within their CFOP, state and rate write no line.
+        nota(304, 3, 1, 21, 3004, "2024-01-08", "6102", 100, 100, 12);
+        nota(305, 3, 1, 21, 3005, "2024-01-09", "6102", -100, -100, -12);
+        ajuste(31, 30, 3, 30);
+    }
+};
+
+const std::map<std::string, std::size_t> LargurasMS = {{"00", 38}, {"01", 136}, {"02", 260}, {"03", 155}, {"04", 90},
+                                                       {"51", 37}};
+
+TEST_F(MatoGrossoDoSul, NormalDeclarationHasItsHeaderAndEveryLineAtItsWidth)
+{
+    auto& janela = this->janela(3);
+    janela.show();
+    janela.B_VisualizaClick(nullptr);
+    const auto todas = linhas();
+    ASSERT_EQ(todas.size(), 7u);
+    for (const std::string& linha : todas) {
+        SCOPED_TRACE(linha);
+        EXPECT_EQ(linha.substr(0, 18), "28345678720240001" "1");
+        EXPECT_EQ(linha.size(), LargurasMS.at(linha.substr(18, 2)));
+    }
+    // Type 1: no substitution data, but the delivery form all the same.
+    EXPECT_EQ(todas[0].substr(18), "000" "    " "    " "01" "    " "  " "0");
+    // Operations by CFOP, state and rate; the two notes of 6101 summed, those of 6102 cancel out.
+    EXPECT_EQ(todas[1].substr(18, 13), "01" "2556" "01200" "MG");
+    EXPECT_EQ(todas[2].substr(18, 13), "01" "6101" "01200" "RJ");
+    EXPECT_EQ(todas[2].substr(31, 15), "000000000150000");
+    EXPECT_EQ(todas[3].substr(18, 2), "02");
+    EXPECT_EQ(todas[4].substr(18), "03" + std::string(135, '0'));
+    EXPECT_EQ(todas[5].substr(18, 27), "04" "00500" "00000" "000000000040000");
+    EXPECT_EQ(todas[6].substr(18), "51" "02" "000000000003000");
+}
+
+TEST_F(MatoGrossoDoSul, RectifyingDeclarationCarriesTheSubstitutedDeclaration)
+{
+    auto& janela = this->janela(3);
+    janela.show();
+    janela.ComboBox_tipo->setCurrentIndex(1);
+    janela.edtAnoSubstituida->setText("2023");
+    janela.cxSEMesISubstituida->setText("01");
+    janela.cxSEMesFSubstituida->setText("12");
+    janela.CB_Tipo_GIA_Substituida->setCurrentIndex(0);
+    janela.CB_Forma_Entr_Subst->setCurrentIndex(1);
+    janela.cxSEAnoMudanca->setText("2024");
+    janela.cxSEMesMudanca->setText("03");
+    janela.CB_Justif_Codigo->setCurrentIndex(2);
+    janela.B_VisualizaClick(nullptr);
+    const auto todas = linhas();
+    ASSERT_FALSE(todas.empty());
+    EXPECT_EQ(todas[0].substr(0, 18), "283456787202401013");
+    EXPECT_EQ(todas[0].substr(18), "00" "1" "2023" "01" "12" "1" "2" "2024" "03" "3");
+    for (const std::string& linha : todas)
+        EXPECT_EQ(linha.substr(13, 2), "01") << linha;
+}
+
+class MatoGrosso : public GiaTest {
+protected:
+    MatoGrosso()
+    {
+        nota(401, 4, 1, 20, 4001, "2024-01-05", "6101", 1000, 1000, 120);
+        nota(402, 4, 0, 22, 4002, "2024-01-06", "2101", 300, 300, 36);
+        ajuste(41, 40, 3, 30);
+    }
+    std::string xmllint()
+    {
+        QProcess processo;
+        processo.start("xmllint", {"--noout", arquivo});
+        processo.waitForFinished();
+        return processo.exitCode() == 0 ? "" : processo.readAllStandardError().toStdString() + "!";
+    }
+};
+
+TEST_F(MatoGrosso, XmlIsWellFormedInItsDeclaredEncodingWithTheTextsEscaped)
+{
+    exec("UPDATE telva_fis.empresa SET razao_social = 'CUIABANA & CIA <AÇÚCAR> ‘LTDA’' WHERE codigo_empresa = 4");
+    auto& janela = this->janela(4);
+    janela.show();
+    janela.CurrencyEdit_CaixaInicio->setText("1500,5");
+    janela.B_VisualizaClick(nullptr);
+    EXPECT_EQ(xmllint(), "");
+    const std::string texto = bytes();
+    EXPECT_EQ(texto.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<!DOCTYPE GIA SYSTEM \"DTDGia.DTD\">\r\n<GIA>\r\n", 0), 0u);
+    // Latin-1 bytes, and characters beyond it as "?".
+    EXPECT_THAT(texto, HasSubstr("<razaosocial>CUIABANA &amp; CIA &lt;A\xC7\xDA" "CAR&gt; ?LTDA?</razaosocial>"));
+    EXPECT_THAT(texto, HasSubstr("   <ie>131234567</ie>\r\n"));
+    EXPECT_THAT(texto, HasSubstr("   <caixaInicio>1500.50</caixaInicio>\r\n   <caixaFinal>0.00</caixaFinal>"));
+    EXPECT_THAT(texto, HasSubstr(" <APURACAO>\r\n  <mesReferencia>01</mesReferencia>"));
+    EXPECT_THAT(texto, HasSubstr("  <codgCfop>6101</codgCfop>\r\n  <valrContabil>1000.00</valrContabil>"));
+    EXPECT_THAT(texto, HasSubstr(" <ANEXOIII>\r\n  <ENTRADAS>\r\n   <codgUfExtendida>11</codgUfExtendida>"));
+    EXPECT_THAT(texto, HasSubstr("  <codgEspecfOutrosCreditos>00299</codgEspecfOutrosCreditos>"));
+    EXPECT_EQ(texto.substr(texto.size() - 8), "</GIA>\r\n");
+}
+
+TEST_F(MatoGrosso, WithoutMovementInTheYearTheFileHasNoAnnexes)
+{
+    auto& janela = this->janela(4);
+    janela.show();
+    janela.RadioButton4->setChecked(true);
+    janela.B_VisualizaClick(nullptr);
+    EXPECT_EQ(xmllint(), "");
+    EXPECT_THAT(bytes(), Not(HasSubstr("ANEXO")));
+    EXPECT_THAT(bytes(), HasSubstr("<movimentacaoExercicio>N</movimentacaoExercicio>"));
+}
+
+}
+}
