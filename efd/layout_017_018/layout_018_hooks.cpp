@@ -61,10 +61,17 @@ void addGates(engine::Hooks& hooks)
         const db::ResultRow* nota = run.row("C100");
         return nota ? text(*nota, "COD_MOD") : std::string();
     };
-    hooks.gates["ParticipanteDeOutroEstado"] = [](RunContext& run) {
-        const db::ResultRow* nota = run.row("C100");
-        return nota && text(*nota, "gera_c101") == "1";
+    // The C100 query tells which of C101, C130 and C195 have rows (C101: a participant of
+    // another state and the items it sums).
+    const auto marcada = [](std::string_view coluna) {
+        return [coluna](RunContext& run) {
+            const db::ResultRow* nota = run.row("C100");
+            return nota && text(*nota, coluna) == "1";
+        };
     };
+    hooks.gates["ParticipanteDeOutroEstado"] = marcada("gera_c101");
+    hooks.gates["ComRetencao"] = marcada("gera_c130");
+    hooks.gates["ComObservacaoLivro"] = marcada("gera_c195");
     hooks.gates["ComObservacao"] = [](RunContext& run) {
         const db::ResultRow* nota = run.row("C100");
         return nota && text(*nota, "OBSERVACOES").find_first_not_of(' ') != std::string::npos;
@@ -160,12 +167,18 @@ void addSteps(engine::Hooks& hooks)
 
 }
 
-engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
+engine::Hooks hooksSemJanela()
 {
     engine::Hooks hooks;
     addGates(hooks);
     addPasses(hooks);
     addSteps(hooks);
+    return hooks;
+}
+
+engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
+{
+    engine::Hooks hooks = hooksSemJanela();
     hooks.params["Q_Registro1110BeforeOpen"] = [&window](const db::ResultRow& parent, db::Params& child) {
         window.Q_Registro1110BeforeOpen(parent, child);
     };

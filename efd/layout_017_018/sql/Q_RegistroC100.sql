@@ -51,8 +51,12 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        d.observacoes,
        d.geraregistroitem,
        d.total_fundo_combate_pobreza,
-       -- C101 for a participant of another state (an empty state is that of the company).
-       CASE WHEN COALESCE(NULLIF(d.uf, ''), d.uf_empresa) <> d.uf_empresa THEN 1 ELSE 0 END gera_c101
+       -- C101 for a participant of another state (an empty state is that of the company) with
+       -- the items that C101 sums; C130 and C195 only where their rows exist.
+       CASE WHEN COALESCE(NULLIF(d.uf, ''), d.uf_empresa) <> d.uf_empresa AND d.difal THEN 1 ELSE 0 END gera_c101,
+       CASE WHEN d.retencao THEN 1 ELSE 0 END gera_c130,
+       CASE WHEN EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = d.id_nota_fiscal)
+            THEN 1 ELSE 0 END gera_c195
   FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.uf, v.uf_empresa,
                CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(v.modelo) ELSE '55' END cod_mod,
                v.cod_sit, v.cod_sit IN ('02', '03', '04', '05') cancelada,
@@ -76,6 +80,9 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                sum(round(COALESCE(v.valor_cofins, 0), 2)) vl_cofins,
                max(CAST(v.observacoes AS varchar)) observacoes,
                max(v.geraregistroitem) geraregistroitem,
+               bool_or(COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G') AND v.vlr_icms_inter_uf_destino_tot > 0
+                       AND v.aliq_icms_interna_uf_destino > 0 AND v.uf <> v.uf_empresa) difal,
+               false retencao,
                sum(COALESCE(v.vlr_combate_pobreza_tot, 0)) total_fundo_combate_pobreza
           FROM telva_fis.v_nota_entrada_icms v
          WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
@@ -110,6 +117,10 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                sum(round(COALESCE(v.valor_cofins, 0), 2)) vl_cofins,
                max(CAST(v.observacoes AS varchar)) observacoes,
                max(v.geraregistroitem) geraregistroitem,
+               bool_or(COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G') AND v.vlr_icms_inter_uf_destino_tot > 0
+                       AND v.aliq_icms_interna_uf_destino > 0 AND v.uf <> v.uf_empresa) difal,
+               bool_or(EXISTS (SELECT 1 FROM telva_fis.tributacao_saida t
+                                WHERE t.id_item_nota = v.id_item_nota AND t.tipo_imposto IN (5, 6, 11))) retencao,
                sum(COALESCE(v.vlr_combate_pobreza_tot, 0)) total_fundo_combate_pobreza
           FROM telva_fis.v_nota_saida_icms v
          WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
