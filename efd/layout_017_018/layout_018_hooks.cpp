@@ -3,6 +3,7 @@
 #include "efd/engine/run_context.hpp"
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
 #include "efd/layout_017_018/layout_018_inscricao.hpp"
+#include "platform/db/currency.hpp"
 #include "platform/db/format.hpp"
 #include "shell/lookup.hpp"
 
@@ -81,6 +82,55 @@ void addGates(engine::Hooks& hooks)
         return flag(run, "gera_bloco_k") == 1 && run.hasRows("Q_RegistroK200");
     };
     hooks.gates["BlocoKCompleto"] = [](RunContext& run) { return flag(run, "bloco_k_completo") == 0; };
+    // The gates of the invoice loop of block C, on the current C100 row (and C195 row).
+    const auto modelo = [](RunContext& run) {
+        const db::ResultRow* nota = run.row("C100");
+        return nota ? text(*nota, "COD_MOD") : std::string();
+    };
+    // The C100 query tells which of C101, C130 and C195 have rows (C101: a participant of
+    // another state and the items it sums).
+    const auto marcada = [](std::string_view coluna) {
+        return [coluna](RunContext& run) {
+            const db::ResultRow* nota = run.row("C100");
+            return nota && text(*nota, coluna) == "1";
+        };
+    };
+    hooks.gates["ParticipanteDeOutroEstado"] = marcada("gera_c101");
+    hooks.gates["ComRetencao"] = marcada("gera_c130");
+    hooks.gates["ComObservacaoLivro"] = marcada("gera_c195");
+    hooks.gates["ComObservacao"] = [](RunContext& run) {
+        const db::ResultRow* nota = run.row("C100");
+        return nota && text(*nota, "OBSERVACOES").find_first_not_of(' ') != std::string::npos;
+    };
+    hooks.gates["Modelo01"] = [modelo](RunContext& run) { return modelo(run) == "01"; };
+    hooks.gates["Modelo01ou04"] = [modelo](RunContext& run) {
+        const std::string codigo = modelo(run);
+        return codigo == "01" || codigo == "04";
+    };
+    // Items are listed for the models of goods invoices, when the invoice asks for them.
+    hooks.gates["ItensDaNota"] = [modelo](RunContext& run) {
+        const std::string codigo = modelo(run);
+        const db::ResultRow* nota = run.row("C100");
+        return (codigo == "01" || codigo == "1B" || codigo == "04" || codigo == "55") &&
+               text(*nota, "GERAREGISTROITEM") == "1";
+    };
+    hooks.gates["AnaliticoDaNota"] = [modelo](RunContext& run) {
+        const std::string codigo = modelo(run);
+        return codigo == "01" || codigo == "1B" || codigo == "04" || codigo == "55" || codigo == "65";
+    };
+    hooks.gates["NotaComFCP"] = [](RunContext& run) {
+        const db::ResultRow* nota = run.row("C100");
+        if (!nota)
+            return false;
+        const db::ResultField fcp = nota->fieldByName("total_fundo_combate_pobreza");
+        return !fcp.isNull() && fcp.asCurrency() > db::Currency(0);
+    };
+    // The adjustments follow the first observation of the invoice and each CAT 66 observation
+    // that a settlement took (the C195 query marks them).
+    hooks.gates["GrupoC197"] = [](RunContext& run) {
+        const db::ResultRow* observacao = run.row("C195");
+        return observacao && text(*observacao, "gera_c197") == "1";
+    };
     // 1110 is read only for the exports of a 1100 with NAT_EXP 1.
     hooks.gates["Exportacao"] = [](RunContext& run) {
         const db::ResultRow* exportacao = run.row("Passe1100");
@@ -196,12 +246,18 @@ void addSteps(engine::Hooks& hooks)
 
 }
 
-engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
+engine::Hooks hooksSemJanela()
 {
     engine::Hooks hooks;
     addGates(hooks);
     addPasses(hooks);
     addSteps(hooks);
+    return hooks;
+}
+
+engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
+{
+    engine::Hooks hooks = hooksSemJanela();
     hooks.params["Q_Registro1110BeforeOpen"] = [&window](const db::ResultRow& parent, db::Params& child) {
         window.Q_Registro1110BeforeOpen(parent, child);
     };

@@ -15,4 +15,8 @@ namespace efd::layout018 {
 
 engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window);
 
+// The hooks that need no window: every gate, pass and hand-built line (the before-open
+// handlers of 1110, D197 and block K are the window's).
+engine::Hooks hooksSemJanela();
+
 }

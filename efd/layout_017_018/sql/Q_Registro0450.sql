@@ -1,6 +1,6 @@
-/* FIXME: the rows of 0450 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ '0450' reg,
-       CAST(NULL AS varchar) cod_inf,
-       CAST(NULL AS varchar) txt
-  FROM dual
- WHERE false
+/* The observations of the documents of the period, each text once under its code (staged for
+   the file by Q_TextosComplementares), in code order. */
+SELECT /*PRG# 8819*/ '0450' reg, t.codigo cod_inf, t.texto txt
+  FROM telva_nfe.efd_texto_complementar t
+ WHERE t.tipo = '0450'
+ ORDER BY t.codigo

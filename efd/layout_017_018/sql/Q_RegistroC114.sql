@@ -1,9 +1,17 @@
-/* FIXME: the rows of C114 come with the work on its block; until then it returns none. */
+/* The fiscal coupon the invoice refers to, under its first C110 line: the point of sale that
+   the exit record names, unless it issues NFC-e. */
 SELECT /*PRG# 8819*/ 'C114' reg,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) ecf_fab,
-       CAST(NULL AS varchar) ecf_cx,
-       CAST(NULL AS varchar) num_doc,
-       CAST(NULL AS varchar) dt_doc
-  FROM dual
- WHERE false
+       COALESCE(NULLIF(m.codigo, ''), '2D') cod_mod,
+       substr(p.numero_serie, 1, 21) ecf_fab,
+       substr(p.codigo_pdv, 1, 3) ecf_cx,
+       substr(ns.numero_cupom_fiscal, 1, 6) num_doc,
+       to_char(ns.data_emissao_cupom_fiscal, 'DDMMYYYY') dt_doc
+  FROM telva_nfe.nota_fiscal n
+  JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
+  JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
+  LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
+ WHERE n.id_nota_fiscal = :id_nota_fiscal
+   AND :primeira = 1
+   AND n.tipo_documento = 1
+   AND NULLIF(ns.numero_cupom_fiscal, '') IS NOT NULL
+   AND COALESCE(NULLIF(m.codigo, ''), '55') <> '65'

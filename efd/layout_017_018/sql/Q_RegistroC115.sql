@@ -1,13 +1,25 @@
-/* FIXME: the rows of C115 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ 'C115' reg,
-       CAST(NULL AS varchar) ind_carga,
-       CAST(NULL AS varchar) cnpj_col,
-       CAST(NULL AS varchar) ie_col,
-       CAST(NULL AS varchar) cpf_col,
-       CAST(NULL AS varchar) cod_mun_col,
-       CAST(NULL AS varchar) cnpj_entg,
-       CAST(NULL AS varchar) ie_entg,
-       CAST(NULL AS varchar) cpf_entg,
-       CAST(NULL AS varchar) cod_mun_entg
-  FROM dual
- WHERE false
+/* The collection and delivery places of an exit of models 01, 1B and 04 whose order names a
+   delivery place, under the first C110 line. */
+SELECT /*PRG# 8819*/ DISTINCT 'C115' reg,
+       '0' ind_carga,
+       CASE WHEN e.tipo_pessoa = 'J' THEN substr(regexp_replace(e.cgc, '[^0-9]', '', 'g'), 1, 14) ELSE ' ' END cnpj_col,
+       COALESCE(NULLIF(substr(regexp_replace(COALESCE(e.inscricao_estadual, ''), '[^0-9]', '', 'g'), 1, 14), ''), ' ') ie_col,
+       CASE WHEN e.tipo_pessoa = 'F' THEN substr(regexp_replace(e.cgc, '[^0-9]', '', 'g'), 1, 11) ELSE ' ' END cpf_col,
+       COALESCE(lpad(CAST(ce.codigo_municipio_ibge AS varchar), 7, '0'), ' ') cod_mun_col,
+       CASE WHEN p.tipo_entidade = 'J' THEN regexp_replace(p.cpf_cnpj, '[^0-9]', '', 'g') ELSE ' ' END cnpj_entg,
+       COALESCE(NULLIF(regexp_replace(COALESCE(p.rg_inscricao, ''), '[^0-9]', '', 'g'), ''), ' ') ie_entg,
+       CASE WHEN p.tipo_entidade = 'F' THEN regexp_replace(p.cpf_cnpj, '[^0-9]', '', 'g') ELSE ' ' END cpf_entg,
+       COALESCE(lpad(CAST(cl.codigo_municipio_ibge AS varchar), 7, '0'), ' ') cod_mun_entg
+  FROM telva_nfe.nota_fiscal n
+  JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+  JOIN telva_ven.pedido ped ON ped.sequencial_pedido = n.sequencial_pedido
+  JOIN telva_fin.local_entrega le ON le.id_local_entrega = ped.id_local_entrega
+  LEFT JOIN telva_ven.entidade p ON p.id_entidade = n.id_entidade
+  LEFT JOIN telva_fin.cep cpe ON cpe.cep = e.cep
+  LEFT JOIN telva_fin.cidade ce ON ce.id_cidade = cpe.id_cidade
+  LEFT JOIN telva_fin.cep cpl ON cpl.cep = le.cep
+  LEFT JOIN telva_fin.cidade cl ON cl.id_cidade = cpl.id_cidade
+ WHERE n.id_nota_fiscal = :id_nota_fiscal
+   AND :primeira = 1
+   AND n.tipo_documento = 1
+   AND trim(n.modelo) IN ('01', '1B', '04')

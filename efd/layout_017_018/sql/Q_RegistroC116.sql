@@ -1,9 +1,17 @@
-/* FIXME: the rows of C116 come with the work on its block; until then it returns none. */
+/* The CF-e SAT an exit of a point of sale stands for, under the first C110 line. */
 SELECT /*PRG# 8819*/ 'C116' reg,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) nr_sat,
-       CAST(NULL AS varchar) chv_cfe,
-       CAST(NULL AS varchar) num_cfe,
-       CAST(NULL AS varchar) dt_doc
-  FROM dual
- WHERE false
+       m.codigo cod_mod,
+       substr(p.sat_numero_serie_equipamento, 1, 9) nr_sat,
+       COALESCE(NULLIF(ref.chave_acesso, ''), ' ') chv_cfe,
+       substr(CAST(ref.documento AS varchar), 1, 6) num_cfe,
+       to_char(ref.data_emissao, 'DDMMYYYY') dt_doc
+  FROM telva_nfe.nota_fiscal n
+  JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
+  JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
+  JOIN telva_nfe.nota_fiscal ref ON ref.id_nota_fiscal = ns.id_nota_fiscal_referencia
+  JOIN telva_fis.modelo_documento_efd m ON m.codigo = trim(ref.modelo)
+ WHERE n.id_nota_fiscal = :id_nota_fiscal
+   AND :primeira = 1
+   AND n.tipo_documento = 1
+   AND ns.origem = 'M'
+   AND m.codigo = '59'

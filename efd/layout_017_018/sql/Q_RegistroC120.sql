@@ -1,9 +1,13 @@
-/* FIXME: the rows of C120 come with the work on its block; until then it returns none. */
+/* Import declarations of an entry invoice with PIS or COFINS on the import. */
 SELECT /*PRG# 8819*/ 'C120' reg,
-       CAST(NULL AS varchar) cod_doc_imp,
-       CAST(NULL AS varchar) num_doc_imp,
-       CAST(NULL AS varchar) pis_imp,
-       CAST(NULL AS varchar) cofins_imp,
-       CAST(NULL AS varchar) num_acdraw
-  FROM dual
- WHERE false
+       CAST(COALESCE(e.tipo_di, 0) AS varchar) cod_doc_imp,
+       e.numero_di num_doc_imp,
+       replace(to_char(trunc(sum(COALESCE(e.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') pis_imp,
+       replace(to_char(trunc(sum(COALESCE(e.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') cofins_imp,
+       COALESCE(max(NULLIF(e.numero_acdraw, '')), ' ') num_acdraw
+  FROM telva_fis.v_nota_entrada_icms e
+ WHERE e.id_nota_fiscal = :id_nota_fiscal
+   AND e.importacao = 1
+   AND COALESCE(e.valor_pis, 0) + COALESCE(e.valor_cofins, 0) > 0
+ GROUP BY e.tipo_di, e.numero_di
+ ORDER BY e.numero_di

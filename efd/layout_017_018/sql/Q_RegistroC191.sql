@@ -1,7 +1,26 @@
-/* FIXME: the rows of C191 come with the work on its block; until then it returns none. */
+/* The poverty fund of one analytical record: the FCP of the items of its CST, CFOP and rate,
+   by the kind the CST gives it (CST 070 counts as own operation and as ST). None for an invoice
+   whose fund goes to C101. */
 SELECT /*PRG# 8819*/ 'C191' reg,
-       CAST(NULL AS varchar) vl_fcp_op,
-       CAST(NULL AS varchar) vl_fcp_st,
-       CAST(NULL AS varchar) vl_fcp_ret
-  FROM dual
- WHERE false
+       replace(to_char(trunc(sum(CASE WHEN x.cst IN ('000', '010', '020', '051', '070') THEN x.fcp ELSE 0 END), 2),
+                       'FM9999999999999990.00'), '.', ',') vl_fcp_op,
+       replace(to_char(trunc(sum(CASE WHEN x.cst IN ('030', '070', '090', '201', '202', '203', '900') THEN x.fcp ELSE 0 END), 2),
+                       'FM9999999999999990.00'), '.', ',') vl_fcp_st,
+       replace(to_char(trunc(sum(CASE WHEN x.cst IN ('060', '500') THEN x.fcp ELSE 0 END), 2),
+                       'FM9999999999999990.00'), '.', ',') vl_fcp_ret
+  FROM (SELECT lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst, COALESCE(i.vlr_combate_pobreza_tot, 0) fcp
+          FROM telva_nfe.v_item_nota_fiscal i
+         WHERE i.id_nota_fiscal = :id_nota_fiscal
+           AND i.cod_sit NOT IN ('02', '03', '04', '05')
+           AND lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') = :cst_icms
+           AND substr(i.cfop, 1, 4) = :cfop
+           AND COALESCE(i.aliquota_icms, 0) = :aliquota
+           AND COALESCE(i.vlr_combate_pobreza_tot, 0) > 0
+           AND NOT EXISTS (SELECT 1
+                             FROM telva_nfe.v_item_nota_fiscal d
+                            WHERE d.id_nota_fiscal = i.id_nota_fiscal
+                              AND COALESCE(d.situacao_nfe, 'A') NOT IN ('C', 'G')
+                              AND COALESCE(d.vlr_icms_inter_uf_destino_tot, 0) > 0
+                              AND COALESCE(d.aliq_icms_interna_uf_destino, 0) > 0
+                              AND d.uf <> d.uf_empresa)) x
+HAVING count(*) > 0

@@ -1,11 +1,117 @@
-/* FIXME: the rows of C197 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ 'C197' reg,
-       CAST(NULL AS varchar) cod_aj,
-       CAST(NULL AS varchar) descr_compl_aj,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) vl_bc_icms,
-       CAST(NULL AS varchar) aliq_icms,
-       CAST(NULL AS varchar) vl_icms,
-       CAST(NULL AS varchar) vl_outros
-  FROM dual
- WHERE false
+/* The adjustments from the invoice under its C195 line. An ordinary observation (parameter 0)
+   gets those of the invoice: rate differential, Fundersul, presumed credit (when the settlement
+   asks for it), exempted ICMS; a CAT 66 observation only its own CAT 66 adjustments. */
+SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
+  FROM (
+    -- Rate differential of entry items.
+    SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10) cod_aj,
+           ' ' descr_compl_aj,
+           COALESCE(NULLIF(e.codigo_produto, ''), 'M' || CAST(e.codigo_material AS varchar)) cod_item,
+           replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+           replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+           CASE WHEN emp.cons_dif_aliquota_c197 = 'I'
+                THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
+                ELSE '0,00' END vl_icms,
+           CASE WHEN emp.cons_dif_aliquota_c197 = 'O'
+                THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
+                ELSE '0,00' END vl_outros
+      FROM telva_fis.v_nota_entrada_icms e
+      JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
+      LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
+     WHERE e.id_nota_fiscal = :id_nota_fiscal
+       AND emp.gerar_registro_c197 = 1
+       AND e.cod_sit NOT IN ('02', '03', '04', '05')
+       AND e.diferencial_aliquota_icms > 0
+       AND COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
+       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
+                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+    UNION
+    -- Fundersul of exit items.
+    SELECT 'MS70000002', ' ', COALESCE(NULLIF(s.codigo_produto, ''), 'M' || CAST(s.codigo_material AS varchar)),
+           '0,00', '0,00', replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+      FROM telva_fis.v_nota_saida_icms s
+     WHERE s.id_nota_fiscal = :id_nota_fiscal
+       AND s.data_emissao >= TIMESTAMP '2019-03-01'
+       AND s.valor_fundersul > 0
+       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
+                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+    UNION
+    -- Presumed credit of entry items.
+    SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10), 'CRÉDITO PRESUMIDO', ' ',
+           replace(to_char(trunc(sum(e.base_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(e.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(sum(e.valor_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+      FROM telva_fis.v_nota_entrada_icms e
+      LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
+     WHERE e.id_nota_fiscal = :id_nota_fiscal
+       AND (SELECT COALESCE(a.gera_registro_c197, 0) FROM telva_fis.apuracao_icms a
+             WHERE a.id_apuracao_icms = :id_apuracao_icms) = 1
+       AND e.cod_sit NOT IN ('02', '03', '04', '05')
+       AND e.aliquota_credito_presumido > 0
+       AND e.valor_credito_presumido > 0
+       AND COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
+       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
+                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+     GROUP BY COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), e.aliquota_credito_presumido
+    UNION
+    -- Presumed credit of exit items.
+    SELECT substr(s.cod_ajuste_credito_presumido, 1, 10), 'CRÉDITO PRESUMIDO', ' ',
+           replace(to_char(trunc(sum(s.base_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(s.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(sum(s.valor_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+      FROM telva_fis.v_nota_saida_icms s
+     WHERE s.id_nota_fiscal = :id_nota_fiscal
+       AND (SELECT COALESCE(a.gera_registro_c197, 0) FROM telva_fis.apuracao_icms a
+             WHERE a.id_apuracao_icms = :id_apuracao_icms) = 1
+       AND s.data_emissao >= TIMESTAMP '2019-03-01'
+       AND s.aliquota_credito_presumido > 0
+       AND s.valor_credito_presumido > 0
+       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
+                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+     GROUP BY s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
+    UNION
+    -- Exempted ICMS of entry items.
+    SELECT substr(e.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
+           replace(to_char(trunc(sum(e.base_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(e.aliq_desoneracao_icms, 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(sum(e.desoneracao_valor_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+      FROM telva_fis.v_nota_entrada_icms e
+      JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
+     WHERE e.id_nota_fiscal = :id_nota_fiscal
+       AND emp.gerar_registro_c197 = 1
+       AND e.cod_sit NOT IN ('02', '03', '04', '05')
+       AND NULLIF(e.cod_ajuste_icms_desonerado, '') IS NOT NULL
+       AND e.aliq_desoneracao_icms > 0
+       AND e.desoneracao_valor_icms > 0
+       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
+                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+     GROUP BY e.cod_ajuste_icms_desonerado, e.aliq_desoneracao_icms
+    UNION
+    -- Exempted ICMS of exit items.
+    SELECT substr(s.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
+           replace(to_char(trunc(sum(s.base_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(s.aliquota_desoneracao_icms, 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(sum(s.valor_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+      FROM telva_fis.v_nota_saida_icms s
+      JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
+     WHERE s.id_nota_fiscal = :id_nota_fiscal
+       AND emp.gerar_registro_c197 = 1
+       AND s.data_emissao >= TIMESTAMP '2019-03-01'
+       AND s.aliquota_desoneracao_icms > 0
+       AND s.valor_desoneracao_icms > 0
+       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
+                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+     GROUP BY s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms
+    UNION
+    -- CAT 66 adjustments of the observation.
+    SELECT substr(x.cod_ajuste, 1, 10), COALESCE(NULLIF(x.decricao, ''), ' '), ' ',
+           replace(to_char(trunc(sum(COALESCE(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(sum(COALESCE(x.aliquota_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(sum(COALESCE(x.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(sum(COALESCE(x.outros_valores, 0)), 2), 'FM9999999999999990.00'), '.', ',')
+      FROM telva_nfe.nota_fiscal_ajuste x
+     WHERE x.id_nota_fiscal = :id_nota_fiscal
+       AND x.id_observacao_livro = :id_observacao_livro
+       AND x.tipo_ajuste = 'PC'
+     GROUP BY x.cod_ajuste, x.decricao) a
+ ORDER BY a.cod_aj, a.cod_item, a.descr_compl_aj, a.vl_icms

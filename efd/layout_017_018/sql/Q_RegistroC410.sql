@@ -1,6 +1,6 @@
-/* FIXME: the rows of C410 come with the work on its block; until then it returns none. */
+/* PIS and COFINS of the sales of the Z reading; empty for a reading without sales. */
 SELECT /*PRG# 8819*/ 'C410' reg,
-       CAST(NULL AS varchar) vl_pis,
-       CAST(NULL AS varchar) vl_cofins
-  FROM dual
- WHERE false
+       replace(to_char(trunc(sum(COALESCE(s.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       replace(to_char(trunc(sum(COALESCE(s.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
+  FROM telva_fis.v_nota_saida_icms s
+ WHERE s.id_nota_fiscal IN (SELECT telva_fis.vendas_reducao_z(:id_reducao_z))

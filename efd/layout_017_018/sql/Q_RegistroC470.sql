@@ -1,14 +1,17 @@
-/* FIXME: the rows of C470 come with the work on its block; until then it returns none. */
+/* The items of the ECF document (situations 02 to 05 and quantities below a thousandth left out). */
 SELECT /*PRG# 8819*/ 'C470' reg,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) qtd,
-       CAST(NULL AS varchar) qtd_canc,
-       CAST(NULL AS varchar) unid,
-       CAST(NULL AS varchar) vl_item,
-       CAST(NULL AS varchar) cst_icms,
-       CAST(NULL AS varchar) cfop,
-       CAST(NULL AS varchar) aliq_icms,
-       CAST(NULL AS varchar) vl_pis,
-       CAST(NULL AS varchar) vl_cofins
-  FROM dual
- WHERE false
+       s.codigo_produto cod_item,
+       replace(to_char(trunc(s.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       '000' qtd_canc,
+       trim(s.unidade_medida) unid,
+       replace(to_char(COALESCE(s.valor_contabil, 0), 'FM9999999999999990.00'), '.', ',') vl_item,
+       lpad(COALESCE(trim(s.cst_icms), ''), 3, '0') cst_icms,
+       substr(s.cfop, 1, 4) cfop,
+       replace(to_char(trunc(COALESCE(s.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(trunc(COALESCE(s.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       replace(to_char(trunc(COALESCE(s.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
+  FROM telva_fis.v_nota_saida_icms s
+ WHERE s.id_nota_fiscal = :id_nota_fiscal
+   AND s.cod_sit NOT IN ('02', '03', '04', '05')
+   AND trunc(s.quantidade, 3) > 0
+ ORDER BY s.numero_item, s.id_item_nota

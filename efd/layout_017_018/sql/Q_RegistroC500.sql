@@ -1,43 +1,93 @@
-/* FIXME: the rows of C500 come with the work on its block; until then it returns none. */
+/* Utility invoices (electricity, water, gas) with a total and situations other than 04 and 05:
+   entries by the later of entry and issue date, exits by issue date (models 06, 28 and 29 only
+   for profile A); one row per document, by number and key. Situations 02 and 03 keep only the
+   fields up to DT_DOC. */
 SELECT /*PRG# 8819*/ 'C500' reg,
-       CAST(NULL AS varchar) ind_oper,
-       CAST(NULL AS varchar) ind_emit,
-       CAST(NULL AS varchar) cod_part,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) cod_sit,
-       CAST(NULL AS varchar) ser,
-       CAST(NULL AS varchar) sub,
-       CAST(NULL AS varchar) cod_cons,
-       CAST(NULL AS varchar) num_doc,
-       CAST(NULL AS varchar) dt_doc,
-       CAST(NULL AS varchar) dt_e_s,
-       CAST(NULL AS varchar) vl_doc,
-       CAST(NULL AS varchar) vl_desc,
-       CAST(NULL AS varchar) vl_forn,
-       CAST(NULL AS varchar) vl_serv_nt,
-       CAST(NULL AS varchar) vl_terc,
-       CAST(NULL AS varchar) vl_da,
-       CAST(NULL AS varchar) vl_bc_icms,
-       CAST(NULL AS varchar) vl_icms,
-       CAST(NULL AS varchar) vl_bc_icms_st,
-       CAST(NULL AS varchar) vl_icms_st,
-       CAST(NULL AS varchar) cod_inf,
-       CAST(NULL AS varchar) vl_pis,
-       CAST(NULL AS varchar) vl_cofins,
-       CAST(NULL AS varchar) tp_ligacao,
-       CAST(NULL AS varchar) cod_grupo_tensao,
-       CAST(NULL AS varchar) fin_doce,
-       CAST(NULL AS varchar) fin_doce,
-       CAST(NULL AS varchar) ind_dest,
-       CAST(NULL AS varchar) ind_dest,
-       CAST(NULL AS varchar) cod_cta,
-       CAST(NULL AS varchar) cod_cta,
-       CAST(NULL AS varchar) cod_mod_doc_ref,
-       CAST(NULL AS varchar) hash_doc_ref,
-       CAST(NULL AS varchar) ser_doc_ref,
-       CAST(NULL AS varchar) num_doc_ref,
-       CAST(NULL AS varchar) mes_doc_ref,
-       CAST(NULL AS varchar) ener_injet,
-       CAST(NULL AS varchar) outras_ded
-  FROM dual
- WHERE false
+       CAST(d.tipo_documento AS varchar) ind_oper,
+       CAST(d.emitente AS varchar) ind_emit,
+       CASE WHEN d.cancelada THEN ' ' ELSE CAST(d.id_entidade AS varchar) END cod_part,
+       trim(d.modelo) cod_mod,
+       d.cod_sit,
+       COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
+       ' ' sub,
+       ' ' cod_cons,
+       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
+       CASE WHEN d.cancelada THEN ' '
+            ELSE to_char(greatest(COALESCE(d.data_saida_entrada, d.data_emissao), d.data_emissao), 'DDMMYYYY') END dt_e_s,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_forn,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_serv_nt,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_terc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_da,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_bc_icms_st,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_icms_st,
+       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(d.cod_obs, ''), ' ') END cod_inf,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       CASE WHEN COALESCE(d.codigo_tipo_ligacao, 0) > 0 THEN CAST(d.codigo_tipo_ligacao AS varchar) ELSE ' ' END tp_ligacao,
+       CASE WHEN COALESCE(d.codigo_tipo_ligacao, 0) > 0 AND NULLIF(d.codigo_grupo_tensao, '') IS NOT NULL
+            THEN lpad(trim(d.codigo_grupo_tensao), 2, '0') ELSE ' ' END cod_grupo_tensao,
+       CASE WHEN trim(d.modelo) = '66' THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_doce,
+       CASE WHEN trim(d.modelo) = '66' THEN '1' ELSE ' ' END fin_doce,
+       ' ' chv_doce_ref,
+       d.ind_dest,
+       d.cod_mun_dest,
+       ' ' cod_cta,
+       ' ' cod_mod_doc_ref,
+       ' ' hash_doc_ref,
+       ' ' ser_doc_ref,
+       ' ' num_doc_ref,
+       ' ' mes_doc_ref,
+       ' ' ener_injet,
+       ' ' outras_ded,
+       d.id_nota_fiscal
+  FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.modelo, v.cod_sit,
+               v.cod_sit IN ('02', '03') cancelada, v.serie, v.documento, v.data_emissao, v.data_saida_entrada,
+               v.valor_total, v.cod_obs, v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso,
+               ' ' ind_dest, ' ' cod_mun_dest,
+               sum(COALESCE(v.valor_desconto, 0)) vl_desc, sum(COALESCE(v.despesas_acessorias, 0)) vl_da,
+               sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms, sum(COALESCE(v.valor_icms, 0)) vl_icms,
+               sum(COALESCE(v.valor_pis, 0)) vl_pis, sum(COALESCE(v.valor_cofins, 0)) vl_cofins
+          FROM telva_fis.v_nota_entrada_icms v
+         WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
+                                      FROM telva_fis.empresa e
+                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
+                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
+                                     WHERE x.codigo_empresa = :codigo_empresa)
+           AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) >= :data_inicial
+           AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
+               < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.registro_efd = 'C500'
+           AND v.valor_total > 0
+           AND v.cod_sit NOT IN ('04', '05')
+         GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.modelo, v.cod_sit, v.serie,
+                  v.documento, v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs,
+                  v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso
+        UNION ALL
+        SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.modelo, v.cod_sit,
+               v.cod_sit IN ('02', '03'), v.serie, v.documento, v.data_emissao, v.data_saida_entrada,
+               v.valor_total, v.cod_obs, v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso,
+               '1', COALESCE(lpad(CAST(v.codigo_municipio AS varchar), 7, '0'), ' '),
+               sum(COALESCE(v.valor_desconto, 0)), sum(COALESCE(v.despesas_acessorias, 0)),
+               sum(COALESCE(v.base_calculo_icms, 0)), sum(COALESCE(v.valor_icms, 0)),
+               sum(COALESCE(v.valor_pis, 0)), sum(COALESCE(v.valor_cofins, 0))
+          FROM telva_fis.v_nota_saida_icms v
+         WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
+                                      FROM telva_fis.empresa e
+                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
+                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
+                                     WHERE x.codigo_empresa = :codigo_empresa)
+           AND v.data_emissao >= :data_inicial
+           AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.registro_efd = 'C500'
+           AND v.valor_total > 0
+           AND v.cod_sit NOT IN ('04', '05')
+           AND (trim(v.modelo) NOT IN ('06', '28', '29') OR v.ind_perfil = 'A')
+         GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.modelo, v.cod_sit, v.serie,
+                  v.documento, v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs,
+                  v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso, v.codigo_municipio) d
+ ORDER BY d.documento, d.id_nota_fiscal

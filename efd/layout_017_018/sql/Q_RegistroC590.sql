@@ -1,14 +1,16 @@
-/* FIXME: the rows of C590 come with the work on its block; until then it returns none. */
+/* The analytical record of the utility invoice: its items by CST, CFOP and rate. */
 SELECT /*PRG# 8819*/ 'C590' reg,
-       CAST(NULL AS varchar) cst_icms,
-       CAST(NULL AS varchar) cfop,
-       CAST(NULL AS varchar) aliq_icms,
-       CAST(NULL AS varchar) vl_opr,
-       CAST(NULL AS varchar) vl_bc_icms,
-       CAST(NULL AS varchar) vl_icms,
-       CAST(NULL AS varchar) vl_bc_icms_st,
-       CAST(NULL AS varchar) vl_icms_st,
-       CAST(NULL AS varchar) vl_red_bc,
-       CAST(NULL AS varchar) cod_obs
-  FROM dual
- WHERE false
+       lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
+       substr(i.cfop, 1, 4) cfop,
+       replace(to_char(trunc(COALESCE(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(sum(round(i.total_item, 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       replace(to_char(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       ' ' cod_obs
+  FROM telva_nfe.v_item_nota_fiscal i
+ WHERE i.id_nota_fiscal = :id_nota_fiscal
+ GROUP BY lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4), trunc(COALESCE(i.aliquota_icms, 0), 2)
+ ORDER BY 2, 3, 4

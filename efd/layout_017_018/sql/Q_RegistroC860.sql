@@ -1,9 +1,24 @@
-/* FIXME: the rows of C860 come with the work on its block; until then it returns none. */
+/* CF-e summarised per SAT equipment and day, for companies of profile B or C; cancelled and the
+   like form their own groups with no date. */
 SELECT /*PRG# 8819*/ 'C860' reg,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) nr_sat,
-       CAST(NULL AS varchar) dt_doc,
-       CAST(NULL AS varchar) doc_ini,
-       CAST(NULL AS varchar) doc_fim
-  FROM dual
- WHERE false
+       g.cod_mod, g.nr_sat, g.dt_doc, min(g.num) doc_ini, max(g.num) doc_fim, g.data_emissao, g.codigo_empresa
+  FROM (SELECT DISTINCT s.id_nota_fiscal, trim(s.modelo) cod_mod, COALESCE(NULLIF(p.sat_numero_serie_equipamento, ''), ' ') nr_sat,
+               CASE WHEN s.cod_sit IN ('02', '03', '04', '05') THEN ' ' ELSE to_char(s.data_emissao, 'DDMMYYYY') END dt_doc,
+               substr(CAST(s.documento AS varchar), 1, 9) num, date_trunc('day', s.data_emissao) data_emissao,
+               s.codigo_empresa
+          FROM telva_fis.v_nota_saida_icms s
+          JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
+          LEFT JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
+          LEFT JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
+          LEFT JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+         WHERE s.codigo_empresa IN (SELECT e.codigo_empresa
+                                      FROM telva_fis.empresa e
+                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
+                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
+                                     WHERE x.codigo_empresa = :codigo_empresa)
+           AND s.data_emissao >= :data_inicial
+           AND s.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND s.registro_efd = 'C800'
+           AND COALESCE(NULLIF(emp.perfil_efd, ''), 'B') IN ('B', 'C')) g
+ GROUP BY g.cod_mod, g.nr_sat, g.dt_doc, g.data_emissao, g.codigo_empresa
+ ORDER BY g.data_emissao, g.nr_sat, g.dt_doc, g.cod_mod

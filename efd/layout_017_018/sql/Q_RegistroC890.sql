@@ -1,11 +1,25 @@
-/* FIXME: the rows of C890 come with the work on its block; until then it returns none. */
+/* The analytical record of a SAT equipment and day: every exit item routed to C800 of that day
+   whose coupon was issued by the equipment, by CST, CFOP and rate. */
 SELECT /*PRG# 8819*/ 'C890' reg,
-       CAST(NULL AS varchar) cst_icms,
-       CAST(NULL AS varchar) cfop,
-       CAST(NULL AS varchar) aliq_icms,
-       CAST(NULL AS varchar) vl_opr,
-       CAST(NULL AS varchar) vl_bc_icms,
-       CAST(NULL AS varchar) vl_icms,
-       CAST(NULL AS varchar) cod_obs
-  FROM dual
- WHERE false
+       lpad(COALESCE(trim(s.cst_icms), ''), 3, '0') cst_icms,
+       substr(s.cfop, 1, 4) cfop,
+       replace(to_char(trunc(COALESCE(s.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(sum(round(COALESCE(s.valor_contabil, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(sum(COALESCE(s.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(COALESCE(s.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       ' ' cod_obs
+  FROM telva_fis.v_nota_saida_icms s
+  JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
+  JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
+  JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+ WHERE s.codigo_empresa IN (SELECT e.codigo_empresa
+                              FROM telva_fis.empresa e
+                              JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
+                                                      AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
+                             WHERE x.codigo_empresa = :codigo_empresa)
+   AND s.data_emissao >= :data_emissao
+   AND s.data_emissao < CAST(:data_emissao AS timestamp) + INTERVAL '1 day'
+   AND s.registro_efd = 'C800'
+   AND p.sat_numero_serie_equipamento = :nr_sat
+ GROUP BY lpad(COALESCE(trim(s.cst_icms), ''), 3, '0'), substr(s.cfop, 1, 4), COALESCE(s.aliquota_icms, 0)
+ ORDER BY 2, 3, 4

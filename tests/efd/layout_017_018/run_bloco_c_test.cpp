@@ -1,0 +1,303 @@
+// Block C of layout 018 on small fixtures of the January 2024 settlement: the invoices by
+// situation, their items, analytical records, observations and adjustments, the codes of the
+// complementary texts, and the Z readings of a fiscal printer.
+
+#include "tests/efd/layout_017_018/run_fixture.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace efdtest {
+namespace {
+
+using Campos = std::vector<std::string>;
+
+class BlocoC : public Run018 {
+protected:
+    BlocoC()
+    {
+        exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
+             " (500, 'CLIENTE MS LTDA', 'J', '44555666000172', '283222333', 'MS'),"
+             " (501, 'CLIENTE SP LTDA', 'J', '22333444000150', '110042490114', 'SP')");
+    }
+
+    // An NF-e of company 1 issued (and entered) on the day, by default own and authorised.
+    void nota(int id, int tipo, int documento, const std::string& extra = "")
+    {
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente,"
+             " sequencial_nota, modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada,"
+             " id_entidade, situacao_nfe, forma_pagamento, modalidade_frete, valor_total, total_produtos)"
+             " VALUES (" + std::to_string(id) + ", 1, " + std::to_string(tipo) + ", 0, " + std::to_string(id) +
+             ", '55', '1', " + std::to_string(documento) + ", lpad('" + std::to_string(id) + "', 44, '5'),"
+             " '2024-01-10', '2024-01-10', 500, 'A', 1, 0, 100, 100)");
+        if (!extra.empty())
+            exec("UPDATE telva_nfe.nota_fiscal SET " + extra + " WHERE id_nota_fiscal = " + std::to_string(id));
+    }
+
+    // An item of 100,00 with ICMS at the rate (CST and CFOP as given); `extra` sets more columns.
+    void item(int nota, int numero, const std::string& cst, const std::string& cfop, const std::string& aliquota,
+              const std::string& extra = "")
+    {
+        const std::string id = std::to_string(nota * 10 + numero);
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material,"
+             " codigo_produto, descricao, unidade_medida, quantidade, total_item, valor_contabil, cfop, cst_icms,"
+             " base_calculo_icms, aliquota_icms, valor_icms, cst_ipi, cst_pis, cst_cofins) VALUES (" + id + ", " +
+             std::to_string(nota) + ", " + std::to_string(numero) + ", 77, 'P77', 'Produto setenta e sete', 'UN', 2,"
+             " 100, 100, '" + cfop + "', '" + cst + "', 100, " + aliquota + ", " + aliquota + ", '50', '01', '01')");
+        if (!extra.empty())
+            exec("UPDATE telva_nfe.item_nota SET " + extra + " WHERE id_item_nota = " + id);
+    }
+
+    std::vector<EfdLine> doRegistro(const std::string& code) const { return withCode(linhas(), code); }
+
+    // The lines of the invoice whose C100 has NUM_DOC `documento`, up to the next C100.
+    std::vector<EfdLine> daNota(const std::string& documento) const
+    {
+        std::vector<EfdLine> nota;
+        bool dentro = false;
+        for (const EfdLine& line : linhas()) {
+            if (line.code() == "C100")
+                dentro = line.field(8) == documento;
+            else if (line.code()[0] != 'C' || line.code() >= "C300")
+                dentro = false;
+            if (dentro)
+                nota.push_back(line);
+        }
+        return nota;
+    }
+
+    static std::string codigos(const std::vector<EfdLine>& lines)
+    {
+        std::string text;
+        for (const EfdLine& line : lines)
+            text += (text.empty() ? "" : " ") + line.code();
+        return text;
+    }
+};
+
+struct Situacao {
+    const char* label;
+    const char* ajuste;   // columns of the invoice
+    const char* codSit;
+    bool chave;           // CHV_NFE written
+    bool valores;         // DT_DOC on written, items and analytical records listed
+};
+
+class SituacaoDaNota : public BlocoC, public testing::WithParamInterface<Situacao> {};
+
+TEST_P(SituacaoDaNota, DecidesTheFieldsAndChildrenOfC100)
+{
+    nota(9001, 1, 321, GetParam().ajuste);
+    item(9001, 1, "000", "5102", "17");
+
+    gera();
+
+    const auto nota = daNota("321");
+    ASSERT_FALSE(nota.empty());
+    const EfdLine& c100 = nota.front();
+    EXPECT_EQ(c100.fields.size(), 29u);
+    EXPECT_EQ(c100.field(6), GetParam().codSit);
+    EXPECT_EQ(c100.field(9).empty(), !GetParam().chave);
+    EXPECT_EQ(c100.field(4).empty(), !GetParam().valores);  // COD_PART
+    EXPECT_EQ(c100.field(10).empty(), !GetParam().valores);
+    EXPECT_EQ(c100.field(29).empty(), !GetParam().valores);
+    EXPECT_EQ(codigos(nota), GetParam().valores ? "C100 C170 C190" : "C100");
+    if (GetParam().valores) {
+        EXPECT_EQ(c100.field(12), "100,00");
+        EXPECT_EQ(c100.field(22), "17,00");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situacoes, SituacaoDaNota,
+    testing::Values(Situacao{"Regular", "", "00", true, true},
+                    Situacao{"Cancelled", "situacao_nfe = 'C'", "02", true, false},
+                    Situacao{"Denied", "situacao_nfe = 'G'", "04", true, false},
+                    Situacao{"VoidedNumbering", "situacao_nfe = 'I', id_entidade = NULL", "05", false, false},
+                    Situacao{"Complementary", "nota_complemento = 1", "06", true, true}),
+    [](const testing::TestParamInfo<Situacao>& info) { return std::string(info.param.label); });
+
+TEST_F(BlocoC, OneInvoiceGivesOneC100AndItsRecordsGroupByCstCfopAndRate)
+{
+    nota(9002, 1, 400, "observacoes = 'Pedido 77'");
+    item(9002, 1, "000", "5102", "17");
+    item(9002, 2, "000", "5102", "17", "valor_contabil = 50.555, base_calculo_icms_st = 10, valor_icms_st = 1.5");
+    item(9002, 3, "020", "5102", "12", "valor_reducao_base_calculo = 20");
+
+    gera();
+
+    const auto nota = daNota("400");
+    EXPECT_EQ(codigos(nota), "C100 C110 C170 C170 C170 C190 C190");
+    EXPECT_EQ(doRegistro("C100").size(), 1u);
+    std::vector<Campos> analiticos;
+    for (const EfdLine& line : nota)
+        if (line.code() == "C190")
+            analiticos.push_back(line.fields);
+    EXPECT_EQ(analiticos, (std::vector<Campos>{
+                              {"C190", "000", "5102", "17,00", "150,56", "200,00", "34,00", "10,00", "1,50", "0,00",
+                               "0,00", ""},
+                              {"C190", "020", "5102", "12,00", "100,00", "100,00", "12,00", "0,00", "0,00", "20,00",
+                               "0,00", ""}}));
+}
+
+TEST_F(BlocoC, ItemsOfAnOwnNfeFollowItsEmission)
+{
+    exec("INSERT INTO telva_mat.material (codigo_material, nome) VALUES (77, 'MATERIAL 77'), (78, 'MATERIAL 78')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, codigo_material, descricao, principal) VALUES"
+         " ('P77', 77, 'Pão de mel', 1), ('P78A', 78, 'SEM PRINCIPAL', 0)");
+    nota(9003, 1, 500);
+    item(9003, 1, "000", "5102", "17",
+         "quantidade = 1.5, valor_frete = 10, valor_desconto = 2.345, aliquota_pis = 1.65, base_calculo_pis = 100,"
+         " valor_pis = 1.65, cod_cta_item = '3.1.01'");
+    item(9003, 2, "000", "5102", "17", "quantidade = 0.0004");
+    item(9003, 3, "000", "5102", "17", "codigo_material = 78, codigo_produto = 'P78A'");
+    item(9003, 4, "040", "5102", "0", "geraregistroitem = 0");
+    nota(9004, 1, 501, "modelo = '65', id_entidade = NULL");
+    item(9004, 1, "060", "5405", "0");
+    nota(9005, 0, 502, "emitente = 1");
+    item(9005, 1, "000", "1102", "17", "codigo_material = 79, codigo_produto = NULL, descricao = 'Insumo'");
+
+    gera();
+
+    const auto propria = daNota("500");
+    EXPECT_EQ(codigos(propria), "C100 C170 C190 C190");
+    EXPECT_EQ(propria[1].fields,
+              (Campos{"C170", "1", "P77", "Pao de mel", "1,50000", "UN", "110,00", "2,35", "0", "000", "5102", "5102",
+                      "100,00", "17,00", "17,00", "0,00", "0,00", "0,00", "0", "50", "", "0,00", "0,00", "0,00", "01",
+                      "100,00", "1,6500", "", "", "1,65", "01", "0,00", "0,0000", "", "", "0,00", "3.1.01", "0,00"}));
+    EXPECT_EQ(codigos(daNota("501")), "C100 C190");
+    EXPECT_EQ(daNota("501").front().field(17), "9");
+    const auto entrada = daNota("502");
+    ASSERT_EQ(codigos(entrada), "C100 C170 C190");
+    EXPECT_EQ(entrada[1].field(3), "M79");
+    EXPECT_EQ(entrada[1].field(4), "Insumo");
+}
+
+TEST_F(BlocoC, EachC191BelongsToItsOwnC190)
+{
+    nota(9006, 1, 600);
+    item(9006, 1, "060", "5405", "0", "valor_fcp_uf_destino = 2.5");
+    item(9006, 2, "060", "5405", "0", "valor_fcp_uf_destino = 1");
+    item(9006, 3, "000", "5102", "17");
+    item(9006, 4, "070", "5401", "17", "valor_fcp_uf_destino = 4");
+
+    gera();
+
+    EXPECT_EQ(codigos(daNota("600")), "C100 C170 C170 C170 C170 C190 C190 C191 C190 C191");
+    const auto fundos = doRegistro("C191");
+    ASSERT_EQ(fundos.size(), 2u);
+    EXPECT_EQ(fundos[0].fields, (Campos{"C191", "0,00", "0,00", "3,50"}));
+    EXPECT_EQ(fundos[1].fields, (Campos{"C191", "4,00", "4,00", "0,00"}));
+}
+
+TEST_F(BlocoC, AdjustmentsFollowTheFirstObservationAndEachCat66OneOfASettlement)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'O' WHERE codigo_empresa = 1");
+    exec("UPDATE telva_fis.apuracao_icms SET gera_registro_c197 = 0 WHERE id_apuracao_icms = 10");
+    nota(9007, 0, 700, "emitente = 1");
+    item(9007, 1, "090", "2556", "0",
+         "diferencial_aliquota_icms = 10, base_calculo_icms_diferencial = 100, aliquota_icms_diferencial = 10,"
+         " valor_icms_diferencial = 10, cod_ajuste_difal = 'MS70000001', base_credito_presumido = 100,"
+         " aliquota_credito_presumido = 3, valor_credito_presumido = 3");
+    nota(9008, 1, 701);
+    item(9008, 1, "000", "5102", "17");
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+         " (1, 9007, 'Dif. Aliquota no vr de 10,00'), (2, 9007, 'Outra observacao'),"
+         " (3, 9008, 'Mercadoria conferida'), (4, 9008, 'Ajuste CAT 66'), (5, 9008, 'Ajuste CAT 66 sem apuracao')");
+    exec("INSERT INTO telva_nfe.nota_fiscal_ajuste (id_nota_fiscal_ajuste, id_nota_fiscal, id_observacao_livro,"
+         " tipo_ajuste, cod_ajuste, decricao, base_calculo_icms, aliquota_icms, valor_icms, outros_valores,"
+         " id_apuracao_icms) VALUES (1, 9008, 4, 'PC', 'MS50000001', 'CAT 66', 100, 17, 17, 0, 10),"
+         " (2, 9008, 5, 'PC', 'MS50000002', 'CAT 66 B', 50, 17, 8.5, 0, NULL)");
+
+    gera();
+
+    const auto difal = daNota("700");
+    EXPECT_EQ(codigos(difal), "C100 C170 C190 C195 C197 C195");
+    EXPECT_EQ(difal[3].field(3), "Dif. Aliquota no vr de 10,00");
+    // The presumed credit is left out with the settlement option off; 'O' puts the DIFAL in VL_OUTROS.
+    EXPECT_EQ(difal[4].fields, (Campos{"C197", "MS70000001", "", "P77", "100,00", "10,00", "0,00", "10,00"}));
+    const auto cat66 = daNota("701");
+    EXPECT_EQ(codigos(cat66), "C100 C170 C190 C195 C195 C197 C195");
+    EXPECT_EQ(cat66[4].field(3), "Ajuste CAT 66");
+    EXPECT_EQ(cat66[5].fields, (Campos{"C197", "MS50000001", "CAT 66", "", "100,00", "17,00", "17,00", "0,00"}));
+}
+
+TEST_F(BlocoC, DifferentTextsNeverShareACodeAndOneTextHasOne)
+{
+    // Ids with the same last six digits, and two invoices with one text.
+    nota(1000123, 1, 801, "observacoes = 'Texto A'");
+    item(1000123, 1, "000", "5102", "17");
+    nota(2000123, 1, 802, "observacoes = 'Texto B'");
+    item(2000123, 1, "000", "5102", "17");
+    nota(9010, 1, 803, "observacoes = 'Texto A'");
+    item(9010, 1, "000", "5102", "17");
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+         " (1000007, 1000123, 'Livro A'), (2000007, 2000123, 'Livro B'), (7, 9010, 'Livro A')");
+
+    gera();
+
+    std::vector<Campos> textos;
+    for (const char* code : {"0450", "0460"})
+        for (const EfdLine& line : doRegistro(code))
+            textos.push_back(line.fields);
+    EXPECT_EQ(textos, (std::vector<Campos>{{"0450", "000001", "Texto A"}, {"0450", "000002", "Texto B"},
+                                           {"0460", "000001", "Livro A"}, {"0460", "000002", "Livro B"}}));
+    std::vector<std::string> citados;
+    for (const EfdLine& line : linhas())
+        if (line.code() == "C110" || line.code() == "C195")
+            citados.push_back(line.code() + " " + line.field(2) + " " + line.field(3));
+    EXPECT_EQ(citados, (std::vector<std::string>{"C110 000001 Texto A", "C195 000001 Livro A", "C110 000002 Texto B",
+                                                 "C195 000002 Livro B", "C110 000001 Texto A", "C195 000001 Livro A"}));
+}
+
+TEST_F(BlocoC, ReferencedDocumentsComeOnceUnderTheObservation)
+{
+    nota(9011, 1, 900);
+    item(9011, 1, "000", "5102", "17");
+    nota(9012, 0, 901, "observacoes = 'Devolucao da NF 900', emitente = 1");
+    item(9012, 1, "000", "1202", "17");
+    item(9012, 2, "000", "1202", "17");
+    exec("INSERT INTO telva_nfe.nota_fiscal_devolucao VALUES (1, 9012, 9011)");
+
+    gera();
+
+    const auto devolucao = daNota("901");
+    EXPECT_EQ(codigos(devolucao), "C100 C110 C113 C170 C170 C190");
+    EXPECT_EQ(devolucao[2].fields,
+              (Campos{"C113", "1", "0", "500", "55", "1", "", "900", "10012024", std::string(40, '5') + "9011"}));
+}
+
+TEST_F(BlocoC, EachEcfSaleBelongsToExactlyOneZReading)
+{
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+         " VALUES (1, 1, '001', 'ECF', 'MODELO X', 'FAB123')");
+    exec("INSERT INTO telva_fis.reducao_z (id_reducao_z, codigo_empresa, sequencial_pdv, data, contador_reinicio,"
+         " contador_reducao_z, numero_coo, valor_grande_total, valor_venda_bruta) VALUES"
+         " (1, 1, 1, '2024-01-10 10:00', '1', '10', 100, 1000, 10), (2, 1, 1, '2024-01-10 15:00', '1', '11', 250, 1000, 10),"
+         " (3, 1, 1, '2024-01-10 20:00', '1', '12', 400, 1000, 10), (4, 1, 1, '2024-01-11 20:00', '1', '13', 500, 1000, 0)");
+    for (int documento : {50, 120, 260, 450}) {
+        const int id = 9100 + documento;
+        nota(id, 1, documento, "registro_efd = 'C400', modelo = '2D', serie = 'ECF', id_entidade = NULL");
+        item(id, 1, "060", "5405", "0");
+    }
+
+    gera();
+
+    std::vector<std::string> leituras;
+    std::string coo;
+    for (const EfdLine& line : linhas()) {
+        if (line.code() == "C405")
+            coo = line.field(5);
+        else if (line.code() == "C460")
+            leituras.push_back(coo + ":" + line.field(4));
+        else if (line.code() == "C410")
+            leituras.push_back(coo + ":" + line.field(2) + "/" + line.field(3));
+    }
+    EXPECT_EQ(leituras, (std::vector<std::string>{"100:0,00/0,00", "100:50", "250:0,00/0,00", "250:120",
+                                                  "400:0,00/0,00", "400:260", "400:450", "500:/"}));
+    EXPECT_EQ(linha("C400").fields, (Campos{"C400", "2D", "MODELO X", "FAB123", "001"}));
+}
+
+}
+}
