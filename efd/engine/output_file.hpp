@@ -43,6 +43,12 @@ public:
     void close();
     // Renames the closed partial file onto the path.
     void publish();
+    // close() and publish() at once, for a writer with no database work to commit in between.
+    void complete()
+    {
+        close();
+        publish();
+    }
     void discard() noexcept;
 
 private:
