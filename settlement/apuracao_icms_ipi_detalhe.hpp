@@ -15,9 +15,9 @@
 // AtivaDesativaCampos).
 //
 // Storing: the payment data typed on the ICMS-ST, DIFAL and FCP panels is written when a
-// panel's row posts, inside the caller's transaction when one is open; the closing's
-// write-back (GravaAtualizaApuracaoIcmsST, GravaAtualizaApuracaoDIFAL) never opens or
-// commits a transaction of its own, so the closing can keep its writes together.
+// panel's row posts, inside the caller's transaction when one is open. The computation, the
+// closing and the reopening are the settlement's work (settlement/apuracao_periodo.hpp): the
+// window saves the row and calls them in one transaction, then shows what the database holds.
 // Errors: database errors reach the caller; handlers wired to controls route them to the
 // error window (ui::guard).
 

@@ -7,6 +7,7 @@
 
 #include "platform/db/query.hpp"
 #include "platform/ui/snapshot.hpp"
+#include "platform/ui/tab_pages.hpp"
 #include "settlement/apuracao_icms_ipi.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 
@@ -15,6 +16,7 @@
 #include "platform/ui/exception_hook.hpp"
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 
 namespace listatest {
@@ -212,6 +214,61 @@ TEST_F(Apuracao, SecondClickWhileTheComputationRunsIsDropped)
 
     EXPECT_EQ(errosMostrados(), 0) << erros();
     EXPECT_EQ(committed("SELECT count(*) FROM telva.teste_chamada"), "6");
+}
+
+// A new row computed before it was ever saved: the failing step takes the row's insert back
+// with everything else; the row stays on screen and a second computation stores it once.
+TEST_F(Apuracao, NewRowFailingMidwayIsNotStoredAndComputesLater)
+{
+    substituiRotinas("apurar_difal");
+    auto& lista = abreLista();
+    std::string estados;
+    user->onModal([&](QWidget&) {
+        lista.MainTable.fieldByName("crc_contador").setAsString("CRC-NOVO");
+        lista.MainTable.fieldByName("devolucao_saida_debito_e110").setAsInteger(0);
+        detalhe().btnApurar->click();
+        estados = committed("SELECT concat_ws('|', (SELECT count(*) FROM telva_fis.apuracao_icms),"
+                            " (SELECT count(*) FROM telva_fis.apuracao_icms_item),"
+                            " (SELECT count(*) FROM telva_fis.apuracao_ipi))") +
+                  "|" + lista.MainTable.fieldByName("crc_contador").asString();
+        exec("CREATE OR REPLACE FUNCTION pkg_apuracao_difal.apurar_difal(p_id_apuracao_icms numeric) RETURNS void"
+             " LANGUAGE sql AS $$ SELECT $$");
+        detalhe().btnApurar->click();
+        return ui::ModalResult::Cancel;
+    });
+
+    lista.B_Novo->click();
+
+    EXPECT_EQ(estados, "0|0|0|CRC-NOVO");
+    EXPECT_EQ(errosMostrados(), 1) << erros();
+    EXPECT_EQ(committed("SELECT string_agg(crc_contador, ',') FROM telva_fis.apuracao_icms"), "CRC-NOVO");
+    EXPECT_EQ(committed("SELECT count(*) FROM telva_fis.apuracao_ipi"), "1");
+}
+
+// After "&Apurar" the CAT 66 comparison is read again whenever its page is shown, also when
+// it was not open yet.
+TEST_F(Apuracao, ReopensTheCat66QueriesAfterTheComputation)
+{
+    substituiRotinas();
+    const long long id = apuracao({.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-31'"});
+    exec("UPDATE telva_fis.apuracao_icms SET devolucao_saida_debito_e110 = 0");
+    abreLista();
+    posiciona(id);
+    bool abertas = false;
+
+    noDetalhe([&](settlement::TF_ApuracaoIcmsIPIDetalhe& janela) {
+        janela.pgDebitos->setPageVisible(janela.TabS_DebitoPortariaCAT->objectName(), true);
+        for (db::Query* cat : {janela.Qr_CreditoPortariaCAT, janela.Qr_DebitoPortariaCAT}) {
+            cat->setSql("SELECT count(*) AS chamadas FROM telva.teste_chamada");
+            cat->close();
+        }
+        janela.btnApurar->click();
+        abertas = janela.Qr_CreditoPortariaCAT->active() && janela.Qr_DebitoPortariaCAT->active() &&
+                  janela.Qr_DebitoPortariaCAT->fieldByName("chamadas").asInteger() == 6;
+    });
+
+    EXPECT_EQ(errosMostrados(), 0) << erros();
+    EXPECT_TRUE(abertas);
 }
 
 }
