@@ -103,12 +103,13 @@ DataGrid::~DataGrid()
 void DataGrid::retranslate()
 {
     m_noData->setText(gridText(GridNoDataInfo));
+    showNoDataInfo();
 }
 
 void DataGrid::showNoDataInfo()
 {
     m_noData->setGeometry(0, 6, viewport()->width(), fontMetrics().height() + 4);
-    m_noData->setVisible(m_model->rowCount() == 0);
+    m_noData->setVisible(m_model->rowCount() == 0 && !m_noData->text().isEmpty());
 }
 
 void DataGrid::setDataSource(db::DataSource* source)

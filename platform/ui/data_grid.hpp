@@ -15,8 +15,8 @@
 //     rows, visible columns in displayed order, cells by tab and rows by line feed, through
 //     the dialog service's clipboard;
 //   - forEachDisplayedRow walks the rows as displayed, without moving the dataset;
-//   - a grid without rows shows the grid text cxSGridNoDataInfo (grid_texts.hpp) in a label
-//     named "NoDataInfo" over its empty area.
+//   - a grid without rows shows the grid text cxSGridNoDataInfo (grid_texts.hpp), when there
+//     is one, in a label named "NoDataInfo" over its empty area.
 // Owns the model, the footer widget and the label; owns neither source nor dataset.
 
 #include "platform/ui/grid_column.hpp"

@@ -15,8 +15,10 @@ struct BuiltIn {
     const char* text;
 };
 
+// None shows a text of its own: the grids look as they always did until a translation file
+// gives them one.
 constexpr BuiltIn builtIns[] = {
-    {GridNoDataInfo, "<No data to display>"},
+    {GridNoDataInfo, ""},
 };
 
 GridTextSource& source()

@@ -4,7 +4,7 @@
 // translation file that the module's localizer reads, and a built-in text used while no
 // source gives one. Setting a source makes every grid show its texts again at once.
 //
-//   cxSGridNoDataInfo   shown in a grid without rows
+//   cxSGridNoDataInfo   shown in a grid without rows (built in: none)
 
 #include <QString>
 

@@ -79,24 +79,25 @@ TEST_F(LocalizerFile, GridsShowTheirTextsFromTheFileInTheChosenLanguage)
     grid.resize(300, 120);
     grid.show();
     const QLabel& noData = ui::findChildByName<QLabel>(grid, "NoDataInfo");
-    EXPECT_TRUE(noData.isVisible());
-    EXPECT_EQ(noData.text(), QStringLiteral("<No data to display>"));
+    EXPECT_FALSE(noData.isVisible()) << "without a file the grid has no text of its own";
     {
         shell::Localizer localizer;
         ASSERT_TRUE(localizer.loadFromFile(write(Traducao)));
         localizer.installGridTexts();
         localizer.setLanguage(1);
-        EXPECT_EQ(noData.text(), QStringLiteral("<No data to display>"));  // not active yet
+        EXPECT_FALSE(noData.isVisible()) << "not active yet";
         localizer.setActive(true);
+        EXPECT_TRUE(noData.isVisible());
         EXPECT_EQ(noData.text(), QStringLiteral("<Sem dados>"));
         ui::DataGrid later;  // a grid made afterwards reads the file too
         EXPECT_EQ(ui::findChildByName<QLabel>(later, "NoDataInfo").text(), QStringLiteral("<Sem dados>"));
         localizer.setLanguage(2);  // no translation of that text there
-        EXPECT_EQ(noData.text(), QStringLiteral("<No data to display>"));
+        EXPECT_FALSE(noData.isVisible());
         localizer.setLanguage(1);
+        EXPECT_TRUE(noData.isVisible());
     }
-    // The localizer gone, the grids have their own texts again.
-    EXPECT_EQ(noData.text(), QStringLiteral("<No data to display>"));
+    // The localizer gone, the grid has no text again.
+    EXPECT_FALSE(noData.isVisible());
 }
 
 TEST_F(LocalizerFile, MissingFileIsNoError)

@@ -272,6 +272,21 @@ TEST_F(PesquisaGlobal5, ASearchThatFailsGoesToTheErrorWindowAndTheDialogStays)
     EXPECT_EQ(rows, -1) << "the rows of the failed search are closed";
 }
 
+TEST_F(PesquisaGlobal5, WithoutAColumnChosenNothingIsSentAndTheListStays)
+{
+    std::string sql;
+    answer([&sql](framework::TF_PesquisaGlobal5& dialog) {
+        dialog.ComboBox1->setCurrentIndex(-1);
+        sql = dialog.Query.sql().text();
+        search(dialog, "abc");
+        EXPECT_EQ(dialog.Query.sql().text(), sql) << "no clause on an empty column name";
+        EXPECT_EQ(dialog.Query.recordCount(), 5);
+        dialog.B_Cancela->click();
+    });
+    F_PesquisaGlobal5->Open(sqlEmpresas, 1, 2, 3, pgWordSearch, "");
+    EXPECT_TRUE(errors.empty());
+}
+
 // --- the older variant --------------------------------------------------------------------
 
 TEST_F(PesquisaGlobal5, TheOlderSearchNeverAcceptsASingleRowByItself)
