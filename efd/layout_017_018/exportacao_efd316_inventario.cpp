@@ -9,10 +9,15 @@
 #include "platform/db/errors.hpp"
 #include "platform/db/format.hpp"
 #include "platform/ui/abort.hpp"
+#include "platform/ui/data_grid.hpp"
+#include "platform/ui/exception_hook.hpp"
+#include "platform/ui/popup_menu.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "shell/audit_log.hpp"
 #include "shell/company.hpp"
+#include "shell/lookup.hpp"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QToolButton>
 
@@ -92,6 +97,68 @@ void TF_ExportacaoEFDOpcoes::SpeedButton1Click()
     b_AdicionaProduto->setEnabled(true);
     b_ExcluiProduto->setEnabled(true);
     B_Imprime->setEnabled(true);
+}
+
+}
+
+namespace efd {
+
+void TF_ExportacaoEFDOpcoes::ligaInventario()
+{
+    Q_InventarioEFD.setCachedUpdates(true);
+    Upd_InventarioEFD.modifySql().setText(sqlInventario("Upd_InventarioEFD_Modifica"));
+    Upd_InventarioEFD.insertSql().setText(sqlInventario("Upd_InventarioEFD_Inclui"));
+    Upd_InventarioEFD.deleteSql().setText(sqlInventario("Upd_InventarioEFD_Exclui"));
+    Q_InventarioEFD.setUpdateObject(&Upd_InventarioEFD);
+    Q_InventarioEFD.afterInsert = [this](db::Query& q) {
+        q.fieldByName("id_inventario_efd").setAsLargeInt(
+            static_cast<std::int64_t>(shell::ProximoSequencial("TELVA_FIS.sq_inventario_efd")));
+        q.fieldByName("empresa").setAsString(std::to_string(v_CodigoEmpresa));
+        q.fieldByName("data_inicial").setValue(db::Variant(v_DataInicial.datePart()));
+        q.fieldByName("data_final").setValue(db::Variant(v_DataFinal.datePart()));
+        q.fieldByName("data_base").setValue(db::Variant(cxdDataBase->data().datePart()));
+    };
+    // Every posted or deleted row is written at once.
+    const auto grava = [](db::Query& q) {
+        q.applyUpdates();
+        q.commitUpdates();
+    };
+    Q_InventarioEFD.afterPost = grava;
+    Q_InventarioEFD.afterDelete = grava;
+    connect(b_AdicionaProduto, &QToolButton::clicked, this, ui::guard([this] { b_AdicionaProdutoClick(); }));
+    connect(b_ExcluiProduto, &QToolButton::clicked, this, ui::guard([this] { b_ExcluiProdutoClick(); }));
+    connect(PopupMenu1->item("Adiciona3"), &QAction::triggered, this, ui::guard([this] { Adiciona3Click(); }));
+    connect(PopupMenu1->item("Exclui3"), &QAction::triggered, this, ui::guard([this] { Exclui3Click(); }));
+}
+
+void TF_ExportacaoEFDOpcoes::b_AdicionaProdutoClick()
+{
+    if (!Q_InventarioEFD.active())
+        reabreInventario();
+    Q_InventarioEFD.append();
+    cxGrid1->setFocus();
+}
+
+void TF_ExportacaoEFDOpcoes::b_ExcluiProdutoClick()
+{
+    if (!Q_InventarioEFD.active() || Q_InventarioEFD.isEmpty())
+        return;
+    if (ui::dialogs().messageDlg(QStringLiteral("Deseja excluir registro?"), ui::MessageKind::Confirmation,
+                                 ui::MessageButton::Yes | ui::MessageButton::No)
+        == ui::ModalResult::Yes)
+        Q_InventarioEFD.deleteRecord();
+}
+
+void TF_ExportacaoEFDOpcoes::Adiciona3Click()
+{
+    if (b_AdicionaProduto->isEnabled())
+        b_AdicionaProdutoClick();
+}
+
+void TF_ExportacaoEFDOpcoes::Exclui3Click()
+{
+    if (b_ExcluiProduto->isVisible())
+        b_ExcluiProdutoClick();
 }
 
 }

@@ -81,6 +81,7 @@ TF_ExportacaoEFDOpcoes::TF_ExportacaoEFDOpcoes(QWidget* AOwner, const QString& f
     montaPainel();
     montaGrade();
     ligaHandlers();
+    ligaInventario();
 
     vconta_contabil = db::Variant::null();
     v_CodigoEmpresa = CodigoEmpresa;

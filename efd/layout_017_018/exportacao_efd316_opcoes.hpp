@@ -15,8 +15,8 @@
 // Checks that refuse (account, price table) tell the user, clear the edit and keep the
 // focus there. Database errors of the handlers reach the error window.
 //
-// FIXME: typing, adding and deleting items in the inventory grid are still to come; the grid
-// shows the stored inventory that SpeedButton1 loads.
+// FIXME: the item search of the grid's code column (button, F3, the lookup of a typed code)
+// is still to come; a typed code keeps the description and unit it has.
 
 #include "framework/print_form5.hpp"
 #include "shell/data_base.hpp"
@@ -24,6 +24,7 @@
 #include "platform/db/data_source.hpp"
 #include "platform/db/date_time.hpp"
 #include "platform/db/param.hpp"
+#include "platform/db/update_sql.hpp"
 #include "platform/db/result_row.hpp"
 #include "platform/db/variant.hpp"
 
@@ -107,7 +108,10 @@ public:
     QToolButton* b_AdicionaProduto;
     QToolButton* b_ExcluiProduto;
     ui::PopupMenu* PopupMenu1;
+    // The stored inventory of the base date, with cached updates written at each post and
+    // delete through Upd_InventarioEFD.
     shell::ConsultaDataBase Q_InventarioEFD;
+    db::UpdateSql Upd_InventarioEFD;
     db::DataSource DS_InventarioEFD{&Q_InventarioEFD};
 
     // --- handlers --------------------------------------------------------------------------
@@ -127,6 +131,12 @@ public:
     // system stored in place of the inventory of the base date, the stored one kept (the
     // system's when none is stored), or an empty one.
     void SpeedButton1Click();
+    // Inventory grid: a new row (its key, company and dates filled), the selected row deleted
+    // after "Deseja excluir registro?"; the pop-up items run the buttons.
+    void b_AdicionaProdutoClick();
+    void b_ExcluiProdutoClick();
+    void Adiciona3Click();
+    void Exclui3Click();
     // Shows (true) or hides the inventory grid and sizes the window for it.
     void ajustaTela(bool expandir);
 
@@ -157,6 +167,7 @@ private:
     // The inventory may not be edited: the base date is on or after the block K validity date.
     bool edicaoRecusada() const;
     void reabreInventario();
+    void ligaInventario();
     // The inventory's company, period, base date and valuation as the panel holds them.
     ParametrosInventario parametrosInventario() const;
     void grade(bool editavel);

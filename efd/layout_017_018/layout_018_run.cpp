@@ -19,9 +19,6 @@
 
 namespace efd::layout018 {
 
-namespace {
-
-// What the window hands the queries, by parameter name.
 engine::RunValues valores(const TF_ExportacaoEFD316& janela)
 {
     engine::RunValues values;
@@ -49,6 +46,8 @@ engine::RunValues valores(const TF_ExportacaoEFD316& janela)
     values.set("ValorTotalInventario", db::Variant(db::Currency()));
     return values;
 }
+
+namespace {
 
 // The label under the options where the run shows its progress; created at the first run.
 QLabel* rotuloProgresso(TF_ExportacaoEFD316& janela)

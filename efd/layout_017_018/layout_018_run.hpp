@@ -8,6 +8,8 @@
 // the engine (efd/engine/run.hpp: the file discarded, the run's rows rolled back, "Erro ao
 // tentar gerar o arquivo!"). While it runs the window refuses to close.
 
+#include "efd/engine/run_values.hpp"
+
 namespace efd {
 class TF_ExportacaoEFD316;
 }
@@ -15,5 +17,8 @@ class TF_ExportacaoEFD316;
 namespace efd::layout018 {
 
 void executa(TF_ExportacaoEFD316& janela);
+
+// What the window hands the queries, by parameter name (the options as they stand).
+engine::RunValues valores(const TF_ExportacaoEFD316& janela);
 
 }

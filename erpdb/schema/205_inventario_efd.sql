@@ -11,7 +11,7 @@ CREATE TABLE IF NOT EXISTS telva_fis.inventario_efd (
   unid                 varchar(6),
   qtd                  numeric(15,3),
   vl_unit              numeric(15,6),
-  vl_item              numeric(15,2),
+  vl_item              numeric,         -- unrounded: the file truncates it
   ind_prop             numeric(1),
   cod_part             varchar(14),
   codigo_almoxarifado  varchar(6)

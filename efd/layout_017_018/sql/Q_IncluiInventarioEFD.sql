@@ -7,5 +7,5 @@ VALUES (nextval('telva_fis.sq_inventario_efd'), CAST(:empresa AS varchar),
         date_trunc('day', CAST(:data_base AS timestamp)), CAST(:cod_item AS varchar), CAST(:descricao AS varchar),
         CAST(:unid AS varchar), CAST(:qtd AS numeric), CAST(:vl_unit AS numeric), CAST(:vl_item AS numeric),
         CAST(:ind_prop AS numeric),
-        CASE WHEN CAST(:cod_part AS numeric) > 0 THEN CAST(CAST(:cod_part AS numeric) AS varchar) END,
-        CASE WHEN CAST(:cod_part AS numeric) > 0 THEN CAST(CAST(:codigo_almoxarifado AS numeric) AS varchar) END)
+        CASE WHEN CAST(:cod_part AS bigint) > 0 THEN CAST(CAST(:cod_part AS bigint) AS varchar) END,
+        CASE WHEN CAST(:cod_part AS bigint) > 0 THEN CAST(CAST(:codigo_almoxarifado AS bigint) AS varchar) END)

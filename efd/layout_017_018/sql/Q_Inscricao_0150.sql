@@ -1,5 +1,5 @@
 /* The participants of the period, one row per participant (the first found), ordered by
-   participant: (a) and (b) the entities of the periods entries and exits of C100, C500, D100
+   participant: (a) and (b) the entities of the entries and exits of the period of C100, C500, D100
    and D500; (c) the suppliers of CIAP goods with current-account movement in the period that
    are not written off, or written off within it; (d) the entities in key 13 (origin "FE").
    CNPJ for a legal person, CPF for a natural one; IE the registrations digits for a legal

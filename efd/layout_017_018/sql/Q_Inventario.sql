@@ -9,8 +9,8 @@ SELECT /*PRG# 8819*/ g.cod_item,
        g.vl_unit,
        COALESCE(g.vl_item, round(g.qtd * g.vl_unit, 2)) vl_item,
        g.ind_prop,
-       g.cod_part,
-       CASE WHEN g.cod_part IS NOT NULL THEN g.codigo_almoxarifado END codigo_almoxarifado
+       CAST(g.cod_part AS bigint) cod_part,
+       CAST(CASE WHEN g.cod_part IS NOT NULL THEN g.codigo_almoxarifado END AS bigint) codigo_almoxarifado
   FROM (SELECT s.cod_item, max(s.descricao) descricao, s.unid, trunc(sum(s.qtd), 3) qtd,
                trunc(max(s.vl_unit), 6) vl_unit, CAST(NULL AS numeric) vl_item, s.ind_prop, s.cod_part,
                s.codigo_almoxarifado

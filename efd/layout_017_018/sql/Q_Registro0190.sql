@@ -1,7 +1,7 @@
-/* The units the file refers to: of the items of the periods documents written as item
-   registers (entries of C100, C400, C500 and D500, exits of C100, C400, C500, D100 and D500;
-   the documents unit, else the products, else the materials), the materials own unit
-   where the documents differs, and the units of key 11 (the inventory, 1400, block K and
+/* The units the file refers to: of the items written as item registers of the documents of the
+   period (entries of C100, C400, C500 and D500, exits of C100, C400, C500, D100 and D500;
+   the unit of the document, else of the product, else of the material), the own unit of the material
+   where the unit of the document differs, and the units of key 11 (the inventory, 1400, block K and
    1110 passes); each with its description, ordered by unit. */
 WITH unidades AS (
   SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid

@@ -1,4 +1,4 @@
-/* The items the file refers to: of the periods documents (by their register route) and of
+/* The items the file refers to: of the documents of the period (by their register route) and of
    the inventory and block K passes (materials in key 6, products in key 10); one row per item
    code, ordered by it. A missing NCM (or eight nines) leaves COD_NCM blank; ncm_ausente
    tells the run which items go to the inconsistency report. */

@@ -1,6 +1,6 @@
 /* The former description of the item (:CODIGO_PRODUTO is its 0200 code) changed within the
    period, at most one: the text the first change of the period replaced, valid from the
-   change that set it (else the items creation, else the period start) to that change. */
+   change that set it (else the creation of the item, else the period start) to that change. */
 WITH mudancas AS (
   SELECT l.valor_anterior, l.valor_novo, l.data
     FROM telva.parametro_log l

@@ -1,7 +1,7 @@
-/* The units of the periods documents in which the material (:codigo_material of the 0200
+/* The units of the documents of the period in which the material (:codigo_material of the 0200
    row) occurs, other than its inventory unit, that have a conversion: the highest factor (1
-   when empty) and the documents GTIN unless "SEM GTIN", else the products barcode unless
-   the materials barcodes are internal ("UI"). An item without material has none. */
+   when empty) and the GTIN of the document unless "SEM GTIN", else the barcode of the product unless
+   barcodes of the material are internal ("UI"). An item without material has none. */
 SELECT /*PRG# 8819*/ '0220' reg,
        c.unidade_medida unid_conv,
        rtrim(rtrim(replace(to_char(COALESCE(max(c.fator), 1), 'FM999999990.000000'), '.', ','), '0'), ',') fat_conv,

@@ -1,4 +1,4 @@
-/* The goods cost centre, function and useful life in months. */
+/* The cost centre of the good, function and useful life in months. */
 SELECT /*PRG# 8819*/ '0305' reg,
        o.codigo cod_ccus,
        COALESCE(NULLIF(substr(trim(b.localizacao), 1, 255), ''), '.') func,

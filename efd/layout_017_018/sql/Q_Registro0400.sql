@@ -1,4 +1,4 @@
-/* The operation natures (CFOP) of the periods documents written as item registers (entries
+/* The operation natures (CFOP) of the documents of the period written as item registers (entries
    of C100, C400, C500 and D500, exits of C100, C500, D100 and D500), ordered by code. */
 SELECT DISTINCT /*PRG# 8819*/ '0400' reg, lpad(d.cfop, 4, '0') cod_nat, trim(n.descricao) descr_nat
   FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d

@@ -1,6 +1,6 @@
-/* The informants registrations as tax substitute in the states of the periods documents
+/* The registrations of the informant as tax substitute in the states of the documents of the period
    with ICMS-ST (entries it issued, exits with ST): the registration kept for that state in
-   telva_fis.substituto_tributario, without dots; one row per state. The informants own state
+   telva_fis.substituto_tributario, without dots; one row per state. The own state of the informant
    has no 0015 line. */
 SELECT DISTINCT ON (d.uf) /*PRG# 8819*/
        d.uf uf_st,

@@ -1,0 +1,76 @@
+// The EFD file of the demo road (`./run demo`: block H ticked, the inventory at the period's
+// end): every line follows the guide of its layout, and blocks 0 and H carry every register
+// the demo company's business has.
+
+#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/support/demo_data.hpp"
+#include "tests/support/test_database.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+namespace efdtest {
+namespace {
+
+class DemoFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::Connection conn(database.connect());
+        testsupport::applyDemoData(conn);
+        std::filesystem::remove_all(DEMO_OUT_DIR);
+        std::filesystem::create_directories(DEMO_OUT_DIR);
+        const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo()
+                                    + "' --module '" + MODULE_LIBRARY + "' --script demo --out '" + DEMO_OUT_DIR
+                                    + "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+            output.append(buffer, n);
+        ASSERT_EQ(pclose(pipe.release()), 0) << output;
+    }
+
+    std::string path() const { return (std::filesystem::path(DEMO_OUT_DIR) / "efd.txt").string(); }
+
+    testsupport::TestDatabase database;
+    std::string output;
+};
+
+TEST_F(DemoFile, FollowsTheGuideAndCarriesBlocksZeroAndH)
+{
+    expectFileFollowsTheGuide(path(), EFD_GUIDE_DIR, "0BCDEGHK19");
+
+    const auto lines = readEfd(path());
+    const auto counts = countsOf(lines);
+    // 0300, 0305, 0600 follow the CIAP rows of block G; 0450 and 0460 the texts of block C.
+    for (const char* code : {"0000", "0001", "0002", "0005", "0015", "0100", "0150", "0190", "0200", "0205", "0220",
+                             "0400", "0500", "0990", "H001", "H005", "H010", "H990"})
+        EXPECT_GT(counts.count(code) ? counts.at(code) : 0, 0) << code;
+    EXPECT_EQ(withCode(lines, "H001").front().field(2), "0");
+    // Each participant once; 0015 lists other states only.
+    std::set<std::string> participantes;
+    for (const auto& line : withCode(lines, "0150"))
+        EXPECT_TRUE(participantes.insert(line.field(2)).second) << line.field(2);
+    for (const auto& line : withCode(lines, "0015"))
+        EXPECT_NE(line.field(2), "MS");
+    // H005 is the sum of the H010 values; every COD_CTA of H010 is an account of 0500.
+    std::set<std::string> contas;
+    for (const auto& line : withCode(lines, "0500"))
+        contas.insert(line.field(6));
+    long cents = 0;
+    for (const auto& line : withCode(lines, "H010")) {
+        const std::string v = line.field(6);
+        cents += std::stol(v.substr(0, v.find(','))) * 100 + std::stol(v.substr(v.find(',') + 1));
+        EXPECT_EQ(contas.count(line.field(10)), 1u) << line.field(10);
+    }
+    const std::string total = withCode(lines, "H005").front().field(3);
+    EXPECT_EQ(std::stol(total.substr(0, total.find(','))) * 100 + std::stol(total.substr(total.find(',') + 1)), cents);
+    EXPECT_NE(output.find("demo: block H with the inventory of"), std::string::npos) << output;
+}
+
+}
+}
