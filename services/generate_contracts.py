@@ -6,9 +6,11 @@ operation, parameter, ordered registration and boleto entry), checks every refer
 (no unknown type, no duplicate field or value, the declared counts of counts.tsv) and
 writes, into the output folder:
   contracts.hpp           every enumeration, array type and contract class
-  contract_types_N.cpp    destructors, setters and the type information of the classes
-  contract_units.cpp      the interfaces' type information and each unit's load-time
-                          and unload procedures
+  <family>_types*.cpp     destructors, setters and the type information of the classes
+                          of the small, tracking, risk and transport contracts
+  type_lists.cpp          the type information of the enumerations and array types
+  unit_<unit>.cpp         a unit's interfaces and its load-time registration procedure
+  contract_units.cpp      the list of the units with their init counters
   boleto_entries.cpp      the boleto key lists' entries
 A failed check prints every problem and exits with status 1, so the build stops.
 """
@@ -18,7 +20,10 @@ import os
 import sys
 
 DATA, OUT = sys.argv[1], sys.argv[2]
-TYPE_SOURCES = 10  # the build lists contract_types_1.cpp .. contract_types_10.cpp
+# The generated sources; services/CMakeLists.txt lists the same files.
+TRANSPORT_SOURCES = 8
+TYPE_FILES = ['small_types.cpp', 'tracking_types.cpp', 'risk_types.cpp', 'type_lists.cpp'] + [
+    'transport_types_%d.cpp' % (n + 1) for n in range(TRANSPORT_SOURCES)]
 problems = []
 
 
@@ -378,61 +383,83 @@ def field_info(f):
         c_str('F' + f.name), c_str(f.name), kind, c_str(tname), f.options, c_str(f.item))
 
 
+def family(ns):
+    """The contract family of a namespace: its generated types go to that family's sources."""
+    if ns == '@tracking':
+        return 'tracking'
+    if ns.startswith('ApisulLog'):
+        return 'risk'
+    if ns in ('@pamcard', '@default') or ns.startswith('urn:'):
+        return 'small'
+    return 'transport'
+
+
 def type_sources():
     keys = ordered_types()
-    size = (len(keys) + TYPE_SOURCES - 1) // TYPE_SOURCES
-    chunks = [keys[i * size:(i + 1) * size] for i in range(TYPE_SOURCES)]
-    for n, chunk in enumerate(chunks, 1):
+    files = collections.OrderedDict((name, []) for name in TYPE_FILES)
+    transport = [k for k in keys if family(k[0]) == 'transport']
+    size = (len(transport) + TRANSPORT_SOURCES - 1) // TRANSPORT_SOURCES
+    for n in range(TRANSPORT_SOURCES):
+        files['transport_types_%d.cpp' % (n + 1)] = transport[n * size:(n + 1) * size]
+    for k in keys:
+        if family(k[0]) != 'transport':
+            files['%s_types.cpp' % family(k[0])].append(k)
+    for filename, chunk in files.items():
         out = ['// Generated from services/data by services/generate_contracts.py: do not edit.',
                '#include "services/generated/contracts.hpp"', '', '#include <utility>', '']
         for key in chunk:
-            t = types[key]
-            name = cpp_complex[key]
-            out.append('namespace services::contracts::%s {' % cpp_ns(t.ns))
-            if 'text' in t.flags:
-                out.append('const ::soap::TypeInfo %s_info{::soap::TypeKind::Text, %s, %s, %s, {}};' % (
-                    name, c_str(name), c_str(t.xml), c_str(uri(t.ns))))
-                out.append('}')
-                continue
-            if t.fields:
-                out.append('static const ::soap::FieldInfo %s_fields[] = {' % name)
-                out += ['    %s,' % field_info(f) for f in t.fields]
-                out.append('};')
-            fields = '%s_fields' % name if t.fields else '{}'
-            base = '&%s::classInfo' % qualified(t.base.split('|')[0], cpp_complex[tuple(t.base.split('|'))]) if t.base else 'nullptr'
-            out.append('const ::soap::ClassInfo %s::classInfo{%s, %s, %s, %s, %s, false};' % (
-                name, c_str(name), c_str(t.xml), c_str(uri(t.ns)), base, fields))
-            if key in cpp_element:
-                out.append('const ::soap::ClassInfo %s::classInfo{%s, %s, %s, &%s::classInfo, {}, true};' % (
-                    cpp_element[key], c_str(cpp_element[key]), c_str(t.xml), c_str(uri(t.ns)), name))
-            for f in t.fields:
-                kind, _ = kind_of(f.type)
-                ct = cpp_type(f.type)
-                flag = ' F%s_Specified = true;' % f.name if f.options & 1 else ''
-                if kind in ('Decimal', 'DateTime', 'Object', 'Array'):
-                    out.append('%s %s::set%s(%s value) {%s return std::exchange(F%s, std::move(value)); }' % (
-                        ct, name, f.name, ct, flag, f.name))
-            owners = [f for f in t.fields if owned(f)]
-            if owners:
-                # Arrays of objects first, each element out of its slot and then destroyed; then
-                # the single objects, each field emptied before its object goes; the base last.
-                out.append('%s::~%s() {' % (name, name))
-                for f in owners:
-                    if kind_of(f.type)[0] == 'Array':
-                        out.append('    for (auto& slot : F%s) { auto item = std::move(slot); item.reset(); }' % f.name)
-                        out.append('    %s().swap(F%s);' % (cpp_type(f.type), f.name))
-                for f in owners:
-                    kind = kind_of(f.type)[0]
-                    if kind == 'XmlDocument':
-                        out.append('    F%s.reset();' % f.name)
-                    elif kind != 'Array':
-                        out.append('    { auto object = std::move(F%s); object.reset(); }' % f.name)
-                out.append('}')
-            out.append('}')
-        if n == 1:
+            out += class_definitions(key)
+        if filename == 'type_lists.cpp':
             out += enum_and_array_info()
-        write('contract_types_%d.cpp' % n, '\n'.join(out) + '\n')
-    return len(chunks)
+        write(filename, '\n'.join(out) + '\n')
+
+
+def class_definitions(key):
+    out = []
+    t = types[key]
+    name = cpp_complex[key]
+    out.append('namespace services::contracts::%s {' % cpp_ns(t.ns))
+    if 'text' in t.flags:
+        out.append('const ::soap::TypeInfo %s_info{::soap::TypeKind::Text, %s, %s, %s, {}};' % (
+            name, c_str(name), c_str(t.xml), c_str(uri(t.ns))))
+        out.append('}')
+        return out
+    if t.fields:
+        out.append('static const ::soap::FieldInfo %s_fields[] = {' % name)
+        out += ['    %s,' % field_info(f) for f in t.fields]
+        out.append('};')
+    fields = '%s_fields' % name if t.fields else '{}'
+    base = '&%s::classInfo' % qualified(t.base.split('|')[0], cpp_complex[tuple(t.base.split('|'))]) if t.base else 'nullptr'
+    out.append('const ::soap::ClassInfo %s::classInfo{%s, %s, %s, %s, %s, false};' % (
+        name, c_str(name), c_str(t.xml), c_str(uri(t.ns)), base, fields))
+    if key in cpp_element:
+        out.append('const ::soap::ClassInfo %s::classInfo{%s, %s, %s, &%s::classInfo, {}, true};' % (
+            cpp_element[key], c_str(cpp_element[key]), c_str(t.xml), c_str(uri(t.ns)), name))
+    for f in t.fields:
+        kind, _ = kind_of(f.type)
+        ct = cpp_type(f.type)
+        flag = ' F%s_Specified = true;' % f.name if f.options & 1 else ''
+        if kind in ('Decimal', 'DateTime', 'Object', 'Array'):
+            out.append('%s %s::set%s(%s value) {%s return std::exchange(F%s, std::move(value)); }' % (
+                ct, name, f.name, ct, flag, f.name))
+    owners = [f for f in t.fields if owned(f)]
+    if owners:
+        # Arrays of objects first, each element out of its slot and then destroyed; then
+        # the single objects, each field emptied before its object goes; the base last.
+        out.append('%s::~%s() {' % (name, name))
+        for f in owners:
+            if kind_of(f.type)[0] == 'Array':
+                out.append('    for (auto& slot : F%s) { auto item = std::move(slot); item.reset(); }' % f.name)
+                out.append('    %s().swap(F%s);' % (cpp_type(f.type), f.name))
+        for f in owners:
+            kind = kind_of(f.type)[0]
+            if kind == 'XmlDocument':
+                out.append('    F%s.reset();' % f.name)
+            elif kind != 'Array':
+                out.append('    { auto object = std::move(F%s); object.reset(); }' % f.name)
+        out.append('}')
+    out.append('}')
+    return out
 
 
 def enum_and_array_info():
@@ -697,14 +724,15 @@ def interface_info(i):
 
 
 def units_source():
-    out = ['// Generated from services/data by services/generate_contracts.py: do not edit.',
-           '#include "services/generated/contracts.hpp"', '#include "services/contract/units.hpp"', '',
-           '#include "platform/soap/registry.hpp"', '', 'namespace services {', 'namespace {', '']
-    for i in ifaces.values():
-        out += interface_info(i)
-    out.append('')
     all_counts = collections.Counter()
     for unit in UNITS:
+        out = ['// Generated from services/data by services/generate_contracts.py: do not edit.',
+               '// The load-time registration of the contract unit %s.' % unit,
+               '#include "services/generated/contracts.hpp"', '', '#include "platform/soap/registry.hpp"', '',
+               'namespace services::generated {', '', 'namespace {', '']
+        for i in ifaces.values():
+            if i.unit == unit:
+                out += interface_info(i)
         steps, type_steps, counts = registration_steps(unit)
         all_counts.update(counts)
         n = TYPE_PROCEDURES.get(unit, 0)
@@ -715,6 +743,9 @@ def units_source():
                 out.append('{')
                 out += ['    ' + s for s in type_steps[k * size:(k + 1) * size]]
                 out.append('}')
+        out.append('')
+        out.append('}')
+        out.append('')
         out.append('int %s_initCount = 0;' % unit)
         out.append('')
         out.append('void %s_Initialization()' % unit)
@@ -729,18 +760,18 @@ def units_source():
             out += ['    ' + s for s in type_steps]
         out.append('}')
         out.append('')
-    out.append('}')
-    out.append('')
-    out.append('const std::vector<ContractUnit>& contractUnits()')
-    out.append('{')
-    out.append('    static const std::vector<ContractUnit> units = {')
+        out.append('}')
+        write('unit_%s.cpp' % unit, '\n'.join(out) + '\n')
+    out = ['// Generated from services/data by services/generate_contracts.py: do not edit.',
+           '#include "services/contract/units.hpp"', '', 'namespace services {', '', 'namespace generated {']
     for unit in UNITS:
-        out.append('        {"%s", &%s_Initialization, &%s_initCount},' % (unit, unit, unit))
-    out.append('    };')
-    out.append('    return units;')
-    out.append('}')
-    out.append('')
-    out.append('}')
+        out.append('extern int %s_initCount;' % unit)
+        out.append('void %s_Initialization();' % unit)
+    out += ['}', '', 'const std::vector<ContractUnit>& contractUnits()', '{',
+            '    static const std::vector<ContractUnit> units = {']
+    for unit in UNITS:
+        out.append('        {"%s", &generated::%s_Initialization, &generated::%s_initCount},' % (unit, unit, unit))
+    out += ['    };', '    return units;', '}', '', '}']
     write('contract_units.cpp', '\n'.join(out) + '\n')
     return all_counts
 
@@ -770,7 +801,7 @@ def boleto_source():
 stop_if_problems()
 os.makedirs(OUT, exist_ok=True)
 header()
-chunks = type_sources()
+type_sources()
 counts = units_source()
 counts.update(boleto_source())
 for i in ifaces:

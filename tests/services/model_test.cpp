@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <type_traits>
 
@@ -134,6 +135,51 @@ TEST(ContractModel, ArraysOfObjectsGoBeforeSingleObjectsAndNestedListsDepthFirst
     (void)outer->setValor(trace.make<soap::XsDecimal>("outer.valor"));
     outer.reset();
     EXPECT_EQ(trace.gone(), (std::vector<std::string>{"inner.0", "inner.valor", "inner", "sibling", "outer.valor", "outer"}));
+}
+
+TEST(ContractModel, TripDestroysDeliveriesInvoicesAndItemsThenItsOwnObjects)
+{
+    DestructionTrace trace;
+    auto nota = trace.make<tracking::NotaFiscal>("nota");
+    tracking::ArrayOfItem itens;
+    itens.push_back(trace.make<tracking::Item>("item"));
+    (void)nota->setItens(std::move(itens));
+    tracking::ArrayOfNotaFiscal notas;
+    notas.push_back(std::move(nota));
+    auto entrega = trace.make<tracking::Entrega>("entrega");
+    (void)entrega->setNotasFiscais(std::move(notas));
+    tracking::ArrayOfEntrega entregas;
+    entregas.push_back(std::move(entrega));
+    auto viagem = trace.make<tracking::Viagem>("viagem");
+    (void)viagem->setEntregas(std::move(entregas));
+    (void)viagem->setPeso(trace.make<soap::XsDecimal>("peso"));
+    (void)viagem->setEstimativaInicio(trace.make<soap::XsDateTime>("estimativa"));
+    viagem.reset();
+    EXPECT_EQ(trace.gone(), (std::vector<std::string>{"item", "nota", "entrega", "estimativa", "peso", "viagem"}));
+}
+
+TEST(ContractModel, EnvelopeObjetoIsNillableUnlessItsPayloadIsAPlainValue)
+{
+    namespace vuv = services::contracts::VUV_WebService;
+    const auto objeto = [](const soap::ClassInfo& c) {
+        const auto it = std::find_if(c.fields.begin(), c.fields.end(), [](const soap::FieldInfo& f) { return f.xmlName == "Objeto"; });
+        return it == c.fields.end() ? -1 : it->options;
+    };
+    EXPECT_EQ(objeto(vuv::RetornoOfboolean2::classInfo), soap::XmlOptional);
+    EXPECT_EQ(objeto(vuv::RetornoOfint2::classInfo), soap::XmlOptional);
+    EXPECT_EQ(objeto(vuv::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::classInfo), soap::XmlOptional);
+    EXPECT_EQ(objeto(vuv::RetornoOfStatusMDFeCgwIm_SdB2::classInfo), soap::XmlOptional);
+    EXPECT_EQ(objeto(vuv::RetornoOfstring2::classInfo), soap::XmlOptional | soap::XmlNillable);
+    EXPECT_EQ(objeto(vuv::RetornoOfCargaVQbIXuKl2::classInfo), soap::XmlOptional | soap::XmlNillable);
+    std::vector<std::string_view> names;
+    for (const soap::FieldInfo& f : vuv::RetornoOfCTepIzbOyUQ2::classInfo.fields)
+        names.push_back(f.xmlName);
+    EXPECT_EQ(names, (std::vector<std::string_view>{"CodigoMensagem", "DataRetorno", "Mensagem", "Objeto", "Status"}));
+    // The two CTe envelopes carry the CTe of two namespaces.
+    EXPECT_EQ(vuv::RetornoOfCTepIzbOyUQ2::classInfo.fields[3].typeName,
+              "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe}CTe");
+    EXPECT_EQ(vuv::RetornoOfCTe_S2VakUsz2::classInfo.fields[3].typeName,
+              "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe}CTe");
 }
 
 TEST(ContractModel, DocumentFieldGivesUpItsReference)

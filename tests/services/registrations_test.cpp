@@ -261,6 +261,24 @@ TEST(Registrations, TrackingUnitRegistersThreeBindingsFirst)
     EXPECT_EQ(soap::InvRegistry().find("SiviraFullWebServiceSoap")->info->methods.size(), 27u);
 }
 
+TEST(Registrations, HttpBindingsTakeEveryParameterAsText)
+{
+    const auto typeOf = [](const char* iface, std::string_view op, std::string_view param) {
+        for (const soap::MethodInfo& m : soap::InvRegistry().find(iface)->info->methods)
+            if (m.name == op)
+                for (const soap::ParamInfo& p : m.params)
+                    if (p.name == param)
+                        return std::string(p.typeName);
+        return std::string("?");
+    };
+    for (const auto& [op, param] : {std::pair{"CancelarViagem", "IdViagem"}, std::pair{"RetornarAnomalias", "viagemFechadas"},
+                                    std::pair{"sgrRetornaReservasCliente", "dtInicial"}}) {
+        EXPECT_EQ(typeOf("SiviraFullWebServiceHttpGet", op, param), "xs:string") << op;
+        EXPECT_EQ(typeOf("SiviraFullWebServiceHttpPost", op, param), "xs:string") << op;
+        EXPECT_NE(typeOf("SiviraFullWebServiceSoap", op, param), "xs:string") << op;
+    }
+}
+
 TEST(Registrations, RiskServiceRegistersTheSecondParameterOfEachOperation)
 {
     EXPECT_EQ(registrationsOf("ISMP", "BuscaListaSMP"),
