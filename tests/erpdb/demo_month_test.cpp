@@ -68,7 +68,7 @@ TEST_F(DemoMonth, NewMonthFollowsTheClosedPreviousMonth)
     EXPECT_EQ(scalar("select date_trunc('month', LOCALTIMESTAMP) = data_inicial from telva_fis.apuracao_icms"
                      " where id_apuracao_icms = " + m_id),
               "t");
-    EXPECT_EQ(scalar("select count(*) from telva_fis.apuracao_icms where data_fechamento is not null"
+    EXPECT_EQ(scalar("select count(*) from telva_fis.apuracao_icms where codigo_empresa = 1 and data_fechamento is not null"
                      " and data_fechamento <= LOCALTIMESTAMP"),
               "1");
 }
