@@ -14,6 +14,7 @@
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "shell/data_base.hpp"
 #include "module/script_demo_gia_sintegra.hpp"
+#include "module/script_demo_dime_dma_dief_pgvat.hpp"
 #include "module/script_dialogs.hpp"
 #include "module/script_mode.hpp"
 
@@ -217,6 +218,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
     Relata("demo: " + listaPng.string() + " saved");
     if (!id.isNull())
         relataTotais(id);
+    RoteiroDemoDeclaracoes(*lista, *dialogos, contexto.pastaSaida);
 }
 
 }

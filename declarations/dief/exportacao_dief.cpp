@@ -16,6 +16,7 @@
 #include "settlement/escritores_arquivo.hpp"
 #include "shell/data_base.hpp"
 #include "shell/module_error.hpp"
+#include "shell/server_info.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -300,6 +301,7 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
     shell::ConsultaDataBase salva(textoSql(Prefixo, "SalvaArquivoDIEF"));
     salva.paramByName("ARQUIVO").setAsBlob(escrito.readAll().toStdString());
     salva.paramByName("ID_APURACAO_ICMS").setAsInteger(m_idApuracao);
+    salva.paramByName("USUARIO").setAsString(shell::UsuarioBanco());
     salva.execSql();
     shell::ConsultaDataBase carimbo("SELECT usuario_geracao_dief, data_geracao_dief FROM telva_fis.apuracao_icms"
                                     " WHERE id_apuracao_icms = :id");

@@ -448,7 +448,8 @@ void TF_ExportacaoDIME::executa()
             itens("Q_Tipo32", "3211", 19);
         db::Query& q12 = quadro("12");
         for (q12.first(); !q12.eof(); q12.next())
-            linha("3312" + numero(valorDe(q12, "ORIGEM"), 0) + numero(valorDe(q12, "CODIGO_RECEITA"), 4) +
+            // The origin keeps its one position also when it is 0.
+            linha("3312" + numero(valorDe(q12, "ORIGEM"), 1) + numero(valorDe(q12, "CODIGO_RECEITA"), 4) +
                   vencimento(QString::fromStdString(q12.fieldByName("DATA").asString())) +
                   centavos(valorDe(q12, "VALOR")) + numero(valorDe(q12, "CLASSE"), 5) +
                   numero(valorDe(q12, "ACORDO"), 15));

@@ -122,7 +122,7 @@ TEST_F(ArquivoDIME, DefaultAnswersWidthsItemLinesAndClosingCounts)
     EXPECT_THAT(mensagens(), testing::ElementsAre(QStringLiteral("Processamento Concluído!")));
 }
 
-TEST_F(ArquivoDIME, NotASubstituteLeavesRecord32OutAndATypedOriginOfZeroWritesNothing)
+TEST_F(ArquivoDIME, NotASubstituteLeavesRecord32OutAndAnOriginOfZeroKeepsItsPosition)
 {
     abre();
     janela->rgSubstitutoTributario->button(2)->setChecked(true);
@@ -132,7 +132,7 @@ TEST_F(ArquivoDIME, NotASubstituteLeavesRecord32OutAndATypedOriginOfZeroWritesNo
     const auto arquivo = linhas(caminho);
     EXPECT_TRUE(doTipo(arquivo, "32").empty());
     EXPECT_EQ(doTipo(arquivo, "33"),
-              std::vector<std::string>{"3312101510042024" + std::string(13, '0') + "7000" + "00001" + std::string(15, '0')});
+              std::vector<std::string>{"33120101510042024" + std::string(13, '0') + "7000" + "00001" + std::string(15, '0')});
 }
 
 TEST_F(ArquivoDIME, TypedTablesAreKeptWithTheSettlement)
