@@ -137,8 +137,16 @@ $$;
 -- rounded, without separator; "-" in front when negative.
 CREATE OR REPLACE FUNCTION telva_fis.sintegra_implicito(p_valor numeric, p_inteiros integer, p_decimais integer)
 RETURNS varchar
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT to_char(COALESCE(p_valor, 0), 'FM' || repeat('0', p_inteiros) || 'V' || repeat('0', p_decimais))::varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  v numeric := round(COALESCE(p_valor, 0) * power(10::numeric, p_decimais));
+  digitos text := abs(v)::text;
+BEGIN
+  IF length(digitos) > p_inteiros + p_decimais THEN
+    RAISE EXCEPTION 'Valor % excede o tamanho do campo', p_valor;
+  END IF;
+  RETURN (CASE WHEN v < 0 THEN '-' ELSE '' END) || lpad(digitos, p_inteiros + p_decimais, '0');
+END
 $$;
 
 -- Participant CNPJ/CPF: 14 zeros abroad and when there is none; else the digits as 14 digits.

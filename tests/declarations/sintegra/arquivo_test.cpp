@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace sintegratest {
 namespace {
 
@@ -128,6 +130,22 @@ TEST_F(SintegraTest, InconsistencyFilesLieBesideTheOutputFileWhereTheButtonOpens
     janela.b_Inconsistencia->click();
     EXPECT_EQ(mensagens().back(), "Arquivo de Inconsistência do Registro54 não encontrado!");
     declaracoes::sintegra::TF_ExportacaoSintegra::abreArquivo = anterior;
+}
+
+TEST_F(SintegraTest, AFailedRunLeavesNothingAtThePathAndShowsNoEndMessage)
+{
+    {
+        std::ofstream anterior(arquivo.toStdString(), std::ios::binary);
+        anterior << "arquivo anterior\r\n";
+    }
+    // An amount beyond the width of its field stops the run.
+    exec("UPDATE telva_nfe.item_nota SET valor_contabil = 123456789012345 WHERE id_item_nota = 1011");
+    auto& janela = this->janela();
+    EXPECT_ANY_THROW(gera());
+    EXPECT_TRUE(mensagens().isEmpty());
+    EXPECT_FALSE(janela.arquivoGerado);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_FALSE(QFile::exists(arquivo + ".parcial"));
 }
 
 TEST_F(SintegraTest, ExitsOnlyLeaveOutTheEntriesAndStateTheMissingEntriesForMatoGrossoDoSul)
