@@ -1,5 +1,6 @@
 /* Documents the invoice refers to, under its first C110 line: the entries and exits it returns
-   and, for an exit of a point of sale, the NFC-e it stands for. */
+   and, for an exit of a point of sale, the NFC-e it stands for. The referenced documents are read
+   by their keys alone, whatever the sizes of the tables. */
 SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, ' ' sub, r.num_doc, r.dt_doc,
        r.chv_doce, r.origem
   FROM (SELECT CAST(ref.tipo_documento AS varchar) ind_oper, CAST(ref.emitente AS varchar) ind_emit,
@@ -12,7 +13,8 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
                CASE ref.tipo_documento WHEN 0 THEN 'ENTRADA' ELSE 'SAIDAS' END origem, ref.documento, ref.id_nota_fiscal
           FROM telva_nfe.nota_fiscal_devolucao d
           JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = d.id_nota_fiscal
-          JOIN telva_nfe.nota_fiscal ref ON ref.id_nota_fiscal = d.id_nota_fiscal_referenciada
+          CROSS JOIN LATERAL (SELECT r.* FROM telva_nfe.nota_fiscal r
+                               WHERE r.id_nota_fiscal = d.id_nota_fiscal_referenciada OFFSET 0) ref
          WHERE d.id_nota_fiscal = :id_nota_fiscal
            AND :primeira = 1
            AND (ref.tipo_documento = 0 AND ref.codigo_empresa = n.codigo_empresa
@@ -26,7 +28,8 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
           FROM telva_nfe.nota_fiscal n
           JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
           JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
-          JOIN telva_nfe.nota_fiscal ref ON ref.id_nota_fiscal = ns.id_nota_fiscal_referencia
+          CROSS JOIN LATERAL (SELECT r.* FROM telva_nfe.nota_fiscal r
+                               WHERE r.id_nota_fiscal = ns.id_nota_fiscal_referencia OFFSET 0) ref
           JOIN telva_fis.modelo_documento_efd m ON m.codigo = trim(ref.modelo)
          WHERE n.id_nota_fiscal = :id_nota_fiscal
            AND :primeira = 1

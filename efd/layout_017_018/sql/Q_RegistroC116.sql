@@ -1,4 +1,5 @@
-/* The CF-e SAT an exit of a point of sale stands for, under the first C110 line. */
+/* The CF-e SAT an exit of a point of sale stands for, under the first C110 line. The referenced
+   document is read by its key alone, whatever the sizes of the tables. */
 SELECT /*PRG# 8819*/ 'C116' reg,
        m.codigo cod_mod,
        substr(p.sat_numero_serie_equipamento, 1, 9) nr_sat,
@@ -8,7 +9,10 @@ SELECT /*PRG# 8819*/ 'C116' reg,
   FROM telva_nfe.nota_fiscal n
   JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
   JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
-  JOIN telva_nfe.nota_fiscal ref ON ref.id_nota_fiscal = ns.id_nota_fiscal_referencia
+  CROSS JOIN LATERAL (SELECT r.modelo, r.chave_acesso, r.documento, r.data_emissao
+                        FROM telva_nfe.nota_fiscal r
+                       WHERE r.id_nota_fiscal = ns.id_nota_fiscal_referencia
+                      OFFSET 0) ref
   JOIN telva_fis.modelo_documento_efd m ON m.codigo = trim(ref.modelo)
  WHERE n.id_nota_fiscal = :id_nota_fiscal
    AND :primeira = 1

@@ -1,6 +1,17 @@
 /* The adjustments from the invoice under its C195 line. An ordinary observation (parameter 0)
    gets those of the invoice: rate differential, Fundersul, presumed credit (when the settlement
-   asks for it), exempted ICMS; a CAT 66 observation only its own CAT 66 adjustments. */
+   asks for it), exempted ICMS; a CAT 66 observation only its own CAT 66 adjustments. The items
+   of the invoice are read once, from the tables the fiscal document views join. */
+WITH itens AS (
+  SELECT i.*, n.tipo_documento, n.data_emissao, n.codigo_empresa, n.categoria,
+         COALESCE(NULLIF(n.cod_sit, ''), CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                                                            ELSE '00' END) NOT IN ('02', '03', '04', '05') valida,
+         NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
+                      WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC') da_nota
+    FROM telva_nfe.item_nota i
+    JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
+   WHERE i.id_nota_fiscal = :id_nota_fiscal
+     AND n.situacao <> 'D')
 SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
   FROM (
     -- Rate differential of entry items.
@@ -15,43 +26,40 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
            CASE WHEN emp.cons_dif_aliquota_c197 = 'O'
                 THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
                 ELSE '0,00' END vl_outros
-      FROM telva_fis.v_nota_entrada_icms e
+      FROM itens e
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
       LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
-     WHERE e.id_nota_fiscal = :id_nota_fiscal
+     WHERE e.tipo_documento = 0
        AND emp.gerar_registro_c197 = 1
-       AND e.cod_sit NOT IN ('02', '03', '04', '05')
+       AND e.valida
        AND e.diferencial_aliquota_icms > 0
        AND COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
-       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
-                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+       AND e.da_nota
     UNION
     -- Fundersul of exit items.
     SELECT 'MS70000002', ' ', COALESCE(NULLIF(s.codigo_produto, ''), 'M' || CAST(s.codigo_material AS varchar)),
            '0,00', '0,00', replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
-      FROM telva_fis.v_nota_saida_icms s
-     WHERE s.id_nota_fiscal = :id_nota_fiscal
+      FROM itens s
+     WHERE s.tipo_documento = 1
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
        AND s.valor_fundersul > 0
-       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
-                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+       AND s.da_nota
     UNION
     -- Presumed credit of entry items.
     SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10), 'CRÉDITO PRESUMIDO', ' ',
            replace(to_char(trunc(sum(e.base_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(e.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(sum(e.valor_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
-      FROM telva_fis.v_nota_entrada_icms e
+      FROM itens e
       LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
-     WHERE e.id_nota_fiscal = :id_nota_fiscal
+     WHERE e.tipo_documento = 0
        AND (SELECT COALESCE(a.gera_registro_c197, 0) FROM telva_fis.apuracao_icms a
              WHERE a.id_apuracao_icms = :id_apuracao_icms) = 1
-       AND e.cod_sit NOT IN ('02', '03', '04', '05')
+       AND e.valida
        AND e.aliquota_credito_presumido > 0
        AND e.valor_credito_presumido > 0
        AND COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
-       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
-                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+       AND e.da_nota
      GROUP BY COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), e.aliquota_credito_presumido
     UNION
     -- Presumed credit of exit items.
@@ -59,48 +67,45 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
            replace(to_char(trunc(sum(s.base_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(s.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(sum(s.valor_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
-      FROM telva_fis.v_nota_saida_icms s
-     WHERE s.id_nota_fiscal = :id_nota_fiscal
+      FROM itens s
+     WHERE s.tipo_documento = 1
        AND (SELECT COALESCE(a.gera_registro_c197, 0) FROM telva_fis.apuracao_icms a
              WHERE a.id_apuracao_icms = :id_apuracao_icms) = 1
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
        AND s.aliquota_credito_presumido > 0
        AND s.valor_credito_presumido > 0
-       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
-                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+       AND s.da_nota
      GROUP BY s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
     UNION
     -- Exempted ICMS of entry items.
     SELECT substr(e.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
            replace(to_char(trunc(sum(e.base_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(e.aliq_desoneracao_icms, 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(e.desoneracao_valor_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
-      FROM telva_fis.v_nota_entrada_icms e
+           replace(to_char(trunc(e.aliquota_desoneracao_icms, 2), 'FM9999999999999990.00'), '.', ','),
+           replace(to_char(trunc(sum(e.valor_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+      FROM itens e
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
-     WHERE e.id_nota_fiscal = :id_nota_fiscal
+     WHERE e.tipo_documento = 0
        AND emp.gerar_registro_c197 = 1
-       AND e.cod_sit NOT IN ('02', '03', '04', '05')
+       AND e.valida
        AND NULLIF(e.cod_ajuste_icms_desonerado, '') IS NOT NULL
-       AND e.aliq_desoneracao_icms > 0
-       AND e.desoneracao_valor_icms > 0
-       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
-                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
-     GROUP BY e.cod_ajuste_icms_desonerado, e.aliq_desoneracao_icms
+       AND e.aliquota_desoneracao_icms > 0
+       AND e.valor_desoneracao_icms > 0
+       AND e.da_nota
+     GROUP BY e.cod_ajuste_icms_desonerado, e.aliquota_desoneracao_icms
     UNION
     -- Exempted ICMS of exit items.
     SELECT substr(s.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
            replace(to_char(trunc(sum(s.base_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(s.aliquota_desoneracao_icms, 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(sum(s.valor_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
-      FROM telva_fis.v_nota_saida_icms s
+      FROM itens s
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
-     WHERE s.id_nota_fiscal = :id_nota_fiscal
+     WHERE s.tipo_documento = 1
        AND emp.gerar_registro_c197 = 1
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
        AND s.aliquota_desoneracao_icms > 0
        AND s.valor_desoneracao_icms > 0
-       AND NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
-                        WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC')
+       AND s.da_nota
      GROUP BY s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms
     UNION
     -- CAT 66 adjustments of the observation.

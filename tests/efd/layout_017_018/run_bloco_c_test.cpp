@@ -299,5 +299,35 @@ TEST_F(BlocoC, EachEcfSaleBelongsToExactlyOneZReading)
     EXPECT_EQ(linha("C400").fields, (Campos{"C400", "2D", "MODELO X", "FAB123", "001"}));
 }
 
+
+TEST_F(BlocoC, CfeOfProfileBAreSummarisedPerEquipmentAndDay)
+{
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'B' WHERE codigo_empresa = 1");
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, sat_numero_serie_equipamento) VALUES"
+         " (1, 1, '001', '900000001'), (2, 1, '002', '900000002')");
+    exec("INSERT INTO telva_pdv.cupom (id_cupom, sequencial_pdv) VALUES (1, 1), (2, 1), (3, 2)");
+    int cupom = 1;
+    for (int documento : {11, 12, 13}) {
+        const int id = 9200 + documento;
+        nota(id, 1, documento, "registro_efd = 'C800', modelo = '59', id_entidade = NULL");
+        item(id, 1, "060", "5405", "0");
+        exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, id_cupom) VALUES (" +
+             std::to_string(id) + ", 1, " + std::to_string(cupom++) + ")");
+    }
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+         " (1, 9211, 'Venda a consumidor'), (2, 9213, 'Venda a consumidor')");
+
+    gera();
+
+    std::vector<Campos> resumo;
+    for (const EfdLine& line : linhas())
+        if (line.code() >= "C800" && line.code() < "C990")
+            resumo.push_back(line.fields);
+    const Campos analitico1{"C890", "060", "5405", "0,00", "200,00", "200,00", "0,00", ""};
+    const Campos analitico2{"C890", "060", "5405", "0,00", "100,00", "100,00", "0,00", ""};
+    const Campos observacao{"C895", "000001", "Venda a consumidor"};
+    EXPECT_EQ(resumo, (std::vector<Campos>{{"C860", "59", "900000001", "10012024", "11", "12"}, analitico1, observacao,
+                                           {"C860", "59", "900000002", "10012024", "13", "13"}, analitico2, observacao}));
+}
 }
 }
