@@ -110,10 +110,10 @@ SELECT id, id, 1, produto, 'Chapa de aço laminado ' || produto, '72085100', 'KG
   FROM d;
 
 -- The ST operation codes of the CFOPs the Pará company uses, and the DIEF revenue codes.
-INSERT INTO telva_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao_st_dief) VALUES
+INSERT INTO telva_mat.natureza_operacao (cfop, descricao, operacao_st_dief) VALUES
   ('2102', 'Compra para comercialização', '3'), ('5102', 'Venda de mercadoria', '3'),
   ('6403', 'Venda de mercadoria sujeita a ST', '1')
-ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET operacao_st_dief = EXCLUDED.operacao_st_dief;
+ON CONFLICT (cfop) DO UPDATE SET operacao_st_dief = EXCLUDED.operacao_st_dief;
 INSERT INTO telva_fis.dief_outras_obrigacoes (id_dief_outras_obrigacoes, codigo, descricao) VALUES
   (300001, 1113, 'ICMS Substituição Tributária - Operações Internas'),
   (300002, 1120, 'ICMS Diferencial de Alíquota'),

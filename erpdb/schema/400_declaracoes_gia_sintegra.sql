@@ -55,6 +55,17 @@ CREATE TABLE IF NOT EXISTS telva_mat.nota_saida (
   especie                varchar(10),
   nota_saida             numeric(9)
 );
+-- The block C writer keys the same table by its own number; these rows carry theirs.
+ALTER TABLE telva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric(12),
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal numeric(12),
+  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(12),
+  ADD COLUMN IF NOT EXISTS situacao varchar(1),
+  ADD COLUMN IF NOT EXISTS data_emissao timestamp(0),
+  ADD COLUMN IF NOT EXISTS especie varchar(10),
+  ADD COLUMN IF NOT EXISTS nota_saida numeric(9);
+ALTER TABLE telva_mat.nota_saida DROP CONSTRAINT IF EXISTS nota_saida_pkey;
+ALTER TABLE telva_mat.nota_saida ALTER COLUMN sequencial_nota DROP NOT NULL;
 
 -- Sales orders and the export side of the sales module.
 CREATE TABLE IF NOT EXISTS telva_ven.pedido (
@@ -62,6 +73,9 @@ CREATE TABLE IF NOT EXISTS telva_ven.pedido (
   codigo_empresa     integer,
   situacao           varchar(1)
 );
+ALTER TABLE telva_ven.pedido
+  ADD COLUMN IF NOT EXISTS codigo_empresa integer,
+  ADD COLUMN IF NOT EXISTS situacao varchar(1);
 CREATE TABLE IF NOT EXISTS telva_ven.ordem_venda (
   id_ordem_venda  numeric(12) PRIMARY KEY,
   id_indice       numeric(10),
@@ -201,6 +215,9 @@ CREATE TABLE IF NOT EXISTS telva_mat.material (
   codigo_unidade_medida    varchar(6),
   id_classificacao_fiscal  numeric(10)
 );
+ALTER TABLE telva_mat.material
+  ADD COLUMN IF NOT EXISTS id_familia numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(6);
 CREATE TABLE IF NOT EXISTS telva_fis.classificacao_material_gia (
   id_classificacao_material_gia  numeric(10) PRIMARY KEY,
   id_familia                     numeric(10) NOT NULL,
@@ -213,6 +230,11 @@ CREATE TABLE IF NOT EXISTS telva_ven.produto (
   codigo_produto         varchar(60),
   descricao_faturamento  varchar(200)
 );
+ALTER TABLE telva_ven.produto
+  ADD COLUMN IF NOT EXISTS sequencial_produto numeric(12),
+  ADD COLUMN IF NOT EXISTS descricao_faturamento varchar(200);
+ALTER TABLE telva_ven.produto ALTER COLUMN descricao DROP NOT NULL;
+CREATE UNIQUE INDEX IF NOT EXISTS produto_sequencial_produto ON telva_ven.produto (sequencial_produto);
 CREATE TABLE IF NOT EXISTS telva_fis.produto_sefaz_grf (
   codigo_material     numeric(12) PRIMARY KEY,
   codigo_produto_grf  varchar(20)

@@ -68,7 +68,7 @@ CREATE TABLE IF NOT EXISTS telva_fis.dief_anexo_iii (
 
 -- The ST operation code of each CFOP (DIEF annex II).
 CREATE TABLE IF NOT EXISTS telva_mat.natureza_operacao (
-  codigo_natureza_operacao  varchar(4) PRIMARY KEY,
+  cfop       varchar(4) PRIMARY KEY,
   descricao                 varchar(200)
 );
 ALTER TABLE telva_mat.natureza_operacao ADD COLUMN IF NOT EXISTS operacao_st_dief varchar(2);

@@ -72,6 +72,11 @@ protected:
         return result;
     }
     static bool existe(const QString& caminho) { return std::filesystem::exists(caminho.toStdString()); }
+    static std::string conteudo(const QString& caminho)
+    {
+        std::ifstream in(caminho.toStdString(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     QStringList mensagens() const
     {

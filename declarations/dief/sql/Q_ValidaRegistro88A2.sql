@@ -17,5 +17,5 @@ SELECT DISTINCT trim(d.cfop) AS cfop
   FROM docs d
  WHERE d.cpf_cnpj IN (SELECT cpf_cnpj FROM com_st)
    AND NOT EXISTS (SELECT 1 FROM telva_mat.natureza_operacao o
-                    WHERE o.codigo_natureza_operacao = trim(d.cfop) AND o.operacao_st_dief IS NOT NULL)
+                    WHERE o.cfop = trim(d.cfop) AND o.operacao_st_dief IS NOT NULL)
  ORDER BY 1

@@ -40,7 +40,7 @@ protected:
         exec("INSERT INTO telva_fis.dief_outras_obrigacoes VALUES (1, 1113, 'ICMS SUBSTITUICAO'), (2, 1120, 'ICMS DIFAL')");
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
              " (10, 'CLIENTE SP', 'J', '22.333.444/0001-55', '111', 'SP'), (11, 'CONSUMIDOR', 'F', '123.456.789-01', NULL, 'PA')");
-        exec("INSERT INTO telva_mat.natureza_operacao VALUES ('6403', 'VENDA ST', '1'), ('2102', 'COMPRA', '3')");
+        exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao, operacao_st_dief) VALUES ('6403', 'VENDA ST', '1'), ('2102', 'COMPRA', '3')");
         nota(1, 1, 10, "SP", "6403", 1000, 100, "DE", "1");
         nota(2, 1, 11, "PA", "5102", 300, 0, "DE", nullptr);
         nota(3, 0, 10, "SP", "2102", 200, 0, "FE", nullptr);

@@ -205,7 +205,8 @@ TEST_F(ArquivoDIME, FailureShowsItsMessageLeavesNoFileAndIsRaised)
     EXPECT_THROW(gera(), db::DatabaseError);
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro no  Processo !")});
     EXPECT_FALSE(janela->arquivoGerado);
-    EXPECT_FALSE(existe(caminho));
+    // The earlier file stays as it was; only the run's own partial file goes.
+    EXPECT_EQ(conteudo(caminho), "earlier file");
     EXPECT_FALSE(existe(caminho + ".parcial"));
 }
 

@@ -142,7 +142,8 @@ TEST_F(ArquivoDMA, FailedRunLeavesNoFileAtThePathAndNoSuccessMessage)
     // An amount too wide for its field fails the run.
     exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 99999999999");
     EXPECT_THROW(gera(), db::DatabaseError);
-    EXPECT_FALSE(existe(caminho));
+    // The earlier file stays as it was; only the run's own partial file goes.
+    EXPECT_EQ(conteudo(caminho), "earlier file");
     EXPECT_FALSE(existe(caminho + ".parcial"));
     EXPECT_TRUE(mensagens().isEmpty());
 }

@@ -50,8 +50,10 @@ TEST_F(GiaTest, ADipamCityWithoutGiaCodeStopsTheRunAndLeavesNothingAtThePath)
         EXPECT_STREQ(erro.what(), "Erro na geração do arquivo!!!\r\rOperation aborted");
     }
     EXPECT_THAT(mensagens(), ElementsAre("Código GIA não cadastrado para a cidade (CAMPINAS)."));
-    // Neither the earlier file nor the lines written so far stay where the user looks.
-    EXPECT_FALSE(existe());
+    // The earlier file stays as it was; the lines written so far go with the partial file.
+    QFile anterior(arquivo);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("arquivo anterior\r\n"));
     EXPECT_FALSE(QFile::exists(arquivo + ".parcial"));
 }
 

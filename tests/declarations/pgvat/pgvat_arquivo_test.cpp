@@ -158,11 +158,13 @@ TEST_F(ArquivoPGVAT, FailedRunLeavesNoFileNoStagingAndSaysSo)
 {
     abre();
     gera();
+    const std::string anterior = conteudo(caminho);
     exec("ALTER TABLE telva_fis.historico_icms RENAME TO historico_icms_fora");
     user->clear();
     EXPECT_THROW(gera(), db::DatabaseError);
     EXPECT_FALSE(janela->arquivoGerado);
-    EXPECT_FALSE(existe(caminho));
+    // The file of the earlier run stays as it was; only the run's own partial file goes.
+    EXPECT_EQ(conteudo(caminho), anterior);
     EXPECT_FALSE(existe(caminho + ".parcial"));
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao tentar gerar o arquivo!")});
     EXPECT_EQ(scalar("SELECT count(*) FROM telva_nfe.temp_pgvat_0150"), "0");

@@ -144,7 +144,10 @@ TEST_F(SintegraTest, AFailedRunLeavesNothingAtThePathAndShowsNoEndMessage)
     EXPECT_ANY_THROW(gera());
     EXPECT_TRUE(mensagens().isEmpty());
     EXPECT_FALSE(janela.arquivoGerado);
-    EXPECT_FALSE(QFile::exists(arquivo));
+    // The earlier file stays as it was; the lines written so far go with the partial file.
+    QFile anterior(arquivo);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("arquivo anterior\r\n"));
     EXPECT_FALSE(QFile::exists(arquivo + ".parcial"));
 }
 

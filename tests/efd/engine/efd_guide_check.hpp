@@ -137,6 +137,12 @@ inline GuideLayout loadGuide(const std::filesystem::path& guideDir, const std::s
         field.fixed = c[7] == "1";
         field.decimals = c[8].empty() ? -1 : std::stoi(c[8]);
         field.required = c[9];
+        // Guide 3.1.6 prints C120's COFINS_IMP with its two decimals in the size column; the
+        // guide's own text gives it as PIS_IMP, a value with two decimals.
+        if (guide.version == "3.1.6" && c[1] == "C120" && field.name == "COFINS_IMP") {
+            field.size = 0;
+            field.decimals = 2;
+        }
         reg.fields.push_back(field);
     }
     return guide;
@@ -172,6 +178,26 @@ inline std::string fieldProblem(const GuideField& field, const std::string& valu
     return "";
 }
 
+// Whether the guide's own rules leave a required field empty on this line: a cancelled,
+// denied or voided document gives only its identification, and an NFC-e names no participant.
+inline bool emptyByTheGuidesRules(const GuideRegister& reg, const EfdLine& line, const std::string& name)
+{
+    auto value = [&](const std::string& wanted) -> std::string {
+        for (std::size_t i = 0; i < reg.fields.size() && i < line.fields.size(); ++i)
+            if (reg.fields[i].name == wanted)
+                return line.fields[i];
+        return {};
+    };
+    if (name == "COD_PART" && value("COD_MOD") == "65")
+        return true;
+    static const std::set<std::string> situationsWithoutData{"02", "03", "04", "05"};
+    static const std::set<std::string> identification{"REG", "IND_OPER", "IND_EMIT", "COD_MOD", "COD_SIT",
+                                                      "SER", "NUM_DOC"};
+    if (situationsWithoutData.count(value("COD_SIT")))
+        return !identification.count(name) && !(name == "CHV_NFE" && value("COD_SIT") != "05");
+    return false;
+}
+
 // Every problem of the lines against the guide, as "line n REG field NAME: problem".
 inline std::vector<std::string> guideProblems(const std::vector<EfdLine>& lines, const GuideLayout& guide)
 {
@@ -196,7 +222,9 @@ inline std::vector<std::string> guideProblems(const std::vector<EfdLine>& lines,
             continue;
         }
         for (std::size_t i = 0; i < reg.fields.size(); ++i)
-            if (const std::string problem = fieldProblem(reg.fields[i], line.fields[i]); !problem.empty())
+            if (const std::string problem = fieldProblem(reg.fields[i], line.fields[i]);
+                !problem.empty()
+                && !(line.fields[i].empty() && emptyByTheGuidesRules(reg, line, reg.fields[i].name)))
                 problems.push_back(where + " field " + reg.fields[i].name + ": " + problem);
     }
     return problems;
