@@ -353,7 +353,7 @@ void TF_ExportacaoDIEF::btnExcluirAnexoIIIClick()
         throw db::UsageError("DIEF: no database named Data_Base");
     db::Transaction transacao(*database);
     shell::ConsultaDataBase exclui("DELETE FROM telva_fis.dief_anexo_iii WHERE id_dief_anexo_iii = :id");
-    exclui.paramByName("id").setAsFloat(double(Q_AnexoIII.fieldByName("id_dief_anexo_iii").asLargeInt()));
+    exclui.paramByName("id").setAsLargeInt(Q_AnexoIII.fieldByName("id_dief_anexo_iii").asLargeInt());
     exclui.execSql();
     transacao.commit();
     Q_AnexoIII.close();

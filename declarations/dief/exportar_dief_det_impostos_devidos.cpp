@@ -69,7 +69,7 @@ TF_ExportarDIEFDetImpostosDevidos::TF_ExportarDIEFDetImpostosDevidos(QWidget* ow
                                       "  JOIN telva_fis.dief_outras_obrigacoes o"
                                       "    ON o.id_dief_outras_obrigacoes = x.id_dief_outras_obrigacoes"
                                       " WHERE x.id_dief_anexo_iii = :id");
-        atual.paramByName("id").setAsFloat(double(*m_idAnexo));
+        atual.paramByName("id").setAsLargeInt(*m_idAnexo);
         atual.open();
         dbeReceita->setText(QString::fromStdString(atual.fieldByName("codigo").asString()));
         dbtReceita->setText(QString::fromStdString(atual.fieldByName("descricao").asString()));
@@ -112,7 +112,7 @@ void TF_ExportarDIEFDetImpostosDevidos::B_GravaClick()
                                      " AND id_dief_outras_obrigacoes = :obrigacao AND id_dief_anexo_iii <> :id");
     repetida.paramByName("apuracao").setAsInteger(m_idApuracao);
     repetida.paramByName("obrigacao").setValue(receita.fieldByName("id_dief_outras_obrigacoes").asVariant());
-    repetida.paramByName("id").setAsFloat(m_idAnexo ? double(*m_idAnexo) : -1.0);
+    repetida.paramByName("id").setAsLargeInt(m_idAnexo ? *m_idAnexo : -1);
     repetida.open();
     if (!repetida.isEmpty()) {
         informa(QStringLiteral("Código da Receita, já informado no Anexo III !"));
@@ -131,7 +131,7 @@ void TF_ExportarDIEFDetImpostosDevidos::B_GravaClick()
                     " valor, ressarcimento, valor_total) VALUES (nextval('telva_fis.sq_dief_anexo_iii'), :apuracao,"
                     " :obrigacao, :valor, :ressarcimento, :total)");
     if (m_idAnexo)
-        grava.paramByName("id").setAsFloat(double(*m_idAnexo));
+        grava.paramByName("id").setAsLargeInt(*m_idAnexo);
     else
         grava.paramByName("apuracao").setAsInteger(m_idApuracao);
     grava.paramByName("obrigacao").setValue(receita.fieldByName("id_dief_outras_obrigacoes").asVariant());

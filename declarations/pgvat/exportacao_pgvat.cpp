@@ -43,13 +43,13 @@ void informa(const QString& texto)
 }
 
 // One scratch-list row of this connection's session.
-void incluirClausulaIn(int chave, const std::string& caracter, double numero)
+void incluirClausulaIn(int chave, const std::string& caracter, std::int64_t numero)
 {
     shell::ConsultaDataBase q("INSERT INTO /*PRG# 8819*/ TELVA.CLAUSULA_IN ( CHAVE , CARACTER, NUMERO ) "
                               "VALUES ( :CHAVE , :CARACTER, :NUMERO)");
     q.paramByName("CHAVE").setAsInteger(chave);
     q.paramByName("CARACTER").setAsString(caracter);
-    q.paramByName("NUMERO").setAsFloat(numero);
+    q.paramByName("NUMERO").setAsLargeInt(numero);
     q.execSql();
 }
 
@@ -166,7 +166,7 @@ void TF_ExportacaoPGVAT::executa()
                     const std::string ufSt = entidade.fieldByName("uf_st").asString();
                     if (invalida || idSt != ie) {
                         if (shell::ValidaInscricaoEstadual(idSt, ufSt) == 1)
-                            incluirClausulaIn(ChaveInscricaoInvalida, "I", p.fieldByName("id_entidade").asFloat());
+                            incluirClausulaIn(ChaveInscricaoInvalida, "I", p.fieldByName("id_entidade").asLargeInt());
                         escolhida = idSt;
                     }
                 }

@@ -59,7 +59,7 @@ void RunContext::writeLine(std::string_view code, std::initializer_list<std::str
     stepLine(code);
 }
 
-void RunContext::incluirClausulaIn(int key, std::string_view caracter, double numero)
+void RunContext::incluirClausulaIn(int key, std::string_view caracter, std::int64_t numero)
 {
     if (!m_insertKey)
         m_insertKey = std::make_unique<db::Statement>(
@@ -67,21 +67,21 @@ void RunContext::incluirClausulaIn(int key, std::string_view caracter, double nu
                         "VALUES ( :CHAVE , CAST(:CARACTER AS varchar), :NUMERO)");
     m_insertKey->paramByName("CHAVE").setAsInteger(key);
     m_insertKey->paramByName("CARACTER").setAsString(std::string(caracter));
-    m_insertKey->paramByName("NUMERO").setAsFloat(numero);
+    m_insertKey->paramByName("NUMERO").setAsLargeInt(numero);
     m_insertKey->execute();
 }
 
 void RunContext::storeCount(std::string_view code, std::int64_t count)
 {
     if (m_stored.insert(std::string(code)).second) {
-        incluirClausulaIn(2, code, double(count));
+        incluirClausulaIn(2, code, count);
         return;
     }
     if (!m_replaceCount)
         m_replaceCount = std::make_unique<db::Statement>(
             m_database, "UPDATE /*PRG# 8819*/ TELVA.CLAUSULA_IN SET NUMERO = :NUMERO "
                         "WHERE CHAVE = 2 AND CARACTER = CAST(:CARACTER AS varchar)");
-    m_replaceCount->paramByName("NUMERO").setAsFloat(double(count));
+    m_replaceCount->paramByName("NUMERO").setAsLargeInt(count);
     m_replaceCount->paramByName("CARACTER").setAsString(std::string(code));
     m_replaceCount->execute();
 }

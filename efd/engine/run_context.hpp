@@ -56,7 +56,7 @@ public:
 
     // Scratch lists (the connection's own rows). incluirClausulaIn writes CARACTER and
     // NUMERO together (the writers' IncluirClausulaIN), gravaClausulaIn one typed value.
-    void incluirClausulaIn(int key, std::string_view caracter, double numero);
+    void incluirClausulaIn(int key, std::string_view caracter, std::int64_t numero);
     void gravaClausulaIn(int key, const db::Variant& value);
     void limpaClausulaIn(int key);
 

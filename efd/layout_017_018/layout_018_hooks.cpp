@@ -27,10 +27,11 @@ int flag(const RunContext& run, std::string_view name)
     return value.isNull() ? 0 : value.toInt();
 }
 
-double number(const db::ResultRow& row, std::string_view column)
+// A key or flag of the row, whole, whether the column is numeric or text (asFloat reads both).
+std::int64_t number(const db::ResultRow& row, std::string_view column)
 {
     const db::ResultField field = row.fieldByName(column);
-    return field.isNull() ? 0 : field.asFloat();
+    return field.isNull() ? 0 : static_cast<std::int64_t>(field.asFloat());
 }
 
 // Money stays decimal: the server's NUMERIC read into a Currency, never through double.
@@ -52,10 +53,12 @@ std::string text(const db::ResultRow& row, std::string_view column)
     return field.isNull() ? std::string() : field.asString();
 }
 
-void participante(RunContext& run, double entidade)
+void participante(RunContext& run, std::int64_t entidade)
 {
+    // The shared scratch-list routine takes the variant kinds of the ERP's own routine, which
+    // has no 64-bit integer; it binds a whole double as an integer.
     if (entidade > 0)
-        run.gravaClausulaIn(ChaveParticipantes, db::Variant(entidade));
+        run.gravaClausulaIn(ChaveParticipantes, db::Variant(static_cast<double>(entidade)));
 }
 
 void addGates(engine::Hooks& hooks)
@@ -146,7 +149,7 @@ void addPasses(engine::Hooks& hooks)
             return;
         const std::string parte = text(row, "COD_PART");
         if (parte.find_first_not_of(' ') != std::string::npos)
-            participante(run, db::parseFloat(parte));
+            participante(run, static_cast<std::int64_t>(db::parseFloat(parte)));
         if (text(row, "tipo_material") == "M")
             run.incluirClausulaIn(ChaveMateriais, text(row, "codigo_material"), number(row, "codigo_material"));
         else

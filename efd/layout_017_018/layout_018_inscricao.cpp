@@ -12,7 +12,7 @@ constexpr int Invalida = 1;
 }
 
 std::string inscricaoParaGravar(const Candidato& candidato, bool validar, const ConsultaEntidade& entidade,
-                                const Verifica& verifica, const std::function<void(double)>& reporta)
+                                const Verifica& verifica, const std::function<void(std::int64_t)>& reporta)
 {
     if (candidato.tipo != "J" || candidato.origem == "FE" || !validar)
         return candidato.inscricao;
@@ -34,7 +34,7 @@ std::string inscricaoParaGravar(const Candidato& candidato, bool validar, const 
 
 std::string inscricaoParaGravar(engine::RunContext& run, const Candidato& candidato, bool validar)
 {
-    const auto entidade = [&run](double id) {
+    const auto entidade = [&run](std::int64_t id) {
         db::Statement& query = run.open("Q_entidade", [id](db::Params& params) {
             params.byName("id_entidade").setValue(db::Variant(static_cast<long long>(id)));
         });
@@ -46,7 +46,7 @@ std::string inscricaoParaGravar(engine::RunContext& run, const Candidato& candid
     const auto verifica = [](const std::string& inscricao, const std::string& uf) {
         return shell::ValidaInscricaoEstadual(inscricao, uf);
     };
-    const auto reporta = [&run](double id) { run.incluirClausulaIn(ChaveInscricaoInvalida, "I", id); };
+    const auto reporta = [&run](std::int64_t id) { run.incluirClausulaIn(ChaveInscricaoInvalida, "I", id); };
     return inscricaoParaGravar(candidato, validar, entidade, verifica, reporta);
 }
 

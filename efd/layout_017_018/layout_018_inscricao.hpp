@@ -15,6 +15,7 @@
 
 #include "efd/engine/run_context.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,7 +25,7 @@ struct Candidato {
     std::string inscricao;  // as staged when it stands: digits, blank for "ISENTO"
     std::string verificar;  // as the check reads it: digits or "ISENTO"
     std::string uf;
-    double entidade = 0;    // the participant entity (ID_ENTIDADE)
+    std::int64_t entidade = 0;    // the participant entity (ID_ENTIDADE)
     std::string tipo;       // "J" legal person, "F" natural person
     std::string origem;     // document origin ("FE" a rural producer's entry)
 };
@@ -35,12 +36,12 @@ struct RegistroEntidade {
     std::string uf;
 };
 
-using ConsultaEntidade = std::function<RegistroEntidade(double entidade)>;
+using ConsultaEntidade = std::function<RegistroEntidade(std::int64_t entidade)>;
 using Verifica = std::function<int(const std::string& inscricao, const std::string& uf)>;
 
 // The registration to stage; records the participant in key 7 through `reporta`.
 std::string inscricaoParaGravar(const Candidato& candidato, bool validar, const ConsultaEntidade& entidade,
-                                const Verifica& verifica, const std::function<void(double entidade)>& reporta);
+                                const Verifica& verifica, const std::function<void(std::int64_t entidade)>& reporta);
 
 // The same over the run: the entity read with Q_entidade, the library's check, key 7.
 std::string inscricaoParaGravar(engine::RunContext& run, const Candidato& candidato, bool validar);
