@@ -305,6 +305,14 @@ void TF_ExportacaoNovaGIA::escreveMatoGrosso(shell::TextFile& arquivo)
             for (int coluna = 0; coluna < colunas; ++coluna)
                 linha(consulta.fields(coluna).asString());
     };
+    if (Q_GERAL.isEmpty()) {
+        // Without the company's header (postal code, city, fiscal year) the file would have no
+        // <GIA> element: nothing is written.
+        ui::dialogs().messageDlg(
+            QStringLiteral("Cadastro da empresa incompleto para a GIA: verifique o CEP, a cidade e o exercício!"),
+            ui::MessageKind::Warning, ui::MessageButton::Ok);
+        ui::abort();
+    }
     linha("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
     linha("<!DOCTYPE GIA SYSTEM \"DTDGia.DTD\">");
     Q_GERAL.first();

@@ -2,7 +2,10 @@
 
 #include "gia_fixture.hpp"
 
+#include "platform/ui/abort.hpp"
+
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -118,6 +121,22 @@ TEST_F(MatoGrosso, XmlIsWellFormedInItsDeclaredEncodingWithTheTextsEscaped)
     EXPECT_THAT(texto, HasSubstr(" <ANEXOIII>\r\n  <ENTRADAS>\r\n   <codgUfExtendida>11</codgUfExtendida>"));
     EXPECT_THAT(texto, HasSubstr("  <codgEspecfOutrosCreditos>00299</codgEspecfOutrosCreditos>"));
     EXPECT_EQ(texto.substr(texto.size() - 8), "</GIA>\r\n");
+}
+
+TEST_F(MatoGrosso, WithoutTheCompanysHeaderNothingIsWritten)
+{
+    exec("UPDATE telva_fis.empresa SET cep = NULL WHERE codigo_empresa = 4");
+    auto& janela = this->janela(4);
+    janela.show();
+    try {
+        janela.B_VisualizaClick(nullptr);
+    } catch (const ui::Abort&) {
+        // The silent end of the run after its message.
+    }
+    EXPECT_THAT(mensagens(), testing::ElementsAre("Cadastro da empresa incompleto para a GIA: verifique o CEP, a cidade e o exercício!"));
+    EXPECT_FALSE(janela.arquivoGerado);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_FALSE(QFile::exists(arquivo + ".parcial"));
 }
 
 TEST_F(MatoGrosso, WithoutMovementInTheYearTheFileHasNoAnnexes)
