@@ -47,6 +47,7 @@ RelatorioInconsistencias::RelatorioInconsistencias(db::Query& pipeline)
     titulos.setHeight(6);
     report::Band& detalhe = m_relatorio.detail();
     detalhe.setHeight(5);
+    // Positions in millimetres, a double because the report engine lays out in them.
     double esquerda = 0;
     for (const Coluna& coluna : colunas) {
         titulos.addLabel(QString::fromUtf8(coluna.titulo), esquerda, 0, coluna.largura).setBold(true);

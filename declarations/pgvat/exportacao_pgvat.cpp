@@ -266,6 +266,7 @@ void TF_ExportacaoPGVAT::mostraInconsistencias()
     report::Group& secao = RB_Inscricao.addGroup("RELATORIO");
     secao.header().setHeight(12);
     secao.header().addDataText("RELATORIO", 0, 0, 190);
+    // Positions and widths in millimetres, a double because the report engine lays out in them.
     double esquerda = 0;
     for (const auto& [titulo, campo, largura] :
          std::initializer_list<std::tuple<const char*, const char*, double>>{
