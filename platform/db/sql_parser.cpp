@@ -66,10 +66,21 @@ ParsedSql parseSql(std::string_view sql)
     ParsedSql parsed;
     parsed.text.reserve(sql.size());
     std::size_t i = 0;
+    // A line comment is prose: its apostrophes open no literal, though its parameters still
+    // count, as in the rest of the text.
+    bool inLineComment = false;
     while (i < sql.size()) {
         const char c = sql[i];
         const bool afterName = i > 0 && isNameChar(sql[i - 1]);
-        if (c == '\'') {
+        if (c == '\n') {
+            inLineComment = false;
+        } else if (!inLineComment && c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            inLineComment = true;
+        }
+        if (inLineComment && (c == '\'' || c == '"' || c == '$')) {
+            parsed.text.push_back(c);
+            ++i;
+        } else if (c == '\'') {
             const bool escaped = i > 0 && (sql[i - 1] == 'E' || sql[i - 1] == 'e')
                 && !(i > 1 && isNameChar(sql[i - 2]));
             i = copyQuoted(sql, i, escaped, parsed.text);

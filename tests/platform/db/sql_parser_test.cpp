@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"DollarBodiesAreSkipped", "DO $b$ SELECT :no $b$; SELECT :yes", "DO $b$ SELECT :no $b$; SELECT $1", {"yes"}},
         ParseCase{"BlockCommentsAreNotSkipped", "SELECT 1 /* a = :in_comment */", "SELECT 1 /* a = $1 */", {"in_comment"}},
         ParseCase{"LineCommentsAreNotSkipped", "SELECT 1 -- :x\n, 2", "SELECT 1 -- $1\n, 2", {"x"}},
+        ParseCase{"ApostropheInALineComment", "-- the item's code\nSELECT :a, ':no'", "-- the item's code\nSELECT $1, ':no'", {"a"}},
+        ParseCase{"DashesInsideALiteral", "SELECT '--', :a", "SELECT '--', $1", {"a"}},
         ParseCase{"SwitchedOffBlockHasNoParameters",
                   "SELECT 1 /*CRITERIO-A(R) AND a = ::empresa CRITERIO-A(R)*/ WHERE b = :b",
                   "SELECT 1 /*CRITERIO-A(R) AND a = :empresa CRITERIO-A(R)*/ WHERE b = $1", {"b"}},
