@@ -46,6 +46,14 @@ std::size_t copyQuoted(std::string_view sql, std::size_t i, bool backslashEscape
     return i;
 }
 
+// Whether the quote at sql[i], inside a block comment, closes before the comment ends.
+bool literalClosesInComment(std::string_view sql, std::size_t i)
+{
+    const std::size_t close = sql.find(sql[i], i + 1);
+    const std::size_t end = sql.find("*/", i + 1);
+    return close != std::string_view::npos && (end == std::string_view::npos || close < end);
+}
+
 // The length of a dollar-quote tag ("$$", "$body$") at sql[i], or 0.
 std::size_t dollarTag(std::string_view sql, std::size_t i)
 {
@@ -66,18 +74,27 @@ ParsedSql parseSql(std::string_view sql)
     ParsedSql parsed;
     parsed.text.reserve(sql.size());
     std::size_t i = 0;
-    // A line comment is prose: its apostrophes open no literal, though its parameters still
-    // count, as in the rest of the text.
+    // Comments are mostly prose, though their parameters still count, as in the rest of the
+    // text: an apostrophe of a line comment opens no literal, and one of a block comment only
+    // when the literal closes inside the comment (a switched-off block holds real SQL).
     bool inLineComment = false;
+    bool inBlockComment = false;
     while (i < sql.size()) {
         const char c = sql[i];
         const bool afterName = i > 0 && isNameChar(sql[i - 1]);
-        if (c == '\n') {
+        const char next = i + 1 < sql.size() ? sql[i + 1] : '\0';
+        if (inLineComment && c == '\n') {
             inLineComment = false;
-        } else if (!inLineComment && c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+        } else if (!inLineComment && !inBlockComment && c == '-' && next == '-') {
             inLineComment = true;
+        } else if (!inLineComment && !inBlockComment && c == '/' && next == '*') {
+            inBlockComment = true;
+        } else if (inBlockComment && c == '*' && next == '/') {
+            inBlockComment = false;
         }
-        if (inLineComment && (c == '\'' || c == '"' || c == '$')) {
+        const bool proseQuote = (c == '\'' || c == '"' || c == '$')
+            && (inLineComment || (inBlockComment && !literalClosesInComment(sql, i)));
+        if (proseQuote) {
             parsed.text.push_back(c);
             ++i;
         } else if (c == '\'') {

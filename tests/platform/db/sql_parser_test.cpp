@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"BlockCommentsAreNotSkipped", "SELECT 1 /* a = :in_comment */", "SELECT 1 /* a = $1 */", {"in_comment"}},
         ParseCase{"LineCommentsAreNotSkipped", "SELECT 1 -- :x\n, 2", "SELECT 1 -- $1\n, 2", {"x"}},
         ParseCase{"ApostropheInALineComment", "-- the item's code\nSELECT :a, ':no'", "-- the item's code\nSELECT $1, ':no'", {"a"}},
+        ParseCase{"ApostropheInABlockComment", "/* the item's code */ SELECT :a", "/* the item's code */ SELECT $1", {"a"}},
+        ParseCase{"LiteralInABlockComment", "/* x = ':no' */ SELECT :a", "/* x = ':no' */ SELECT $1", {"a"}},
         ParseCase{"DashesInsideALiteral", "SELECT '--', :a", "SELECT '--', $1", {"a"}},
         ParseCase{"SwitchedOffBlockHasNoParameters",
                   "SELECT 1 /*CRITERIO-A(R) AND a = ::empresa CRITERIO-A(R)*/ WHERE b = :b",
