@@ -14,6 +14,7 @@
 #include "platform/ui/message_box_flags.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/escritores_arquivo.hpp"
+#include "shell/clausula_in.hpp"
 #include "shell/data_base.hpp"
 #include "shell/module_error.hpp"
 #include "shell/server_info.hpp"
@@ -39,6 +40,7 @@ QPointer<TF_ExportacaoDIEF> F_ExportacaoDIEF;
 namespace {
 
 constexpr char Prefixo[] = "declarations/dief";
+constexpr int ChaveFiliais = 55;
 
 QComboBox* combo(QWidget* pai, QFormLayout& form, const char* titulo,
                  std::initializer_list<std::pair<const char*, const char*>> itens)
@@ -118,8 +120,44 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, db::Query& linha, const QS
     form->addRow(responsavel);
     conteudo().addWidget(parametros);
 
-    auto* pgcImpostos = new QTabWidget(this);
-    auto* anexo = new QGroupBox(QStringLiteral("Imposto Devido Mês Referência"), this);
+    pgcImpostos = new QTabWidget(this);
+    pgcImpostos->setObjectName(QStringLiteral("pgcImpostos"));
+
+    tbsAnoAnterior = new QWidget(this);
+    tbsAnoAnterior->setObjectName(QStringLiteral("tbsAnoAnterior"));
+    auto* layoutAnterior = new QVBoxLayout(tbsAnoAnterior);
+    cbxGeraDados = new QCheckBox(QStringLiteral("Gera Dados do Ano Anterior"), tbsAnoAnterior);
+    cbxGeraDados->setObjectName(QStringLiteral("cbxGeraDados"));
+    layoutAnterior->addWidget(cbxGeraDados);
+    auto grupoGrade = [&](QWidget* pai, QVBoxLayout& layout, const char* titulo, db::DataSource& fonte,
+                          std::vector<ui::GridColumn> colunas) {
+        auto* caixa = new QGroupBox(QString::fromUtf8(titulo), pai);
+        auto* dentro = new QVBoxLayout(caixa);
+        auto* grade = new ui::DataGrid(caixa);
+        grade->setReadOnly(true);
+        grade->setDataSource(&fonte);
+        grade->setColumns(std::move(colunas));
+        grade->setFooterVisible(true);
+        dentro->addWidget(grade);
+        layout.addWidget(caixa, 1);
+        return grade;
+    };
+    grdEstoque = grupoGrade(tbsAnoAnterior, *layoutAnterior, "Livro de Inventário Estoque no Ano Anterior", DS_Estoque,
+                            {{"DESC_ESTOQUE", "Estoque"},
+                             {.fieldName = "SALDO_ANTERIOR", .caption = "Inicial", .displayFormat = "##,###,##0.00",
+                              .footer = ui::FooterKind::Sum, .footerFormat = ",0.00"},
+                             {.fieldName = "SALDO_ATUAL", .caption = "Final", .displayFormat = "##,###,##0.00",
+                              .footer = ui::FooterKind::Sum, .footerFormat = ",0.00"}});
+    grdDespesas = grupoGrade(tbsAnoAnterior, *layoutAnterior, "Despesas do Ano Anterior", DS_Despesas,
+                             {{"DESC_DESPESA", "Despesa"},
+                              {.fieldName = "SALDO_ATUAL", .caption = "Valor", .footer = ui::FooterKind::Sum,
+                               .footerFormat = ",0.00"}});
+    pgcImpostos->addTab(tbsAnoAnterior, QStringLiteral("Ano Anterior"));
+
+    tbsAnexoIII = new QWidget(this);
+    tbsAnexoIII->setObjectName(QStringLiteral("tbsAnexoIII"));
+    auto* layoutPaginaAnexo = new QVBoxLayout(tbsAnexoIII);
+    auto* anexo = new QGroupBox(QStringLiteral("Imposto Devido Mês Referência"), tbsAnexoIII);
     auto* layoutAnexo = new QVBoxLayout(anexo);
     auto* botoes = new QHBoxLayout();
     btnIncluirAnexoIII = new QPushButton(QStringLiteral("Incluir"), anexo);
@@ -140,11 +178,44 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, db::Query& linha, const QS
                              {.fieldName = "VALOR_TOTAL", .caption = "Total", .displayFormat = "#,0.00",
                               .footer = ui::FooterKind::Sum, .footerFormat = "#,0.00"}});
     layoutAnexo->addWidget(grdAnexoIII);
-    pgcImpostos->addTab(anexo, QStringLiteral("Anexo III"));
+    layoutPaginaAnexo->addWidget(anexo);
+    pgcImpostos->addTab(tbsAnexoIII, QStringLiteral("Anexo III"));
+
+    tbsApuracaoICMS = new QWidget(this);
+    tbsApuracaoICMS->setObjectName(QStringLiteral("tbsApuracaoICMS"));
+    auto* layoutApuracao = new QVBoxLayout(tbsApuracaoICMS);
+    auto resumo = [&](const char* titulo, db::DataSource& fonte) {
+        return grupoGrade(tbsApuracaoICMS, *layoutApuracao, titulo, fonte,
+                          {{"DISCRIMINACAO", "Discriminação"},
+                           {.fieldName = "VALOR", .caption = "Valor", .displayFormat = "#,0.00"}});
+    };
+    grdDebitos = resumo("Débito do Imposto", DS_88_Subtipo18_B);
+    grdCreditos = resumo("Créditos do Imposto", DS_88_Subtipo19_B);
+    grdApuracao = resumo("Apuração do Imposto", DS_88_Subtipo20_B);
+    for (ui::DataGrid* g : {grdDebitos, grdCreditos, grdApuracao})
+        g->setFooterVisible(false);
+    pgcImpostos->addTab(tbsApuracaoICMS, QStringLiteral("Apuração do ICMS"));
     conteudo().addWidget(pgcImpostos, 1);
+
     connect(btnIncluirAnexoIII, &QPushButton::clicked, this, ui::guard([this] { btnIncluirAnexoIIIClick(); }));
     connect(btnAlteraAnexoIII, &QPushButton::clicked, this, ui::guard([this] { btnAlteraAnexoIIIClick(); }));
     connect(btnExcluirAnexoIII, &QPushButton::clicked, this, ui::guard([this] { btnExcluirAnexoIIIClick(); }));
+
+    for (auto [consulta, nome] : {std::pair{&Q_Estoque, "Q_Estoque"}, std::pair{&Q_Despesas, "Q_Despesas"},
+                                  std::pair{&Q_88_Subtipo18_B, "Q_88_Subtipo18_B"},
+                                  std::pair{&Q_88_Subtipo19_B, "Q_88_Subtipo19_B"},
+                                  std::pair{&Q_88_Subtipo20_B, "Q_88_Subtipo20_B"}}) {
+        consulta->setDatabaseName(shell::DataBaseName);
+        consulta->setSql(textoSql(Prefixo, nome));
+    }
+    // The page of the previous year belongs to February settlements only; its box starts clear.
+    pgcImpostos->setTabVisible(pgcImpostos->indexOf(tbsAnoAnterior),
+                               linha.fieldByName("MES").asInteger() == 2);
+    for (db::Query* q : {&Q_88_Subtipo18_B, &Q_88_Subtipo19_B, &Q_88_Subtipo20_B})
+        abreResumo(*q);
+    pgcImpostos->setCurrentWidget(tbsApuracaoICMS);
+    connect(cbxGeraDados, &QCheckBox::toggled, this, ui::guard([this] { cbxGeraDadosClick(); }));
+    connect(pgcImpostos, &QTabWidget::currentChanged, this, ui::guard([this] { pgcImpostosChange(); }));
 
     Q_AnexoIII.setDatabaseName(shell::DataBaseName);
     Q_AnexoIII.setSql(textoSql(Prefixo, "Q_AnexoIII"));
@@ -154,6 +225,55 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, db::Query& linha, const QS
 }
 
 TF_ExportacaoDIEF::~TF_ExportacaoDIEF() = default;
+
+// ChaveFiliais: the head office (0) and the active branches of the settlement's company.
+void TF_ExportacaoDIEF::CarregaFiliais()
+{
+    shell::LimpaClausulaIn(ChaveFiliais);
+    shell::ConsultaDataBase filiais(textoSql(Prefixo, "Q_Filiais"));
+    filiais.paramByName("codigo_empresa").setAsInteger(m_empresa);
+    filiais.open();
+    for (filiais.first(); !filiais.eof(); filiais.next())
+        shell::GravaClausulaIn(ChaveFiliais, db::Variant(filiais.fields(0).asInteger()));
+}
+
+// The balances of the year before the settlement's start and end years.
+void TF_ExportacaoDIEF::parametrosAnoAnterior(db::Query& consulta)
+{
+    consulta.paramByName("codigo_empresa").setAsInteger(m_empresa);
+    consulta.paramByName("data_inicial")
+        .setAsDateTime(db::DateTime::fromDate(m_linha.fieldByName("DATA_INICIAL").asDateTime().year() - 1, 1, 1));
+    consulta.paramByName("data_final")
+        .setAsDateTime(db::DateTime::fromDate(m_linha.fieldByName("DATA_FINAL").asDateTime().year() - 1, 12, 31));
+    CarregaFiliais();
+}
+
+void TF_ExportacaoDIEF::abreResumo(db::Query& consulta)
+{
+    consulta.close();
+    consulta.paramByName("id_apuracao").setAsInteger(m_idApuracao);
+    consulta.open();
+}
+
+void TF_ExportacaoDIEF::cbxGeraDadosClick()
+{
+    Q_Despesas.close();
+    Q_Estoque.close();
+    if (!cbxGeraDados->isChecked())
+        return;
+    for (db::Query* q : {&Q_Despesas, &Q_Estoque}) {
+        parametrosAnoAnterior(*q);
+        q->open();
+    }
+}
+
+void TF_ExportacaoDIEF::pgcImpostosChange()
+{
+    if (pgcImpostos->currentWidget() != tbsApuracaoICMS)
+        return;
+    abreResumo(Q_88_Subtipo19_B);
+    abreResumo(Q_88_Subtipo20_B);
+}
 
 void TF_ExportacaoDIEF::SetaValoresDefault()
 {
@@ -268,7 +388,7 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
         parametros.paramByName("email_contador_dief").setValue(textoOuNulo(dbeEmail));
         parametros.paramByName("telefone_contador_dief").setValue(textoOuNulo(dbeTelefone));
         parametros.paramByName("uf_contador_dief").setValue(textoOuNulo(dbeUF));
-        parametros.paramByName("gera_dados_ano_anterior").setAsInteger(0);
+        parametros.paramByName("gera_dados_ano_anterior").setAsInteger(cbxGeraDados->isChecked() ? 1 : 0);
         parametros.execSql();
     }
     ArquivoDeclaracao saida(caminho.toStdString());
@@ -282,12 +402,7 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
     };
     registro("Q_88_Subtipo10");
     registro("Q_88_Subtipo11");
-    {
-        shell::ConsultaDataBase vazios(textoSql(Prefixo, "Q_Registros_Vazios"));
-        vazios.open();
-        for (int i = 0; i < vazios.fieldCount(); ++i)
-            arquivo.writeLine(vazios.fields(i).asString());
-    }
+    gravaAnoAnterior(arquivo);
     registro("Q_88_Subtipo18");
     registro("Q_88_Subtipo19");
     registro("Q_88_Subtipo20");
@@ -313,6 +428,39 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
         m_linha.edit();
     m_linha.fieldByName("USUARIO_GERACAO_DIEF").setAsString(carimbo.fields(0).asString());
     m_linha.fieldByName("DATA_GERACAO_DIEF").setAsDateTime(carimbo.fields(1).asDateTime());
+}
+
+// Records 88-12 to 88-15: 88-12 always zero-filled; 88-13 to 88-15 the previous year's
+// expenses, opening and closing stock when asked for, zero-filled otherwise.
+void TF_ExportacaoDIEF::gravaAnoAnterior(shell::TextFile& arquivo)
+{
+    shell::ConsultaDataBase vazios(textoSql(Prefixo, "Q_Registros_Vazios"));
+    vazios.open();
+    arquivo.writeLine(vazios.fieldByName("r8812").asString());
+    if (!cbxGeraDados->isChecked()) {
+        for (const char* r : {"r8813", "r8814", "r8815"})
+            arquivo.writeLine(vazios.fieldByName(r).asString());
+        return;
+    }
+    // The values of every code in code order, then the total (zero when there are no codes).
+    auto composta = [&](const char* registro, db::Query& consulta, const char* valor, const char* total) {
+        std::string texto = registro;
+        std::string soma = std::string(14, '0');
+        for (consulta.first(); !consulta.eof(); consulta.next()) {
+            texto += consulta.fieldByName(valor).asString();
+            soma = consulta.fieldByName(total).asString();
+        }
+        arquivo.writeLine(texto + soma);
+    };
+    shell::ConsultaDataBase despesas(textoSql(Prefixo, "Q_Despesas"));
+    parametrosAnoAnterior(despesas);
+    despesas.open();
+    composta("8813", despesas, "v_value", "v_total");
+    shell::ConsultaDataBase estoque(textoSql(Prefixo, "Q_Estoque"));
+    parametrosAnoAnterior(estoque);
+    estoque.open();
+    composta("8814", estoque, "v_value_anterior", "v_total_anterior");
+    composta("8815", estoque, "v_value_atual", "v_total_atual");
 }
 
 void TF_ExportacaoDIEF::editaAnexo(bool novo)

@@ -12,16 +12,22 @@
 // stores it in ARQUIVO_DIEF with the user and the server time, and commits. The same stamp goes
 // into the settlement row's buffer. Any failure leaves the database and the path as before
 // and raises "Houve uma falha na geração do Arquivo DIEF: " with the cause.
+//
+// February settlements show the page "Ano Anterior": ticking "Gera Dados do Ano Anterior"
+// shows the previous year's expense and stock balances and writes them in records 88-13 to
+// 88-15 (zero-filled otherwise). The page "Apuração do ICMS" shows the settlement's summary.
 
 #include "framework/print_form5.hpp"
 #include "platform/db/data_source.hpp"
 #include "platform/db/query.hpp"
+#include "shell/text/text_file.hpp"
 
 #include <QPointer>
 #include <QString>
 
 class QCheckBox;
 class QComboBox;
+class QTabWidget;
 class QLineEdit;
 class QPushButton;
 
@@ -44,6 +50,8 @@ public:
     void btnIncluirAnexoIIIClick();
     void btnAlteraAnexoIIIClick();
     void btnExcluirAnexoIIIClick();
+    void cbxGeraDadosClick();
+    void pgcImpostosChange();
 
     QComboBox* cbxTipoDeclaracao;
     QComboBox* cbxTributacaoImposto;
@@ -63,6 +71,29 @@ public:
     QPushButton* btnAlteraAnexoIII;
     QPushButton* btnExcluirAnexoIII;
 
+    QTabWidget* pgcImpostos;
+    QWidget* tbsAnoAnterior;
+    QWidget* tbsAnexoIII;
+    QWidget* tbsApuracaoICMS;
+    QCheckBox* cbxGeraDados;
+    // The previous year's balances (page "Ano Anterior").
+    db::Query Q_Estoque;
+    db::Query Q_Despesas;
+    db::DataSource DS_Estoque{&Q_Estoque};
+    db::DataSource DS_Despesas{&Q_Despesas};
+    ui::DataGrid* grdEstoque;
+    ui::DataGrid* grdDespesas;
+    // The settlement's summary (page "Apuração do ICMS").
+    db::Query Q_88_Subtipo18_B;
+    db::Query Q_88_Subtipo19_B;
+    db::Query Q_88_Subtipo20_B;
+    db::DataSource DS_88_Subtipo18_B{&Q_88_Subtipo18_B};
+    db::DataSource DS_88_Subtipo19_B{&Q_88_Subtipo19_B};
+    db::DataSource DS_88_Subtipo20_B{&Q_88_Subtipo20_B};
+    ui::DataGrid* grdDebitos;
+    ui::DataGrid* grdCreditos;
+    ui::DataGrid* grdApuracao;
+
     // Whether a run of this window stored its file.
     bool arquivoGerado = false;
 
@@ -72,6 +103,11 @@ private:
     QString ValidaOperacaoSTDIEF();
     void GeraArquivoDIEF(const QString& caminho);
     void editaAnexo(bool novo);
+    void CarregaFiliais();
+    // Sets the company and the previous year of a balance query.
+    void parametrosAnoAnterior(db::Query& consulta);
+    void abreResumo(db::Query& consulta);
+    void gravaAnoAnterior(shell::TextFile& arquivo);
 
     db::Query& m_linha;
     QString m_caminho;

@@ -1,5 +1,7 @@
 #include "declarations/dief/exportar_dief_det_impostos_devidos.hpp"
 
+#include "framework/pesquisa_global.hpp"
+#include "framework/pesquisa_global5.hpp"
 #include "platform/db/currency.hpp"
 #include "platform/db/database.hpp"
 #include "platform/db/errors.hpp"
@@ -8,7 +10,9 @@
 #include "platform/ui/exception_hook.hpp"
 #include "shell/data_base.hpp"
 
+#include <QFile>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +52,8 @@ TF_ExportarDIEFDetImpostosDevidos::TF_ExportarDIEFDetImpostosDevidos(QWidget* ow
     cxdbReferencia = new QLabel(referencia, this);
     dbeReceita = new QLineEdit(this);
     dbeReceita->setObjectName(QStringLiteral("dbeReceita"));
+    btnBuscaReceita = new QPushButton(QStringLiteral("..."), this);
+    btnBuscaReceita->setObjectName(QStringLiteral("btnBuscaReceita"));
     dbtReceita = new QLabel(this);
     dbeValor = new QLineEdit(this);
     dbeValor->setObjectName(QStringLiteral("dbeValor"));
@@ -57,7 +63,10 @@ TF_ExportarDIEFDetImpostosDevidos::TF_ExportarDIEFDetImpostosDevidos(QWidget* ow
     B_Grava = new QPushButton(QStringLiteral("&Grava"), this);
     B_Grava->setObjectName(QStringLiteral("B_Grava"));
     form->addRow(QStringLiteral("Referência"), cxdbReferencia);
-    form->addRow(QStringLiteral("Receita"), dbeReceita);
+    auto* receita = new QHBoxLayout();
+    receita->addWidget(dbeReceita);
+    receita->addWidget(btnBuscaReceita);
+    form->addRow(QStringLiteral("Receita"), receita);
     form->addRow(QString(), dbtReceita);
     form->addRow(QStringLiteral("Valor"), dbeValor);
     form->addRow(QStringLiteral("Ressarcimento"), dbeRessarcimento);
@@ -76,7 +85,10 @@ TF_ExportarDIEFDetImpostosDevidos::TF_ExportarDIEFDetImpostosDevidos(QWidget* ow
         dbeValor->setText(QString::fromStdString(atual.fieldByName("valor").asString()));
         dbeRessarcimento->setText(QString::fromStdString(atual.fieldByName("ressarcimento").asString()));
     }
+    m_receitaBuscada = dbeReceita->text().trimmed();
     CalculaValorTotal();
+    connect(dbeReceita, &QLineEdit::editingFinished, this, ui::guard([this] { dbeReceitaExit(); }));
+    connect(btnBuscaReceita, &QPushButton::clicked, this, ui::guard([this] { btnBuscaReceitaClick(); }));
     connect(dbeValor, &QLineEdit::editingFinished, this, ui::guard([this] { CalculaValorTotal(); }));
     connect(dbeRessarcimento, &QLineEdit::editingFinished, this, ui::guard([this] { CalculaValorTotal(); }));
     connect(B_Grava, &QPushButton::clicked, this, ui::guard([this] { B_GravaClick(); }));
@@ -87,6 +99,60 @@ void TF_ExportarDIEFDetImpostosDevidos::CalculaValorTotal()
     const db::Currency total = valorDigitado(dbeValor->text()).value_or(db::Currency()) -
                                valorDigitado(dbeRessarcimento->text()).value_or(db::Currency());
     cxDBLabel1->setText(QString::fromStdString(total.toString()));
+}
+
+void TF_ExportarDIEFDetImpostosDevidos::dbeReceitaExit()
+{
+    const QString codigo = dbeReceita->text().trimmed();
+    if (codigo.isEmpty()) {
+        dbtReceita->clear();
+        m_receitaBuscada.clear();
+        return;
+    }
+    if (codigo != m_receitaBuscada)
+        BuscaReceita();
+}
+
+void TF_ExportarDIEFDetImpostosDevidos::BuscaReceita()
+{
+    const QString codigo = dbeReceita->text().trimmed();
+    m_receitaBuscada = codigo;
+    shell::ConsultaDataBase repetida("SELECT 1 FROM telva_fis.dief_anexo_iii x"
+                                     "  JOIN telva_fis.dief_outras_obrigacoes o"
+                                     "    ON o.id_dief_outras_obrigacoes = x.id_dief_outras_obrigacoes"
+                                     " WHERE x.id_apuracao_icms = :apuracao AND CAST(o.codigo AS text) = :codigo"
+                                     "   AND x.id_dief_anexo_iii <> :id");
+    repetida.paramByName("apuracao").setAsInteger(m_idApuracao);
+    repetida.paramByName("codigo").setAsString(codigo.toStdString());
+    repetida.paramByName("id").setAsLargeInt(m_idAnexo ? *m_idAnexo : -1);
+    repetida.open();
+    if (!repetida.isEmpty()) {
+        informa(QStringLiteral("Código da Receita, já informado no Anexo III !"));
+        dbeReceita->setFocus();
+        return;
+    }
+    shell::ConsultaDataBase receita("SELECT descricao FROM telva_fis.dief_outras_obrigacoes"
+                                    " WHERE CAST(codigo AS text) = :codigo");
+    receita.paramByName("codigo").setAsString(codigo.toStdString());
+    receita.open();
+    if (!receita.isEmpty())
+        dbtReceita->setText(QString::fromStdString(receita.fieldByName("descricao").asString()));
+}
+
+void TF_ExportarDIEFDetImpostosDevidos::btnBuscaReceitaClick()
+{
+    QFile sql(QStringLiteral(":/declarations/dief/PesquisaReceita.sql"));
+    if (!sql.open(QIODevice::ReadOnly))
+        throw db::UsageError("DIEF: the search of revenue codes is missing");
+    const db::Variant codigo = framework::F_PesquisaGlobal5->Open(QString::fromUtf8(sql.readAll()).trimmed(), 1, 2, 3,
+                                                                  framework::pgWordSearch, QString());
+    if (codigo.isNull() || codigo.isEmpty()) {
+        dbeReceita->clear();
+        m_receitaBuscada.clear();
+        return;
+    }
+    dbeReceita->setText(QString::fromStdString(codigo.toString()));
+    BuscaReceita();
 }
 
 void TF_ExportarDIEFDetImpostosDevidos::B_GravaClick()

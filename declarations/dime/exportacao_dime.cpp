@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -26,6 +27,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -36,6 +38,13 @@ QPointer<TF_ExportacaoDIME> F_ExportacaoDIME;
 namespace {
 
 constexpr char Prefixo[] = "declarations/dime";
+
+// The description column of the annual complement's grids: "ds" in quadro 80, "descricao" in
+// the others.
+const char* campoDescricao(const std::string& quadro)
+{
+    return quadro == "80" ? "ds" : "descricao";
+}
 
 // The typed columns of each quadro.
 const char* colunasDoQuadro(const std::string& quadro)
@@ -143,15 +152,33 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* AOwner, int CodigoEmpresa, int IdA
     setWindowTitle(QStringLiteral("Declaração de Informações do ICMS e Movimento Econômico"));
     B_Visualiza->setText(QStringLiteral("&Gerar Arquivo"));
     B_Imprime->setVisible(false);
+    const std::string itens = textoSql(Prefixo, "Q_ItensAnuais");
+    {
+        shell::ConsultaDataBase lista(itens);
+        lista.open();
+        for (lista.first(); !lista.eof(); lista.next())
+            m_descricoes[lista.fieldByName("quadro").asString()][lista.fieldByName("id").asInteger()] =
+                lista.fieldByName("ds").asString();
+    }
+    Query1.setDatabaseName(shell::DataBaseName);
+    Query1.setSql("SELECT id, ds FROM (\n" + itens + "\n) i WHERE quadro = :quadro ORDER BY ordem");
     for (std::size_t i = 0; i < Quadros.size(); ++i) {
         auto tabela = std::make_unique<Tabela>();
         tabela->numero = Quadros[i];
         const std::string colunas = colunasDoQuadro(tabela->numero);
         db::Query& q = tabela->consulta;
         q.setDatabaseName(shell::DataBaseName);
-        q.setSql("SELECT id_dime_quadro, id_apuracao_icms, quadro, " + colunas +
-                 " FROM telva_fis.dime_quadro WHERE id_apuracao_icms = :id_apuracao_icms AND quadro = :quadro"
-                 " ORDER BY id_dime_quadro");
+        if (tabela->numero < "80")
+            q.setSql("SELECT id_dime_quadro, id_apuracao_icms, quadro, " + colunas +
+                     " FROM telva_fis.dime_quadro WHERE id_apuracao_icms = :id_apuracao_icms AND quadro = :quadro"
+                     " ORDER BY id_dime_quadro");
+        else
+            // The description of a stored item comes with it; a typed item gets it as typed.
+            q.setSql("SELECT q.id_dime_quadro, q.id_apuracao_icms, q.quadro, q.item, q.conteudo, i.ds AS " +
+                     std::string(campoDescricao(tabela->numero)) +
+                     " FROM telva_fis.dime_quadro q LEFT JOIN (\n" + itens +
+                     "\n) i ON i.quadro = q.quadro AND i.id = q.item"
+                     " WHERE q.id_apuracao_icms = :id_apuracao_icms AND q.quadro = :quadro ORDER BY q.id_dime_quadro");
         q.paramByName("id_apuracao_icms").setAsInteger(v_idApuracaoIcms);
         q.paramByName("quadro").setAsString(tabela->numero);
         std::string valores = colunas;
@@ -180,8 +207,22 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* AOwner, int CodigoEmpresa, int IdA
         m_tabelas[i] = std::move(tabela);
     }
     montaJanela();
-    for (auto& tabela : m_tabelas)
+    for (auto& tabela : m_tabelas) {
         tabela->consulta.open();
+        if (tabela->numero < "80")
+            continue;
+        const std::map<int, std::string>& descricoes = m_descricoes[tabela->numero];
+        const char* campo = campoDescricao(tabela->numero);
+        tabela->consulta.fieldByName("item").onChange = [&descricoes, campo](db::Field& item) {
+            db::Field& descricao = item.dataSet().fieldByName(campo);
+            const auto achado = item.isNull() ? descricoes.end() : descricoes.find(item.asInteger());
+            if (achado == descricoes.end())
+                descricao.clear();
+            else
+                descricao.setAsString(achado->second);
+        };
+    }
+    PageControl3Change();
 }
 
 TF_ExportacaoDIME::~TF_ExportacaoDIME() = default;
@@ -224,6 +265,7 @@ QWidget* TF_ExportacaoDIME::paginaQuadro(Tabela& tabela, const char* numero)
                    {.fieldName = "VALOR_COMPRA", .caption = "Valor Compra", .displayFormat = "###,###0.00"}};
     else
         colunas = {{.fieldName = "ITEM", .caption = "Item", .displayFormat = "0##"},
+                   {.fieldName = QString::fromLatin1(campoDescricao(n)), .caption = "Descrição", .readOnly = true},
                    {.fieldName = "CONTEUDO", .caption = "Contéudo", .displayFormat = "###,###0.00"}};
     tabela.grade->setColumns(colunas);
     db::Query* q = &tabela.consulta;
@@ -298,6 +340,8 @@ void TF_ExportacaoDIME::montaJanela()
     formIcms->addRow(QStringLiteral("Quantidade de Trabalhadores"), edtQuantidadeTrabalhadores);
     auto* quadrosIcms = new QTabWidget(icms);
     auto* quadrosAnuais = new QTabWidget(this);
+    PageControl3 = quadrosAnuais;
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
     for (auto& tabela : m_tabelas) {
         const QString titulo = QStringLiteral("Quadro ") + QString::fromStdString(tabela->numero);
         QTabWidget* destino = tabela->numero < "80" ? quadrosIcms : quadrosAnuais;
@@ -308,7 +352,13 @@ void TF_ExportacaoDIME::montaJanela()
     PageControl1->addTab(quadrosAnuais, QStringLiteral("Declaração Complementar Anual"));
     PageControl1->setTabVisible(1, false);
     conteudo().addWidget(PageControl1, 1);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setMaximum(1);
+    ProgressBar1->setValue(0);
+    conteudo().addWidget(ProgressBar1);
     connect(CheckBox2, &QCheckBox::toggled, this, ui::guard([this] { CheckBox2Click(); }));
+    connect(PageControl3, &QTabWidget::currentChanged, this, ui::guard([this] { PageControl3Change(); }));
 }
 
 void TF_ExportacaoDIME::CheckBox2Click()
@@ -316,6 +366,20 @@ void TF_ExportacaoDIME::CheckBox2Click()
     PageControl1->setTabVisible(1, CheckBox2->isChecked());
     if (CheckBox2->isChecked())
         PageControl1->setCurrentIndex(0);
+}
+
+void TF_ExportacaoDIME::PageControl3Change()
+{
+    const int indice = PageControl3->currentIndex();
+    if (indice < 0)
+        return;
+    const char* numero = Quadros[3 + static_cast<std::size_t>(indice)];
+    Query1.close();
+    Query1.paramByName("quadro").setAsString(numero);
+    Query1.open();
+    db::Query& tabela = quadro(numero);
+    if (tabela.state() == db::DataSetState::Edit || tabela.state() == db::DataSetState::Insert)
+        tabela.post();
 }
 
 QString TF_ExportacaoDIME::respostas() const
@@ -382,13 +446,16 @@ void TF_ExportacaoDIME::B_VisualizaClick(QObject* Sender)
     try {
         executa();
     } catch (const db::SilentAbort&) {
+        ProgressBar1->setValue(0);
         throw;
     } catch (...) {
+        ProgressBar1->setValue(0);
         informa(QStringLiteral("Erro no  Processo !"));
         throw;
     }
     arquivoGerado = true;
     informa(QStringLiteral("Processamento Concluído!"));
+    ProgressBar1->setValue(0);
 }
 
 void TF_ExportacaoDIME::executa()
@@ -413,11 +480,24 @@ void TF_ExportacaoDIME::executa()
         consulta->open();
         return consulta;
     };
-    auto registro = [&](const char* nome) { linhas += gravaLinhasFixas(arquivo, *abre(nome)); };
+    // The progress bar follows the rows of each database query.
+    auto progresso = [&](db::Query& consulta) {
+        ProgressBar1->setMaximum(std::max(consulta.recordCount(), 1));
+        ProgressBar1->setValue(std::min(consulta.recNo(), ProgressBar1->maximum()));
+    };
+    auto registro = [&](const char* nome) {
+        auto consulta = abre(nome);
+        for (consulta->first(); !consulta->eof(); consulta->next()) {
+            progresso(*consulta);
+            gravaLinhaFixa(arquivo, *consulta);
+            ++linhas;
+        }
+    };
     // One line per item column whose 17-digit amount is above zero.
     auto itens = [&](const char* nome, const char* tipoQuadro, int colunas) {
         auto consulta = abre(nome);
         for (consulta->first(); !consulta->eof(); consulta->next()) {
+            progresso(*consulta);
             for (int c = 0; c < colunas; ++c) {
                 const std::string item = consulta->fields(c).asString();
                 if (item.size() != 20)

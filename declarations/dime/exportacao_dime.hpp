@@ -8,7 +8,7 @@
 //
 // The typed tables are kept with the settlement (telva_fis.dime_quadro): they open with what
 // was typed for this settlement before and are saved, in one transaction, at each run that
-// passes its checks.
+// passes its checks. The grids of quadros 80 to 84 show each item's description beside it.
 //
 // A run writes "<path>.parcial" and puts it at the path only when complete; any failure after
 // the checks shows "Erro no  Processo !", leaves no file at the path and is raised again, so
@@ -24,10 +24,12 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <memory>
 
 class QButtonGroup;
 class QCheckBox;
+class QProgressBar;
 class QSpinBox;
 class QTabWidget;
 
@@ -47,6 +49,9 @@ public:
 
     void B_VisualizaClick(QObject* Sender) override;
     void CheckBox2Click();
+    // A tab of the annual complement shown: its item list in Query1, its row being typed
+    // posted.
+    void PageControl3Change();
 
     int v_CodigoEmpresa;
     int v_idApuracaoIcms;
@@ -71,6 +76,11 @@ public:
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox2;
     QTabWidget* PageControl1;
+    QTabWidget* PageControl3;
+    // The rows of each database query as they are written.
+    QProgressBar* ProgressBar1;
+    // The items of the annual complement's tab shown (ID, DS), in the order of the tab.
+    db::Query Query1;
 
     // The typed tables: quadro 12, 46, 47, 80 to 84.
     static constexpr std::array<const char*, 8> Quadros = {"12", "46", "47", "80", "81", "82", "83", "84"};
@@ -86,6 +96,8 @@ private:
     void executa();
 
     std::array<std::unique_ptr<Tabela>, Quadros.size()> m_tabelas;
+    // The description of each item of the annual complement, by quadro and item.
+    std::map<std::string, std::map<int, std::string>> m_descricoes;
 };
 
 extern QPointer<TF_ExportacaoDIME> F_ExportacaoDIME;

@@ -253,6 +253,9 @@ void TF_ExportacaoPGVAT::executa()
 void TF_ExportacaoPGVAT::mostraInconsistencias()
 {
     shell::ConsultaDataBase inconsistencias(textoSql(Prefixo, "Q_Inscricao"));
+    inconsistencias.paramByName("codigo_empresa").setAsInteger(v_CodigoEmpresa);
+    inconsistencias.paramByName("data_inicial").setAsDateTime(v_DataInicial);
+    inconsistencias.paramByName("data_final").setAsDateTime(v_DataFinal);
     inconsistencias.open();
     if (inconsistencias.isEmpty())
         return;
@@ -261,7 +264,7 @@ void TF_ExportacaoPGVAT::mostraInconsistencias()
             ui::MessageKind::Information, ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
         return;
     report::Report RB_Inscricao;
-    RB_Inscricao.setDocumentName(QStringLiteral("Inconsistências Inscrição Estadual"));
+    RB_Inscricao.setDocumentName(QStringLiteral("Inconsistências"));
     RB_Inscricao.setQuery(&inconsistencias);
     report::Group& secao = RB_Inscricao.addGroup("RELATORIO");
     secao.header().setHeight(12);

@@ -15,16 +15,29 @@ participantes AS (
     FROM telva_fis.v_nota_saida_icms n
    WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
      AND CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
-     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND n.cod_sit NOT IN ('02', '03', '04', '05'))
+     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND n.cod_sit NOT IN ('02', '03', '04', '05')
+  UNION ALL
+  -- The suppliers of the fixed assets whose CIAP credit has an instalment in the period, unless
+  -- written off within it.
+  SELECT n.cod_part, n.id_entidade, n.razao_social, n.codigo_bacen, n.tipo_entidade, n.cpf_cnpj, n.rg_inscricao,
+         n.codigo_municipio, n.endereco, n.numero, n.uf, n.origem, n.bairro, n.codigo_entidade, n.cep, n.fone, 2
+    FROM telva_fis.bem b
+    JOIN telva_fis.v_nota_entrada_icms n ON n.id_item_nota = b.id_item_nota
+   WHERE b.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+     AND (b.data_baixa IS NULL OR CAST(b.data_baixa AS date) NOT BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date))
+     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
+                  WHERE c.id_bem = b.id_bem
+                    AND CAST(c.data_movimento AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)))
 SELECT DISTINCT ON (p.cod_part)
        p.cod_part, p.id_entidade, substr(trim(p.razao_social), 1, 100) AS nome,
        lpad(COALESCE(p.codigo_bacen, '1058'), 5, '0') AS cod_pais,
-       CASE WHEN p.tipo_entidade = 'J' THEN translate(p.cpf_cnpj, '.-/', '') ELSE ' ' END AS cnpj,
-       CASE WHEN p.tipo_entidade = 'F' THEN translate(p.cpf_cnpj, '.-/', '') ELSE ' ' END AS cpf,
+       CASE WHEN p.tipo_entidade = 'J' THEN translate(p.cpf_cnpj, '.-/', '') WHEN p.fonte = 2 THEN '' ELSE ' ' END AS cnpj,
+       CASE WHEN p.tipo_entidade = 'F' THEN translate(p.cpf_cnpj, '.-/', '') WHEN p.fonte = 2 THEN '' ELSE ' ' END AS cpf,
        CASE WHEN p.tipo_entidade = 'J' AND upper(trim(COALESCE(p.rg_inscricao, ''))) <> 'ISENTO'
             THEN translate(COALESCE(p.rg_inscricao, ''), '.-/', '')
-            ELSE CASE WHEN p.fonte = 0 THEN '' ELSE ' ' END END AS ie,
-       CASE WHEN p.tipo_entidade = 'E' OR p.uf = 'EX' THEN ' ' ELSE lpad(CAST(p.codigo_municipio AS text), 7, '0') END AS cod_mun,
+            ELSE CASE WHEN p.fonte IN (0, 2) THEN '' ELSE ' ' END END AS ie,
+       CASE WHEN p.tipo_entidade = 'E' OR p.uf = 'EX' THEN CASE WHEN p.fonte = 2 THEN '' ELSE ' ' END
+            ELSE lpad(CAST(p.codigo_municipio AS text), 7, '0') END AS cod_mun,
        ' ' AS suframa, trim(p.endereco) AS "END", substr(trim(p.numero), 1, 10) AS num, p.tipo_entidade AS tipo,
        ' ' AS compl, p.uf, p.origem, trim(p.bairro) AS bairro, p.codigo_entidade AS codigo_cliente,
        p.cep AS cep_dest, p.fone

@@ -13,7 +13,31 @@ itens AS (
     FROM telva_fis.v_nota_saida_icms n
    WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
      AND CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
-     AND n.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'),
+     AND n.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'
+  UNION ALL
+  -- The items of the exports shipped in the period (bill of lading dated in it) whose exit
+  -- documents were issued in the period and are not cancelled.
+  SELECT n.codigo_produto, n.codigo_material, n.ncm, n.descricao, n.unidade_medida, trim(n.cfop)
+    FROM telva_ven.invoice x
+    JOIN telva_ven.container c ON c.id_invoice = x.id_invoice
+    JOIN telva_ven.pedido p ON p.sequencial_pedido = c.sequencial_pedido AND p.situacao = 'F'
+    JOIN telva_mat.nota_saida s ON s.sequencial_pedido = p.sequencial_pedido
+    JOIN telva_fis.v_nota_saida_icms n ON n.id_nota_fiscal = s.id_nota_fiscal
+   WHERE CAST(x.data_bl AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
+     AND n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+     AND CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
+     AND n.cod_sit NOT IN ('02', '03', '04', '05')
+  UNION ALL
+  -- The items of the entry notes of the fixed assets whose CIAP credit has an instalment in the
+  -- period, unless written off within it.
+  SELECT n.codigo_produto, n.codigo_material, n.ncm, n.descricao, n.unidade_medida, trim(n.cfop)
+    FROM telva_fis.bem b
+    JOIN telva_fis.v_nota_entrada_icms n ON n.id_item_nota = b.id_item_nota
+   WHERE b.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+     AND (b.data_baixa IS NULL OR CAST(b.data_baixa AS date) NOT BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date))
+     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap cc
+                  WHERE cc.id_bem = b.id_bem
+                    AND CAST(cc.data_movimento AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date))),
 codigos AS (
   SELECT CASE WHEN COALESCE(trim(i.codigo_produto), '') <> '' THEN regexp_replace(trim(i.codigo_produto), '^M', '99')
               ELSE '99' || CAST(i.codigo_material AS text) END AS cod_merc, i.*

@@ -6,15 +6,23 @@
 
 #include "declarations/dief/exportacao_dief.hpp"
 #include "declarations/dief/exportar_dief_det_impostos_devidos.hpp"
+#include "framework/pesquisa_global.hpp"
+#include "framework/pesquisa_global5.hpp"
+#include "platform/ui/data_grid.hpp"
 #include "shell/data_base.hpp"
 #include "shell/module_error.hpp"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <map>
 
 namespace declaracoestest {
@@ -200,6 +208,179 @@ TEST_F(ArquivoDIEF, FailureRaisesItsTextAndLeavesTheRowAndThePathAsBefore)
                      " CAST(arquivo_dief IS NULL AS text) FROM telva_fis.apuracao_icms"),
               "true");
     EXPECT_TRUE(linha.fieldByName("USUARIO_GERACAO_DIEF").isNull());
+}
+
+// The previous year of a February settlement: the stock and expense accounts of the company
+// group, the listed branches (the head office and the company's active branches), and the
+// codes each account adds to.
+class AnoAnterior : public ArquivoDIEF {
+protected:
+    AnoAnterior()
+    {
+        exec("UPDATE telva_fis.apuracao_icms SET mes = 2, data_inicial = '2024-02-01', data_final = '2024-02-29'");
+        linha.close();
+        linha.open();
+        exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, grupo_contas,"
+             " tipo_classificacao) VALUES (101, 22, '1131', '01', 'A'), (102, 22, '1132', '01', 'A'),"
+             " (103, 22, '1133', '01', 'A'), (104, 22, '1134', '01', 'D'), (111, 22, '4101', '04', 'D'),"
+             " (112, 22, '4102', '04', 'C'), (113, 22, '4103', '04', 'A')");
+        exec("INSERT INTO telva_fis.estoque_contas_dief VALUES (101, 1), (102, 2), (103, 3), (104, 1)");
+        exec("INSERT INTO telva_fis.despesas_contas_dief VALUES (111, 1), (112, 10), (113, 2)");
+        // Branch 5 is the company's and active; 6 is inactive; 7 belongs to another company.
+        exec("INSERT INTO telva_fis.filial (id_filial, codigo_empresa, codigo_empresa_filial, coligada, ativo) VALUES"
+             " (5, 22, 23, 0, 1), (6, 22, 24, 0, 0), (7, 99, 25, 0, 1)");
+        exec("INSERT INTO telva_fis.saldo_conta (id_saldo_conta, codigo_conta_contabil, id_filial, data, total_debito,"
+             " total_credito) VALUES"
+             " (1, 101, 0, '2022-12-31', 1000, 0), (2, 101, 5, '2022-06-01', 200, 0), (3, 101, 6, '2022-06-01', 5000, 0),"
+             " (4, 101, 7, '2023-06-01', 3000, 0), (5, 101, NULL, '2023-05-01', 300, 100), (6, 101, 0, '2024-01-15', 777, 0),"
+             " (7, 102, 0, '2023-03-01', 50, 0), (8, 103, 0, '2022-01-01', 400, 0), (9, 104, 0, '2023-01-01', 900, 0),"
+             " (10, 111, 0, '2022-12-31', 500, 0), (11, 111, 5, '2023-07-01', 1234.50, 0),"
+             " (12, 112, 0, '2023-08-01', 100.25, 0), (13, 113, 0, '2023-08-01', 999, 0)");
+    }
+    static std::string valor(const char* centavos) { return std::string(14 - std::strlen(centavos), '0') + centavos; }
+};
+
+TEST_F(AnoAnterior, FebruaryShowsThePreviousYearAndWritesItsBalances)
+{
+    abre();
+    const int pagina = janela->pgcImpostos->indexOf(janela->tbsAnoAnterior);
+    EXPECT_TRUE(janela->pgcImpostos->isTabVisible(pagina));
+    EXPECT_FALSE(janela->cbxGeraDados->isChecked());
+    EXPECT_EQ(janela->pgcImpostos->currentWidget(), janela->tbsApuracaoICMS);
+    janela->pgcImpostos->setCurrentIndex(pagina);
+    janela->cbxGeraDados->setChecked(true);
+    ASSERT_TRUE(janela->Q_Estoque.active());
+    EXPECT_EQ(janela->Q_Estoque.recordCount(), 3);
+    EXPECT_EQ(janela->Q_Despesas.recordCount(), 10);
+    EXPECT_EQ(janela->grdEstoque->footerText(1), "1.600,00");
+    EXPECT_EQ(janela->grdEstoque->footerText(2), "1.850,00");
+    EXPECT_EQ(janela->grdDespesas->footerText(1), "1.834,75");
+    // The choice holds when the user leaves the page before the run.
+    janela->pgcImpostos->setCurrentWidget(janela->tbsAnexoIII);
+    gera();
+    ASSERT_TRUE(janela->arquivoGerado);
+    const auto arquivo = linhas(caminho);
+    // Stock: code 1 opens with 1000 of the head office and 200 of branch 5 and moves 200 in
+    // the year; code 2 only moves; code 3 is listed but left out of the totals.
+    EXPECT_EQ(doTipo(arquivo, "8814"),
+              std::vector<std::string>{"8814" + valor("120000") + valor("0") + valor("40000") + valor("120000")});
+    EXPECT_EQ(doTipo(arquivo, "8815"),
+              std::vector<std::string>{"8815" + valor("140000") + valor("5000") + valor("40000") + valor("145000")});
+    std::string despesas = "8813" + valor("173450");
+    for (int codigo = 2; codigo <= 9; ++codigo)
+        despesas += valor("0");
+    despesas += valor("10025") + valor("183475");
+    EXPECT_EQ(doTipo(arquivo, "8813"), std::vector<std::string>{despesas});
+    EXPECT_EQ(despesas.size(), 158u);
+    EXPECT_EQ(doTipo(arquivo, "8812").at(0), "8812" + std::string(42, '0'));
+    EXPECT_EQ(scalar("SELECT gera_dados_ano_anterior FROM telva_fis.apuracao_icms"), "1");
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) FROM telva.clausula_in"
+                     " WHERE chave = 55"),
+              "0,5");
+}
+
+TEST_F(AnoAnterior, UntickedOrOutsideFebruaryTheRecordsAreZeroFilled)
+{
+    for (const int mes : {2, 3}) {
+        SCOPED_TRACE(mes);
+        exec("UPDATE telva_fis.apuracao_icms SET mes = " + std::to_string(mes));
+        linha.close();
+        linha.open();
+        abre();
+        EXPECT_EQ(janela->pgcImpostos->isTabVisible(janela->pgcImpostos->indexOf(janela->tbsAnoAnterior)), mes == 2);
+        gera();
+        ASSERT_TRUE(janela->arquivoGerado);
+        const auto arquivo = linhas(caminho);
+        EXPECT_EQ(doTipo(arquivo, "8813").at(0), "8813" + std::string(154, '0'));
+        EXPECT_EQ(doTipo(arquivo, "8814").at(0), "8814" + std::string(56, '0'));
+        EXPECT_EQ(doTipo(arquivo, "8815").at(0), "8815" + std::string(56, '0'));
+        EXPECT_EQ(scalar("SELECT gera_dados_ano_anterior FROM telva_fis.apuracao_icms"), "0");
+    }
+}
+
+TEST_F(ArquivoDIEF, SummaryGridsShowTheSettlementAndFollowItWhenThePageIsShownAgain)
+{
+    abre();
+    auto valores = [](db::Query& q) {
+        std::vector<std::string> v;
+        for (q.first(); !q.eof(); q.next())
+            v.push_back(q.fieldByName("ordem").asString() + "=" + q.fieldByName("valor").asString());
+        return v;
+    };
+    EXPECT_EQ(janela->Q_88_Subtipo18_B.recordCount(), 10);
+    EXPECT_EQ(janela->Q_88_Subtipo19_B.recordCount(), 17);
+    EXPECT_EQ(janela->Q_88_Subtipo20_B.recordCount(), 9);
+    EXPECT_EQ(valores(janela->Q_88_Subtipo18_B).front(), "1=180");
+    EXPECT_EQ(valores(janela->Q_88_Subtipo18_B).back(), "10=180");
+    EXPECT_EQ(valores(janela->Q_88_Subtipo19_B).front(), "1=50");
+    EXPECT_EQ(valores(janela->Q_88_Subtipo20_B),
+              (std::vector<std::string>{"1=130", "2=0", "3=0", "4=0", "5=0", "6=130", "7=0", "8=130", "9=0"}));
+    janela->Q_88_Subtipo20_B.first();
+    EXPECT_EQ(janela->Q_88_Subtipo20_B.fieldByName("discriminacao").asString(), "Saldo Devedor");
+    exec("UPDATE telva_fis.apuracao_icms SET deducao = 30, imposto_recolher = 100");
+    janela->pgcImpostos->setCurrentWidget(janela->tbsAnexoIII);
+    janela->pgcImpostos->setCurrentWidget(janela->tbsApuracaoICMS);
+    EXPECT_EQ(valores(janela->Q_88_Subtipo20_B)[5], "6=100");
+    EXPECT_EQ(valores(janela->Q_88_Subtipo20_B)[7], "8=100");
+}
+
+TEST_F(ArquivoDIEF, RevenueCodeSearchTakesTheChosenCodeAndACancelledOneClearsIt)
+{
+    abre();
+    anexo("1113", "10,00");
+    std::vector<std::string> listadas;
+    auto escolhe = [&](const char* codigo) {
+        return [&, codigo](QWidget& w) {
+            auto& dialogo = dynamic_cast<framework::TF_PesquisaGlobal5&>(w);
+            listadas.clear();
+            for (dialogo.Query.first(); !dialogo.Query.eof(); dialogo.Query.next())
+                listadas.push_back(dialogo.Query.fields(0).asString());
+            if (!codigo) {
+                dialogo.B_Cancela->click();
+                return dialogo.modalResult();
+            }
+            EXPECT_TRUE(dialogo.Query.locate("Código", {db::Variant(std::atoi(codigo))}));
+            dialogo.B_OK->click();
+            return dialogo.modalResult();
+        };
+    };
+    QString descricao;
+    QString codigo;
+    user->onModal([&](QWidget& w) {
+        auto& registro = dynamic_cast<declaracoes::TF_ExportarDIEFDetImpostosDevidos&>(w);
+        user->onModal(escolhe("1120"));
+        registro.btnBuscaReceita->click();
+        descricao = registro.dbtReceita->text();
+        registro.dbeValor->setText("7,00");
+        registro.B_Grava->click();
+        return registro.modalResult();
+    });
+    janela->btnIncluirAnexoIIIClick();
+    EXPECT_EQ(listadas, (std::vector<std::string>{"1113", "1120"}));
+    EXPECT_EQ(descricao, "ICMS DIFAL");
+    EXPECT_EQ(scalar("SELECT string_agg(o.codigo || '=' || x.valor, ',' ORDER BY x.id_dief_anexo_iii)"
+                     " FROM telva_fis.dief_anexo_iii x JOIN telva_fis.dief_outras_obrigacoes o USING (id_dief_outras_obrigacoes)"),
+              "1113=10.00,1120=7.00");
+
+    // A code the annex has already is refused as soon as it is typed; a cancelled search
+    // clears the code, and the row is not saved without one.
+    user->clear();
+    user->onModal([&](QWidget& w) {
+        auto& registro = dynamic_cast<declaracoes::TF_ExportarDIEFDetImpostosDevidos&>(w);
+        registro.dbeReceita->setText("1120");
+        registro.dbeReceitaExit();
+        EXPECT_EQ(user->lastMessage().text, QStringLiteral("Código da Receita, já informado no Anexo III !"));
+        user->onModal(escolhe(nullptr));
+        registro.btnBuscaReceita->click();
+        codigo = registro.dbeReceita->text();
+        registro.dbeValor->setText("1,00");
+        registro.B_Grava->click();
+        return ui::ModalResult::Cancel;
+    });
+    janela->btnIncluirAnexoIIIClick();
+    EXPECT_EQ(codigo, "");
+    EXPECT_EQ(user->lastMessage().text, QStringLiteral("Informe o Campo Receita! "));
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva_fis.dief_anexo_iii"), "2");
 }
 
 }

@@ -9,9 +9,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QProgressBar>
+#include <QTabWidget>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 namespace declaracoestest {
@@ -191,6 +194,58 @@ TEST_F(ArquivoDIME, AnnualComplementLinesFollowTheDeclaration)
     const auto arquivo = linhas(caminho);
     EXPECT_EQ(doTipo(arquivo, "80"), std::vector<std::string>{"8080010" + std::string(11, '0') + "123456"});
     EXPECT_EQ(doTipo(arquivo, "84"), std::vector<std::string>{"8484499" + std::string(17, '0')});
+}
+
+TEST_F(ArquivoDIME, AnnualComplementGridsDescribeEachItemAndTheTabListsItsItems)
+{
+    abre();
+    janela->CheckBox2->setChecked(true);
+    auto listadas = [&] {
+        std::vector<int> ids;
+        for (janela->Query1.first(); !janela->Query1.eof(); janela->Query1.next())
+            ids.push_back(janela->Query1.fieldByName("id").asInteger());
+        return ids;
+    };
+    EXPECT_EQ(listadas(), (std::vector<int>{10, 20, 30}));
+    janela->PageControl3->setCurrentIndex(4);
+    const std::vector<int> itens84 = listadas();
+    ASSERT_EQ(itens84.size(), 16u);
+    EXPECT_EQ(itens84[2], 431) << "the tab's own order";
+    EXPECT_EQ(itens84.back(), 499);
+
+    struct Caso {
+        const char* quadro;
+        const char* campo;
+        int item;
+        const char* descricao;
+    };
+    for (const Caso& c : {Caso{"80", "ds", 20, "Estoque no fim do exercicio "},
+                          Caso{"81", "descricao", 111, "(+) Disponibilidades"},
+                          Caso{"84", "descricao", 431, "(+) Combustíveis e Lubrificantes"},
+                          Caso{"83", "descricao", 999, ""}}) {
+        SCOPED_TRACE(c.quadro);
+        digita(c.quadro, {{"ITEM", db::Variant(c.item)}, {"CONTEUDO", db::Variant(1.0)}});
+        EXPECT_EQ(janela->quadro(c.quadro).fieldByName(c.campo).asString(), c.descricao);
+    }
+    // A changed item takes the description of the new one.
+    db::Query& q81 = janela->quadro("81");
+    q81.edit();
+    q81.fieldByName("ITEM").setValue(db::Variant(199));
+    q81.post();
+    EXPECT_EQ(q81.fieldByName("descricao").asString(), "(=) Total Geral do Ativo");
+
+    // The progress bar follows the rows of the queries and is back at 0 at the end.
+    int maior = 0;
+    QObject::connect(janela->ProgressBar1, &QProgressBar::valueChanged, [&](int v) { maior = std::max(maior, v); });
+    gera();
+    ASSERT_TRUE(janela->arquivoGerado);
+    EXPECT_GT(maior, 0);
+    EXPECT_EQ(janela->ProgressBar1->value(), 0);
+
+    // Stored rows show their description when the window opens again.
+    abre();
+    EXPECT_EQ(janela->quadro("84").fieldByName("descricao").asString(), "(+) Combustíveis e Lubrificantes");
+    EXPECT_EQ(janela->quadro("81").fieldByName("descricao").asString(), "(=) Total Geral do Ativo");
 }
 
 TEST_F(ArquivoDIME, FailureShowsItsMessageLeavesNoFileAndIsRaised)

@@ -5,7 +5,9 @@
 #include "tests/declarations/declaracoes_fixture.hpp"
 
 #include "declarations/pgvat/exportacao_pgvat.hpp"
+#include "declarations/common/fixed_width_lines.hpp"
 #include "platform/db/errors.hpp"
+#include "shell/data_base.hpp"
 #include "shell/state_registration.hpp"
 
 #include <QAbstractButton>
@@ -14,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <tuple>
 #include <sstream>
 
 namespace declaracoestest {
@@ -168,6 +171,92 @@ TEST_F(ArquivoPGVAT, FailedRunLeavesNoFileNoStagingAndSaysSo)
     EXPECT_FALSE(existe(caminho + ".parcial"));
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao tentar gerar o arquivo!")});
     EXPECT_EQ(scalar("SELECT count(*) FROM telva_nfe.temp_pgvat_0150"), "0");
+}
+
+TEST_F(ArquivoPGVAT, FixedAssetsAndExportsAddTheirParticipantsAndItems)
+{
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade)"
+         " VALUES (12, 120, 'FORNECEDOR MAQUINA', 'F', '987.654.321-00', 'PE', 1),"
+         " (13, 130, 'FORNECEDOR BAIXADO', 'J', '11.222.333/0001-81', 'PE', 1)");
+    // (note, entity, direction, date, kind of document, CFOP, product)
+    for (const auto& [id, entidade, tipo, data, registro, cfop, produto] :
+         std::initializer_list<std::tuple<int, int, int, const char*, const char*, const char*, const char*>>{
+             {4, 12, 0, "2023-10-05", "C100", "1551", "M777"},  // fixed asset with an instalment in March
+             {5, 13, 0, "2023-11-05", "C100", "1551", "M888"},  // fixed asset written off in March
+             {6, 11, 1, "2024-03-20", "C800", "7101", "P555"},  // export shipped in March
+             {7, 11, 1, "2024-03-20", "C800", "7101", "P556"},  // order not invoiced
+             {8, 11, 1, "2024-03-20", "C800", "7101", "P557"}}) {  // shipped in April
+        const std::string i = std::to_string(id);
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, modelo, serie,"
+             " documento, data_emissao, data_saida_entrada, id_entidade, uf, situacao_nfe, valor_total, registro_efd)"
+             " VALUES (" + i + ", 21, " + std::to_string(tipo) + ", '55', '1', " + i + ", '" + data + "', '" + data +
+             "', " + std::to_string(entidade) + ", 'PE', 'A', 500, '" + registro + "')");
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, codigo_produto,"
+             " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil) VALUES (" + i + ", " + i +
+             ", 1, '" + cfop + "', '" + produto + "', 'ITEM " + produto + "', '84221100', 'UN', 1, 500, 500)");
+    }
+    exec("INSERT INTO telva_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, id_item_nota, data_baixa) VALUES"
+         " (1, 21, 'B1', 'EMPACOTADORA', 4, NULL), (2, 21, 'B2', 'PRENSA', 5, '2024-03-20')");
+    exec("INSERT INTO telva_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, data_movimento, valor_icms)"
+         " VALUES (1, 1, '2024-03-15', 10), (2, 2, '2024-03-15', 10)");
+    exec("INSERT INTO telva_ven.pedido (sequencial_pedido, codigo_empresa, situacao) VALUES (1, 21, 'F'), (2, 21, 'A'),"
+         " (3, 21, 'F')");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, sequencial_pedido)"
+         " VALUES (1, 6, 21, 1), (2, 7, 21, 2), (3, 8, 21, 3)");
+    exec("INSERT INTO telva_ven.invoice (id_invoice, data_bl) VALUES (1, '2024-03-25'), (2, '2024-03-25'),"
+         " (3, '2024-04-02')");
+    exec("INSERT INTO telva_ven.container (id_container, id_invoice, sequencial_pedido) VALUES (1, 1, 1), (2, 2, 2),"
+         " (3, 3, 3)");
+    abre();
+    gera();
+    ASSERT_TRUE(janela->arquivoGerado);
+    const auto arquivo = linhas(caminho);
+    std::vector<std::string> itens;
+    for (const auto& l : doTipo(arquivo, "0300"))
+        itens.push_back(campos(l).at(1));
+    EXPECT_EQ(itens, (std::vector<std::string>{"99123", "99777", "P555", "P9"}));
+    // The fixed asset's supplier, a natural person: no registration.
+    EXPECT_THAT(doTipo(arquivo, "0150"),
+                testing::Contains(testing::StartsWith("0150|12|FORNECEDOR MAQUINA|01058|98765432100||PE|")));
+    EXPECT_THAT(doTipo(arquivo, "0150"), testing::Not(testing::Contains(testing::HasSubstr("BAIXADO"))));
+    EXPECT_EQ(doTipo(arquivo, "0990").at(0), "0990|" + std::to_string(2 + doTipo(arquivo, "0150").size() + 4 + 1));
+}
+
+TEST_F(ArquivoPGVAT, ReportShowsWhatTheLastEfdRunOfTheSessionLeft)
+{
+    exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, efd_registro0200)"
+         " VALUES (1, 'COMPRAS', 1)");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome) VALUES (77, 'CHAPA SEM NCM')");
+    exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, modelo, serie, documento,"
+         " data_emissao, data_saida_entrada, id_entidade, uf, situacao_nfe, valor_total, categoria) VALUES"
+         " (7, 21, 0, '55', '1', 7, '2024-02-28', '2024-03-02', 10, 'PE', 'A', 10, 1)");
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, codigo_material, descricao,"
+         " ncm, quantidade, total_item) VALUES (7, 7, 1, '1102', 55, 'PARAFUSO SEM NCM', NULL, 1, 10)");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, id_nota_fiscal, codigo_empresa) VALUES (900, 2, 21)");
+    exec("INSERT INTO telva.clausula_in (chave, numero) VALUES (8, 77), (12, 900)");
+    exec("INSERT INTO telva.clausula_in (chave, caracter) VALUES (9, 'PARAFUSO SEM NCM'), (9, 'OUTRO ITEM')");
+    user->queueAnswer(ui::ModalResult::No);
+    abre();
+    gera();
+    // No participant failed its check, yet the run asks: the report has the EFD sections.
+    EXPECT_THAT(mensagens(), testing::ElementsAre(
+                                 QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?"),
+                                 QStringLiteral("Processamento Concluído!")));
+    shell::ConsultaDataBase relatorio(declaracoes::textoSql("declarations/pgvat", "Q_Inscricao"));
+    relatorio.paramByName("codigo_empresa").setAsInteger(21);
+    relatorio.paramByName("data_inicial").setAsDateTime(db::DateTime::fromDate(2024, 3, 1));
+    relatorio.paramByName("data_final").setAsDateTime(db::DateTime::fromDate(2024, 3, 31));
+    relatorio.open();
+    std::vector<std::string> secoes;
+    for (relatorio.first(); !relatorio.eof(); relatorio.next())
+        secoes.push_back(relatorio.fieldByName("relatorio").asString() + "|" +
+                         relatorio.fieldByName("coluna_codigo").asString() + "|" +
+                         relatorio.fieldByName("codigo").asString() + "|" + relatorio.fieldByName("nome").asString());
+    EXPECT_EQ(secoes, (std::vector<std::string>{
+                          "Inconsistências NCM|Código|55|PARAFUSO SEM NCM",
+                          "Inconsistências NCM|Código|77|CHAPA SEM NCM",
+                          "Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF|"
+                          "Número Nota Saída|2|1"}));
 }
 
 }
