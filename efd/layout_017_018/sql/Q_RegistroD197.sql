@@ -34,11 +34,12 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND e.diferencial_aliquota_icms > 0
        AND COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
     UNION
-    -- Fundersul of exit items, under the code block C gives it.
+    -- Fundersul of exit items, under the code block C gives it; a cancelled document owes none.
     SELECT 'MS70000002', ' ', telva_fis.efd_codigo_item(s.codigo_material, s.codigo_produto),
            '0,00', '0,00', replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
       FROM itens s
      WHERE s.tipo_documento = 1
+       AND s.valida
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
        AND s.valor_fundersul > 0
     UNION

@@ -255,6 +255,11 @@ TEST_F(BlocoD, DocumentAdjustmentsFollowTheFirstObservationAndCat66ItsOwn)
     const auto fundersul = doDocumento("42");
     ASSERT_EQ(codigos(fundersul), "D100 D190 D195 D197");
     EXPECT_EQ(fundersul[3].fields, (Campos{"D197", "MS70000002", "", "FRETE", "0,00", "0,00", "3,45", "0,00"}));
+    // The items the adjustments name are items of block 0.
+    bool item = false;
+    for (const EfdLine& line : withCode(linhas(), "0200"))
+        item = item || line.field(2) == "FRETE";
+    EXPECT_TRUE(item);
     // The item without an adjustment code goes to the inconsistency report (key 16).
     EXPECT_EQ(testsupport::scalar(host, "SELECT string_agg(DISTINCT CAST(CAST(numero AS integer) AS varchar), ',')"
                                         " FROM telva.clausula_in WHERE chave = 16"),
@@ -306,7 +311,7 @@ TEST_F(BlocoD, DocumentOfACompanyWithoutPostalCodeIsLeftOut)
     EXPECT_EQ(linha("D001").field(2), "1");
 }
 
-TEST_F(BlocoD, UnitsOfTheServicesTakenAreListed)
+TEST_F(BlocoD, CarrierAndUnitOfAServiceTakenAreInBlockZero)
 {
     documento(8071, 0, "57", 71);
     item(8071, 1, "1352", "unidade_medida = 'SV'");
@@ -319,7 +324,10 @@ TEST_F(BlocoD, UnitsOfTheServicesTakenAreListed)
     for (const EfdLine& line : withCode(linhas(), "0190"))
         listada = listada || line.field(2) == "SV";
     EXPECT_TRUE(listada);
-    EXPECT_EQ(withCode(linhas(), "0150").size(), 1u);
+    // Its carrier is a participant of block 0.
+    const auto participantes = withCode(linhas(), "0150");
+    ASSERT_EQ(participantes.size(), 1u);
+    EXPECT_EQ(participantes.front().field(2), "600");
 }
 
 }
