@@ -140,11 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Modelo{"CteOs", 1, "67", "D100 D190"}),
     [](const testing::TestParamInfo<Modelo>& info) { return std::string(info.param.label); });
 
+// A CT-e issued again (two records) is still one document: the latest record counts.
 TEST_F(BlocoD, CteFieldsComeFromTheIssuedCteAndTheDocument)
 {
     exec("INSERT INTO telva_fis.cte (id_cte, codigo_empresa, sequencial_nota_saida, numero, serie, data_emissao,"
          " chave_acesso, id_cidade_inicio, id_cidade_fim) VALUES"
-         " (1, 1, 8011, 11, '1', '2024-01-10', '" + std::string(44, '3') + "', 9002, 9003)");
+         " (1, 1, 8011, 11, '1', '2024-01-10', '" + std::string(44, '2') + "', 9001, 9001),"
+         " (2, 1, 8011, 11, '1', '2024-01-10', '" + std::string(44, '3') + "', 9002, 9003)");
     documento(8011, 1, "57", 11, "id_entidade = 601, modalidade_frete = 1, observacoes = 'Frete a pagar',"
                                  " data_saida_entrada = '2024-01-11'");
     item(8011, 1, "6353", "valor_icms_isentas = 100, cod_cta_item = '3.1.01', valor_reducao_base_calculo = 123456.78");
