@@ -1,7 +1,7 @@
 /* The adjustments from the transport document under its D195 line: under the first line those
    of the document (rate differential of entry items, Fundersul of exit items), under a CAT 66
    observation its own CAT 66 adjustments. The items are read from the tables the fiscal
-   document views join. */
+   document views join; two items of equal values are two adjustments, each listed. */
 WITH itens AS (
   SELECT i.*, n.tipo_documento, n.data_emissao, n.codigo_empresa, n.categoria,
          COALESCE(NULLIF(n.cod_sit, ''), CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
@@ -33,7 +33,7 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND e.valida
        AND e.diferencial_aliquota_icms > 0
        AND COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
-    UNION
+    UNION ALL
     -- Fundersul of exit items, under the code block C gives it; a cancelled document owes none.
     SELECT 'MS70000002', ' ', telva_fis.efd_codigo_item(s.codigo_material, s.codigo_produto),
            '0,00', '0,00', replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
@@ -42,7 +42,7 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND s.valida
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
        AND s.valor_fundersul > 0
-    UNION
+    UNION ALL
     -- CAT 66 adjustments of the observation.
     SELECT substr(x.cod_ajuste, 1, 10), COALESCE(NULLIF(x.decricao, ''), ' '), ' ',
            replace(to_char(trunc(sum(COALESCE(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),

@@ -232,6 +232,8 @@ TEST_F(BlocoD, DocumentAdjustmentsFollowTheFirstObservationAndCat66ItsOwn)
     item(8041, 1, "2353", "diferencial_aliquota_icms = 5, base_calculo_icms_diferencial = 100,"
                           " aliquota_icms_diferencial = 5, valor_icms_diferencial = 5, cod_ajuste_difal = 'MS70000001'");
     item(8041, 2, "2353", "diferencial_aliquota_icms = 5, valor_icms_diferencial = 5");
+    item(8041, 3, "2353", "diferencial_aliquota_icms = 5, base_calculo_icms_diferencial = 100,"
+                          " aliquota_icms_diferencial = 5, valor_icms_diferencial = 5, cod_ajuste_difal = 'MS70000001'");
     documento(8042, 1, "57", 42);
     item(8042, 1, "5353", "valor_fundersul = 3.456");
     exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
@@ -249,6 +251,8 @@ TEST_F(BlocoD, DocumentAdjustmentsFollowTheFirstObservationAndCat66ItsOwn)
             observacoes.push_back(line.fields);
     EXPECT_EQ(observacoes, (std::vector<Campos>{
                                {"D195", "000001", "Dif. Aliquota no vr de 5,00"},
+                               // Items 1 and 3 are alike: each is an adjustment of its own.
+                               {"D197", "MS70000001", "", "FRETE", "100,00", "5,00", "0,00", "5,00"},
                                {"D197", "MS70000001", "", "FRETE", "100,00", "5,00", "0,00", "5,00"},
                                {"D195", "000002", "Ajuste CAT 66"},
                                {"D197", "MS50000001", "CAT 66", "", "100,00", "12,00", "12,00", "0,00"},
