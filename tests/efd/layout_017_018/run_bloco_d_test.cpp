@@ -303,6 +303,20 @@ TEST_F(BlocoD, CommunicationInvoiceIsOneD500WhateverItsAccounts)
     expectBlockDFollowsTheGuide();
 }
 
+TEST_F(BlocoD, ProfileBListsOnlyTheCommunicationInvoicesTaken)
+{
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'B' WHERE codigo_empresa = 1");
+    documento(8053, 1, "22", 53, "", "D500");
+    item(8053, 1, "6303");
+    documento(8054, 0, "22", 54, "", "D500");
+    item(8054, 1, "1303");
+
+    gera();
+
+    EXPECT_TRUE(doDocumento("53").empty());
+    EXPECT_EQ(codigos(doDocumento("54")), "D500 D590");
+}
+
 TEST_F(BlocoD, DocumentOfACompanyWithoutPostalCodeIsLeftOut)
 {
     // A company of the same CNPJ and registration, without a postal code.
