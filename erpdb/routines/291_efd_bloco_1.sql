@@ -103,7 +103,8 @@ LANGUAGE sql STABLE AS $$
        AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
        AND v.codigo_gia IS NOT NULL
        AND v.uf = e.uf
-       AND COALESCE(v.tipo_entidade, '') NOT IN ('A', 'C')
+       AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe
+                        WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa IN ('A', 'C'))
   ),
   transportes AS (
     SELECT DISTINCT ON (v.id_nota_fiscal)

@@ -20,7 +20,8 @@ WITH itens AS (
   SELECT telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto), v.codigo_material,
          NULLIF(regexp_replace(COALESCE(v.ncm, ''), '[^0-9]', '', 'g'), ''), NULLIF(trim(v.unidade_medida), ''), v.descricao
     FROM telva_fis.v_nota_entrada_icms v
-   WHERE v.origem = 'FE' AND v.codigo_gia IS NOT NULL AND COALESCE(v.tipo_entidade, '') <> 'A'
+   WHERE v.origem = 'FE' AND v.codigo_gia IS NOT NULL
+     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa = 'A')
      AND v.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
      AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
      AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
