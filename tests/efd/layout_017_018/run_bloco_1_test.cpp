@@ -144,6 +144,33 @@ TEST_F(Exportacoes, ByClearanceDateAShipmentOfTheMonthBeforeCounts)
                                      "28122023", "05012024", "10", "249"}));
 }
 
+TEST_F(Exportacoes, CancelledDocumentsOfAnExportCountOnlyWhenTheSettlementTakesThem)
+{
+    // A second document of the direct container, cancelled, of another product.
+    nota(5, 1, 504, "2024-01-09", 500, {3}, "sequencial_pedido = 10, situacao_nfe = 'C'");
+    exec("UPDATE telva_nfe.item_nota SET codigo_produto = 'P2' WHERE id_nota_fiscal = 5");
+    for (const int considera : {0, 1}) {
+        SCOPED_TRACE(considera);
+        exec("UPDATE telva_fis.apuracao_icms SET considera_nota_cancelada_1100 = " + std::to_string(considera) +
+             " WHERE id_apuracao_icms = 10");
+        gera();
+        std::vector<std::string> documentos;
+        for (const Campos& c : doRegistro("1105"))
+            documentos.push_back(c[2] + "/" + c[5]);
+        std::vector<std::string> itens;
+        for (const Campos& c : doRegistro("0200"))
+            itens.push_back(c[0]);
+        if (considera == 1) {
+            EXPECT_EQ(documentos, (std::vector<std::string>{"501/P1", "502/P1", "504/P2"}));
+            // The cancelled document is no item of the period's documents: 0200 lists it for 1105.
+            EXPECT_EQ(itens, (std::vector<std::string>{"P1", "P2"}));
+        } else {
+            EXPECT_EQ(documentos, (std::vector<std::string>{"501/P1", "502/P1"}));
+            EXPECT_EQ(itens, (std::vector<std::string>{"P1"}));
+        }
+    }
+}
+
 TEST_F(Bloco1, ValuesAddedPerMunicipalityCountEachTransportDocumentOnce)
 {
     exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_1400 = 1 WHERE id_apuracao_icms = 10");

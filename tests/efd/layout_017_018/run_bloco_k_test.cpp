@@ -281,7 +281,7 @@ TEST_F(BlocoK, ReclassificationsAndCarcassQuartersKeepToTheCompaniesOfTheFile)
     EXPECT_EQ(linha("K235").fields, (std::vector<std::string>{"K235", "06012024", "603", "50,000", ""}));
 }
 
-TEST_F(BlocoK, JointProductionMatchesTheProductsOfThisRunOnly)
+TEST_F(BlocoK, JointProductionConsumesForTheProductsOfThisRunAndTheCompaniesOfTheFile)
 {
     estoque(1, 501, 1, "100");
     // 603 and 604 share raw-material group 1; 603 has a technical sheet.
@@ -291,15 +291,24 @@ TEST_F(BlocoK, JointProductionMatchesTheProductsOfThisRunOnly)
     ordem(101, 1, "2024-01-05", "2024-01-06", "602", "20", "producao_conjunta = 1");
     exec("INSERT INTO telva_pec.pesagem_desossa (id_pesagem_desossa, id_tabela_pcp, codigo_produto, data_pesagem, peso)"
          " VALUES (1, 101, '604', '2024-01-05', 8)");
+    // Carcass quarters of 602 turned into 603: by the joint order of company 1, and by one of
+    // company 2, which is not of this file.
+    ordem(102, 2, "2024-01-05", "2024-01-06", "603", "40", "producao_conjunta = 1");
+    exec("INSERT INTO telva_pcp.quarteio (id_quarteio, id_lote_entrada, codigo_produto) VALUES (1, 100, '602'),"
+         " (2, 102, '602')");
 
     gera();
     EXPECT_EQ(codigos(), (std::vector<std::string>{"K001", "K010", "K100", "K200", "K290", "K291", "K291", "K292",
-                                                   "K990"}));
+                                                   "K292", "K990"}));
     EXPECT_EQ(linha("K290").fields, (std::vector<std::string>{"K290", "05012024", "06012024", "7-202401"}));
-    EXPECT_EQ(linha("K292").fields, (std::vector<std::string>{"K292", "604", "8,000"}));
+    std::vector<Campos> k292;
+    for (const EfdLine& line : doRegistro("K292"))
+        k292.push_back(line.fields);
+    EXPECT_EQ(k292, (std::vector<Campos>{{"K292", "604", "8,000"}, {"K292", "602", "30,000"}}));
 
     // Without the joint production of 603 its group no longer consumes: a second run of the
     // window must not find the 603 of the first.
+    exec("DELETE FROM telva_pcp.quarteio");
     exec("DELETE FROM telva_pcp.lote_entrada WHERE id_tabela_pcp = 100");
     gera();
     EXPECT_EQ(codigos(), (std::vector<std::string>{"K001", "K010", "K100", "K200", "K290", "K291", "K990"}));
