@@ -4,6 +4,7 @@
 // settlement's totals as the database keeps them.
 
 #include "module/scripts.hpp"
+#include "module/script_demo_blocos_k1.hpp"
 #include "module/script_demo_efd.hpp"
 #include "module/script_demo_bloco_e.hpp"
 
@@ -190,6 +191,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
         id = row.fieldByName("id_apuracao_icms").asVariant();
         Relata("demo: \"&Novo\" gives " + row.fieldByName("data_inicial").asString() + " to " +
                row.fieldByName("data_final").asString());
+        OpcoesBlocosK1Demo(detalhe);
         Relata("demo: \"&Apurar\"");
         detalhe.btnApurar->click();
         LancamentoDemoBlocoE(id);

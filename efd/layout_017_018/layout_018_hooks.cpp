@@ -22,6 +22,9 @@ constexpr int ChaveDescricaoSemNCM = 9;
 constexpr int ChaveProdutos = 10;
 constexpr int ChaveUnidades = 11;
 constexpr int ChaveParticipantes = 13;
+constexpr int ChaveDocumentoOP = 14;
+constexpr int ChaveItensBlocoK = 15;
+constexpr int ChaveItensK291 = 92;
 
 int flag(const RunContext& run, std::string_view name)
 {
@@ -55,6 +58,35 @@ std::string text(const db::ResultRow& row, std::string_view column)
     return field.isNull() ? std::string() : field.asString();
 }
 
+// A column that only some of the queries sharing a hook return.
+std::string textIfAny(const db::ResultRow& row, std::string_view column)
+{
+    return row.indexOf(column) < 0 ? std::string() : text(row, column);
+}
+
+// An item of a production register for block 0: a material by its code (key 6), a product by
+// its code (key 10); its unit for 0190, so that every unit of 0200 is listed; the item for the
+// block's own list (key 15).
+void itemBlocoK(RunContext& run, const db::ResultRow& row)
+{
+    const std::string item = text(row, "cod_item");
+    if (item.empty())
+        return;
+    if (text(row, "tipo_material") == "M") {
+        const std::int64_t material = number(row, "codigo_material");
+        run.incluirClausulaIn(ChaveMateriais, std::to_string(material), material);
+    } else {
+        run.gravaClausulaIn(ChaveProdutos, db::Variant(item));
+    }
+    const std::string unidade = textIfAny(row, "unid");
+    if (!unidade.empty())
+        run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
+    run.gravaClausulaIn(ChaveItensBlocoK, db::Variant(item));
+    for (const char* documento : {"cod_doc_op", "cod_op_os"})
+        if (const std::string codigo = textIfAny(row, documento); !codigo.empty())
+            run.gravaClausulaIn(ChaveDocumentoOP, db::Variant(codigo));
+}
+
 void participante(RunContext& run, std::int64_t entidade)
 {
     // The shared scratch-list routine takes the variant kinds of the ERP's own routine, which
@@ -86,7 +118,19 @@ void addGates(engine::Hooks& hooks)
     hooks.gates["BlocoKComK200"] = [](RunContext& run) {
         return flag(run, "gera_bloco_k") == 1 && run.hasRows("Q_RegistroK200");
     };
+    // The complete block K (bloco_k_completo 0) carries what the orders consumed; the simplified
+    // one (2) what they produced without it; the stock-only one (1) neither.
     hooks.gates["BlocoKCompleto"] = [](RunContext& run) { return flag(run, "bloco_k_completo") == 0; };
+    hooks.gates["BlocoKProducao"] = [](RunContext& run) {
+        const int completo = flag(run, "bloco_k_completo");
+        return completo == 0 || completo == 2;
+    };
+    // Block 0 lists the items of the production registers only when block K writes them: a
+    // block without stock at the end of the period is its opening and closing lines alone.
+    hooks.gates["PasseBlocoKProducao"] = [](RunContext& run) {
+        const int completo = flag(run, "bloco_k_completo");
+        return flag(run, "gera_bloco_k") == 1 && (completo == 0 || completo == 2) && run.hasRows("Q_RegistroK200");
+    };
     // The gates of the invoice loop of block C, on the current C100 row (and C195 row).
     const auto modelo = [](RunContext& run) {
         const db::ResultRow* nota = run.row("C100");
@@ -141,6 +185,10 @@ void addGates(engine::Hooks& hooks)
         const db::ResultRow* exportacao = run.row("Passe1100");
         return exportacao && text(*exportacao, "NAT_EXP") == "1";
     };
+    hooks.gates["Exportacao1100"] = [](RunContext& run) {
+        const db::ResultRow* exportacao = run.row("1100");
+        return exportacao && text(*exportacao, "NAT_EXP") == "1";
+    };
 }
 
 void addPasses(engine::Hooks& hooks)
@@ -174,8 +222,6 @@ void addPasses(engine::Hooks& hooks)
         participante(run, number(row, "CODIGO_PARTICIPANTE"));
     };
     // The stock rows of block K: their participant, item (material or product) and unit.
-    // FIXME: the further block K lists (documents and items of keys 14, 15 and 92) come with
-    // block K's own queries.
     hooks.rows["PasseBlocoK"] = [](RunContext& run, const db::ResultRow& row) {
         participante(run, number(row, "ID_ENTIDADE"));
         const std::string item = text(row, "COD_ITEM");
@@ -186,6 +232,24 @@ void addPasses(engine::Hooks& hooks)
         const std::string unidade = text(row, "UNID");
         if (!unidade.empty())
             run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
+    };
+    hooks.rows["ItemBlocoK"] = itemBlocoK;
+    hooks.rows["ItensK220"] = [](RunContext& run, const db::ResultRow& row) {
+        for (const char* lado : {"ori", "dest"}) {
+            const std::string item = text(row, std::string("cod_item_") + lado);
+            if (!item.empty())
+                run.gravaClausulaIn(ChaveProdutos, db::Variant(item));
+            const std::string unidade = text(row, std::string("unid_") + lado);
+            if (!unidade.empty())
+                run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
+        }
+    };
+    // Each product of a joint production: its document, its item, and key 92 for K292.
+    hooks.rows["ItemK291"] = [](RunContext& run, const db::ResultRow& row) {
+        if (const db::ResultRow* producao = run.row("PasseK290"))
+            run.gravaClausulaIn(ChaveDocumentoOP, db::Variant(text(*producao, "cod_doc_op")));
+        itemBlocoK(run, row);
+        run.gravaClausulaIn(ChaveItensK291, db::Variant(text(row, "cod_item")));
     };
     // After each 0200 line: an item without NCM (the query flags it, and writes COD_NCM
     // blank) goes to the inconsistency report, by its material or else its description.
@@ -239,6 +303,15 @@ void addSteps(engine::Hooks& hooks)
             });
         }
     };
+    // The indicators of 1010: "S" for each of its registers with rows in the period.
+    hooks.steps["Indicadores1010"] = [](RunContext& run) {
+        run.values().set("lista_unidade_medida", db::Variant("N"));
+        for (const auto& [indicador, consulta] : {std::pair{"ind_exp", "Q_Registro1100"}, {"ind_va", "Q_Registro1400"},
+                                                  {"ind_cart", "Q_Registro1601"}, {"ind_form", "Q_Registro1700"}})
+            run.values().set(indicador, db::Variant(run.hasRows(consulta) ? "S" : "N"));
+    };
+    // FIXME: the hand-built G110 line comes with block G (the block runs only with CIAP rows).
+    hooks.steps["G110"] = [](RunContext&) {};
     // The inventory's date and total, written by hand before its items.
     hooks.steps["H005"] = [](RunContext& run) {
         // The total is the sum of the H010 values as written (each truncated to the cent).

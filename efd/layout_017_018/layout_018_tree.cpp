@@ -6,8 +6,19 @@ using namespace engine;
 
 namespace {
 
-// Key 2 holds the counts; key 3 goes right before 0990; key 92 is never deleted.
-constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 77};
+// Key 2 holds the counts; key 3 goes right before 0990. Key 92 starts empty too: K292 must
+// match the joint products of this file only, not those an earlier run left.
+constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 77, 92};
+
+// The parameters the consumption registers take from their production row: its range (for an
+// order still open, up to the period's end), its product and its quantity.
+constexpr char DoGrupoK230[] = "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item,peso_produzido=qtde_enc";
+constexpr char DoGrupoK230SemPeso[] = "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item";
+constexpr char DaOrdemK260[] =
+    "data_inicial=dt_inicio,data_final=dt_final,id_tabela_pcp,codigo_produto=cod_item,peso_produzido=qtde_enc";
+constexpr char DaOrdemK260SemPeso[] = "data_inicial=dt_inicio,data_final=dt_final,id_tabela_pcp,codigo_produto=cod_item";
+constexpr char DoGrupoK290[] = "data_inicial=dt_inicio,data_final=dt_final";
+constexpr char DoDiaK250[] = "data_consumo=data_encerramento,codigo_produto";
 constexpr int ChavesAntesDo0990[] = {3};
 
 constexpr Block Blocos[] = {
@@ -20,7 +31,8 @@ constexpr Block Blocos[] = {
     {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor", .body = Body::WithMovement},
     {.letter = 'K', .openingQuery = "Q_RegistroK001", .movementGate = "BlocoKComK200", .body = Body::WithMovement,
      .closing = Closing::Query, .closingQuery = "Q_RegistroK990"},
-    {.letter = '1', .openingQuery = "Q_Registro1001", .movementRows = "1010 1100 1700 1400"},
+    // 1010 is written in every run, so block 1 always has movement.
+    {.letter = '1', .openingQuery = "Q_Registro1001"},
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
 
@@ -56,6 +68,48 @@ constexpr Node Arvore[] = {
     {.code = "LimpaStaging0150", .output = Output::None, .hook = "LimpaStaging0150"},
     // The passes that gather participants, items and units of later blocks for block 0.
     {.code = "PasseK200", .query = "Q_RegistroK200", .gate = "BlocoK", .output = Output::None, .hook = "PasseBlocoK"},
+    // The items, units and order documents of the production registers (keys 6, 10, 11, 14, 15);
+    // the products of the joint production go to key 92 before K292 reads it.
+    {.code = "PasseK220", .query = "Q_RegistroK220", .gate = "PasseBlocoKProducao", .output = Output::None,
+     .hook = "ItensK220"},
+    {.code = "PasseK230", .query = "Q_RegistroK230", .gate = "PasseBlocoKProducao", .output = Output::None,
+     .hook = "ItemBlocoK", .sql = "Q_RegistroK230BeforeOpen"},
+    {.code = "PasseK235", .query = "Q_RegistroK235_DESOSSA", .parent = "PasseK230", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK230, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK235", .query = "Q_RegistroK235_TENDAL", .parent = "PasseK230", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK230SemPeso, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK235", .query = "Q_RegistroK235_Insumos", .parent = "PasseK230", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK230SemPeso, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK250", .query = "Q_RegistroK250", .gate = "PasseBlocoKProducao", .output = Output::None,
+     .hook = "ItemBlocoK"},
+    {.code = "PasseK255", .query = "Q_RegistroK255", .parent = "PasseK250", .gate = "BlocoKCompleto",
+     .fromParent = DoDiaK250, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK260", .query = "Q_RegistroK260", .gate = "PasseBlocoKProducao", .output = Output::None,
+     .hook = "ItemBlocoK", .sql = "Q_RegistroK260BeforeOpen"},
+    {.code = "PasseK265", .query = "Q_RegistroK265_DESOSSA", .parent = "PasseK260", .gate = "BlocoKCompleto",
+     .fromParent = DaOrdemK260, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK265", .query = "Q_RegistroK265_TENDAL", .parent = "PasseK260", .gate = "BlocoKCompleto",
+     .fromParent = DaOrdemK260SemPeso, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK265", .query = "Q_RegistroK265_Insumos", .parent = "PasseK260", .gate = "BlocoKCompleto",
+     .fromParent = DaOrdemK260SemPeso, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK290", .query = "Q_RegistroK290", .gate = "PasseBlocoKProducao", .output = Output::None,
+     .sql = "Q_RegistroK290BeforeOpen"},
+    {.code = "PasseK291", .query = "Q_RegistroK291", .parent = "PasseK290", .fromParent = "cod_doc_op",
+     .output = Output::None, .hook = "ItemK291", .sql = "Q_RegistroK291BeforeOpen"},
+    // K292 matches the products of every K291 of the run: read once key 92 is complete.
+    {.code = "PasseK290Consumo", .query = "Q_RegistroK290", .gate = "PasseBlocoKProducao", .output = Output::None,
+     .sql = "Q_RegistroK290BeforeOpen"},
+    {.code = "PasseK292", .query = "Q_RegistroK292_DESOSSA", .parent = "PasseK290Consumo", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK290, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK292", .query = "Q_RegistroK292_TENDAL", .parent = "PasseK290Consumo", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK290, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK292", .query = "Q_RegistroK292_Insumos", .parent = "PasseK290Consumo", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK290, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK300", .query = "Q_RegistroK300", .gate = "PasseBlocoKProducao", .output = Output::None},
+    {.code = "PasseK301", .query = "Q_RegistroK301", .parent = "PasseK300",
+     .fromParent = "data_producao=data_encerramento", .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK302", .query = "Q_RegistroK302", .parent = "PasseK300", .gate = "BlocoKCompleto",
+     .fromParent = "data_consumo=data_encerramento", .output = Output::None, .hook = "ItemBlocoK"},
     {.code = "Passe1601", .query = "Q_Registro1601", .output = Output::None, .hook = "Participantes1601"},
     {.code = "Passe1100", .query = "Q_Registro1100", .output = Output::None},
     {.code = "Passe1105", .query = "Q_Registro1105", .parent = "Passe1100", .fromParent = "id_invoice",
@@ -297,36 +351,58 @@ constexpr Node Arvore[] = {
     {.code = "H010", .query = "Q_RegistroH005_H010", .columns = 11, .parent = "H005"},
     {.code = "H020", .query = "Q_RegistroH020", .columns = 4, .parent = "H010"},
     {.code = "H030", .query = "Q_RegistroH030", .columns = 5, .parent = "H010"},
-    // Block K.
+    // Block K. The simplified form (bloco_k_completo 2) carries what the orders produced, without
+    // what they consumed; the stock-only form (1) carries the balances alone.
     {.code = "K010", .query = "Q_RegistroK010", .columns = 2},
     {.code = "K100", .query = "Q_RegistroK100", .columns = 3},
     {.code = "K200", .query = "Q_RegistroK200", .columns = 6, .parent = "K100"},
-    {.code = "K210", .query = "Q_RegistroK210", .columns = 6, .parent = "K100", .gate = "BlocoKCompleto"},
+    {.code = "K210", .query = "Q_RegistroK210", .columns = 6, .parent = "K100", .gate = "SemDados"},
     {.code = "K215", .query = "Q_RegistroK215", .columns = 3, .parent = "K210"},
-    {.code = "K220", .query = "Q_RegistroK220", .columns = 6, .parent = "K100", .gate = "BlocoKCompleto"},
-    {.code = "K230", .query = "Q_RegistroK230", .columns = 6, .parent = "K100", .gate = "BlocoKCompleto",
+    {.code = "K220", .query = "Q_RegistroK220", .columns = 6, .parent = "K100", .gate = "BlocoKProducao"},
+    {.code = "K230", .query = "Q_RegistroK230", .columns = 6, .parent = "K100", .gate = "BlocoKProducao",
      .sql = "Q_RegistroK230BeforeOpen"},
-    {.code = "K235", .query = "Q_RegistroK235", .columns = 5, .parent = "K230"},
-    {.code = "K250", .query = "Q_RegistroK250", .columns = 4, .parent = "K100", .gate = "BlocoKCompleto"},
-    {.code = "K255", .query = "Q_RegistroK255", .columns = 5, .parent = "K250"},
-    {.code = "K260", .query = "Q_RegistroK260", .columns = 7, .parent = "K100", .gate = "BlocoKCompleto",
+    {.code = "K235", .query = "Q_RegistroK235_DESOSSA", .columns = 5, .parent = "K230", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK230},
+    {.code = "K235", .query = "Q_RegistroK235_TENDAL", .columns = 5, .parent = "K230", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK230SemPeso},
+    {.code = "K235", .query = "Q_RegistroK235_Insumos", .columns = 5, .parent = "K230", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK230SemPeso},
+    {.code = "K250", .query = "Q_RegistroK250", .columns = 4, .parent = "K100", .gate = "BlocoKProducao"},
+    {.code = "K255", .query = "Q_RegistroK255", .columns = 5, .parent = "K250", .gate = "BlocoKCompleto",
+     .fromParent = DoDiaK250},
+    {.code = "K260", .query = "Q_RegistroK260", .columns = 7, .parent = "K100", .gate = "BlocoKProducao",
      .sql = "Q_RegistroK260BeforeOpen"},
-    {.code = "K265", .query = "Q_RegistroK265", .columns = 4, .parent = "K260"},
-    {.code = "K270", .query = "Q_RegistroK270", .columns = 8, .parent = "K100", .gate = "BlocoKCompleto"},
+    {.code = "K265", .query = "Q_RegistroK265_DESOSSA", .columns = 4, .parent = "K260", .gate = "BlocoKCompleto",
+     .fromParent = DaOrdemK260},
+    {.code = "K265", .query = "Q_RegistroK265_TENDAL", .columns = 4, .parent = "K260", .gate = "BlocoKCompleto",
+     .fromParent = DaOrdemK260SemPeso},
+    {.code = "K265", .query = "Q_RegistroK265_Insumos", .columns = 4, .parent = "K260", .gate = "BlocoKCompleto",
+     .fromParent = DaOrdemK260SemPeso},
+    {.code = "K270", .query = "Q_RegistroK270", .columns = 8, .parent = "K100", .gate = "SemDados"},
     {.code = "K275", .query = "Q_RegistroK275", .columns = 5, .parent = "K270"},
-    {.code = "K280", .query = "Q_RegistroK280", .columns = 7, .parent = "K100", .gate = "BlocoKCompleto"},
-    {.code = "K290", .query = "Q_RegistroK290", .columns = 4, .parent = "K100", .gate = "BlocoKCompleto",
+    {.code = "K280", .query = "Q_RegistroK280", .columns = 7, .parent = "K100", .gate = "SemDados"},
+    {.code = "K290", .query = "Q_RegistroK290", .columns = 4, .parent = "K100", .gate = "BlocoKProducao",
      .sql = "Q_RegistroK290BeforeOpen"},
-    {.code = "K291", .query = "Q_RegistroK291", .columns = 3, .parent = "K290", .sql = "Q_RegistroK291BeforeOpen"},
-    {.code = "K292", .query = "Q_RegistroK292", .columns = 3, .parent = "K290"},
-    {.code = "K300", .query = "Q_RegistroK300", .columns = 2, .parent = "K100", .gate = "BlocoKCompleto"},
-    {.code = "K301", .query = "Q_RegistroK301", .columns = 3, .parent = "K300"},
-    {.code = "K302", .query = "Q_RegistroK302", .columns = 3, .parent = "K300"},
-    // Block 1.
+    {.code = "K291", .query = "Q_RegistroK291", .columns = 3, .parent = "K290", .fromParent = "cod_doc_op",
+     .sql = "Q_RegistroK291BeforeOpen"},
+    {.code = "K292", .query = "Q_RegistroK292_DESOSSA", .columns = 3, .parent = "K290", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK290},
+    {.code = "K292", .query = "Q_RegistroK292_TENDAL", .columns = 3, .parent = "K290", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK290},
+    {.code = "K292", .query = "Q_RegistroK292_Insumos", .columns = 3, .parent = "K290", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK290},
+    {.code = "K300", .query = "Q_RegistroK300", .columns = 2, .parent = "K100", .gate = "BlocoKProducao"},
+    {.code = "K301", .query = "Q_RegistroK301", .columns = 3, .parent = "K300",
+     .fromParent = "data_producao=data_encerramento"},
+    {.code = "K302", .query = "Q_RegistroK302", .columns = 3, .parent = "K300", .gate = "BlocoKCompleto",
+     .fromParent = "data_consumo=data_encerramento"},
+    // Block 1. The indicators of 1010 say which of its registers have rows.
+    {.code = "Indicadores1010", .output = Output::None, .hook = "Indicadores1010", .block = '1'},
     {.code = "1010", .query = "Q_Registro1010", .columns = 14},
     {.code = "1100", .query = "Q_Registro1100", .columns = 12},
-    {.code = "1105", .query = "Q_Registro1105", .columns = 7, .parent = "1100"},
-    {.code = "1110", .query = "Q_Registro1110", .columns = 10, .parent = "1105"},
+    {.code = "1105", .query = "Q_Registro1105", .columns = 7, .parent = "1100", .fromParent = "id_invoice"},
+    {.code = "1110", .query = "Q_Registro1110", .columns = 10, .parent = "1105", .gate = "Exportacao1100",
+     .beforeOpen = "Q_Registro1110BeforeOpen"},
     {.code = "1200", .query = "Q_Registro1200", .columns = 7},
     {.code = "1210", .query = "Q_Registro1210", .columns = 5, .parent = "1200"},
     {.code = "1250", .query = "Q_Registro1250", .columns = 6},
@@ -344,7 +420,8 @@ constexpr Node Arvore[] = {
     {.code = "1510", .query = "Q_Registro1510", .columns = 21, .parent = "1500"},
     {.code = "1601", .query = "Q_Registro1601", .columns = 6},
     {.code = "1700", .query = "Q_Registro1700", .columns = 8},
-    {.code = "1710", .query = "Q_Registro1710", .columns = 3, .parent = "1700"},
+    {.code = "1710", .query = "Q_Registro1710", .columns = 3, .parent = "1700",
+     .fromParent = "num_doc_ini=num_doc_inicio,num_doc_fim"},
     {.code = "1800", .query = "Q_Registro1800", .columns = 10},
     {.code = "1900", .query = "Q_Registro1900", .columns = 3},
     {.code = "1910", .query = "Q_Registro1910", .columns = 3, .parent = "1900"},

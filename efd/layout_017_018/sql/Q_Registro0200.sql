@@ -15,6 +15,25 @@ WITH itens AS (
     FROM telva.clausula_in k
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = trim(k.caracter)
    WHERE k.chave = 10 AND NULLIF(trim(k.caracter), '') IS NOT NULL
+  UNION
+  -- The items farmers delivered (entries of origin FE from a municipality with a GIA code).
+  SELECT telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto), v.codigo_material,
+         NULLIF(regexp_replace(COALESCE(v.ncm, ''), '[^0-9]', '', 'g'), ''), NULLIF(trim(v.unidade_medida), ''), v.descricao
+    FROM telva_fis.v_nota_entrada_icms v
+   WHERE v.origem = 'FE' AND v.codigo_gia IS NOT NULL
+     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa = 'A')
+     AND v.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
+     AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+  UNION
+  -- The items of the documents of register 1400.
+  SELECT telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto), d.codigo_material, NULL, NULL, NULL
+    FROM telva_fis.efd_documentos_1400(:codigo_empresa, :data_inicial, :data_final, :gera_bloco_1400) d
+  UNION
+  -- The items of the exports of register 1105.
+  SELECT telva_fis.efd_codigo_item(x.codigo_material, x.codigo_produto), x.codigo_material, NULL, NULL, NULL
+    FROM telva_fis.efd_exportacoes_1100(:codigo_empresa, :data_inicial, :data_final, :id_apuracao_icms) x
 ),
 um AS (
   SELECT i.cod_item, max(i.codigo_material) codigo_material, max(i.ncm_documento) ncm_documento,

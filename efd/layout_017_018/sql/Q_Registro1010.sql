@@ -1,17 +1,17 @@
-/* FIXME: the rows of 1010 come with the work on its block; until then it returns none. */
+/* The register of obligations: exports, values added, card sales and contingency forms from what
+   the queries of the block found; every other indicator "N". */
 SELECT /*PRG# 8819*/ '1010' reg,
-       CAST(NULL AS varchar) ind_exp,
-       CAST(NULL AS varchar) ind_ccrf,
-       CAST(NULL AS varchar) ind_comb,
-       CAST(NULL AS varchar) ind_usina,
-       CAST(NULL AS varchar) ind_va,
-       CAST(NULL AS varchar) ind_ee,
-       CAST(NULL AS varchar) ind_cart,
-       CAST(NULL AS varchar) ind_form,
-       CAST(NULL AS varchar) ind_aer,
-       CAST(NULL AS varchar) ind_giaf1,
-       CAST(NULL AS varchar) ind_giaf3,
-       CAST(NULL AS varchar) ind_giaf4,
-       CAST(NULL AS varchar) ind_rest_ressarc_compl_icms
+       CAST(:ind_exp AS varchar) ind_exp,
+       'N' ind_ccrf,
+       'N' ind_comb,
+       'N' ind_usina,
+       CAST(:ind_va AS varchar) ind_va,
+       'N' ind_ee,
+       CAST(:ind_cart AS varchar) ind_cart,
+       CAST(:ind_form AS varchar) ind_form,
+       'N' ind_aer,
+       'N' ind_giaf1,
+       'N' ind_giaf3,
+       'N' ind_giaf4,
+       'N' ind_rest_ressarc_compl_icms
   FROM dual
- WHERE false

@@ -1,12 +1,14 @@
-/* FIXME: the rows of 1105 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ '1105' reg,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) serie,
-       CAST(NULL AS varchar) num_doc,
-       CAST(NULL AS varchar) chv_nfe,
-       CAST(NULL AS varchar) dt_doc,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) id_container,
-       CAST(NULL AS varchar) id_apuracao_icms
-  FROM dual
- WHERE false
+/* The exit documents of an export invoice, one line per document, container and item. 1110 reads
+   ID_CONTAINER and ID_APURACAO_ICMS. */
+SELECT /*PRG# 8819*/ DISTINCT '1105' reg,
+       COALESCE(NULLIF(trim(x.modelo), ''), '55') cod_mod,
+       substr(COALESCE(x.serie, ''), 1, 3) serie,
+       substr(CAST(x.documento AS varchar), 1, 9) num_doc,
+       COALESCE(x.chave_acesso, '') chv_nfe,
+       to_char(x.data_emissao, 'DDMMYYYY') dt_doc,
+       substr(telva_fis.efd_codigo_item(x.codigo_material, x.codigo_produto), 1, 60) cod_item,
+       x.id_container,
+       CAST(:id_apuracao_icms AS numeric) id_apuracao_icms
+  FROM telva_fis.efd_exportacoes_1100(:codigo_empresa, :data_inicial, :data_final, :id_apuracao_icms) x
+ WHERE x.id_invoice = :id_invoice
+ ORDER BY num_doc, cod_item, x.id_container

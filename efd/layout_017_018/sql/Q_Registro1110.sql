@@ -1,13 +1,20 @@
-/* FIXME: the rows of 1110 come with the work on its block; until then it returns none. */
+/* The entry documents behind an indirect export: the invoices linked to the 1105 container for the
+   1105 item (cancelled and voided ones only when the settlement takes them). */
 SELECT /*PRG# 8819*/ '1110' reg,
-       CAST(NULL AS varchar) cod_part,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) ser,
-       CAST(NULL AS varchar) num_doc,
-       CAST(NULL AS varchar) dt_doc,
-       CAST(NULL AS varchar) chv_nfe,
-       CAST(NULL AS varchar) nr_memo,
-       CAST(NULL AS varchar) qtd,
-       CAST(NULL AS varchar) unid
-  FROM dual
- WHERE false
+       CAST(c.codigo_fornecedor_ind AS varchar) cod_part,
+       COALESCE(NULLIF(trim(v.modelo), ''), '55') cod_mod,
+       substr(COALESCE(v.serie, ''), 1, 3) ser,
+       substr(CAST(v.documento AS varchar), 1, 9) num_doc,
+       to_char(v.data_emissao, 'DDMMYYYY') dt_doc,
+       COALESCE(v.chave_acesso, '') chv_nfe,
+       '' nr_memo,
+       telva_fis.efd_quantidade_k(v.quantidade) qtd,
+       substr(COALESCE(v.unidade_medida, ''), 1, 6) unid
+  FROM telva_ven.container c
+  JOIN telva_ven.container_export_indireta x ON x.id_container = c.id_container
+  JOIN telva_fis.v_nota_entrada_icms v ON v.id_nota_fiscal = x.id_nota_fiscal
+  JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = :id_apuracao_icms
+ WHERE c.id_container = :id_container
+   AND telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto) = CAST(:codigo_produto AS varchar)
+   AND (COALESCE(a.considera_nota_cancelada_1100, 0) = 1 OR v.cod_sit NOT IN ('02', '03', '04', '05'))
+ ORDER BY v.data_emissao, v.documento

@@ -1,6 +1,4 @@
-/* FIXME: the rows of K100 come with the work on its block; until then it returns none. */
 SELECT /*PRG# 8819*/ 'K100' reg,
-       CAST(NULL AS varchar) dt_ini,
-       CAST(NULL AS varchar) dt_fin
+       to_char(CAST(:data_inicial AS timestamp), 'DDMMYYYY') dt_ini,
+       to_char(CAST(:data_final AS timestamp), 'DDMMYYYY') dt_fin
   FROM dual
- WHERE false

@@ -1,14 +1,33 @@
-/* FIXME: the rows of K200 come with the work on its block; until then it returns none.
-   The block K pass of block 0 reads ID_ENTIDADE, COD_ITEM, CODIGO_MATERIAL and UNID after the
-   registers columns. */
+/* The stock at the end of the period of the materials of stock item types, in the warehouses of
+   the companies of the file: per item, ownership and participant, only balances above zero. The
+   material of a product is listed by its product, any other material as "M" and its code. The
+   block K pass of block 0 reads ID_ENTIDADE, CODIGO_MATERIAL, TIPO_MATERIAL and UNID after the
+   columns of the register. */
+WITH saldos AS (
+  SELECT CASE WHEN m.tipo_material = 'P' AND p.codigo_produto IS NOT NULL THEN p.codigo_produto
+              ELSE 'M' || m.codigo_material END cod_item,
+         CASE WHEN m.tipo_material = 'P' AND p.codigo_produto IS NOT NULL THEN 'P' ELSE 'M' END tipo_material,
+         m.codigo_material, COALESCE(a.terceiros, 0) ind_est,
+         CASE WHEN COALESCE(a.terceiros, 0) = 0 THEN NULL ELSE a.id_entidade_relacionada END id_entidade,
+         COALESCE(p.unidade_medida, m.unidade_medida) unid, s.peso
+    FROM (SELECT DISTINCT e.codigo_material, e.codigo_almoxarifado FROM telva_mat.estoque e) e
+    JOIN telva_mat.almoxarifado a ON a.codigo_almoxarifado = e.codigo_almoxarifado
+    JOIN telva_mat.material m ON m.codigo_material = e.codigo_material
+    JOIN telva_mat.tipo_item ti ON ti.codigo_tipo_item = m.codigo_tipo_item
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
+    CROSS JOIN LATERAL pkg_saldo_estoque.ppl_saldo_estoque_atual(a.codigo_empresa, a.codigo_almoxarifado,
+                                                                 m.codigo_material, CAST(:data_final AS timestamp)) s
+   WHERE a.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+     AND ti.codigo_tipo_efd IN ('00', '01', '02', '03', '04', '05', '06', '10')
+)
 SELECT /*PRG# 8819*/ 'K200' reg,
-       CAST(NULL AS varchar) dt_est,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) qtd,
-       CAST(NULL AS varchar) ind_est,
-       CAST(NULL AS varchar) cod_part,
-       CAST(NULL AS numeric) id_entidade,
-       CAST(NULL AS numeric) codigo_material,
-       CAST(NULL AS varchar) unid
-  FROM dual
- WHERE false
+       to_char(CAST(:data_final AS timestamp), 'DDMMYYYY') dt_est,
+       substr(s.cod_item, 1, 60) cod_item,
+       telva_fis.efd_quantidade_k(sum(s.peso)) qtd,
+       CAST(s.ind_est AS varchar) ind_est,
+       COALESCE(CAST(s.id_entidade AS varchar), '') cod_part,
+       s.id_entidade, s.codigo_material, s.tipo_material, s.unid
+  FROM saldos s
+ GROUP BY s.cod_item, s.ind_est, s.id_entidade, s.codigo_material, s.tipo_material, s.unid
+HAVING sum(s.peso) > 0
+ ORDER BY s.cod_item, s.ind_est

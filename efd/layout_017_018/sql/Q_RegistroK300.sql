@@ -1,5 +1,18 @@
-/* FIXME: the rows of K300 come with the work on its block; until then it returns none. */
+/* Joint processing by third parties: one row per closing day of joint orders on the lines of the file of
+   process 'B' that produced items in the period (products booked by hand or orders of origin 'B'). */
 SELECT /*PRG# 8819*/ 'K300' reg,
-       CAST(NULL AS varchar) dt_prod
-  FROM dual
- WHERE false
+       to_char(CAST(t.data_fechamento AS date), 'DDMMYYYY') dt_prod,
+       CAST(CAST(t.data_fechamento AS date) AS timestamp) data_encerramento
+  FROM telva_pcp.item_tabela_pcp i
+  JOIN telva_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
+  JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
+  LEFT JOIN telva_ven.produto p ON p.codigo_produto = i.codigo_produto
+ WHERE l.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+   AND l.tipo_processo = 'B'
+   AND t.producao_conjunta = 1
+   AND t.situacao <> 'C'
+   AND (p.movimentacao_producao = 'M' OR t.origem = 'B')
+   AND t.data_fechamento >= date_trunc('day', CAST(:data_inicial AS timestamp))
+   AND t.data_fechamento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+ GROUP BY CAST(t.data_fechamento AS date)
+ ORDER BY CAST(t.data_fechamento AS date)

@@ -1,0 +1,26 @@
+/* The deboning inputs of a K230 group: the weighings in its range of non-joint orders on the lines of the file whose raw-material group is the group of the produced product, other than that
+   product and not leftovers; the share of each item of the produced quantity. */
+WITH pesos AS (
+  SELECT d.codigo_produto, max(d.data_pesagem) data_saida, sum(d.peso) peso
+    FROM telva_pec.pesagem_desossa d
+    JOIN telva_pcp.tabela_pcp t ON t.id_tabela_pcp = d.id_tabela_pcp
+    JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
+    JOIN telva_pcp.grupo_materia_prima g ON g.codigo_produto = d.codigo_produto
+    JOIN telva_pcp.grupo_materia_prima gp ON gp.id_grupo = g.id_grupo AND gp.codigo_produto = :codigo_produto
+   WHERE l.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+     AND COALESCE(t.producao_conjunta, 0) = 0
+     AND d.sobra_producao = 0
+     AND d.codigo_produto <> :codigo_produto
+     AND d.data_pesagem >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND d.data_pesagem < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+   GROUP BY d.codigo_produto
+)
+SELECT /*PRG# 8819*/ 'K235' reg,
+       to_char(greatest(p.data_saida, CAST(:data_inicial AS timestamp)), 'DDMMYYYY') dt_saida,
+       substr(p.codigo_produto, 1, 60) cod_item,
+       telva_fis.efd_quantidade_k(round(CAST(:peso_produzido AS numeric) * p.peso / sum(p.peso) OVER (), 6)) qtd,
+       '' cod_ins_subst,
+       'P' tipo_material, pr.codigo_material, pr.unidade_medida unid
+  FROM pesos p
+  LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = p.codigo_produto
+ ORDER BY cod_item
