@@ -106,6 +106,8 @@ void RoteiroDemoEfd017(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_Apu
         return;
     }
     Relata("demo: settlement " + linhaDe(*base, id).versaoEfd + " of 01/06/2023 to 30/06/2023 computed and closed");
+    // The list shows the periods of the company chosen in its box, read again with the new one.
+    lista.QryEmpresa.locate("codigo_empresa", {db::Variant(EmpresaDemo)});
     lista.MainTable.refresh();
     if (!lista.MainTable.locate("id_apuracao_icms", {id})) {
         Relata("demo: the June 2023 period is not in the list");
