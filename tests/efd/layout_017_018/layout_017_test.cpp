@@ -135,6 +135,40 @@ TEST_F(Run017, Cat66AdjustmentsNeverReachTheFile)
     EXPECT_EQ(daNota("771"), "C100 C170 C190 C195");
 }
 
+TEST_F(Run017, EntryReferringToOtherDocumentsGetsItsTextAndItsReferences)
+{
+    nota(9301, 0, 931);
+    nota(9302, 1, 932);
+    exec("INSERT INTO telva_mat.nota_entrada_documentos (id_nota_entrada_documento, sequencial_nota_entrada,"
+         " sequencial_nota_saida) VALUES (1, 9301, 9302)");
+
+    gera();
+    EXPECT_EQ(daNota("931"), "C100 C170 C190");
+    EXPECT_TRUE(withCode(linhas(), "0450").empty());
+
+    gera017();
+    EXPECT_EQ(daNota("931"), "C100 C110 C113 C170 C190");
+    const EfdLine texto = linha("0450");
+    EXPECT_EQ(texto.field(3), "NOTA SUPRIMENTOS REFERENCIADA");
+    const EfdLine c110 = linha("C110");
+    EXPECT_EQ(c110.field(2), texto.field(2));
+    const EfdLine c113 = linha("C113");
+    EXPECT_EQ(c113.field(2), "1");  // an exit
+    EXPECT_EQ(c113.field(8), "932");
+}
+
+TEST_F(Run017, AccountantsEmailComesFromAnyEntityWhoseDigitsAreTheCpf)
+{
+    exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, e_mail) VALUES"
+         " (600, 'JOSE CONTADOR', 'J', '000.123.456.789-09', 'jose@contador.example')");
+
+    gera();
+    EXPECT_EQ(linha("0100").field(13), "");
+
+    gera017();
+    EXPECT_EQ(linha("0100").field(13), "jose@contador.example");
+}
+
 TEST_F(Run017, SettlementOpensTheWriterOfLayout017)
 {
     const settlement::Escritor* escritor = settlement::escritorArquivo("EFD017");
