@@ -9,6 +9,7 @@
 #include "efd/layout_017_018/layout_018_run.hpp"
 #include "efd/layout_017_018/relatorio_inconsistencias_efd.hpp"
 #include "framework/preview.hpp"
+#include "settlement/escritores_arquivo.hpp"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -104,6 +105,30 @@ TEST_F(Relatorio018, FailingReportIsAFailedRunButTheCompleteFileStaysGenerated)
     EXPECT_EQ(user->lastMessage().text, "Erro ao tentar gerar o arquivo!");
     // Complete at its path: the settlement stamps the period for it.
     EXPECT_TRUE(janela->arquivoGerado);
+    expectValidFrame(linhas(), Blocos018);
+}
+
+TEST_F(Relatorio018, SettlementIsToldOfAFileCompletedBeforeTheReportFailed)
+{
+    const settlement::Escritor* escritor = settlement::escritorArquivo("EFD018");
+    ASSERT_NE(escritor, nullptr);
+    user->queueAnswer(ui::ModalResult::Yes);
+    user->onModal([&](QWidget& window) {
+        user->onModal([](QWidget&) -> ui::ModalResult { throw std::runtime_error("pré-visualização"); });
+        window.findChild<QToolButton*>("B_Imprime")->click();
+        return ui::ModalResult::Ok;
+    });
+    settlement::ArgumentosEscritor argumentos;
+    argumentos.CodigoEmpresa = Empresa;
+    argumentos.IdApuracao = Apuracao;
+    argumentos.dataInicial = data(1, 1, 2024);
+    argumentos.dataFinal = data(31, 1, 2024);
+    argumentos.caminhoArquivo = arquivo;
+
+    EXPECT_TRUE((*escritor)(argumentos));
+
+    EXPECT_TRUE(user->messages().size() >= 2u);
+    EXPECT_EQ(user->messages()[1].text, "Erro ao tentar gerar o arquivo!");
     expectValidFrame(linhas(), Blocos018);
 }
 
