@@ -25,11 +25,11 @@
 // Each register: a line step per row (line writer, trimmed EFD form or field by field), its
 // row hook, then its children per row; its count (key 2) after its top-level group.
 //
-// Failure (any exception from 3 to the file put in place, db::SilentAbort included): the file is discarded,
-// the transaction rolled back, then by the layout's policy "Erro ao tentar gerar o arquivo!"
-// (information, OK) or the inconsistency report, and the exception is raised again. An
-// error of a register that is not the database's own is raised as RegisterError, which
-// names the register, its query and the parent row's key.
+// Failure (any exception from 3 until the file is put in place, db::SilentAbort included):
+// the file is discarded, the transaction rolled back, then by the layout's policy "Erro ao
+// tentar gerar o arquivo!" (information, OK) or the inconsistency report, and the exception
+// is raised again. An error of a register that is not the database's own is raised as
+// RegisterError, which names the register, its query and the parent row's key.
 //
 // Owns its context (run_context.hpp) and the statements and cursors of the run; borrows the
 // database, the observer and the layout's tables. Runs on the UI thread; the observer keeps
