@@ -1,4 +1,4 @@
-/* Closed settlements among the one that owns a list's entries: the parent row itself (ICMS, FEEF,
+/* Closed settlements among the one that owns the entries of a list: the parent row itself (ICMS, FEEF,
    IPI), the settlement of an ICMS-ST row or of a DIFAL/FCP row. */
 SELECT count(*) FROM telva_fis.apuracao_icms a
  WHERE a.id_apuracao_icms = CASE CAST(:FAMILIA AS varchar)

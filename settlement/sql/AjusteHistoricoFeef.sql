@@ -1,4 +1,4 @@
-/* A typed history code of a FEEF entry: of the kind's type or a deduction. */
+/* A typed history code of a FEEF entry: of the type of the kind or a deduction. */
 SELECT h.id_historico_icms AS id_historico, h.descricao AS "Descrição", h.codigo_subitem AS "Código SubItem",
        h.descricao_fundamentacao_legal AS "Descrição Fundamentação Legal"
   FROM telva_fis.historico_icms h

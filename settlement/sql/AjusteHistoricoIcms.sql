@@ -1,4 +1,4 @@
-/* A typed ICMS history code of the entry's kind, usable in the EFD and GIA. */
+/* A typed ICMS history code of the kind of the entry, usable in the EFD and GIA. */
 SELECT h.id_historico_icms AS id_historico, h.descricao AS "Descrição", h.codigo_subitem AS "Código SubItem",
        h.descricao_fundamentacao_legal AS "Descrição Fundamentação Legal", h.efd_gia, h.dief
   FROM telva_fis.historico_icms h

@@ -1,5 +1,5 @@
-/* The FEEF entries of one kind of a settlement, with the fund rows of origin 'U' whatever their
-   history's type. */
+/* The FEEF entries of one kind of a settlement, with the fund rows of origin U whatever their
+   type of its history. */
 SELECT * FROM (
 SELECT i.id_historico_icms AS "Código", h.descricao_fundamentacao_legal AS "Fundamentação Legal",
        i.observacao AS "Observação", i.valor AS "Valor",

@@ -1,4 +1,4 @@
-/* The user's ICMS adjustment entries of one kind of a settlement. */
+/* The ICMS adjustment entries of one kind of a settlement. */
 SELECT * FROM (
 SELECT i.id_historico_icms AS "Código", h.descricao_fundamentacao_legal AS "Fundamentação Legal",
        i.observacao AS "Observação", i.valor AS "Valor",

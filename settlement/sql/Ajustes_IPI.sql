@@ -1,4 +1,4 @@
-/* The IPI adjustment entries of one kind of a settlement's IPI row. */
+/* The IPI adjustment entries of one kind of the IPI row of a settlement. */
 SELECT * FROM (
 SELECT i.id_historico_ipi AS "Código", h.descricao AS "Fundamentação Legal",
        i.observacao AS "Observação", i.valor AS "Valor",

@@ -1,4 +1,4 @@
-/* The ICMS-ST adjustment entries of one kind of one state's row. */
+/* The ICMS-ST adjustment entries of one kind of the row of one state. */
 SELECT * FROM (
 SELECT i.id_historico_icms AS "Código", h.descricao_fundamentacao_legal AS "Fundamentação Legal",
        i.observacao AS "Observação", i.valor AS "Valor",
