@@ -4,6 +4,7 @@
 // settlement's totals as the database keeps them.
 
 #include "module/scripts.hpp"
+#include "module/script_demo_ajustes.hpp"
 #include "module/script_demo_efd.hpp"
 
 #include "platform/db/format.hpp"
@@ -191,6 +192,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
                row.fieldByName("data_final").asString());
         Relata("demo: \"&Apurar\"");
         detalhe.btnApurar->click();
+        RoteiroDemoAjustes(detalhe, *dialogos, contexto.pastaSaida);
         detalhe.salvaPaginas(pasta);
         Relata("demo: detail pages saved in " + contexto.pastaSaida.string());
         ui::guarded([&] { completaPagamentos(detalhe); });

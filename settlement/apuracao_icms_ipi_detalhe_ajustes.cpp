@@ -14,6 +14,7 @@
 #include "platform/ui/exception_hook.hpp"
 
 #include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QToolButton>
@@ -161,11 +162,27 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaPaginasAjustes()
         m.botao->setObjectName(QString::fromUtf8(m.nome));
         m.botao->setText(QString::fromUtf8(m.dica));
         m.botao->setToolTip(QString::fromUtf8(m.dica));
-        if (auto* layout = qobject_cast<QBoxLayout*>(m.credito->parentWidget()->layout()))
-            layout->insertWidget(0, m.botao);
         const int modo = m.modo;
         const QString tipo = QString::fromUtf8(m.tipo);
         connect(m.botao, &QToolButton::clicked, this, ui::guard([this, modo, tipo] { MarcaItensGrid(modo, tipo); }));
+    }
+    // One bar above each item grid: the marks, the bulk change and whatever else stands there.
+    for (QToolButton* credito : {SpdB_CreditoPresumido_Debito, SpdB_CreditoPresumido_Credito}) {
+        QWidget* pagina = credito->parentWidget();
+        auto* layout = qobject_cast<QBoxLayout*>(pagina->layout());
+        if (!layout)
+            continue;
+        auto* barra = new QHBoxLayout;
+        for (int i = layout->count() - 1; i >= 0; --i)
+            if (auto* botao = qobject_cast<QToolButton*>(layout->itemAt(i)->widget())) {
+                layout->removeWidget(botao);
+                barra->insertWidget(0, botao);
+            }
+        for (const Marca& m : marcas)
+            if (m.credito == credito)
+                barra->insertWidget(barra->indexOf(credito), m.botao);
+        barra->addStretch();
+        layout->insertLayout(0, barra);
     }
     SpdB_CreditoPresumido_Debito->setToolTip(
         QStringLiteral("Alterar valores das colunas do grupo Crédito Presumido / Crédito Outorgado"));

@@ -329,11 +329,11 @@ void TF_ApuracaoIcmsIPIDetalhe::colunasItens(bool editavel)
     const bool leitura = !editavel;
     auto codigos = [&](std::vector<ui::GridColumn>& c) {
         c.push_back({.fieldName = "base_credito_presumido", .caption = QStringLiteral("Base Cálculo"), .width = 90,
-                     .displayFormat = ",0.00;-,0.00", .readOnly = true, .footer = ui::FooterKind::Sum});
+                     .displayFormat = ",0.00;-,0.00", .readOnly = true, .footer = ui::FooterKind::Sum, .footerFormat = ",0.00"});
         c.push_back({.fieldName = "aliquota_credito_presumido", .caption = QStringLiteral("Alíquota"), .width = 70,
                      .displayFormat = " ,0.00%;- ,0.00%", .readOnly = true});
         c.push_back({.fieldName = "valor_credito_presumido", .caption = QStringLiteral("Valor"), .width = 90,
-                     .displayFormat = ",0.00;-,0.00", .readOnly = true, .footer = ui::FooterKind::Sum});
+                     .displayFormat = ",0.00;-,0.00", .readOnly = true, .footer = ui::FooterKind::Sum, .footerFormat = ",0.00"});
         c.push_back({.fieldName = "cod_ajuste_credito_presumido", .caption = QStringLiteral("Código Ajuste Doc. Fiscal"),
                      .width = 110, .readOnly = leitura});
         c.push_back({.fieldName = "cod_ajuste_presumido_apuracao",
@@ -345,7 +345,7 @@ void TF_ApuracaoIcmsIPIDetalhe::colunasItens(bool editavel)
     };
     auto comuns = [&](bool saida) {
         std::vector<ui::GridColumn> c = {
-            {.fieldName = "selecionado", .caption = QString(), .width = 26, .checkBox = true, .checkedValue = "1",
+            {.fieldName = "selecionado", .caption = QStringLiteral(" "), .width = 26, .checkBox = true, .checkedValue = "1",
              .uncheckedValue = "0"},
             {.fieldName = "documento", .caption = QStringLiteral("Documento"), .width = 80, .readOnly = true},
             {.fieldName = "serie", .caption = QStringLiteral("Série"), .width = 45, .readOnly = true},
@@ -357,11 +357,11 @@ void TF_ApuracaoIcmsIPIDetalhe::colunasItens(bool editavel)
             {.fieldName = "cfop", .caption = QStringLiteral("CFOP"), .width = 50, .readOnly = true},
             {.fieldName = "descricao", .caption = QStringLiteral("Produto"), .width = 160, .readOnly = true},
             {.fieldName = "valor_contabil", .caption = QStringLiteral("Valor Contábil"), .width = 95,
-             .displayFormat = ",0.00;-,0.00", .readOnly = true, .footer = ui::FooterKind::Sum},
+             .displayFormat = ",0.00;-,0.00", .readOnly = true, .footer = ui::FooterKind::Sum, .footerFormat = ",0.00"},
             {.fieldName = "base_calculo_icms", .caption = QStringLiteral("Base ICMS"), .width = 95,
-             .displayFormat = ",0.00;-,0.00", .readOnly = true, .footer = ui::FooterKind::Sum},
+             .displayFormat = ",0.00;-,0.00", .readOnly = true, .footer = ui::FooterKind::Sum, .footerFormat = ",0.00"},
             {.fieldName = "valor_icms", .caption = QStringLiteral("Valor ICMS"), .width = 90,
-             .displayFormat = ",0.00;-,0.00", .readOnly = true, .footer = ui::FooterKind::Sum},
+             .displayFormat = ",0.00;-,0.00", .readOnly = true, .footer = ui::FooterKind::Sum, .footerFormat = ",0.00"},
         };
         if (saida)
             c.push_back({.fieldName = "valor_estorno_debito_indevido", .caption = QStringLiteral("Estorno Débito Indevido"),
