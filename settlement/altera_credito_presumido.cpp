@@ -42,7 +42,7 @@ std::string numero(const QLineEdit& edit)
     t.remove('.');
     t.replace(',', '.');
     const auto valor = db::Currency::tryParse(t.toStdString());
-    return valor ? valor->toString() : "0";
+    return valor ? valor->toSqlText() : "0";
 }
 
 }
