@@ -149,6 +149,22 @@ std::string pesquisaHistorico(Familia familia, const QString& detalhe)
     return substitui(texto, "{ESTORNO}", classe.estorno ? "1" : "0");
 }
 
+QString tipoTabelaRessarcimento(long long codSubItem)
+{
+    switch (codSubItem) {
+    case 218: case 219: case 704: case 705: case 706: case 707: case 729: case 730:
+        return QStringLiteral("Q25");
+    case 210: case 211:
+        return QStringLiteral("Q26");
+    case 701: case 702:
+        return QStringLiteral("Q27");
+    case 220: case 221: case 223: case 740: case 741: case 744: case 745:
+        return QStringLiteral("Q28");
+    default:
+        return QString();
+    }
+}
+
 const char* verificacaoHistorico(Familia familia, const QString& detalhe)
 {
     switch (familia) {

@@ -61,6 +61,10 @@ void excluiCopiasDaParcial(db::Database& base, long long idItem);
 // own (origin 'U'); an entry not yet stored may.
 bool itemPermiteDetalhamento(db::Database& base, long long idItem);
 
+// The GIA table of a reimbursement by the subitem of the entry's history times 100 (218 for
+// 2.18): "Q25", "Q26", "Q27", "Q28", or empty for a subitem outside the four lists.
+QString tipoTabelaRessarcimento(long long codSubItem);
+
 // The statement of the history search of a family and kind (the kind's letters are constants).
 std::string pesquisaHistorico(Familia familia, const QString& detalhe);
 // The statement that checks a typed history code of a family and kind.

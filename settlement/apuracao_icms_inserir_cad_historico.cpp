@@ -1,5 +1,6 @@
 #include "settlement/apuracao_icms_inserir_cad_historico.hpp"
 #include "settlement/apuracao_icms_cad_historico.hpp"
+#include "settlement/apuracao_icms_ipi.hpp"
 #include "settlement/apuracao_icms_inserir_documentos.hpp"
 #include "settlement/apuracao_icms_inserir_info_adicional.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
@@ -7,7 +8,10 @@
 
 #include "framework/pesquisa_global.hpp"
 #include "framework/pesquisa_global5.hpp"
+#include "platform/db/currency.hpp"
+#include "platform/db/transaction.hpp"
 #include "platform/ui/abort.hpp"
+#include "platform/ui/db_date_edit.hpp"
 #include "platform/ui/data_grid.hpp"
 #include "platform/ui/db_edit.hpp"
 #include "platform/ui/db_memo.hpp"
@@ -158,6 +162,48 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
         layout->addWidget(grade, 1);
         return aba;
     };
+    tbsRessarcimento = PageControl1->addPage(QStringLiteral("tbsRessarcimento"), QStringLiteral("Ressarcimento"));
+    {
+        auto* layout = new QVBoxLayout(tbsRessarcimento);
+        auto* botoes = new QHBoxLayout;
+        B_Adiciona = cria<QPushButton>(tbsRessarcimento, "B_Adiciona");
+        B_Adiciona->setText(QStringLiteral("Inclui Ressarcimento"));
+        B_GravaRessarcimento = cria<QPushButton>(tbsRessarcimento, "B_GravaRessarcimento");
+        B_GravaRessarcimento->setText(QStringLiteral("Gravar Ressarcimento"));
+        B_ExcluiRessarcimento = cria<QPushButton>(tbsRessarcimento, "B_ExcluiRessarcimento");
+        B_ExcluiRessarcimento->setText(QStringLiteral("Exclui Ressarcimento"));
+        for (QPushButton* b : {B_Adiciona, B_GravaRessarcimento, B_ExcluiRessarcimento})
+            botoes->addWidget(b);
+        botoes->addStretch();
+        layout->addLayout(botoes);
+        DBGrid1 = cria<ui::DataGrid>(tbsRessarcimento, "DBGrid1");
+        DBGrid1->setDataSource(&DS_Ressarcimento);
+        DBGrid1->setReadOnly(true);
+        layout->addWidget(DBGrid1, 1);
+        auto* campos = new QFormLayout;
+        edtIE = ligado<ui::DBEdit>(tbsRessarcimento, "edtIE", &DS_Ressarcimento, "ie");
+        edtNotaFiscal = ligado<ui::DBEdit>(tbsRessarcimento, "edtNotaFiscal", &DS_Ressarcimento, "nota_fiscal");
+        edtNotaFiscal->setMaxLength(6);
+        edtDataInicialRessarcimento =
+            ligado<ui::DBDateEdit>(tbsRessarcimento, "edtDataInicialRessarcimento", &DS_Ressarcimento, "data_inicial");
+        edtDataFinalRessarcimento =
+            ligado<ui::DBDateEdit>(tbsRessarcimento, "edtDataFinalRessarcimento", &DS_Ressarcimento, "data_final");
+        edtCodigoAutorizacao =
+            ligado<ui::DBEdit>(tbsRessarcimento, "edtCodigoAutorizacao", &DS_Ressarcimento, "codigo_autorizacao");
+        edtValorRessarcimento = ligado<ui::DBEdit>(tbsRessarcimento, "edtValorRessarcimento", &DS_Ressarcimento, "valor");
+        campos->addRow(QStringLiteral("I.E."), edtIE);
+        campos->addRow(QStringLiteral("Nota Fiscal"), edtNotaFiscal);
+        campos->addRow(QStringLiteral("Data"), edtDataInicialRessarcimento);
+        campos->addRow(QStringLiteral("Data Final"), edtDataFinalRessarcimento);
+        campos->addRow(QStringLiteral("Código Autorização"), edtCodigoAutorizacao);
+        campos->addRow(QStringLiteral("Valor"), edtValorRessarcimento);
+        layout->addLayout(campos);
+        auto* nota = new QLabel(QStringLiteral(
+            "Obs: CR25 - SubItens 2.18, 2.19, 7.04, 7.05, 7.06, 7.07, 7.29, 7.30; CR26 - SubItens 2.10, 2.11;"
+            " CR27 - SubItens 7.01, 7.02; CR28 - SubItens 2.20, 2.21, 2.23, 7.40, 7.41, 7.44, 7.45"), tbsRessarcimento);
+        nota->setWordWrap(true);
+        layout->addWidget(nota);
+    }
     tbsAdicional = pagina("tbsAdicional", "Informações Adicionais", grdAdicional, &DS_Adicional,
                           {{.fieldName = "documento_arrecadacao", .caption = QStringLiteral("Documento Arrecadação"),
                             .width = 160},
@@ -177,10 +223,31 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
                            "Documento", B_IncluiDocumento, B_AlteraDocumento, B_ExcluiDocumento);
     conteudo().addWidget(PageControl1, 1);
 
-    for (db::Query* q : {&Q_Documentos, &Q_Adicional}) {
+    for (db::Query* q : {&Q_Documentos, &Q_Adicional, &Q_Ressarcimento}) {
         q->setDatabaseName(shell::DataBaseName);
         q->setCachedUpdates(true);
     }
+    Q_Ressarcimento.setSql(sql::texto("Q_Ressarcimento"));
+    Upd_Ressarcimento.insertSql().setText(sql::texto("Upd_Ressarcimento_Insert"));
+    Upd_Ressarcimento.modifySql().setText(sql::texto("Upd_Ressarcimento_Modify"));
+    Upd_Ressarcimento.deleteSql().setText(sql::texto("Upd_Ressarcimento_Delete"));
+    Q_Ressarcimento.setUpdateObject(&Upd_Ressarcimento);
+    Q_Ressarcimento.afterOpen = [this](db::Query& q) {
+        mostraRessarcimento(q.isEmpty() ? QString() : QString::fromStdString(q.fieldByName("tipo_tabela").asString()),
+                            false);
+    };
+    Q_Ressarcimento.afterInsert = [this](db::Query& q) {
+        q.fieldByName("id_ressarcimento").setAsLargeInt(shell::ProximoSequencial("telva_fis.sq_ressarcimento"));
+        q.fieldByName("id_apuracao_icms_item").setAsLargeInt(entrada().fieldByName("id_apuracao_icms_item").asLargeInt());
+        if (F_ApuracaoIcmsIPI && F_ApuracaoIcmsIPI->MainTable.active()) {
+            q.fieldByName("data_inicial").setValue(F_ApuracaoIcmsIPI->MainTable.fieldByName("data_inicial").asVariant());
+            q.fieldByName("data_final").setValue(F_ApuracaoIcmsIPI->MainTable.fieldByName("data_final").asVariant());
+        }
+    };
+    Q_Ressarcimento.beforePost = [this](db::Query& q) { q.fieldByName("tipo_tabela").setAsString(Tipo_Tabela.toStdString()); };
+    connect(B_Adiciona, &QPushButton::clicked, this, ui::guard([this] { B_AdicionaClick(); }));
+    connect(B_GravaRessarcimento, &QPushButton::clicked, this, ui::guard([this] { B_GravaRessarcimentoClick(); }));
+    connect(B_ExcluiRessarcimento, &QPushButton::clicked, this, ui::guard([this] { B_ExcluiRessarcimentoClick(); }));
     Q_Documentos.setSql(sql::texto("Q_Documentos"));
     UPD_Documentos.insertSql().setText(sql::texto("UPD_Documentos_Insert"));
     UPD_Documentos.modifySql().setText(sql::texto("UPD_Documentos_Modify"));
@@ -191,6 +258,9 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
     UPD_Adicional.modifySql().setText(sql::texto("UPD_Adicional_Modify"));
     UPD_Adicional.deleteSql().setText(sql::texto("UPD_Adicional_Delete"));
     Q_Adicional.setUpdateObject(&UPD_Adicional);
+    Q_Ressarcimento.beforeOpen = [this](db::Query& q) {
+        q.paramByName("ID_APURACAO_ICMS_ITEM").setAsLargeInt(entrada().fieldByName("id_apuracao_icms_item").asLargeInt());
+    };
     Q_Documentos.beforeOpen = [this](db::Query& q) {
         q.paramByName("ID_APURACAO_ICMS_ITEM").setAsLargeInt(entrada().fieldByName("id_apuracao_icms_item").asLargeInt());
     };
@@ -291,7 +361,7 @@ void TF_ApuracaoICMSInserirCadHistorico::travaTudo()
 
 void TF_ApuracaoICMSInserirCadHistorico::abreDetalhes()
 {
-    for (db::Query* q : {&Q_Documentos, &Q_Adicional}) {
+    for (db::Query* q : {&Q_Ressarcimento, &Q_Documentos, &Q_Adicional}) {
         q->close();
         q->open();
     }
@@ -310,7 +380,7 @@ void TF_ApuracaoICMSInserirCadHistorico::FormClose(framework::AcaoFechar& Action
     TF_DetailGrid5::FormClose(Action);
     if (Action != framework::AcaoFechar::Fecha)
         return;
-    for (db::Query* q : {&Q_Documentos, &Q_Adicional})
+    for (db::Query* q : {&Q_Ressarcimento, &Q_Documentos, &Q_Adicional})
         q->close();
     if (MainTable && !MainTable->editing()) {
         MainTable->close();
@@ -440,6 +510,115 @@ void TF_ApuracaoICMSInserirCadHistorico::adicional(int operacao)
     }
     Q_Adicional.close();
     Q_Adicional.open();
+}
+
+}
+
+namespace settlement {
+
+void TF_ApuracaoICMSInserirCadHistorico::mostraRessarcimento(const QString& tipo, bool editando)
+{
+    const bool q25 = tipo == QStringLiteral("Q25"), q26 = tipo == QStringLiteral("Q26"),
+               q27 = tipo == QStringLiteral("Q27"), q28 = tipo == QStringLiteral("Q28");
+    std::vector<ui::GridColumn> colunas;
+    if (q25 || q26 || q27)
+        colunas.push_back({.fieldName = "ie", .caption = q25 ? QStringLiteral("I.E.") : QStringLiteral("I.E.Substituído"),
+                           .width = 130});
+    if (q26 || q27)
+        colunas.push_back({.fieldName = "nota_fiscal", .caption = QStringLiteral("Nota Fiscal"), .width = 80});
+    if (q26)
+        colunas.push_back({.fieldName = "data_inicial", .caption = QStringLiteral("Data"), .width = 90,
+                           .displayFormat = "dd/mm/yyyy"});
+    if (q28)
+        colunas.push_back({.fieldName = "codigo_autorizacao", .caption = QStringLiteral("Código Autorização"),
+                           .width = 140});
+    if (q25 || q26 || q27 || q28)
+        colunas.push_back({.fieldName = "valor", .caption = QStringLiteral("Valor"), .width = 100,
+                           .alignment = Qt::AlignRight, .displayFormat = ",0.00"});
+    if (colunas.empty())
+        colunas.push_back({.fieldName = "id_ressarcimento", .visible = false});
+    DBGrid1->setColumns(std::move(colunas));
+    const std::pair<QWidget*, bool> campos[] = {
+        {edtIE, editando && (q25 || q26 || q27)},
+        {edtNotaFiscal, editando && (q26 || q27)},
+        {edtDataInicialRessarcimento, editando && q26},
+        {edtDataFinalRessarcimento, editando && q26},
+        {edtCodigoAutorizacao, editando && q28},
+        {edtValorRessarcimento, editando && (q25 || q26 || q27 || q28)},
+    };
+    for (auto [campo, habilita] : campos) {
+        campo->setEnabled(habilita);
+        pintaFundo(*campo, habilita ? CorJanela : Cinza);
+    }
+}
+
+void TF_ApuracaoICMSInserirCadHistorico::B_AdicionaClick()
+{
+    if (!podeGravar())
+        return;
+    const auto subitem = db::Currency::tryParse(txtSubItem->text().trimmed().toStdString());
+    CodSubItem = subitem ? subitem->scaled() / (db::Currency::Scale / 100) : 0;
+    if (CodSubItem == 0) {
+        ui::dialogs().messageDlg(QStringLiteral("Não existe SubItem para ressarcimento!"), ui::MessageKind::Error,
+                                 ui::MessageButton::Ok);
+        return;
+    }
+    Tipo_Tabela = ajustes::tipoTabelaRessarcimento(CodSubItem);
+    if (Tipo_Tabela.isEmpty()) {
+        mostraRessarcimento(QString(), false);
+        return;
+    }
+    gravaEntradaEmEdicao();
+    if (!Q_Ressarcimento.active())
+        Q_Ressarcimento.open();
+    Q_Ressarcimento.append();
+    db::Query& r = Q_Ressarcimento;
+    if (Tipo_Tabela != QStringLiteral("Q26")) {
+        r.fieldByName("data_inicial").clear();
+        r.fieldByName("data_final").clear();
+    }
+    if (Tipo_Tabela == QStringLiteral("Q25") || Tipo_Tabela == QStringLiteral("Q28"))
+        r.fieldByName("nota_fiscal").clear();
+    if (Tipo_Tabela != QStringLiteral("Q28"))
+        r.fieldByName("codigo_autorizacao").clear();
+    mostraRessarcimento(Tipo_Tabela, true);
+    (Tipo_Tabela == QStringLiteral("Q28") ? static_cast<QWidget*>(edtCodigoAutorizacao) : edtIE)->setFocus();
+}
+
+void TF_ApuracaoICMSInserirCadHistorico::B_GravaRessarcimentoClick()
+{
+    if (!podeGravar() || !Q_Ressarcimento.active())
+        return;
+    DBGrid1->setFocus();
+    if (Q_Ressarcimento.editing())
+        Q_Ressarcimento.post();
+    // Stored at once, on its own, apart from the entry's save.
+    db::Database& base = ajustes::baseDoModulo();
+    {
+        db::Transaction transacao(base);
+        Q_Ressarcimento.applyUpdates();
+        transacao.commit();
+    }
+    Q_Ressarcimento.commitUpdates();
+    mostraRessarcimento(Tipo_Tabela, false);
+}
+
+void TF_ApuracaoICMSInserirCadHistorico::B_ExcluiRessarcimentoClick()
+{
+    if (!podeGravar() || !Q_Ressarcimento.active() || Q_Ressarcimento.isEmpty())
+        return;
+    if (Q_Ressarcimento.editing())
+        Q_Ressarcimento.cancel();
+    Q_Ressarcimento.deleteRecord();
+    db::Database& base = ajustes::baseDoModulo();
+    {
+        db::Transaction transacao(base);
+        Q_Ressarcimento.applyUpdates();
+        transacao.commit();
+    }
+    Q_Ressarcimento.commitUpdates();
+    Q_Ressarcimento.close();
+    Q_Ressarcimento.open();
 }
 
 }

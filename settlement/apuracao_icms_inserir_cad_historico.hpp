@@ -20,6 +20,7 @@ class QPushButton;
 class QToolButton;
 
 namespace ui {
+class DBDateEdit;
 class DBEdit;
 class DBMemo;
 class DataGrid;
@@ -45,6 +46,17 @@ public:
     QLabel* lblCodAjuste;
     ui::DBEdit* edtCodAjuste;
     ui::TabPages* PageControl1;
+    QWidget* tbsRessarcimento;
+    ui::DataGrid* DBGrid1;
+    ui::DBEdit* edtIE;
+    ui::DBEdit* edtNotaFiscal;
+    ui::DBDateEdit* edtDataInicialRessarcimento;
+    ui::DBDateEdit* edtDataFinalRessarcimento;
+    ui::DBEdit* edtCodigoAutorizacao;
+    ui::DBEdit* edtValorRessarcimento;
+    QPushButton* B_Adiciona;
+    QPushButton* B_GravaRessarcimento;
+    QPushButton* B_ExcluiRessarcimento;
     QWidget* tbsAdicional;
     QWidget* tbsDocumentos;
     ui::DataGrid* grdAdicional;
@@ -57,6 +69,9 @@ public:
     QPushButton* B_ExcluiDocumento;
 
     db::Query Q_Historico;
+    db::Query Q_Ressarcimento;
+    db::UpdateSql Upd_Ressarcimento;
+    db::DataSource DS_Ressarcimento{&Q_Ressarcimento};
     db::Query Q_Documentos;
     db::UpdateSql UPD_Documentos;
     db::DataSource DS_Documentos{&Q_Documentos};
@@ -75,6 +90,13 @@ public:
     void gravaEntradaEmEdicao();
     db::Query& entrada() const;
 
+    // Reimbursement (tab "Ressarcimento"): each row is stored at once by its own buttons.
+    void B_AdicionaClick();
+    void B_GravaRessarcimentoClick();
+    void B_ExcluiRessarcimentoClick();
+    QString Tipo_Tabela;
+    long long CodSubItem = 0;
+
     void FormShow() override;
     void FormClose(framework::AcaoFechar& Action) override;
 
@@ -83,6 +105,8 @@ private:
     void documentos(int operacao);
     void adicional(int operacao);
     void travaTudo();
+    // The grid's columns and the fields of a reimbursement of the table `tipo`.
+    void mostraRessarcimento(const QString& tipo, bool editando);
     bool editaIcms() const { return vTipoApuracao.contains(QStringLiteral("ICMS")); }
     bool podeGravar() const;
 

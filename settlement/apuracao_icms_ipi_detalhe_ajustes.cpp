@@ -9,12 +9,14 @@
 #include "platform/db/query.hpp"
 #include "platform/ui/abort.hpp"
 #include "platform/ui/application.hpp"
+#include "platform/ui/data_grid.hpp"
 #include "platform/ui/db_check_box.hpp"
 #include "platform/ui/db_edit.hpp"
 #include "platform/ui/exception_hook.hpp"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QFrame>
 #include <QToolButton>
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 namespace settlement {
@@ -43,6 +46,28 @@ constexpr Abertura AberturasProprio[] = {
     {"Outros Créditos", "Label1", "Outros Créditos - ICMS", "Label20", "Outros Créditos - ICMS IPI"},
     {"Estorno de Débitos", "Label2", "Estorno de Débitos - ICMS", "Label21", "Estorno de Débitos - IPI"},
     {"Deduções", "Label10", "Deduções - ICMS", "Label22", "Deduções - IPI"},
+};
+
+// F3 in a control runs `acao`.
+class TeclaF3 : public QObject {
+public:
+    TeclaF3(QWidget& controle, std::function<void()> acao) : QObject(&controle), m_acao(std::move(acao))
+    {
+        controle.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+            ui::guarded(m_acao);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_acao;
 };
 
 QLabel* rotuloDetalhes(QWidget* parent, const char* nome)
@@ -193,6 +218,21 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaPaginasAjustes()
     connect(SpdB_CreditoPresumido_Credito, &QToolButton::clicked, this,
             ui::guard([this] { SpdB_CreditoPresumido_CreditoClick(); }));
     colunasItens(false);
+    // The button of the "Histórico" cell: F3 on that column opens the history search.
+    for (ui::DataGrid* grade : {cxGrid1DBBandedTableView1, cxGridDBBandedTableView1})
+        new TeclaF3(*grade, [this, grade] {
+            db::Query* itens = grade->dataSet();
+            const int coluna = grade->selectedColumn();
+            const auto colunas = grade->columns();
+            if (!itens || !itens->active() || !m_itensEditaveis || coluna < 0 || coluna >= int(colunas.size()) ||
+                colunas[std::size_t(coluna)].fieldName != QStringLiteral("id_historico_cred_presumido"))
+                return;
+            historicoItemPesquisa(*itens);
+        });
+    new TeclaF3(*DBEdt_HistoricoDevolucaoSaida, [this] {
+        if (SpB_HistoricoDevolucaoSaida->isEnabled())
+            SpB_HistoricoDevolucaoSaida->click();
+    });
 
     // Returns of exits with presumed credit: the history follows the two boxes.
     for (QCheckBox* box : {static_cast<QCheckBox*>(CK_DevolucaoSaidaDebito_e110),

@@ -7,6 +7,7 @@
 #include "platform/ui/tab_pages.hpp"
 #include "settlement/apuracao_icms_cad_historico.hpp"
 #include "settlement/apuracao_icms_inserir_cad_historico.hpp"
+#include "platform/ui/db_edit.hpp"
 #include "shell/module_error.hpp"
 
 #include <QApplication>
@@ -252,6 +253,63 @@ TEST_F(Ajustes, StateListsWorkOnTheirStateRows)
               "5/100/12.34");
     EXPECT_EQ(scalar("SELECT id_apuracao_difal || '/' || valor FROM telva_fis.apuracao_difal_item"), "6/12.34");
     EXPECT_TRUE(erros().isEmpty()) << erros().join("\n").toStdString();
+}
+
+}
+}
+
+namespace detalhetest {
+namespace {
+
+TEST_F(Ajustes, ReimbursementFollowsTheSubitemOfTheHistory)
+{
+    struct Caso {
+        const char* subitem;
+        const char* linha;  // the stored row (an empty NF is left out), empty when none is stored
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"2.18", "Q25|283000000|||50.00", nullptr},
+        {"2.10", "Q26|283000000|2024-03-01 00:00:00|2024-03-31 00:00:00|50.00", nullptr},
+        {"2.12", "", nullptr},
+        {"", "", "Não existe SubItem para ressarcimento!"},
+    };
+    abreJanela(11, 100);
+    int item = 0;
+    for (const Caso& caso : casos) {
+        ++item;
+        user->clear();
+        exec("UPDATE telva_fis.historico_icms SET codigo_subitem = NULLIF('" + std::string(caso.subitem) +
+             "', '') WHERE id_historico_icms = 3");
+        exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
+             " valor, origem, codigo_ajuste) VALUES (" + std::to_string(item) + ", 100, 3, 50, 'M', 'X')");
+        naLista([item](auto& lista) {
+            ASSERT_TRUE(lista.MainTable.locate("id_apuracao_icms_item", {db::Variant(item)}));
+            lista.B_AlteraClick();
+        });
+        noEditor([](auto& editor, db::Query& e) {
+            editor.show();
+            editor.B_AdicionaClick();
+            if (editor.Q_Ressarcimento.editing()) {
+                EXPECT_TRUE(editor.edtValorRessarcimento->isEnabled());
+                editor.Q_Ressarcimento.fieldByName("ie").setAsString("283000000");
+                editor.Q_Ressarcimento.fieldByName("valor").setAsString("50");
+                editor.B_GravaRessarcimentoClick();
+            }
+            e.cancel();
+            editor.close();
+        });
+        settlement::abreAjustes(janela, "ICMS", "Outros Créditos - ICMS", 11, 100, 0);
+        EXPECT_EQ(scalar("SELECT concat_ws('|', tipo_tabela, ie, nota_fiscal, coalesce(CAST(data_inicial AS varchar), ''),"
+                         " coalesce(CAST(data_final AS varchar), ''), valor) FROM telva_fis.ressarcimento"
+                         " WHERE id_apuracao_icms_item = " + std::to_string(item)),
+                  caso.linha)
+            << caso.subitem;
+        if (caso.mensagem)
+            EXPECT_EQ(user->lastMessage().text, QString::fromUtf8(caso.mensagem));
+        else
+            EXPECT_TRUE(user->messages().empty()) << caso.subitem;
+    }
 }
 
 }
