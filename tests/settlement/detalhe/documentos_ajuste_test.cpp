@@ -150,6 +150,21 @@ TEST_F(DocumentosAjuste, LeavingWithoutSavingStoresNeitherDocumentNorItems)
     EXPECT_EQ(scalar("SELECT count(*) FROM telva_fis.historico_icms_doc_itens"), "0");
 }
 
+TEST_F(DocumentosAjuste, DeletingADocumentTakesItsItems)
+{
+    exec("INSERT INTO telva_fis.historico_icms_doc (id_historico_icms_doc, id_apuracao_icms_item, numero_documento,"
+         " id_entidade_emitente, modelo, emissao) VALUES (7, 1, 10, 1, 1, '2024-03-02')");
+    exec("INSERT INTO telva_fis.historico_icms_doc_itens VALUES (1, 7, 1, 5), (2, 7, 2, 6)");
+    naEntrada([&](TF_ApuracaoICMSInserirCadHistorico& editor) {
+        ASSERT_EQ(editor.Q_Documentos.recordCount(), 1);
+        user->queueAnswer(ui::ModalResult::Yes);  // "Deseja excluir registro?"
+        editor.B_ExcluiDocumento->click();
+        EXPECT_EQ(editor.Q_Documentos.recordCount(), 0);
+    });
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva_fis.historico_icms_doc"), "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva_fis.historico_icms_doc_itens"), "0");
+}
+
 TEST_F(DocumentosAjuste, DocumentChecksRefuseThePostInOrder)
 {
     struct Caso {
