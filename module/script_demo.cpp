@@ -5,6 +5,7 @@
 
 #include "module/scripts.hpp"
 #include "module/script_demo_blocos_k1.hpp"
+#include "module/script_demo_ajustes.hpp"
 #include "module/script_demo_efd.hpp"
 #include "module/script_demo_bloco_e.hpp"
 #include "module/script_demo_efd017.hpp"
@@ -198,6 +199,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
         detalhe.btnApurar->click();
         LancamentoDemoBlocoE(id);
         detalhe.btnApurar->click();
+        RoteiroDemoAjustes(detalhe, *dialogos, contexto.pastaSaida);
         detalhe.salvaPaginas(pasta);
         Relata("demo: detail pages saved in " + contexto.pastaSaida.string());
         ui::guarded([&] { completaPagamentos(detalhe); });

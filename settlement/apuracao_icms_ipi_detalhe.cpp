@@ -37,6 +37,7 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(QWidget* owner)
     criaFechamento();
     ligaEventos();
     ligaGeracaoArquivos();
+    ligaPaginasAjustes();
     ligaLista(owner);
     FormCreate();
 }

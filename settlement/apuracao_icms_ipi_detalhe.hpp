@@ -247,6 +247,23 @@ public:
     QLabel* lblDetalheOutrosCreditosDIFAL;
     QLabel* lblDetalheEstornoDebitoDIFAL;
     QLabel* lblDetalheDeducoesDIFAL;
+    // "Detalhes" beside the adjustment rows of own ICMS, IPI and FCP.
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label32 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label29 = nullptr;
+    QLabel* Label30 = nullptr;
+    QLabel* Label31 = nullptr;
 
     // --- queries, their data sources and update objects --------------------------------
     db::Query* QryResumo;
@@ -294,6 +311,15 @@ public:
     QString NewDataInicial;
     QString OldDataInicial;
     bool vAtualizaCreditoPresumidoManual = false;
+    // True while a store reads the marked rows back: those posts store nothing again.
+    bool m_relendoItens = false;
+    bool m_itensEditaveis = false;
+    QToolButton* b_SelecionarTodosEtqOV = nullptr;
+    QToolButton* b_DesmarcarTodosEtqOv = nullptr;
+    QToolButton* b_InverterSelecaoEtqOV = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
 
     // --- routines of the window ----------------------------------------------------------
     void CarregaTela();
@@ -408,6 +434,35 @@ public:
     void fechaApuracao();
     // True while "&Apurar" runs: a second click is dropped.
     bool m_apurando = false;
+
+    // --- adjustment entries, inconsistent documents, block K information and invoice items
+    // (apuracao_icms_ipi_detalhe_ajustes.cpp, apuracao_icms_ipi_detalhe_itens.cpp)
+    // Opens the adjustment entries of one kind and tax from its "Detalhes" label.
+    void abreDetalheAjuste(const QString& Detalhe, const QString& Tipo);
+    void btnVisualizarDocInconsistenciasClick();
+    void BTN_InformacaoClick();
+    void MarcaItensGrid(int modo, const QString& tipo);
+    void GravaCreditoPresumidoSaida(const QString& codAjusteDoc, const QString& codAjusteApuracao,
+                                    const db::Variant& historico, long long idItem);
+    void GravaCreditoPresumidoEntrada(const QString& codAjusteDoc, const QString& codAjusteApuracao,
+                                      const db::Variant& historico, long long idItem);
+    void GravaAjusteDesoneradoSaida(const QString& codigo, long long idItem);
+    void GravaAjusteDesoneradoEntrada(const QString& codigo, long long idItem);
+    // The post of an invoice item row: the codes the user changed are stored at once.
+    void itemAposGravar(db::Query& itens);
+    // A typed history code of the "Histórico" cell; false when refused.
+    bool validaHistoricoItem(db::Query& itens, const QString& valor);
+    void historicoItemPesquisa(db::Query& itens);
+    void SpdB_CreditoPresumido_DebitoClick();
+    void SpdB_CreditoPresumido_CreditoClick();
+    void CK_DevolucaoSaidaClick();
+    bool DBEdt_HistoricoDevolucaoSaidaExit();
+    void SpB_HistoricoDevolucaoSaidaClick();
+    // The item grids' columns; the code cells take input only when editavel.
+    void colunasItens(bool editavel);
+    void itemAntesDeGravar(db::Query& itens);
+    // The item grids' columns and the wiring of the pages above.
+    void ligaPaginasAjustes();
 
     // --- file generation (apuracao_icms_ipi_detalhe_arquivos.cpp) ------------------------
     // How a generation ended: refused by a check, no writer for the kind or layout, the

@@ -339,7 +339,7 @@ void TF_ApuracaoIcmsIPIDetalhe::criaResumos(QWidget& parent)
     lblDetalheOutrosCreditosDIFAL->setObjectName(QStringLiteral("lblDetalheOutrosCreditosDIFAL"));
     porEstado("TabResumoFCP", "FCP", TabResumoFCP, "pnlFCP", pnlFCP, "grdFCP", grdFCP, DS_ResumoFCP, "difal",
               cmbCodigoObrigadoFCP, "cmbCodigoObrigadoFCP", edtCodigoReceitaFCP, "edtCodigoReceitaFCP",
-              edtDataVencimentoFCP, "edtDataVencimentoFCP", {}, "FCP");
+              edtDataVencimentoFCP, "edtDataVencimentoFCP", {&Label27, &Label28, &Label29, &Label30, &Label31}, "FCP");
 
     // The fund tabs: one panel per item (FUNDERSUL) or per due date (FUNDEINFRA); zeros in
     // every amount row but the tax to pay and the credit row, which show the value.

@@ -35,7 +35,10 @@ void TF_ApuracaoIcmsIPIDetalhe::PageControl1Change()
     } else if (pagina == TabSheet2 || pagina == TabSheet3) {
         // The presumed-credit columns and their store come with the invoice-item pages; the
         // button follows the period's state already.
-        const bool editavel = row.fieldByName("usuario_fechamento").asString().empty();
+        // A user who may not update stores no code either.
+        const bool editavel =
+            row.fieldByName("usuario_fechamento").asString().empty() && !NO_Update && !modoSomenteLeitura();
+        colunasItens(editavel);
         (pagina == TabSheet2 ? SpdB_CreditoPresumido_Debito : SpdB_CreditoPresumido_Credito)->setEnabled(editavel);
     } else if (pagina == TabApuracaoParcial) {
         Q_ApuracaoParcial->close();

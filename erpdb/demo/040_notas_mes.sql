@@ -40,36 +40,44 @@
 --            reports it in E110 (DEB_ESP, with the funds: 64,00 + 510,00 + 100,00) and E116.
 --   FCP      MG 'F': 60,00;  RJ 'F': 40,00
 --
--- Expected summary of the month (QryResumo; cancelled documents left out):
+-- Expected summary of the month (QryResumo; cancelled documents left out), with the adjustment
+-- entries the demo road types on the settlement's pages (044_ajustes_apuracao.sql lists them):
 --   VALOR_IMPOSTO_ICMS_DEBITO    = 1.200 + 600 + 960 + 3.400 + 240 + 360      = 6760.00
 --   VALOR_IMPOSTO_ICMS_CREDITO   = 700 + 2.400 + 850 + 120                    = 4070.00
---   OUTROS_DEBITOS_ICMS          = 30,00 (E5 return; the fund histories are extra-settlement) = 30.00
---   DEBITOS_EXTRA_APURACAO       = FEEF 64,00 + FUNDERSUL 510,00              = 574.00
---   ESTORNOS_CREDITO_ICMS        = 0.00
---   OUTROS_CREDITO_ICMS          = 300,00 (S1 presumed credit)                = 300.00
---   ESTORNOS_DEBITO_ICMS         = 0.00
---   DEDUCAO_ICMS                 = 0.00
+--   OUTROS_DEBITOS_ICMS          = 30,00 (E5 return; the fund histories are extra-settlement)
+--                                  + 100,00 typed                             = 130.00
+--   DEBITOS_EXTRA_APURACAO       = FEEF 64,00 + FUNDERSUL 510,00 + 25,00 typed = 599.00
+--   ESTORNOS_CREDITO_ICMS        = 50,00 typed                                = 50.00
+--   OUTROS_CREDITO_ICMS          = 300,00 (S1 presumed credit) + 80,00 typed  = 380.00
+--   ESTORNOS_DEBITO_ICMS         = 20,00 typed                                = 20.00
+--   DEDUCAO_ICMS                 = 40,00 typed                                = 40.00
 --   SALDO_CREDOR_ICMS            = 1250.00 (the previous month)
---   TOTAL_DEBITO_IMPOSTO_ICMS    = 6.760 + 30                                 = 6790.00
---   SUBTOTAL_ICMS                = 4.070 + 300                                = 4370.00
---   TOTAL_CREDITO_IMPOSTO_ICMS   = 4.370 + 1.250                              = 5620.00
---   SALDO_DEVEDOR_ICMS           = 6.790 - 5.620                              = 1170.00
---   IMPOSTO_RECOLHER_ICMS        = 1170.00
+--   TOTAL_DEBITO_IMPOSTO_ICMS    = 6.760 + 130 + 50                           = 6940.00
+--   SUBTOTAL_ICMS                = 4.070 + 380 + 20                           = 4470.00
+--   TOTAL_CREDITO_IMPOSTO_ICMS   = 4.470 + 1.250                              = 5720.00
+--   SALDO_DEVEDOR_ICMS           = 6.940 - 5.720                              = 1220.00
+--   IMPOSTO_RECOLHER_ICMS        = 1.220 - 40                                 = 1180.00
 --   SALDOCR_TRANS_SEGUINTE_ICMS  = 0.00
 --   VALOR_IMPOSTO_IPI_DEBITO     = 1.000 + 500 + 400 + 2.000                  = 3900.00
 --   VALOR_IMPOSTO_IPI_CREDITO    = 500 + 2.000 + 100                          = 2600.00
---   OUTROS_DEBITOS_IPI = ESTORNOS_CREDITO_IPI = OUTROS_CREDITO_IPI = ESTORNOS_DEBITO_IPI = DEDUCAO_IPI = 0.00
+--   OUTROS_DEBITOS_IPI           = 60,00 typed;  DEDUCAO_IPI = 10,00 typed
+--   ESTORNOS_CREDITO_IPI = OUTROS_CREDITO_IPI = ESTORNOS_DEBITO_IPI = 0.00
 --   SALDO_CREDOR_IPI             = 300.00 (the previous month)
---   TOTAL_DEBITO_IMPOSTO_IPI     = 3900.00
+--   TOTAL_DEBITO_IMPOSTO_IPI     = 3.900 + 60                                 = 3960.00
 --   SUBTOTAL_IPI                 = 2600.00
 --   TOTAL_CREDITO_IMPOSTO_IPI    = 2.600 + 300                                = 2900.00
---   SALDO_DEVEDOR_IPI            = 1000.00
---   IMPOSTO_RECOLHER_IPI         = 1000.00
+--   SALDO_DEVEDOR_IPI            = 1060.00
+--   IMPOSTO_RECOLHER_IPI         = 1.060 - 10                                 = 1050.00
 --   SALDOCR_TRANS_SEGUINTE_IPI   = 0.00
--- Closing stores in the settlement row: VALOR_SAIDA 6760.00, VALOR_ENTRADA 4070.00,
--- ESTORNO_CREDITO 0.00, ESTORNO_DEBITO 0.00, TOTAL_DEBITO 6790.00, TOTAL_CREDITO 5620.00,
--- SALDO_CREDOR_PERIODO_ANTERIOR 1250.00, DEDUCAO 0.00, SALDO_DEVEDOR 1170.00,
--- IMPOSTO_RECOLHER 1170.00, SALDO_CREDOR_TRANSPORTAR 0.00. The new ST and DIFAL/FCP rows start
+--   Per state, with the typed entries: ST SP 1.414,80 - 14,80 other credits = 1.400,00;
+--   DIFAL MG 180,00 - 30,00 other credits = 150,00; FCP RJ 40,00 - 10,00 deductions = 30,00.
+-- Without the road's entries (the month as this file leaves it) the summary is the one above
+-- without the typed amounts: debits 6790.00, credits 5620.00, ICMS to pay 1170.00, IPI 1000.00,
+-- ST SP 1.414,80, DIFAL MG 180,00, FCP RJ 40,00.
+-- Closing (on the road) stores in the settlement row: VALOR_SAIDA 6760.00, VALOR_ENTRADA 4070.00,
+-- ESTORNO_CREDITO 50.00, ESTORNO_DEBITO 20.00, TOTAL_DEBITO 6940.00, TOTAL_CREDITO 5720.00,
+-- SALDO_CREDOR_PERIODO_ANTERIOR 1250.00, DEDUCAO 40.00, SALDO_DEVEDOR 1220.00,
+-- IMPOSTO_RECOLHER 1180.00, SALDO_CREDOR_TRANSPORTAR 0.00. The new ST and DIFAL/FCP rows start
 -- with the obligation, revenue code and due date of the book parameters; the own ICMS to pay
 -- needs its obligation ("000"), revenue code and due date typed before closing.
 

@@ -64,23 +64,27 @@ TEST_F(DemoRoad, ClosesTheMonthWithTheHandComputedTotals)
         if (std::regex_search(l, m, linha))
             totais[m[1]] = m[2];
     }
-    // Own ICMS and IPI: the summary's rules over the month's valid documents and items.
+    // Own ICMS and IPI: the summary's rules over the month's valid documents and items, with the
+    // adjustment entries the road types.
     const std::map<std::string, std::string> esperado = {
         {"valor_saida", "6760"},          {"valor_entrada", "4070"},
-        {"total_debito", "6790"},         {"total_credito", "5620"},
+        {"estorno_credito", "50"},        {"estorno_debito", "20"},
+        {"total_debito", "6940"},         {"total_credito", "5720"},
         {"saldo_credor_periodo_anterior", "1250"},
-        {"saldo_devedor", "1170"},        {"imposto_recolher", "1170"},
+        {"deducao", "40"},
+        {"saldo_devedor", "1220"},        {"imposto_recolher", "1180"},
         {"saldo_credor_transportar", "0"},
         {"ipi_valor_saida", "3900"},      {"ipi_valor_entrada", "2600"},
-        {"ipi_total_debito", "3900"},     {"ipi_total_credito", "2900"},
-        {"ipi_imposto_recolher", "1000"}, {"ipi_saldo_credor_transportar", "0"},
+        {"ipi_total_debito", "3960"},     {"ipi_total_credito", "2900"},
+        {"ipi_saldo_devedor", "1060"},    {"ipi_imposto_recolher", "1050"},
+        {"ipi_saldo_credor_transportar", "0"},
     };
     for (const auto& [coluna, valor] : esperado)
         EXPECT_EQ(totais[coluna], valor) << coluna;
     // Per state and funds.
     for (const char* esperadoTexto :
-         {"ST PR imposto_recolher = 858,75", "ST SP imposto_recolher = 1414,8", "DIFAL MG imposto_recolher = 180",
-          "DIFAL RJ imposto_recolher = 80", "FCP RJ imposto_recolher = 40", "FEEF  imposto_recolher = 64",
+         {"ST PR imposto_recolher = 858,75", "ST SP imposto_recolher = 1400 ", "DIFAL MG imposto_recolher = 150",
+          "DIFAL RJ imposto_recolher = 80", "FCP RJ imposto_recolher = 30", "FEEF  imposto_recolher = 64",
           "FUNDERSUL  imposto_recolher = 510", "FUNDEINFRA  imposto_recolher = 1980"})
         EXPECT_NE(output.find(esperadoTexto), std::string::npos) << esperadoTexto;
 
@@ -97,7 +101,8 @@ TEST_F(DemoRoad, ClosesTheMonthWithTheHandComputedTotals)
     EXPECT_EQ(efd.back(), "|9999|" + std::to_string(efd.size()) + "|");
 
     for (const char* foto : {"lista.png", "detalhe-parametros.png", "detalhe-debitos.png", "detalhe-creditos.png",
-                             "detalhe-apuracao-parcial.png", "detalhe-fechamento.png", "efd-writer.png"})
+                             "detalhe-apuracao-parcial.png", "detalhe-fechamento.png", "efd-writer.png",
+                             "itens.png", "ajustes.png", "ajuste-documento.png", "inconsistentes.png", "bloco-k.png"})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(OUT_DIR) / foto)) << foto;
 }
 

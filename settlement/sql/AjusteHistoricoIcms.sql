@@ -1,0 +1,5 @@
+/* A typed ICMS history code of the kind of the entry, usable in the EFD and GIA. */
+SELECT h.id_historico_icms AS id_historico, h.descricao AS "Descrição", h.codigo_subitem AS "Código SubItem",
+       h.descricao_fundamentacao_legal AS "Descrição Fundamentação Legal", h.efd_gia, h.dief
+  FROM telva_fis.historico_icms h
+ WHERE h.id_historico_icms = :ID_HISTORICO AND h.tipo = :TIPO AND h.estorno = :ESTORNO AND h.efd_gia = 1

@@ -1,0 +1,1 @@
+DELETE FROM telva_fis.apuracao_difal_item WHERE id_apuracao_difal_item = :OLD_ID_APURACAO_DIFAL_ITEM

@@ -1,0 +1,1 @@
+DELETE FROM telva_fis.apuracao_icms_st_item WHERE id_apuracao_icms_st_item = :OLD_ID_APURACAO_ICMS_ST_ITEM

@@ -1,0 +1,1 @@
+DELETE FROM telva_fis.historico_icms_inf_adicionais WHERE id_hist_icms_adicionais = :OLD_ID_HIST_ICMS_ADICIONAIS
