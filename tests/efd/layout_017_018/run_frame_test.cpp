@@ -42,8 +42,6 @@ TEST_F(Run018, EveryBlockOpensWithItsMovementAndBlockBIsAlwaysWithoutData)
     };
     for (const Abertura& a : {Abertura{"B001", "1", "2"}, Abertura{"C001", "1", "2"}, Abertura{"D001", "1", "2"},
                               Abertura{"E001", "0", "8"}, Abertura{"G001", "1", "2"}, Abertura{"H001", "1", "2"},
-                              Abertura{"K001", "1", "2"}, Abertura{"1001", "1", "2"}, Abertura{"9001", "0", ""}}) {
-                              Abertura{"E001", "0", "2"}, Abertura{"G001", "1", "2"}, Abertura{"H001", "1", "2"},
                               Abertura{"K001", "1", "2"}, Abertura{"1001", "0", "3"}, Abertura{"9001", "0", ""}}) {
         SCOPED_TRACE(a.code);
         EXPECT_EQ(linha(a.code).field(2), a.indicator);
