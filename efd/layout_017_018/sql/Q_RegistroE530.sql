@@ -1,10 +1,11 @@
 /* The IPI adjustments of the settlement and of its partial settlements: IND_AJ 0 for other
    debits and reversals of credits, 1 for other credits, reversals of debits and deductions,
-   so that they add up to VL_OD_IPI and VL_OC_IPI of E520. */
+   so that they add up to VL_OD_IPI and VL_OC_IPI of E520. An entry typed without its own code
+   takes the code of its history, since the guide requires one. */
 SELECT /*PRG# 8819*/ 'E530' reg,
        CASE WHEN (h.tipo = 'D' AND h.estorno = 0) OR (h.tipo = 'C' AND h.estorno = 1) THEN '0' ELSE '1' END ind_aj,
        replace(to_char(trunc(i.valor, 2), 'FM9999999999999990.00'), '.', ',') vl_aj,
-       COALESCE(NULLIF(trim(i.codigo_ajuste), ''), ' ') cod_aj,
+       COALESCE(NULLIF(trim(i.codigo_ajuste), ''), NULLIF(trim(h.codigo_ajuste), ''), ' ') cod_aj,
        '9' ind_doc,
        ' ' num_doc,
        COALESCE(NULLIF(substr(trim(telva.tira_acento(translate(COALESCE(i.observacao, ''), E'\r\n\t', ''))), 1, 250), ''), ' ')
