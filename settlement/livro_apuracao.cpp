@@ -129,10 +129,17 @@ report::Pages LivroApuracao::paginas()
 {
     report::Pages livro;
     for (report::Report* r : relatorios()) {
-        const auto paginas = r->pages();
+        const auto paginas = produz(*r);
         livro.insert(livro.end(), paginas->begin(), paginas->end());
     }
     return livro;
+}
+
+std::shared_ptr<const report::Pages> LivroApuracao::produz(report::Report& relatorio)
+{
+    auto paginas = relatorio.pages();
+    m_numeracao.terminaRelatorio();
+    return paginas;
 }
 
 namespace {
@@ -174,7 +181,7 @@ void rodape(report::Report& r)
     b.addLabel(QStringLiteral("Usuário:"), 45, 1.5, 15);
     b.addDataText("usuario", 60, 1.5, 35);
     b.addLabel(QStringLiteral("Emissão:"), 100, 1.5, 15);
-    b.addSystemText(report::SystemValue::PrintDateTime, 115, 1.5, 35).setFormat(QStringLiteral("%1"));
+    b.addSystemText(report::SystemValue::PrintDateTime, 115, 1.5, 35);
     report::SystemText& pagina = b.addSystemText(report::SystemValue::PageNumber, largura - 30, 1.5, 30);
     pagina.setFormat(QStringLiteral("Página %1"));
     pagina.setAlign(report::Align::Right);
@@ -185,15 +192,17 @@ report::SubReport& lista(report::Band& band, db::Query& q, std::function<int()> 
                          bool maiusculas, bool comFundamento)
 {
     report::SubReport& sub = band.addSubReport(&q);
-    sub.beforeDetailOpen = [dono = std::move(dono), tipo, estorno, maiusculas](db::Query& lista) {
+    sub.beforeDetailOpen = [dono = std::move(dono), tipo, estorno](db::Query& lista) {
         lista.paramByName("id_dono").setAsInteger(dono());
         lista.paramByName("tipo").setAsString(tipo);
         lista.paramByName("estorno").setAsInteger(estorno);
-        lista.paramByName("maiusculas").setAsInteger(maiusculas ? 1 : 0);
     };
     report::Band& d = sub.detail();
     d.setHeight(Linha);
-    d.addDataText("descricao", 10, 0, Valor - 12);
+    report::DataText& descricao = d.addDataText("descricao", 10, 0, Valor - 12);
+    // Upper case of accented letters too, which the database's C collation leaves alone.
+    if (maiusculas)
+        descricao.setFormatter([](const db::Field& f) { return QString::fromStdString(f.asString()).toUpper().toStdString(); });
     valor(d, "valor", 0, Valor - 45);
     if (comFundamento) {
         d.setHeight(2 * Linha);
@@ -250,15 +259,17 @@ void LivroApuracao::montaIcmsIpi(Relatorio& r, bool ipi)
     };
     rodape(rel);
 
-    // The code summaries, once, before the settlement.
+    // The code summaries, once, before the settlement (the outermost group over the one row).
     const int idDono = m_p.idApuracao;
+    report::Band& resumos = rel.addGroup("resumo_cfop").header();
+    resumos.setHeight(1);
     auto resumo = [&](const char* sql, const QString& legenda, const QString& imposto, const char* prefixos[3],
                       const QString subtotais[3]) {
         db::Query& q = consulta(sql);
         q.paramByName("DATA_INICIAL").setAsDateTime(m_p.dataInicial);
         q.paramByName("DATA_FINAL").setAsDateTime(m_p.dataFinal);
         q.paramByName("CODIGO_EMPRESA").setAsInteger(m_p.codigoEmpresa);
-        report::SubReport& sub = rel.title().addSubReport(&q);
+        report::SubReport& sub = resumos.addSubReport(&q);
         report::Band& h = sub.header();
         h.setHeight(3 * Linha);
         h.addLabel(legenda, 0, 0, 60).setBold(true);
@@ -319,7 +330,6 @@ void LivroApuracao::montaIcmsIpi(Relatorio& r, bool ipi)
     const char* ps[3] = {"5", "6", "7"};
     const QString ss[3] = {QStringLiteral("5.00 DO ESTADO"), QStringLiteral("6.00  DE OUTROS ESTADOS"),
                            QStringLiteral("7.00  DO EXTERIOR")};
-    rel.title().setHeight(1);
     resumo("LivroResumoCFOPEntradas", QStringLiteral("ENTRADAS"), QStringLiteral("IMPOSTO CREDITADO"), pe, se);
     resumo("LivroResumoCFOPSaidas", QStringLiteral("SAÍDAS"), QStringLiteral("IMPOSTO DEBITADO"), ps, ss);
 
@@ -351,8 +361,8 @@ void LivroApuracao::montaIcmsIpi(Relatorio& r, bool ipi)
     rotulo(*s.estornoDebito, QStringLiteral("Estorno de Débitos"), 0);
     valor(*s.estornoDebito, col("estornos_debito").c_str(), 0);
     lista(*s.estornoDebito, consulta(listaSql), dono, "D", 1, false, false);
-    // The figures are on the first page of their own after the code summaries.
-    rel.body().groups().front()->setStartNewPage(true);
+    // The figures begin on a page of their own after the code summaries.
+    rel.body().groups().at(1)->setStartNewPage(true);
 
     report::Band& saldos = *s.saldos;
     saldos.setHeight(17 * Linha);

@@ -49,6 +49,8 @@ public:
     // The chosen reports, in print order; produce them in this order (each continues the
     // numbering of the one before).
     std::vector<report::Report*> relatorios();
+    // Produces one of them; the next goes on from its last sheet.
+    std::shared_ptr<const report::Pages> produz(report::Report& relatorio);
     // Every chosen report produced, one after the other: the whole book.
     report::Pages paginas();
 

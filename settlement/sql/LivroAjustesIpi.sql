@@ -1,7 +1,6 @@
 /* One book line per history code of the settlements IPI items of one kind (TIPO, ESTORNO); an
    IPI code carries its adjustment code and no legal basis. */
-SELECT CASE WHEN :maiusculas = 1 THEN upper(COALESCE(h.codigo_ajuste, '') || ' ' || COALESCE(h.descricao, ''))
-            ELSE COALESCE(h.codigo_ajuste, '') || ' ' || COALESCE(h.descricao, '') END AS descricao,
+SELECT COALESCE(h.codigo_ajuste, '') || ' ' || COALESCE(h.descricao, '') AS descricao,
        CAST(NULL AS varchar) AS descricao_fundamentacao_legal, COALESCE(SUM(i.valor), 0) AS valor
   FROM telva_fis.apuracao_ipi_item i
   JOIN telva_fis.historico_ipi h ON h.id_historico_ipi = i.id_historico_ipi

@@ -1,6 +1,5 @@
 /* One book line per history code of the ICMS-ST state rows items of one kind (TIPO, ESTORNO). */
-SELECT CASE WHEN :maiusculas = 1 THEN upper(COALESCE(h.codigo_subitem, '') || ' ' || COALESCE(h.descricao, ''))
-            ELSE COALESCE(h.codigo_subitem, '') || ' ' || COALESCE(h.descricao, '') END AS descricao,
+SELECT COALESCE(h.codigo_subitem, '') || ' ' || COALESCE(h.descricao, '') AS descricao,
        h.descricao_fundamentacao_legal, COALESCE(SUM(i.valor), 0) AS valor
   FROM telva_fis.apuracao_icms_st_item i
   JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
