@@ -37,6 +37,8 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(QWidget* owner)
     criaFechamento();
     ligaEventos();
     ligaGeracaoArquivos();
+    ligaCat66();
+    ligaParciais();
     ligaLista(owner);
     FormCreate();
 }
@@ -79,7 +81,6 @@ db::Query& TF_ApuracaoIcmsIPIDetalhe::linha() const
 void TF_ApuracaoIcmsIPIDetalhe::FormCreate()
 {
     framework::TF_DetailGrid5::FormCreate();
-    // FIXME: the partial settlement window is created here once it exists.
     vAtualizaCreditoPresumidoManual = false;
 }
 
