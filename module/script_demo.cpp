@@ -15,6 +15,7 @@
 #include "shell/data_base.hpp"
 #include "module/script_demo_gia_sintegra.hpp"
 #include "module/script_demo_dime_dma_dief_pgvat.hpp"
+#include "module/script_demo_parciais.hpp"
 #include "module/script_dialogs.hpp"
 #include "module/script_mode.hpp"
 
@@ -219,6 +220,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
     if (!id.isNull())
         relataTotais(id);
     RoteiroDemoDeclaracoes(*lista, *dialogos, contexto.pastaSaida);
+    RoteiroDemoParciais(*lista, detalhe, *dialogos, contexto.pastaSaida, id);
 }
 
 }
