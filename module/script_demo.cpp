@@ -19,6 +19,7 @@
 #include "shell/data_base.hpp"
 #include "module/script_demo_gia_sintegra.hpp"
 #include "module/script_demo_dime_dma_dief_pgvat.hpp"
+#include "module/script_demo_parciais.hpp"
 #include "module/script_dialogs.hpp"
 #include "module/script_mode.hpp"
 
@@ -229,6 +230,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
         relataTotais(id);
     RoteiroDemoDeclaracoes(*lista, *dialogos, contexto.pastaSaida);
     RoteiroDemoEfd017(*lista, detalhe, *dialogos, contexto.pastaSaida);
+    RoteiroDemoParciais(*lista, detalhe, *dialogos, contexto.pastaSaida, id);
 }
 
 }

@@ -38,6 +38,8 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(QWidget* owner)
     ligaEventos();
     ligaGeracaoArquivos();
     ligaPaginasAjustes();
+    ligaCat66();
+    ligaParciais();
     ligaLista(owner);
     FormCreate();
 }
@@ -80,7 +82,6 @@ db::Query& TF_ApuracaoIcmsIPIDetalhe::linha() const
 void TF_ApuracaoIcmsIPIDetalhe::FormCreate()
 {
     framework::TF_DetailGrid5::FormCreate();
-    // FIXME: the partial settlement window is created here once it exists.
     vAtualizaCreditoPresumidoManual = false;
 }
 

@@ -463,6 +463,19 @@ public:
     void itemAntesDeGravar(db::Query& itens);
     // The item grids' columns and the wiring of the pages above.
     void ligaPaginasAjustes();
+    // --- CAT 66 pages (apuracao_icms_ipi_detalhe_cat66.cpp) -------------------------------
+    // The database computes the settlement's CAT 66 adjustments of one kind of notes ("S"
+    // exits, "E" entries); the row is saved first and put back into editing in every case.
+    void AtualizarPortariaCAT66(int P_CodigoEmpresa, int P_IdCodigoApuracaoICMS, const db::DateTime& P_DataInicial,
+                                const db::DateTime& P_DataFinal, const QString& P_TipoNota);
+
+    // --- partial settlements and the settlement book (apuracao_icms_ipi_detalhe_parciais.cpp)
+    class TF_ApuracaoIcmsIPIDetalheApuracaoParcial* F_ApuracaoParcial = nullptr;
+    void B_IncluiApuracaoParcialClick();
+    void B_ModificaApuracaoParcialClick();
+    void B_ExcluiApuracaoParcialClick();
+    // Opens the settlement book for the row shown, when its summary has a row.
+    void btnImprimirApuracaoClick();
 
     // --- file generation (apuracao_icms_ipi_detalhe_arquivos.cpp) ------------------------
     // How a generation ended: refused by a check, no writer for the kind or layout, the
@@ -511,6 +524,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class TF_ApuracaoIcmsIPIDetalheApuracaoParcial;
     // The connection of the list's main query, on which the settlement's work runs.
     db::Database& base() const;
     // Posts the invoice items being edited and keeps them in editing.
@@ -547,6 +561,8 @@ private:
     void gravaDadosRecolhimento(db::Query& resumo, const char* consulta, const char* chave);
     void cat66Change(QWidget* pagina, QWidget* paginaCat, QLabel& rotulo, db::Query& cat,
                      db::Query& c197d197, const char* tipoNota);
+    void ligaCat66();
+    void ligaParciais();
 
     db::Query* m_empresa = nullptr;
     db::DataSource* m_dsEmpresa = nullptr;

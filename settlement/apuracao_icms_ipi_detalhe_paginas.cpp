@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 #include <QToolButton>
 
 namespace settlement {
@@ -58,26 +57,6 @@ void TF_ApuracaoIcmsIPIDetalhe::PageControlEntradasChange()
 {
     cat66Change(PageControlEntradas->currentWidget(), TabS_CreditoPortariaCAT, *Lbl_CreditoProcessamentoCAT,
                 *Qr_CreditoPortariaCAT, *Qr_CreditoPortariaC197D197, "E");
-}
-
-void TF_ApuracaoIcmsIPIDetalhe::cat66Change(QWidget* pagina, QWidget* paginaCat, QLabel& rotulo, db::Query& cat,
-                                             db::Query& c197d197, const char* tipoNota)
-{
-    (void)c197d197;
-    (void)tipoNota;
-    if (pagina != paginaCat)
-        return;
-    rotulo.hide();
-    // FIXME: the comparison queries and AtualizarPortariaCAT66 come with the CAT 66 pages;
-    // until then the page lists nothing.
-    if (cat.active() || cat.sql().text().empty())
-        return;
-    rotulo.show();
-    rotulo.repaint();
-    QApplication::processEvents();
-    QThread::msleep(300);
-    cat.open();
-    rotulo.hide();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::MostraAvisoInconsistencias()

@@ -1,0 +1,136 @@
+#include "module/script_demo_parciais.hpp"
+
+#include "framework/num_edit.hpp"
+#include "module/script_dialogs.hpp"
+#include "module/script_mode.hpp"
+#include "platform/db/query.hpp"
+#include "platform/ui/data_grid.hpp"
+#include "platform/ui/exception_hook.hpp"
+#include "platform/ui/snapshot.hpp"
+#include "platform/ui/tab_pages.hpp"
+#include "settlement/apuracao_icms_ipi.hpp"
+#include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "settlement/apuracao_icms_ipi_detalhe_apuracao_parcial.hpp"
+#include "settlement/apuracao_icms_ipi_livro.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace shell::script {
+
+namespace {
+
+// The payment data of own ICMS and of every state row of the partial, as the accountant types them.
+void pagamentos(settlement::TF_ApuracaoIcmsIPIDetalheApuracaoParcial& janela, db::Query& parcial)
+{
+    parcial.fieldByName("id_tabela_obrigacao_icms").setAsInteger(1);
+    parcial.fieldByName("codigo_receita_efd").setAsString("1015");
+    parcial.fieldByName("data_vencimento_recolher")
+        .setAsDateTime(db::DateTime(parcial.fieldByName("data_final").asDateTime().days() + 10));
+    for (db::Query* estado : {janela.Q_ResumoIcmsST, janela.Q_ResumoDIFAL}) {
+        if (!estado->active())
+            continue;
+        for (estado->first(); !estado->eof(); estado->next()) {
+            if (!estado->editing())
+                estado->edit();
+            estado->fieldByName("id_tabela_obrigacao_icms").setAsInteger(estado == janela.Q_ResumoIcmsST ? 6 : 3);
+            estado->fieldByName("codigo_receita_efd").setAsString(estado == janela.Q_ResumoIcmsST ? "100099" : "100102");
+            estado->fieldByName("data_vencimento_recolher").setAsDateTime(parcial.fieldByName("data_vencimento_recolher").asDateTime());
+            estado->post();
+        }
+    }
+}
+
+}
+
+void RoteiroDemoParciais(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe,
+                         ScriptDialogs& dialogos, const std::filesystem::path& pasta, const db::Variant& id)
+{
+    // The declarations moved the list to other companies; the road's period is the demo company's.
+    lista.QryEmpresa.locate("codigo_empresa", {db::Variant(1)});
+    if (id.isNull() || !lista.MainTable.locate("id_apuracao_icms", {id})) {
+        Relata("demo: the road's period is not in the list; no partial settlements");
+        return;
+    }
+    const QString livroPdf = QString::fromStdString((pasta / "livro.pdf").string());
+    dialogos.usuario().onModal([&](QWidget&) {
+        detalhe.show();
+        QApplication::processEvents();
+
+        // The book of the closed period: every register from sheet 2 of book 1.
+        dialogos.usuario().onModal([&](QWidget& w) {
+            auto& livro = static_cast<settlement::TF_Apuracao_icms_ipi&>(w);
+            livro.show();
+            livro.NumLivro->setText(QStringLiteral("1"));
+            livro.NumFolha->setText(QStringLiteral("2"));
+            for (QCheckBox* c : {livro.chkICMS, livro.chkIPI, livro.chkST, livro.chkDifal})
+                c->setChecked(true);
+            dialogos.usuario().onPrint([&](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(livroPdf);
+                return true;
+            });
+            livro.B_Imprime->click();
+            Relata("demo: settlement book of " + std::to_string(livro.relatoriosProduzidos()) + " registers printed to " +
+                   livroPdf.toStdString());
+            return ui::ModalResult::Ok;
+        });
+        detalhe.btnImprimirApuracao->click();
+
+        // The CAT 66 page of the exits: the comparison and the refresh of its adjustments.
+        detalhe.PageControl1->setCurrentWidget(detalhe.TabSheet2);
+        detalhe.pgDebitos->setCurrentWidget(detalhe.TabS_DebitoPortariaCAT);
+        QApplication::processEvents();
+        detalhe.resize(detalhe.size().expandedTo(QSize(1280, 900)));
+        ui::saveSnapshot(detalhe, QString::fromStdString((pasta / "cat66.png").string()));
+        Relata("demo: CAT 66 page with " + std::to_string(detalhe.Qr_DebitoPortariaCAT->recordCount()) +
+               " exit lines; " + (pasta / "cat66.png").string() + " saved");
+
+        // Partial settlements need an open period.
+        Relata("demo: \"" + detalhe.btnReabrir->text().toStdString() + "\" for the partial settlements");
+        detalhe.btnReabrir->click();
+        detalhe.PageControl1->setCurrentWidget(detalhe.TabApuracaoParcial);
+        const db::DateTime inicio = detalhe.MainTable->fieldByName("data_inicial").asDateTime();
+        dialogos.usuario().onModal([&](QWidget& w) {
+            w.show();
+            db::Query& parcial = *detalhe.Q_ApuracaoParcial;
+            parcial.fieldByName("data_final").setAsDateTime(db::DateTime(inicio.days() + 9));
+            static_cast<settlement::TF_ApuracaoIcmsIPIDetalheApuracaoParcial&>(w).B_Grava->click();
+            Relata("demo: partial settlement " + parcial.fieldByName("id_apuracao_icms").asString() + " from " +
+                   parcial.fieldByName("data_inicial").asString() + " to " + parcial.fieldByName("data_final").asString());
+            return ui::ModalResult::Ok;
+        });
+        detalhe.B_IncluiApuracaoParcial->click();
+        dialogos.usuario().onModal([&](QWidget& w) {
+            auto& janela = static_cast<settlement::TF_ApuracaoIcmsIPIDetalheApuracaoParcial&>(w);
+            janela.show();
+            db::Query& parcial = *detalhe.Q_ApuracaoParcial;
+            parcial.fieldByName("data_inicial").setAsDateTime(db::DateTime(inicio.days() + 10));
+            parcial.fieldByName("data_final").setAsDateTime(db::DateTime(inicio.days() + 19));
+            pagamentos(janela, parcial);
+            janela.btnApurar->click();
+            // The state rows the computation made take their payment data; computed again.
+            ui::guarded([&] { pagamentos(janela, parcial); });
+            janela.btnApurar->click();
+            janela.resize(janela.size().expandedTo(QSize(1100, 760)));
+            QApplication::processEvents();
+            ui::saveSnapshot(janela, QString::fromStdString((pasta / "parcial.png").string()));
+            Relata("demo: partial settlement " + parcial.fieldByName("id_apuracao_icms").asString() + " computed: " +
+                   "imposto_recolher = " + janela.QryResumo->fieldByName("imposto_recolher_icms").asString() + "; " +
+                   (pasta / "parcial.png").string() + " saved");
+            return ui::ModalResult::Ok;
+        });
+        detalhe.B_IncluiApuracaoParcial->click();
+        Relata("demo: " + std::to_string(detalhe.Q_ApuracaoParcial->recordCount()) + " partial settlements in the period");
+        detalhe.btnReabrir->click();
+        Relata("demo: the period is closed again: \"" + detalhe.btnReabrir->text().toStdString() + "\"");
+        detalhe.B_Grava->click();
+        return ui::ModalResult::Ok;
+    });
+    lista.B_Altera->click();
+}
+
+}

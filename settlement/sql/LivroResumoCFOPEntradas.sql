@@ -1,0 +1,56 @@
+/* The entries code summary of the settlement book: one line per CFOP of the period (consolidated companies, the last
+   day whole), ICMS and IPI columns, and on every line the totals of the codes that begin with
+   1 (_dentro), 2 (_fora), 3 (_exterior) and of all codes (_total). */
+WITH empresas AS (SELECT e.codigo_empresa FROM pkg_apuracao_icms.empresas_consolidadas(CAST(:CODIGO_EMPRESA AS numeric), 1) AS e(codigo_empresa)),
+linhas AS (
+  SELECT CAST(n.cfop AS varchar) AS cfop,
+         COALESCE(SUM(n.valor_contabil), 0) AS valor_contabil,
+         COALESCE(SUM(n.base_calculo_icms), 0) AS base_calculo,
+         COALESCE(SUM(n.valor_icms), 0) AS valor,
+         COALESCE(SUM(n.valor_icms_isentas), 0) AS valor_isentas,
+         COALESCE(SUM(n.valor_icms_outras), 0) AS valor_outras,
+         COALESCE(SUM(n.valor_icms_st), 0) AS valor_st,
+         COALESCE(SUM(n.vlr_ipi_item), 0) AS valor_ipi,
+         COALESCE(SUM(COALESCE(n.vlr_icms_inter_uf_destino_tot, 0) + COALESCE(n.vr_icms_inter_uf_rem_tot, 0)), 0) AS valor_difal,
+         COALESCE(SUM(n.base_calculo_ipi), 0) AS base_calculo_ipi,
+         COALESCE(SUM(n.valor_ipi_isentas), 0) AS valor_ipi_isentas,
+         COALESCE(SUM(n.valor_ipi_outras), 0) AS valor_ipi_outras
+    FROM telva_fis.v_nota_entrada_icms n
+   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
+     AND n.data_saida_entrada >= date_trunc('day', CAST(:DATA_INICIAL AS timestamp))
+     AND n.data_saida_entrada < date_trunc('day', CAST(:DATA_FINAL AS timestamp)) + INTERVAL '1 day'
+   GROUP BY 1)
+SELECT l.*,
+       SUM(valor_contabil) FILTER (WHERE cfop LIKE '1%') OVER () AS valor_contabil_dentro,
+       SUM(valor_contabil) FILTER (WHERE cfop LIKE '2%') OVER () AS valor_contabil_fora,
+       SUM(valor_contabil) FILTER (WHERE cfop LIKE '3%') OVER () AS valor_contabil_exterior,
+       SUM(valor_contabil) OVER () AS valor_contabil_total,
+       SUM(base_calculo) FILTER (WHERE cfop LIKE '1%') OVER () AS base_calculo_dentro,
+       SUM(base_calculo) FILTER (WHERE cfop LIKE '2%') OVER () AS base_calculo_fora,
+       SUM(base_calculo) FILTER (WHERE cfop LIKE '3%') OVER () AS base_calculo_exterior,
+       SUM(base_calculo) OVER () AS base_calculo_total,
+       SUM(valor) FILTER (WHERE cfop LIKE '1%') OVER () AS valor_dentro,
+       SUM(valor) FILTER (WHERE cfop LIKE '2%') OVER () AS valor_fora,
+       SUM(valor) FILTER (WHERE cfop LIKE '3%') OVER () AS valor_exterior,
+       SUM(valor) OVER () AS valor_total,
+       SUM(valor_isentas) FILTER (WHERE cfop LIKE '1%') OVER () AS valor_isentas_dentro,
+       SUM(valor_isentas) FILTER (WHERE cfop LIKE '2%') OVER () AS valor_isentas_fora,
+       SUM(valor_isentas) FILTER (WHERE cfop LIKE '3%') OVER () AS valor_isentas_exterior,
+       SUM(valor_isentas) OVER () AS valor_isentas_total,
+       SUM(valor_outras) FILTER (WHERE cfop LIKE '1%') OVER () AS valor_outras_dentro,
+       SUM(valor_outras) FILTER (WHERE cfop LIKE '2%') OVER () AS valor_outras_fora,
+       SUM(valor_outras) FILTER (WHERE cfop LIKE '3%') OVER () AS valor_outras_exterior,
+       SUM(valor_outras) OVER () AS valor_outras_total,
+       SUM(valor_st) FILTER (WHERE cfop LIKE '1%') OVER () AS valor_st_dentro,
+       SUM(valor_st) FILTER (WHERE cfop LIKE '2%') OVER () AS valor_st_fora,
+       SUM(valor_st) FILTER (WHERE cfop LIKE '3%') OVER () AS valor_st_exterior,
+       SUM(valor_st) OVER () AS valor_st_total,
+       SUM(valor_ipi) FILTER (WHERE cfop LIKE '1%') OVER () AS valor_ipi_dentro,
+       SUM(valor_ipi) FILTER (WHERE cfop LIKE '2%') OVER () AS valor_ipi_fora,
+       SUM(valor_ipi) FILTER (WHERE cfop LIKE '3%') OVER () AS valor_ipi_exterior,
+       SUM(valor_ipi) OVER () AS valor_ipi_total,
+       SUM(valor_difal) FILTER (WHERE cfop LIKE '1%') OVER () AS valor_difal_dentro,
+       SUM(valor_difal) FILTER (WHERE cfop LIKE '2%') OVER () AS valor_difal_fora,
+       SUM(valor_difal) FILTER (WHERE cfop LIKE '3%') OVER () AS valor_difal_exterior,
+       SUM(valor_difal) OVER () AS valor_difal_total
+  FROM linhas l ORDER BY cfop

@@ -1,0 +1,321 @@
+// The settlement book on the demo company: the figures the book reads (and the mends of its
+// consolidation, credit brought forward, deductions and negative IPI), its sections, the sheet
+// numbering running on over two periods, the window's checks, and the PDF it prints read back
+// with pdftotext.
+
+#include "module/dbsync.hpp"
+#include "module/lifecycle.hpp"
+#include "platform/db/database.hpp"
+#include "platform/db/query.hpp"
+#include "platform/report/page.hpp"
+#include "platform/report/report.hpp"
+#include "platform/ui/application.hpp"
+#include "platform/ui/test_dialog_service.hpp"
+#include "framework/num_edit.hpp"
+#include "settlement/apuracao_icms_ipi_livro.hpp"
+#include "settlement/apuracao_icms_ipi_sql.hpp"
+#include "settlement/apuracao_periodo.hpp"
+#include "settlement/livro_apuracao.hpp"
+#include "shell/datamodule_library.hpp"
+#include "tests/support/demo_data.hpp"
+#include "tests/support/test_database.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+
+namespace livrotest {
+namespace {
+
+using namespace settlement;
+
+constexpr char SqlNovoMes[] = R"(INSERT INTO telva_fis.apuracao_icms
+  (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final, nome_contador, atividade_preponderante,
+   id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher)
+SELECT 2, 1, 'P', date_trunc('month', LOCALTIMESTAMP(0)),
+       date_trunc('month', LOCALTIMESTAMP(0)) + INTERVAL '1 month' - INTERVAL '1 day', nome_contador,
+       atividade_preponderante, 1, '1015', LOCALTIMESTAMP(0)
+  FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 1)";
+
+constexpr char SqlPagamentos[] = R"(
+UPDATE telva_fis.apuracao_icms_st SET id_tabela_obrigacao_icms = 6, codigo_receita_efd = '100099',
+       data_vencimento_recolher = LOCALTIMESTAMP(0) WHERE id_apuracao_icms = 2;
+UPDATE telva_fis.apuracao_difal SET id_tabela_obrigacao_icms = 3, codigo_receita_efd = '100102',
+       data_vencimento_recolher = LOCALTIMESTAMP(0) WHERE id_apuracao_icms = 2)";
+
+class Livro : public testing::Test {
+protected:
+    Livro()
+    {
+        testsupport::applyDemoData(host);
+        shell::CarregaModulo();
+        shell::DBSync(host);
+    }
+    ~Livro() override
+    {
+        shell::LibExit();
+        ui::Application::shutdown();
+    }
+
+    void exec(const std::string& sql) { testsupport::exec(host, sql); }
+    std::string scalar(const std::string& sql) { return testsupport::scalar(host, sql); }
+    db::Database& base() { return shell::DataModule_Library->Database1; }
+
+    // The demo month computed and closed, as the demo road leaves it.
+    void fechaMes()
+    {
+        exec(SqlNovoMes);
+        apuracao::LinhaApuracao linha = linhaDe(2);
+        apuracao::apuraPeriodo(base(), linha);
+        exec(SqlPagamentos);
+        apuracao::fechaPeriodo(base(), linhaDe(2));
+    }
+
+    apuracao::LinhaApuracao linhaDe(int id)
+    {
+        db::Query row(base());
+        row.setSql("SELECT * FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = :id");
+        row.paramByName("id").setAsInteger(id);
+        row.open();
+        return apuracao::LinhaApuracao::de(row);
+    }
+
+    // A stored amount as the book prints it ("1.250,00").
+    QString valor(const std::string& coluna, int id = 2)
+    {
+        return QString::fromStdString(scalar("SELECT translate(to_char(" + coluna +
+                                             ", 'FM999,999,990.00'), ',.', '.,') FROM telva_fis.apuracao_icms"
+                                             " WHERE id_apuracao_icms = " + std::to_string(id)));
+    }
+
+    LivroApuracao::Parametros parametros(int id, int livro, int folha)
+    {
+        const apuracao::LinhaApuracao l = linhaDe(id);
+        LivroApuracao::Parametros p;
+        p.dataInicial = l.dataInicial;
+        p.dataFinal = l.dataFinal;
+        p.codigoEmpresa = 1;
+        p.idApuracao = id;
+        p.dataImpressao = QStringLiteral("15/01/2025");
+        p.livro = livro;
+        p.folha = folha;
+        return p;
+    }
+
+    // Every page's lines as a reader sees them, one text.
+    static QStringList texto(const report::Pages& paginas)
+    {
+        QStringList linhas;
+        for (size_t i = 0; i < paginas.size(); ++i)
+            linhas << report::pageLines(paginas[i], int(i) + 1, int(paginas.size())).join(QLatin1Char('\n'));
+        return linhas;
+    }
+
+    testsupport::TestDatabase database;
+    testsupport::Connection host{database.connect()};
+    ui::ScopedTestDialogs user;
+};
+
+QRegularExpression linha(const QString& rotulo, const QString& valor)
+{
+    return QRegularExpression(QRegularExpression::escape(rotulo) + QStringLiteral("\\s+") +
+                              QRegularExpression::escape(valor) + QStringLiteral("(\\s|$)"));
+}
+
+TEST_F(Livro, ThePrintedPdfShowsThePeriodCompanyBookSheetsAndTheStoredTotals)
+{
+    fechaMes();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("livro.pdf"));
+    user->onPrint([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    std::unique_ptr<TF_Apuracao_icms_ipi> janela(new TF_Apuracao_icms_ipi);
+    const apuracao::LinhaApuracao l = linhaDe(2);
+    janela->DataInicial = l.dataInicial;
+    janela->DataFinal = l.dataFinal;
+    janela->CodigoEmpresa = 1;
+    janela->CodigoApuracao = 2;
+    janela->show();
+    janela->NumLivro->setText(QStringLiteral("3"));
+    janela->NumFolha->setText(QStringLiteral("99"));
+    janela->chkICMS->setChecked(true);
+    janela->chkIPI->setChecked(true);
+    janela->B_Imprime->click();
+    ASSERT_EQ(user->printDialogs(), 1);
+    ASSERT_EQ(janela->relatoriosProduzidos(), 2);
+
+    QProcess leitor;
+    leitor.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(leitor.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(leitor.readAllStandardOutput());
+    const QStringList paginas = texto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(paginas.size(), 4) << texto.toStdString();
+    const QString periodo = QString::fromStdString(
+        scalar("SELECT to_char(data_inicial, 'DD/MM/YYYY') || ' a ' || to_char(data_final, 'DD/MM/YYYY')"
+               " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2"));
+    EXPECT_TRUE(paginas.front().contains(QStringLiteral("Registro de Apuração do ICMS")));
+    EXPECT_TRUE(paginas.front().contains(QStringLiteral("Indústria de Alimentos Pantanal Ltda")));
+    EXPECT_TRUE(paginas.front().contains(QStringLiteral("12.345.678/0001-95")));
+    EXPECT_TRUE(paginas.front().contains(periodo)) << periodo.toStdString();
+    EXPECT_TRUE(paginas.front().contains(linha(QStringLiteral("Livro:"), QStringLiteral("003"))));
+    EXPECT_TRUE(paginas.front().contains(linha(QStringLiteral("Folha:"), QStringLiteral("099"))));
+    // Sheets run on page after page, and the IPI report goes on from the ICMS report's last.
+    for (int i = 0; i < paginas.size(); ++i)
+        EXPECT_TRUE(paginas[i].contains(linha(QStringLiteral("Folha:"), QString::number(99 + i).rightJustified(3, '0'))))
+            << "page " << i + 1;
+    EXPECT_TRUE(paginas.back().contains(QStringLiteral("Registro de Apuração do IPI")));
+
+    // The ICMS settlement proper shows what the closing stored in the row.
+    const QString icms = paginas.filter(QStringLiteral("DÉBITO DO IMPOSTO")).value(0);
+    ASSERT_FALSE(icms.isEmpty());
+    EXPECT_TRUE(icms.contains(linha(QStringLiteral("Por Saídas com Débito do Imposto"), valor("valor_saida"))));
+    EXPECT_TRUE(icms.contains(linha(QStringLiteral("Por entradas com Crédito do Imposto"), valor("valor_entrada"))));
+    EXPECT_TRUE(icms.contains(linha(QStringLiteral("Saldo Credor do Período Anterior"),
+                                    valor("saldo_credor_periodo_anterior"))));
+    EXPECT_TRUE(icms.contains(linha(QStringLiteral("Saldo Devedor"), valor("saldo_devedor"))));
+    EXPECT_TRUE(icms.contains(linha(QStringLiteral("Imposto a Recolher"), valor("imposto_recolher"))));
+    EXPECT_TRUE(icms.contains(linha(QStringLiteral("Saldo Credor a Transportar para o Período Seguinte"),
+                                    valor("saldo_credor_transportar"))));
+    // The collection guide's value is the tax to pay.
+    EXPECT_TRUE(icms.contains(linha(QStringLiteral("Valor"), valor("imposto_recolher")))) << icms.toStdString();
+    EXPECT_TRUE(icms.contains(linha(QStringLiteral("Número"), QStringLiteral("2"))));
+}
+
+TEST_F(Livro, TheBookFiguresConsolidateByCnpjAndRegistrationAndSumTheCreditBroughtForward)
+{
+    exec(SqlNovoMes);
+    // A company with the demo company's CNPJ but another registration: not consolidated.
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf)"
+         " VALUES (2, 'Filial', '12345678000195', '999999999', 'MS')");
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
+         " saldo_credor_transportar) SELECT 20, 2, 'P', data_inicial - INTERVAL '1 month', data_final, 999"
+         " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
+    // A partial from day 11; the partial from day 1 to 10 carries 100, and a principal of the
+    // company that starts on day 11 of the month before carries 100 too.
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
+         " saldo_credor_transportar) SELECT 10, 1, 'P', data_inicial, data_inicial + INTERVAL '9 days', 100"
+         " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
+         " SELECT 11, 1, 'P', data_inicial + INTERVAL '10 days', data_inicial + INTERVAL '19 days'"
+         " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
+         " saldo_credor_transportar) SELECT 12, 1, 'P', data_inicial + INTERVAL '10 days' - INTERVAL '1 month',"
+         " data_inicial - INTERVAL '1 day', 100 FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
+    exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1001, 2, 10), (1002, 2, 11)");
+    // Deductions: one the user typed without an origin, one of Fundersul; the IPI deduction
+    // exceeds the IPI balance.
+    exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor,"
+         " origem) VALUES (9101, 11, 5, 30, NULL), (9102, 11, 5, 5, 'U')");
+    exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa) VALUES (11, 1)");
+    exec("INSERT INTO telva_fis.apuracao_ipi_item (id_apuracao_ipi_item, id_apuracao_ipi, id_historico_ipi, valor)"
+         " SELECT 9201, 11, id_historico_ipi, 1000000 FROM telva_fis.historico_ipi WHERE tipo = 'E' LIMIT 1");
+
+    db::Query q(base());
+    q.setSql(sql::texto("LivroRelatorio"));
+    const apuracao::LinhaApuracao parcial = linhaDe(11);
+    q.paramByName("DATA_INICIAL").setAsDateTime(parcial.dataInicial);
+    q.paramByName("DATA_FINAL").setAsDateTime(parcial.dataFinal);
+    q.paramByName("ID_APURACAO").setAsInteger(11);
+    q.paramByName("CODIGO_EMPRESA").setAsInteger(1);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    // 100 from each part: the same value twice is counted twice; the filial's 999 stays out.
+    EXPECT_EQ(q.fieldByName("saldo_credor_icms").asCurrency(), db::Currency::parse("200"));
+    EXPECT_EQ(q.fieldByName("deducao_icms").asCurrency(), db::Currency::parse("30"));
+    EXPECT_EQ(q.fieldByName("deducao_ipi").asCurrency(), db::Currency::parse("1000000"));
+    // The IPI to pay keeps its sign, as the settlement shows it.
+    EXPECT_EQ(q.fieldByName("imposto_recolher_ipi").asCurrency(),
+              q.fieldByName("saldo_devedor_ipi").asCurrency() - db::Currency::parse("1000000"));
+    EXPECT_LT(q.fieldByName("imposto_recolher_ipi").asCurrency(), db::Currency());
+    EXPECT_EQ(q.fieldByName("inscricao_estadual").asString(), "283456787");
+}
+
+TEST_F(Livro, TwoStateRowsGiveTwoSectionsAndSheetsRunOnIntoTheNextPeriodsBook)
+{
+    fechaMes();
+    // The month before: ICMS and IPI from sheet 2 of book 1.
+    LivroApuracao::Parametros anterior = parametros(1, 1, 2);
+    anterior.icms = anterior.ipi = true;
+    LivroApuracao primeiro(base(), anterior);
+    ASSERT_TRUE(primeiro.abre());
+    const report::Pages paginasAnteriores = primeiro.paginas();
+    const int ultima = 2 + int(paginasAnteriores.size()) - 1;
+    EXPECT_TRUE(texto(paginasAnteriores).back().contains(
+        linha(QStringLiteral("Folha:"), QString::number(ultima).rightJustified(3, '0'))));
+
+    // This month from the next sheet: ICMS ST with one section per state, then DIFAL.
+    exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida)"
+         " VALUES (7001, 2, 'AA', 10), (7002, 2, 'ZZ', 20)");
+    LivroApuracao::Parametros mes = parametros(2, 1, ultima + 1);
+    mes.st = mes.difal = true;
+    LivroApuracao segundo(base(), mes);
+    ASSERT_TRUE(segundo.abre());
+    const QStringList paginas = texto(segundo.paginas());
+    const QString tudo = paginas.join(QLatin1Char('\n'));
+    const int estados = std::stoi(scalar("SELECT count(*) FROM telva_fis.apuracao_icms_st WHERE id_apuracao_icms = 2"));
+    EXPECT_EQ(tudo.count(QStringLiteral("Registro de Apuração do ICMS ST (")), estados);
+    EXPECT_TRUE(tudo.contains(QStringLiteral("Registro de Apuração do ICMS ST (AA)")));
+    EXPECT_TRUE(tudo.contains(QStringLiteral("Registro de Apuração do ICMS ST (ZZ)")));
+    EXPECT_EQ(tudo.count(QStringLiteral("Registro de Apuração do DIFAL (")),
+              std::stoi(scalar("SELECT count(*) FROM telva_fis.apuracao_difal WHERE id_apuracao_icms = 2")));
+    EXPECT_TRUE(paginas.front().contains(linha(QStringLiteral("Folha:"),
+                                               QString::number(ultima + 1).rightJustified(3, '0'))));
+}
+
+TEST_F(Livro, TheWindowRefusesMissingInputInOrderAndAnEmptyChoice)
+{
+    std::unique_ptr<TF_Apuracao_icms_ipi> janela(new TF_Apuracao_icms_ipi);
+    janela->DataInicial = linhaDe(1).dataInicial;
+    janela->DataFinal = linhaDe(1).dataFinal;
+    janela->CodigoEmpresa = 1;
+    janela->CodigoApuracao = 1;
+    janela->show();
+    struct Caso {
+        const char* livro;
+        const char* folha;
+        const char* data;
+        bool icms;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"", "2", "15/01/2025", true, "Número do Livro deve ser informado."},
+        {"0", "2", "15/01/2025", true, "Número do Livro deve ser maior que 0 (zero)."},
+        {"1", "", "15/01/2025", true, "Número da Folha deve ser informada."},
+        {"1", "1", "15/01/2025", true, "Número da Folha deve ser maior que 1 (um)."},
+        {"1", "2", "", true, "Data da Impressão deve ser informada."},
+        {"1", "2", "15/01/2025", false, "Informe um relatório para imprimir."},
+    };
+    for (const Caso& c : casos) {
+        janela->NumLivro->setText(QString::fromUtf8(c.livro));
+        janela->NumFolha->setText(QString::fromUtf8(c.folha));
+        janela->dtedtImpressao->setText(QString::fromUtf8(c.data));
+        janela->chkICMS->setChecked(c.icms);
+        const size_t antes = user->messages().size();
+        janela->B_Imprime->click();
+        ASSERT_EQ(user->messages().size(), antes + 1) << c.mensagem;
+        EXPECT_EQ(user->messages().back().text.toStdString(), c.mensagem);
+    }
+    EXPECT_EQ(user->printDialogs(), 0);
+    // Only ICMS ST for a settlement without state rows: nothing to print.
+    exec("DELETE FROM telva_fis.apuracao_icms_st WHERE id_apuracao_icms = 1");
+    janela->chkICMS->setChecked(false);
+    janela->chkST->setChecked(true);
+    janela->B_Imprime->click();
+    EXPECT_EQ(user->messages().back().text.toStdString(), "Nenhum registro para o período.");
+    EXPECT_EQ(user->printDialogs(), 0);
+}
+
+}
+}
