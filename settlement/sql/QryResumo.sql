@@ -2,7 +2,7 @@
    adjustment items of the settlement and its partials, the credit brought forward from the
    companys principal row of the month before. A periods last day counts whole (a document
    issued in its afternoon belongs to it), and cancelled, denied and voided documents carry no
-   tax, as the computing routines count them. */
+   tax, as the computing routines count them. An entry without origin was typed by the user. */
 /*PRG# QryResumo*/
 WITH empresas AS (SELECT e.codigo_empresa FROM pkg_apuracao_icms.empresas_consolidadas(CAST(:CODIGO_EMPRESA AS numeric), 1) AS e(codigo_empresa)),
 apuracoes AS (
@@ -33,7 +33,7 @@ ajustes_icms AS (
     COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_credito,
     COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor END), 0) AS outros_credito,
     COALESCE(SUM(CASE WHEN h.tipo = 'D' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_debito,
-    COALESCE(SUM(CASE WHEN i.origem IS NOT NULL AND i.origem <> 'U' AND h.tipo = 'E' AND h.estorno = 0
+    COALESCE(SUM(CASE WHEN COALESCE(i.origem, 'M') <> 'U' AND h.tipo = 'E' AND h.estorno = 0
                       THEN i.valor END), 0) AS deducao
     FROM telva_fis.apuracao_icms_item i
     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
