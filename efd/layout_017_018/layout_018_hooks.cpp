@@ -128,6 +128,11 @@ void addGates(engine::Hooks& hooks)
         const db::ResultField fcp = nota->fieldByName("total_fundo_combate_pobreza");
         return !fcp.isNull() && fcp.asCurrency() > db::Currency(0);
     };
+    // The referenced documents of C113 to C116 follow the first C110 line of the invoice.
+    hooks.gates["PrimeiraObservacao"] = [](RunContext& run) {
+        const db::ResultRow* observacao = run.row("C110");
+        return observacao && text(*observacao, "primeira") == "1";
+    };
     // The adjustments follow the first observation of the invoice and each CAT 66 observation
     // that a settlement took (the C195 query marks them).
     hooks.gates["GrupoC197"] = [](RunContext& run) {
