@@ -43,8 +43,11 @@ enum class Fetch {
     // distinct values of those rows, so the query selects with "= ANY(:param)". Its result
     // carries a column named after each linked parameter, its rows ordered by those columns
     // first and by the register's own order within them; each parent row takes the rows of
-    // its values (none when one of them is null). Same conditions as Ahead, and no beforeOpen.
-    // For the registers of documents that are many: one execution per batch, not per row.
+    // its values (none when one of them is null). Only the rows that the node's gate lets in
+    // take part: the gate is asked for each row of the batch when the batch is read, with that
+    // row as the parent's current row, so it must depend on the rows and on values that stay
+    // as they are. Same conditions as Ahead, and no beforeOpen. For the registers of
+    // documents that are many: one execution per batch, not per row.
     Batch,
 };
 

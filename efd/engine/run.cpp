@@ -420,13 +420,20 @@ void Run::executeBatch(int index, NodeState& state, const db::ResultRow& parentR
         state.batchRanges.clear();
         std::vector<std::string> arrays(state.links.size());
         std::unordered_map<std::string, bool> seen;
+        // Only the rows the node's gate lets in: each is made the parent's current row while
+        // the gate is asked, as it will be when the row comes.
+        db::ResultRow& asked = m_context.m_rows.back().row;
+        const db::ResultRow handled = asked;
         for (int r = current; r < end; ++r) {
             const db::ResultRow row = parent.rowOfBatch(r);
-            if (!batchKeyOf(state, row, key) || !seen.emplace(key, true).second)
+            asked = row;
+            const bool open = r == current || gateOpen(*resolved.node);
+            if (!open || !batchKeyOf(state, row, key) || !seen.emplace(key, true).second)
                 continue;
             for (std::size_t k = 0; k < state.links.size(); ++k)
                 appendArrayElement(arrays[k], row.raw(state.links[k].second));
         }
+        asked = handled;
         db::Params& params = statement.params();
         for (const int param : state.fromRun)
             m_context.bindRunValue(params[param], resolved.node->query);

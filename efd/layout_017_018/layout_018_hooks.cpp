@@ -6,6 +6,9 @@
 #include "platform/db/currency.hpp"
 #include "platform/db/format.hpp"
 #include "shell/lookup.hpp"
+#include "shell/state_registration.hpp"
+
+#include <optional>
 
 namespace efd::layout018 {
 
@@ -223,6 +226,9 @@ void addSteps(engine::Hooks& hooks)
     hooks.steps["Staging0150"] = [](RunContext& run) {
         const db::Variant configuracao = shell::LeConfiguracao("validar_inscricao_estadual");
         const bool validar = !configuracao.isNull() && configuracao.toInt() == 1;
+        std::optional<shell::BibliotecaInscricaoMantida> biblioteca;
+        if (validar)
+            biblioteca.emplace();
         db::Statement& fonte = run.open("Q_Inscricao_0150");
         for (; !fonte.eof(); fonte.next()) {
             const db::ResultRow row = fonte.row();

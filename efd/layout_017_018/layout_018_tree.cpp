@@ -63,10 +63,9 @@ constexpr Node Arvore[] = {
     {.code = "Passe1110", .query = "Q_Registro1110", .parent = "Passe1105", .gate = "Exportacao",
      .output = Output::None,
      .hook = "Participantes1110", .beforeOpen = "Q_Registro1110BeforeOpen"},
-    {.code = "PasseC100", .query = "Q_RegistroC100", .output = Output::None},
-    {.code = "PasseC160", .query = "Q_RegistroC160", .parent = "PasseC100", .fromParent = "ID_NOTA_FISCAL",
-     .fetch = Fetch::Batch, .output = Output::None,
-     .hook = "ParticipantesC160"},
+    // The participants of the C160 lines, read for the whole period at once rather than
+    // through every invoice of C100.
+    {.code = "PasseC160", .query = "Q_ParticipantesC160", .output = Output::None, .hook = "ParticipantesC160"},
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     {.code = "0175", .query = "Q_Registro0175", .columns = 4, .parent = "0150"},
