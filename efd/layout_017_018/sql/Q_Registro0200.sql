@@ -67,7 +67,11 @@ SELECT /*PRG# 8819*/ '0200' reg,
        COALESCE(NULLIF(d.codigo_genero, ''), substr(d.ncm, 1, 2), '') cod_gen,
        '' cod_lst,
        COALESCE(replace(to_char(trunc(d.aliquota, 2), 'FM990.00'), '.', ','), '') aliq_icms,
-       CASE WHEN d.cest = '9999999' THEN '' ELSE d.cest END cest,
+       CASE WHEN d.cest = '9999999' THEN ''
+            -- no CEST before the configured start of its validity
+            WHEN CAST(:data_inicial AS timestamp) < (SELECT max(c.inicio_vigencia_codigo_cest) FROM telva.config_telva c)
+            THEN ''
+            ELSE d.cest END cest,
        d.codigo_material,
        CASE WHEN d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99') THEN 1 ELSE 0 END ncm_ausente,
        d.descricao
