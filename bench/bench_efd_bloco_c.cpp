@@ -12,6 +12,7 @@
 #include "platform/db/date_time.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "platform/ui/test_dialog_service.hpp"
+#include "shell/state_registration.hpp"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,7 @@ int main(int argc, char** argv)
     }
     QCoreApplication application(argc, argv);
     ui::setDialogs(std::make_unique<ui::TestDialogService>());
+    shell::DefinePastaBibliotecaInscricao(std::filesystem::path(INSCRICAO_DIR));
     PGconn* conn = PQconnectdb(argv[1]);
     if (PQstatus(conn) != CONNECTION_OK) {
         std::fprintf(stderr, "cannot connect: %s", PQerrorMessage(conn));

@@ -61,6 +61,19 @@ void DefinePastaBibliotecaInscricao(std::optional<std::filesystem::path> folder)
     s_folderOverride = std::move(folder);
 }
 
+BibliotecaInscricaoMantida::BibliotecaInscricaoMantida()
+{
+    const std::filesystem::path folder = PastaBibliotecaInscricao();
+    if (!folder.empty())
+        m_handle = dlopen((folder / BibliotecaInscricao).c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+BibliotecaInscricaoMantida::~BibliotecaInscricaoMantida()
+{
+    if (m_handle)
+        dlclose(m_handle);
+}
+
 int ValidaInscricaoEstadual(const std::string& inscricao, const std::string& uf)
 {
     if (inscricao == "ISENTO")

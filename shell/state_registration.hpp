@@ -30,4 +30,18 @@ std::filesystem::path PastaBibliotecaInscricao();
 // For tests: loads from `folder` instead of the module's folder (nullopt: the module's again).
 void DefinePastaBibliotecaInscricao(std::optional<std::filesystem::path> folder);
 
+// Keeps the library mapped while it lives, so that the checks of one long pass (every
+// participant of a file) do not map and unmap it at each call. Each check still loads it by
+// its full path and fails as it would; a library that cannot be loaded is simply not kept.
+class BibliotecaInscricaoMantida {
+public:
+    BibliotecaInscricaoMantida();
+    ~BibliotecaInscricaoMantida();
+    BibliotecaInscricaoMantida(const BibliotecaInscricaoMantida&) = delete;
+    BibliotecaInscricaoMantida& operator=(const BibliotecaInscricaoMantida&) = delete;
+
+private:
+    void* m_handle = nullptr;
+};
+
 }

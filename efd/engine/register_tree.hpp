@@ -9,7 +9,8 @@
 //     their rows stream from a server cursor;
 //   - a child runs once per row of its parent, on a statement prepared once per run, with
 //     parameters taken from the parent row (fromParent or a beforeOpen hook) and, for the
-//     rest, from the run's values (run_values.hpp);
+//     rest, from the run's values (run_values.hpp); a child may instead run once per batch
+//     of parent rows (Fetch::Batch), its query written for that form;
 //   - a node's parent is the nearest node before it with that code, so a pass over C100/C160
 //     and the real C100/C160 of block C may both be in one table.
 // Block membership: a node that writes lines belongs to the block of its code's first
@@ -37,6 +38,17 @@ enum class Fetch {
     // writes while those rows are handled, and whose parameters depend on the parent row
     // and on run values that stay as they are: the item registers under their document.
     Ahead,
+    // Once for all the parent rows still in the client's batch, in one execution: each
+    // parameter that fromParent links is bound as an array (text form, "{...}") of the
+    // distinct values of those rows, so the query selects with "= ANY(:param)". Its result
+    // carries a column named after each linked parameter, its rows ordered by those columns
+    // first and by the register's own order within them; each parent row takes the rows of
+    // its values (none when one of them is null). Only the rows that the node's gate lets in
+    // take part: the gate is asked for each row of the batch when the batch is read, with that
+    // row as the parent's current row, so it must depend on the rows and on values that stay
+    // as they are. Same conditions as Ahead, and no beforeOpen. For the registers of
+    // documents that are many: one execution per batch, not per row.
+    Batch,
 };
 
 // What a node does with its rows.

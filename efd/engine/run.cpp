@@ -12,6 +12,7 @@
 #include "shell/text/text_file_error.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <optional>
 #include <set>
 
@@ -269,7 +270,7 @@ void Run::runChild(int index)
     nomeandoRegistro(index, [&] {
         // The first row of a batch of the parent: what was fetched ahead belongs to the
         // batch before it (also when the gate keeps this row out).
-        if (node.fetch == Fetch::Ahead && m_states[std::size_t(resolved.parent)]->batchRow() == 0)
+        if (node.fetch != Fetch::PerRow && m_states[std::size_t(resolved.parent)]->rowsChangedFor(state))
             state.aheadFrom = state.aheadTo = -1;
         if (!gateOpen(node))
             return;
@@ -284,7 +285,12 @@ void Run::runChild(int index)
         if (!state.statement)
             prepareChild(index, state, parentRow);
         executeChild(index, state, parentRow);
-        handleRows(index, state, *state.statement);
+        if (node.fetch == Fetch::Batch) {
+            StatementRange range{*state.statement, state.rangeTo};
+            handleRows(index, state, range);
+        } else {
+            handleRows(index, state, *state.statement);
+        }
     });
 }
 
@@ -353,9 +359,14 @@ void Run::executeChild(int index, NodeState& state, const db::ResultRow* parentR
 {
     const ResolvedNode& resolved = m_tree->node(index);
     db::Statement& statement = *state.statement;
+    if (resolved.node->fetch == Fetch::Batch) {
+        executeBatch(index, state, *parentRow);
+        return;
+    }
     if (resolved.node->fetch == Fetch::PerRow) {
         bindChild(index, state, parentRow);
         statement.execute();
+        ++state.results;
         checkColumns(index, state, statement.fieldCount());
         return;
     }
@@ -370,9 +381,137 @@ void Run::executeChild(int index, NodeState& state, const db::ResultRow* parentR
         });
         state.aheadFrom = current;
         state.aheadTo = end;
+        state.aheadOf = parent.results;
     }
     statement.useAhead(current - state.aheadFrom);
+    ++state.results;
     checkColumns(index, state, statement.fieldCount());
+}
+
+namespace {
+
+// One element of an array in the server's text form, quoted so that any text passes.
+void appendArrayElement(std::string& array, std::string_view value)
+{
+    array += array.empty() ? "{\"" : ",\"";
+    for (const char c : value) {
+        if (c == '"' || c == '\\')
+            array += '\\';
+        array += c;
+    }
+    array += '"';
+}
+
+}
+
+// The key of a parent row in a batch: the texts of its linked columns; false when one is
+// null (such a row has no rows, as "= null" selects none).
+bool Run::batchKeyOf(const NodeState& state, const db::ResultRow& parentRow, std::string& key) const
+{
+    key.clear();
+    for (const auto& [param, column] : state.links) {
+        if (parentRow.field(column).isNull())
+            return false;
+        key += parentRow.raw(column);
+        key += BatchKeySeparator;
+    }
+    return true;
+}
+
+// Runs the child once for the parent's rows still in the client, the first time one of them
+// asks, then points at the rows of the current parent row.
+void Run::executeBatch(int index, NodeState& state, const db::ResultRow& parentRow)
+{
+    const ResolvedNode& resolved = m_tree->node(index);
+    const NodeState& parent = *m_states[std::size_t(resolved.parent)];
+    db::Statement& statement = *state.statement;
+    const int current = parent.batchRow();
+    std::string key;
+    if (current < state.aheadFrom || current >= state.aheadTo) {
+        const int end = parent.batchRows();
+        state.aheadFrom = state.aheadTo = -1;
+        state.batchRanges.clear();
+        std::vector<std::string> arrays(state.links.size());
+        std::unordered_map<std::string, bool> seen;
+        // Only the rows the node's gate lets in: each is made the parent's current row while
+        // the gate is asked, as it will be when the row comes.
+        db::ResultRow& asked = m_context.m_rows.back().row;
+        const db::ResultRow handled = asked;
+        for (int r = current; r < end; ++r) {
+            const db::ResultRow row = parent.rowOfBatch(r);
+            asked = row;
+            const bool open = r == current || gateOpen(*resolved.node);
+            if (!open || !batchKeyOf(state, row, key) || !seen.emplace(key, true).second)
+                continue;
+            for (std::size_t k = 0; k < state.links.size(); ++k)
+                appendArrayElement(arrays[k], row.raw(state.links[k].second));
+        }
+        asked = handled;
+        db::Params& params = statement.params();
+        for (const int param : state.fromRun)
+            m_context.bindRunValue(params[param], resolved.node->query);
+        for (const auto& [param, own] : state.own)
+            params[param].setValue(resolved.own[std::size_t(own)].value);
+        for (std::size_t k = 0; k < state.links.size(); ++k)
+            params[state.links[k].first].setValue(db::Variant(arrays[k].empty() ? std::string("{}") : arrays[k] + "}"));
+        statement.execute();
+        ++state.results;
+        checkColumns(index, state, statement.fieldCount());
+        indexBatch(index, state);
+        state.aheadFrom = current;
+        state.aheadTo = end;
+        state.aheadOf = parent.results;
+    }
+    const auto found = batchKeyOf(state, parentRow, key) ? state.batchRanges.find(key) : state.batchRanges.end();
+    if (found == state.batchRanges.end()) {
+        statement.seek(statement.rowCount());
+        state.rangeTo = statement.rowCount();
+    } else {
+        statement.seek(found->second.first);
+        state.rangeTo = found->second.second;
+    }
+}
+
+// Where each parent's rows lie in the batch's result; the rows of one parent must come
+// together, or a parent would lose some of its lines.
+void Run::indexBatch(int index, NodeState& state)
+{
+    db::Statement& statement = *state.statement;
+    std::vector<int> columns;
+    for (const auto& [param, column] : state.links) {
+        const std::string& name = statement.params()[param].name();
+        const int at = statement.indexOf(name);
+        if (at < 0)
+            throw db::FieldNotFound(name);
+        columns.push_back(at);
+    }
+    std::string key;
+    std::string previous;
+    bool open = false;
+    for (int r = 0; r < statement.rowCount(); ++r) {
+        const db::ResultRow row = statement.row(r);
+        key.clear();
+        bool null = false;
+        for (const int at : columns) {
+            null = null || row.field(at).isNull();
+            key += row.raw(at);
+            key += BatchKeySeparator;
+        }
+        if (null) {
+            open = false;
+            continue;
+        }
+        if (open && key == previous) {
+            ++state.batchRanges[key].second;
+            continue;
+        }
+        if (!state.batchRanges.emplace(key, std::make_pair(r, r + 1)).second)
+            throw std::runtime_error("as linhas de um registro pai não vêm juntas: a consulta de "
+                                     + std::string(m_tree->node(index).node->code)
+                                     + " deve ordenar primeiro pelas colunas dos parâmetros");
+        previous = key;
+        open = true;
+    }
 }
 
 // Hands the rows of the node's query (all, or the first) to handleRow; whether it had any.

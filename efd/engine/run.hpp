@@ -105,6 +105,9 @@ private:
     void prepareChild(int index, NodeState& state, const db::ResultRow* parentRow);
     void bindChild(int index, NodeState& state, const db::ResultRow* parentRow);
     void executeChild(int index, NodeState& state, const db::ResultRow* parentRow);
+    void executeBatch(int index, NodeState& state, const db::ResultRow& parentRow);
+    void indexBatch(int index, NodeState& state);
+    bool batchKeyOf(const NodeState& state, const db::ResultRow& parentRow, std::string& key) const;
     void runStep(int index);
     void handleRow(int index, NodeState& state);
     bool gateOpen(const Node& node);

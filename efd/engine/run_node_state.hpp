@@ -2,8 +2,7 @@
 
 // What the run keeps per node of the tree: its cursor (top level) or its statement prepared
 // once (child), whether it ran, a child's parameter links resolved to indexes and the
-// parent rows whose results it fetched ahead. Private
-// to the run's two files.
+// parent rows whose results it fetched ahead or in one batch. Private to the run's two files.
 
 #include "efd/engine/run.hpp"
 #include "platform/db/cursor.hpp"
@@ -11,11 +10,26 @@
 #include "platform/db/statement.hpp"
 #include "shell/text/text_file_error.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace efd::engine {
+
+// Between the texts of a parent's values in a batch key; no value of a key column holds it.
+inline constexpr char BatchKeySeparator = '\x1f';
+
+// The rows of a child fetched in batches that belong to the current parent row.
+struct StatementRange {
+    db::Statement& statement;
+    int end;
+    bool eof() const { return statement.rowIndex() >= end; }
+    void next() { statement.next(); }
+    db::ResultRow row() const { return statement.row(); }
+};
 
 struct Run::NodeState {
     std::unique_ptr<db::Cursor> cursor;
@@ -30,16 +44,32 @@ struct Run::NodeState {
     std::vector<int> fromRun;
     // Parameters that take the node's own values (parameter, index into ResolvedNode::own).
     std::vector<std::pair<int, int>> own;
-    // A child fetched ahead: the parent's batch rows [aheadFrom, aheadTo) whose results
-    // its statement holds.
+    // A child: the results its statement has had (a new one per execution, none for moving
+    // within a batch's result).
+    std::uint64_t results = 0;
+    // A child fetched ahead or in batches: the parent's batch rows [aheadFrom, aheadTo)
+    // whose results its statement holds, taken from the parent's result `aheadOf`.
     int aheadFrom = -1;
     int aheadTo = -1;
+    std::uint64_t aheadOf = 0;
+    // A child fetched in batches: where each parent's values have their rows in the result
+    // (the values' texts joined by BatchKeySeparator), and the end of the current parent
+    // row's rows.
+    std::unordered_map<std::string, std::pair<int, int>> batchRanges;
+    int rangeTo = 0;
 
     // The rows of this node, as a parent, that are in the client: the batch of its cursor
-    // at the top level, else its statement's result.
+    // at the top level, else its statement's result (in batches: the rows of the whole batch,
+    // which stay while the parents of that batch are handled).
     bool streams() const { return cursor && opened; }
     int batchRow() const { return streams() ? cursor->batchRow() : statement->rowIndex(); }
     int batchRows() const { return streams() ? cursor->batchRows() : statement->rowCount(); }
+    // Whether the parent's rows in the client changed since a child of it fetched ahead: a
+    // new fetch of the cursor (at its first row), a new result of the statement.
+    bool rowsChangedFor(const NodeState& child) const
+    {
+        return streams() ? cursor->batchRow() == 0 : results != child.aheadOf;
+    }
     db::ResultRow rowOfBatch(int index) const { return streams() ? cursor->rowInBatch(index) : statement->row(index); }
 };
 

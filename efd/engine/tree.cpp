@@ -156,11 +156,13 @@ void ResolvedTree::resolveNodes(const Layout& layout)
             const Node& parent = *m_nodes[std::size_t(resolved.parent)].node;
             if (parent.query.empty() && (!resolved.links.empty() || !node.beforeOpen.empty()))
                 throw TreeError(named(node) + "takes parameters from a step, which has no row");
-            if (parent.query.empty() && node.fetch == Fetch::Ahead)
+            if (parent.query.empty() && node.fetch != Fetch::PerRow)
                 throw TreeError(named(node) + "fetches ahead of a step, which has no rows");
+            if (node.fetch == Fetch::Batch && (resolved.links.empty() || !node.beforeOpen.empty()))
+                throw TreeError(named(node) + "runs per batch of parent rows without parameters from them");
         } else if (!resolved.links.empty() || !node.beforeOpen.empty()) {
             throw TreeError(named(node) + "takes parameters from a parent it does not have");
-        } else if (node.fetch == Fetch::Ahead) {
+        } else if (node.fetch != Fetch::PerRow) {
             throw TreeError(named(node) + "fetches ahead of a parent it does not have");
         }
         char letter = node.block;

@@ -8,7 +8,8 @@
 // that Hooks lacks, a query that the SQL source lacks, a movement register of the tree that
 // is not a top-level query node of its block (one the layout code lacks has no rows), a
 // malformed fromParent or params list, a parameter given both by the parent row and by the
-// node, Keep::FirstRow without the columns to keep. The nodes of a block that the layout code
+// node, Keep::FirstRow without the columns to keep, a child in batches without parameters from
+// its parent or with a beforeOpen hook. The nodes of a block that the layout code
 // lacks are left out with their block.
 
 #include "efd/engine/hooks.hpp"

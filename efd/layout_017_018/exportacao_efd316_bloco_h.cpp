@@ -43,7 +43,7 @@ void TF_ExportacaoEFDOpcoes::montaGrade()
     cxGrid1->setObjectName("cxGrid1");
     cxGrid1->setDataSource(&DS_InventarioEFD);
     cxGrid1->setColumns({
-        {.fieldName = "COD_ITEM", .caption = "Código", .width = 110},
+        {.fieldName = "COD_ITEM", .caption = "Código", .width = 110, .button = true},
         {.fieldName = "DESCRICAO", .caption = "Descrição Item", .width = 260, .readOnly = true},
         {.fieldName = "Tipo", .caption = "Tipo Estoque", .width = 150},
         {.fieldName = "nome_entidade_terceiro", .caption = "Entidade Terceiro", .width = 160},

@@ -13,6 +13,17 @@ constexpr char ContasDaEmpresa[] =
     "       OR CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM TELVA_FIS.FILIAL\n"
     "                             WHERE CODIGO_EMPRESA_FILIAL = :codigo_empresa))\n";
 
+constexpr char ItensInventario[] =
+    "FROM (SELECT /*PRG# 8819*/ 'M' || CAST(m.codigo_material AS varchar) codigo, m.nome descricao,\n"
+    "             m.unidade_medida unidade\n"
+    "        FROM telva_mat.material m\n"
+    "       WHERE m.tipo_material IN ('M', 'S')\n"
+    "      UNION ALL\n"
+    "      SELECT p.codigo_produto, p.descricao, p.unidade_medida\n"
+    "        FROM telva_mat.material m\n"
+    "        JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto\n"
+    "       WHERE m.tipo_material NOT IN ('M', 'S')) itens\n";
+
 QString texto(db::Query& query, const char* column)
 {
     return QString::fromStdString(query.fieldByName(column).asString());
@@ -63,6 +74,23 @@ QString pesquisaContasDaEmpresa()
 {
     return QString("SELECT CONTA \"Conta Contábil\", DESCRICAO \"Descrição\"\n") + ContasDaEmpresa +
            "ORDER BY CONTA";
+}
+
+QString pesquisaItensInventario()
+{
+    return QString("SELECT codigo \"Código\", descricao \"Descrição\", unidade \"Unidade Medida\"\n") +
+           ItensInventario + "ORDER BY codigo";
+}
+
+std::optional<ItemInventario> itemInventario(const QString& codigo)
+{
+    shell::ConsultaDataBase query(std::string("SELECT descricao, unidade\n") + ItensInventario +
+                                  "WHERE codigo = CAST(:codigo AS varchar)");
+    query.paramByName("codigo").setAsString(codigo.trimmed().toStdString());
+    query.open();
+    if (query.isEmpty())
+        return std::nullopt;
+    return ItemInventario{texto(query, "descricao"), texto(query, "unidade")};
 }
 
 std::optional<TabelaPreco> tabelaPrecoAtiva(long long numeroTabela)

@@ -37,6 +37,18 @@ struct TabelaPreco {
 
 // The price table with that number when it is not cancelled and has a description.
 std::optional<TabelaPreco> tabelaPrecoAtiva(long long numeroTabela);
+struct ItemInventario {
+    QString descricao;
+    QString unidade;
+};
+
+// The items an inventory row can name: materials of type "M" or "S" as "M" and the material
+// code, with the material's name and unit; any other material by its product's code,
+// description and unit. For the search dialog ("Código", "Descrição", "Unidade Medida").
+QString pesquisaItensInventario();
+// The item of that code in the same list.
+std::optional<ItemInventario> itemInventario(const QString& codigo);
+
 // The tables not cancelled for the search dialog ("Número Tabela", "Descrição").
 QString pesquisaTabelasPreco();
 

@@ -3,13 +3,17 @@
 
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
 
+#include "efd/layout_017_018/exportacao_efd316_consultas.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/inventario_efd.hpp"
+#include "framework/pesquisa_global.hpp"
+#include "framework/pesquisa_global5.hpp"
 #include "platform/db/database.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/format.hpp"
 #include "platform/ui/abort.hpp"
 #include "platform/ui/data_grid.hpp"
+#include "platform/ui/data_set_model.hpp"
 #include "platform/ui/exception_hook.hpp"
 #include "platform/ui/popup_menu.hpp"
 #include "platform/ui/dialog_service.hpp"
@@ -22,6 +26,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace efd {
 
@@ -125,6 +130,13 @@ void TF_ExportacaoEFDOpcoes::ligaInventario()
     };
     Q_InventarioEFD.afterPost = grava;
     Q_InventarioEFD.afterDelete = grava;
+    Q_InventarioEFD.afterOpen = [this](db::Query& q) {
+        q.fieldByName("COD_ITEM").onChange = [this](db::Field&) { cxGrid1DBTableView1COD_ITEMPropertiesValidate(); };
+    };
+    connect(cxGrid1, &ui::DataGrid::buttonClicked, this, [this](int column) {
+        if (cxGrid1->dataModel().column(column).fieldName == "COD_ITEM")
+            cxGrid1DBTableView1COD_ITEMPropertiesButtonClick();
+    });
     connect(b_AdicionaProduto, &QToolButton::clicked, this, ui::guard([this] { b_AdicionaProdutoClick(); }));
     connect(b_ExcluiProduto, &QToolButton::clicked, this, ui::guard([this] { b_ExcluiProdutoClick(); }));
     connect(PopupMenu1->item("Adiciona3"), &QAction::triggered, this, ui::guard([this] { Adiciona3Click(); }));
@@ -147,6 +159,30 @@ void TF_ExportacaoEFDOpcoes::b_ExcluiProdutoClick()
                                  ui::MessageButton::Yes | ui::MessageButton::No)
         == ui::ModalResult::Yes)
         Q_InventarioEFD.deleteRecord();
+}
+
+void TF_ExportacaoEFDOpcoes::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
+{
+    if (!Q_InventarioEFD.active() || cxGrid1->isReadOnly())
+        return;
+    if (!framework::F_PesquisaGlobal5)
+        throw std::logic_error("F_PesquisaGlobal5 não foi criado");
+    const db::Variant escolhido =
+        framework::F_PesquisaGlobal5->Open(pesquisaItensInventario(), 1, 2, 3, framework::pgWordSearch, {});
+    if (escolhido.isNull())
+        return;
+    if (!Q_InventarioEFD.editing())
+        Q_InventarioEFD.edit();
+    Q_InventarioEFD.fieldByName("COD_ITEM").setAsString(escolhido.toString());
+}
+
+void TF_ExportacaoEFDOpcoes::cxGrid1DBTableView1COD_ITEMPropertiesValidate()
+{
+    if (!Q_InventarioEFD.editing())
+        return;
+    const auto item = itemInventario(QString::fromStdString(Q_InventarioEFD.fieldByName("COD_ITEM").asString()));
+    Q_InventarioEFD.fieldByName("DESCRICAO").setAsString(item ? item->descricao.toStdString() : std::string());
+    Q_InventarioEFD.fieldByName("UNID").setAsString(item ? item->unidade.toStdString() : std::string());
 }
 
 void TF_ExportacaoEFDOpcoes::Adiciona3Click()

@@ -140,6 +140,11 @@ public:
     void b_ExcluiProdutoClick();
     void Adiciona3Click();
     void Exclui3Click();
+    // The item code of a row: its button (or F3) searches the items and puts the chosen code
+    // into the row; a code set or typed while the row is edited brings the item's description
+    // and unit (both cleared for a code that names no item).
+    void cxGrid1DBTableView1COD_ITEMPropertiesButtonClick();
+    void cxGrid1DBTableView1COD_ITEMPropertiesValidate();
     // Shows (true) or hides the inventory grid and sizes the window for it.
     void ajustaTela(bool expandir);
 

@@ -8,6 +8,9 @@
 #include "platform/db/currency.hpp"
 #include "platform/db/format.hpp"
 #include "shell/lookup.hpp"
+#include "shell/state_registration.hpp"
+
+#include <optional>
 
 namespace efd::layout018 {
 
@@ -174,6 +177,11 @@ void addGates(engine::Hooks& hooks)
         const db::ResultField fcp = nota->fieldByName("total_fundo_combate_pobreza");
         return !fcp.isNull() && fcp.asCurrency() > db::Currency(0);
     };
+    // The referenced documents of C113 to C116 follow the first C110 line of the invoice.
+    hooks.gates["PrimeiraObservacao"] = [](RunContext& run) {
+        const db::ResultRow* observacao = run.row("C110");
+        return observacao && text(*observacao, "primeira") == "1";
+    };
     // The adjustments follow the first observation of the invoice and each CAT 66 observation
     // that a settlement took (the C195 query marks them).
     hooks.gates["GrupoC197"] = [](RunContext& run) {
@@ -284,6 +292,9 @@ void addSteps(engine::Hooks& hooks)
     hooks.steps["Staging0150"] = [](RunContext& run) {
         const db::Variant configuracao = shell::LeConfiguracao("validar_inscricao_estadual");
         const bool validar = !configuracao.isNull() && configuracao.toInt() == 1;
+        std::optional<shell::BibliotecaInscricaoMantida> biblioteca;
+        if (validar)
+            biblioteca.emplace();
         db::Statement& fonte = run.open("Q_Inscricao_0150");
         for (; !fonte.eof(); fonte.next()) {
             const db::ResultRow row = fonte.row();

@@ -61,6 +61,8 @@ public:
     bool eof() const { return m_row >= rowCount(); }
     bool next();
     void first() { m_row = 0; }
+    // Positions on row `index` (rowCount() or beyond: past the end).
+    void seek(int index) { m_row = index < 0 ? 0 : index; }
     ResultRow row() const;
     ResultRow row(int index) const;
     int fieldCount() const { return m_columns.count(); }

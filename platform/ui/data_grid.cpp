@@ -7,11 +7,15 @@
 
 #include "platform/db/query.hpp"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <set>
@@ -25,6 +29,34 @@ constexpr QAbstractItemView::EditTriggers EditingTriggers =
     QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
 
 }
+
+// Draws the cells, and the button of a button column at the right edge of its cells.
+class ButtonCellDelegate : public QStyledItemDelegate {
+public:
+    ButtonCellDelegate(const DataSetModel& model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
+
+    static QRect buttonRect(const QRect& cell)
+    {
+        const int side = std::min(cell.height(), 18);
+        return QRect(cell.right() - side + 1, cell.top(), side, cell.height());
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.column() >= m_model.columnCount() || !m_model.column(index.column()).button)
+            return;
+        QStyleOptionButton button;
+        button.rect = buttonRect(option.rect);
+        button.text = QStringLiteral("...");
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        const QWidget* widget = option.widget;
+        (widget ? widget->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+    }
+
+private:
+    const DataSetModel& m_model;
+};
 
 // The row under the table with counts and sums, drawn under the columns it belongs to.
 class GridFooter : public QWidget {
@@ -68,6 +100,7 @@ DataGrid::DataGrid(QWidget* parent)
     m_noData->setText(gridText(GridNoDataInfo));
     detail::registerGrid(this);
     setModel(m_model);
+    setItemDelegate(new ButtonCellDelegate(*m_model, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(EditingTriggers);
@@ -320,6 +353,12 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_F3 && currentIndex().isValid() && isButtonColumn(currentIndex().column())) {
+        const int column = currentIndex().column();
+        guarded([this, column] { emit buttonClicked(column); });
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier && state() != QAbstractItemView::EditingState) {
         moveToNextColumn();
@@ -327,6 +366,24 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool DataGrid::isButtonColumn(int column) const
+{
+    return column >= 0 && column < m_model->columnCount() && m_model->column(column).button;
+}
+
+// A click on the button of a button column: the row becomes current, then the button acts.
+void DataGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+    if (!index.isValid() || event->button() != Qt::LeftButton || !isButtonColumn(index.column()))
+        return;
+    if (!ButtonCellDelegate::buttonRect(visualRect(index)).contains(event->position().toPoint()))
+        return;
+    const int column = index.column();
+    guarded([this, column] { emit buttonClicked(column); });
 }
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -10,6 +10,7 @@
 //   - editable unless setReadOnly(true) or a column/field/dataset is read-only: typing or
 //     F2 or a double click edits the cell through the dataset; the dataset posts when the
 //     row changes; check-box columns toggle with a click or Space;
+//   - button columns: a button at the right edge of the cell, clicked or F3 -> buttonClicked;
 //   - footer row (setFooterVisible, on when a column declares one) with counts or sums;
 //   - rows are selected whole, several at a time (Ctrl/Shift); Ctrl+C copies the selected
 //     rows, visible columns in displayed order, cells by tab and rows by line feed, through
@@ -89,9 +90,13 @@ public:
 
 signals:
     void titleClicked(int column);
+    // The button of a button column (GridColumn::button) was pressed: clicked or F3 in its
+    // cell; the current row is the cell's.
+    void buttonClicked(int column);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
@@ -102,6 +107,7 @@ private:
     void layoutFooter();
     void showNoDataInfo();
     std::vector<int> visibleColumns() const;
+    bool isButtonColumn(int column) const;
 
     DataSetModel* m_model;
     GridFooter* m_footer;

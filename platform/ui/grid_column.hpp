@@ -10,6 +10,8 @@
 //   checkBox        shows a check box: ticked when the field's asString equals
 //                   checkedValue (case-insensitive); a click stores checkedValue or
 //                   uncheckedValue
+//   button          a button edit: the cell shows a button at its right edge; a click on it or
+//                   F3 in the cell emits DataGrid::buttonClicked (a search, typically)
 //   footer          what the footer row shows under the column: a count of rows or the sum
 //                   of the field, through footerFormat (formatFloat mask, e.g. "Total:,0"
 //                   for a count, "#,##0.00" for a sum; empty: plain number)
@@ -34,6 +36,7 @@ struct GridColumn {
     bool checkBox = false;
     QString checkedValue = "S";
     QString uncheckedValue = "N";
+    bool button = false;
     FooterKind footer = FooterKind::None;
     QString footerFormat = {};
 };

@@ -3,10 +3,13 @@
    code, ordered by it. A missing NCM (or eight nines) leaves COD_NCM blank; ncm_ausente
    tells the run which items go to the inconsistency report. */
 WITH itens AS (
-  SELECT DISTINCT telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto) cod_item, d.codigo_material,
-         NULLIF(regexp_replace(COALESCE(d.ncm, ''), '[^0-9]', '', 'g'), '') ncm_documento,
-         NULLIF(trim(d.unidade_medida), '') unid_documento, d.descricao descricao_documento
-    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+  -- the item code worked out once per distinct document item, not once per document line
+  SELECT telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto) cod_item, d.codigo_material,
+         d.ncm_documento, d.unid_documento, d.descricao_documento
+    FROM (SELECT DISTINCT d.codigo_material, d.codigo_produto,
+                 NULLIF(regexp_replace(COALESCE(d.ncm, ''), '[^0-9]', '', 'g'), '') ncm_documento,
+                 NULLIF(trim(d.unidade_medida), '') unid_documento, d.descricao descricao_documento
+            FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d) d
   UNION
   SELECT telva_fis.efd_codigo_item(CAST(k.numero AS numeric), NULL), CAST(k.numero AS numeric), NULL, NULL, NULL
     FROM telva.clausula_in k WHERE k.chave = 6 AND k.numero IS NOT NULL
@@ -41,6 +44,13 @@ um AS (
     FROM itens i
    GROUP BY i.cod_item
 ),
+-- The highest internal rate of each material in the documents of the period, read once for all items.
+aliquotas AS (
+  SELECT d.codigo_material, max(d.aliquota_icms) aliquota
+    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+   WHERE substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0
+   GROUP BY d.codigo_material
+),
 dados AS (
   SELECT u.cod_item, u.codigo_material,
          COALESCE(CASE WHEN m.tipo_material = 'P' OR m.codigo_material IS NULL THEN p.descricao END, m.nome,
@@ -54,12 +64,9 @@ dados AS (
          COALESCE(cp.ex_ipi, cm.ex_ipi) ex_ipi,
          COALESCE(cp.codigo_genero, cm.codigo_genero) codigo_genero,
          regexp_replace(COALESCE(cp.cest, cm.cest, ''), '[^0-9]', '', 'g') cest,
-         COALESCE(m.aliquota_icms_interna,
-                  (SELECT max(d.aliquota_icms)
-                     FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
-                    WHERE d.codigo_material = u.codigo_material AND substr(d.cfop, 1, 1) IN ('1', '5')
-                      AND d.aliquota_icms > 0)) aliquota
+         COALESCE(m.aliquota_icms_interna, al.aliquota) aliquota
     FROM um u
+    LEFT JOIN aliquotas al ON al.codigo_material = u.codigo_material
     LEFT JOIN telva_mat.material m ON m.codigo_material = u.codigo_material
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = COALESCE(CASE WHEN m.tipo_material = 'P' THEN m.codigo_produto END,
                                                                  CASE WHEN u.cod_item !~ '^M[0-9]+$' THEN u.cod_item END)
@@ -79,7 +86,11 @@ SELECT /*PRG# 8819*/ '0200' reg,
        COALESCE(NULLIF(d.codigo_genero, ''), substr(d.ncm, 1, 2), '') cod_gen,
        '' cod_lst,
        COALESCE(replace(to_char(trunc(d.aliquota, 2), 'FM990.00'), '.', ','), '') aliq_icms,
-       CASE WHEN d.cest = '9999999' THEN '' ELSE d.cest END cest,
+       CASE WHEN d.cest = '9999999' THEN ''
+            -- no CEST before the configured start of its validity
+            WHEN CAST(:data_inicial AS timestamp) < (SELECT max(c.inicio_vigencia_codigo_cest) FROM telva.config_telva c)
+            THEN ''
+            ELSE d.cest END cest,
        d.codigo_material,
        CASE WHEN d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99') THEN 1 ELSE 0 END ncm_ausente,
        d.descricao

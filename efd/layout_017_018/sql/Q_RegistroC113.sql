@@ -1,8 +1,9 @@
 /* Documents the invoice refers to, under its first C110 line: the entries and exits it returns
    and, for an exit of a point of sale, the NFC-e it stands for. The referenced documents are read
-   by their keys alone, whatever the sizes of the tables. */
+   by their keys alone, whatever the sizes of the tables. One execution serves a batch of
+   invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, ' ' sub, r.num_doc, r.dt_doc,
-       r.chv_doce, r.origem
+       r.chv_doce, r.origem, r.id_nota_fiscal
   FROM (SELECT CAST(ref.tipo_documento AS varchar) ind_oper, CAST(ref.emitente AS varchar) ind_emit,
                COALESCE(CAST(ref.id_entidade AS varchar), ' ') cod_part,
                COALESCE(NULLIF(trim(ref.modelo), ''), '55') cod_mod,
@@ -10,13 +11,13 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
                substr(CAST(ref.documento AS varchar), 1, 9) num_doc, to_char(ref.data_emissao, 'DDMMYYYY') dt_doc,
                CASE WHEN COALESCE(NULLIF(trim(ref.modelo), ''), '55') = '55' THEN COALESCE(NULLIF(ref.chave_acesso, ''), ' ')
                     ELSE ' ' END chv_doce,
-               CASE ref.tipo_documento WHEN 0 THEN 'ENTRADA' ELSE 'SAIDAS' END origem, ref.documento, ref.id_nota_fiscal
+               CASE ref.tipo_documento WHEN 0 THEN 'ENTRADA' ELSE 'SAIDAS' END origem, ref.documento,
+               ref.id_nota_fiscal id_referenciada, d.id_nota_fiscal
           FROM telva_nfe.nota_fiscal_devolucao d
           JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = d.id_nota_fiscal
           CROSS JOIN LATERAL (SELECT r.* FROM telva_nfe.nota_fiscal r
                                WHERE r.id_nota_fiscal = d.id_nota_fiscal_referenciada OFFSET 0) ref
-         WHERE d.id_nota_fiscal = :id_nota_fiscal
-           AND :primeira = 1
+         WHERE d.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND (ref.tipo_documento = 0 AND ref.codigo_empresa = n.codigo_empresa
                 OR ref.tipo_documento = 1 AND ref.codigo_empresa = n.codigo_empresa
                    AND COALESCE(trim(ref.modelo), ' ') NOT IN ('65', '59'))
@@ -24,17 +25,18 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
         SELECT '1', '0', ' ', m.codigo,
                COALESCE(NULLIF(substr(replace(COALESCE(ref.serie, ''), ' ', ''), 1, 3), ''), ' '),
                substr(CAST(ref.documento AS varchar), 1, 9), to_char(ref.data_emissao, 'DDMMYYYY'),
-               COALESCE(NULLIF(ref.chave_acesso, ''), ' '), 'NFCE', ref.documento, ref.id_nota_fiscal
+               COALESCE(NULLIF(ref.chave_acesso, ''), ' '), 'NFCE', ref.documento, ref.id_nota_fiscal, n.id_nota_fiscal
           FROM telva_nfe.nota_fiscal n
           JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
           JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
           CROSS JOIN LATERAL (SELECT r.* FROM telva_nfe.nota_fiscal r
                                WHERE r.id_nota_fiscal = ns.id_nota_fiscal_referencia OFFSET 0) ref
           JOIN telva_fis.modelo_documento_efd m ON m.codigo = trim(ref.modelo)
-         WHERE n.id_nota_fiscal = :id_nota_fiscal
-           AND :primeira = 1
+         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND n.tipo_documento = 1
            AND ns.origem = 'M'
+           AND m.codigo = '65') r
+ ORDER BY r.id_nota_fiscal, r.documento, r.id_referenciada
            AND m.codigo = '65'
         UNION ALL
         -- Layout 017: the exit and entry documents an entry of the supplies module refers to.

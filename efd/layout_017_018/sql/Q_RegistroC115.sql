@@ -1,5 +1,6 @@
 /* The collection and delivery places of an exit of models 01, 1B and 04 whose order names a
-   delivery place, under the first C110 line. */
+   delivery place, under the first C110 line. One execution
+   serves a batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ DISTINCT 'C115' reg,
        '0' ind_carga,
        CASE WHEN e.tipo_pessoa = 'J' THEN substr(regexp_replace(e.cgc, '[^0-9]', '', 'g'), 1, 14) ELSE ' ' END cnpj_col,
@@ -9,7 +10,8 @@ SELECT /*PRG# 8819*/ DISTINCT 'C115' reg,
        CASE WHEN p.tipo_entidade = 'J' THEN regexp_replace(p.cpf_cnpj, '[^0-9]', '', 'g') ELSE ' ' END cnpj_entg,
        COALESCE(NULLIF(regexp_replace(COALESCE(p.rg_inscricao, ''), '[^0-9]', '', 'g'), ''), ' ') ie_entg,
        CASE WHEN p.tipo_entidade = 'F' THEN regexp_replace(p.cpf_cnpj, '[^0-9]', '', 'g') ELSE ' ' END cpf_entg,
-       COALESCE(lpad(CAST(cl.codigo_municipio_ibge AS varchar), 7, '0'), ' ') cod_mun_entg
+       COALESCE(lpad(CAST(cl.codigo_municipio_ibge AS varchar), 7, '0'), ' ') cod_mun_entg,
+       n.id_nota_fiscal
   FROM telva_nfe.nota_fiscal n
   JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
   JOIN telva_ven.pedido ped ON ped.sequencial_pedido = n.sequencial_pedido
@@ -19,7 +21,7 @@ SELECT /*PRG# 8819*/ DISTINCT 'C115' reg,
   LEFT JOIN telva_fin.cidade ce ON ce.id_cidade = cpe.id_cidade
   LEFT JOIN telva_fin.cep cpl ON cpl.cep = le.cep
   LEFT JOIN telva_fin.cidade cl ON cl.id_cidade = cpl.id_cidade
- WHERE n.id_nota_fiscal = :id_nota_fiscal
-   AND :primeira = 1
+ WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND n.tipo_documento = 1
    AND trim(n.modelo) IN ('01', '1B', '04')
+ ORDER BY n.id_nota_fiscal

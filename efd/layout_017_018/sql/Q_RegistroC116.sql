@@ -1,11 +1,13 @@
 /* The CF-e SAT an exit of a point of sale stands for, under the first C110 line. The referenced
-   document is read by its key alone, whatever the sizes of the tables. */
+   document is read by its key alone, whatever the sizes of the tables. One execution
+   serves a batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C116' reg,
        m.codigo cod_mod,
        substr(p.sat_numero_serie_equipamento, 1, 9) nr_sat,
        COALESCE(NULLIF(ref.chave_acesso, ''), ' ') chv_cfe,
        substr(CAST(ref.documento AS varchar), 1, 6) num_cfe,
-       to_char(ref.data_emissao, 'DDMMYYYY') dt_doc
+       to_char(ref.data_emissao, 'DDMMYYYY') dt_doc,
+       n.id_nota_fiscal
   FROM telva_nfe.nota_fiscal n
   JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
   JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
@@ -14,8 +16,8 @@ SELECT /*PRG# 8819*/ 'C116' reg,
                        WHERE r.id_nota_fiscal = ns.id_nota_fiscal_referencia
                       OFFSET 0) ref
   JOIN telva_fis.modelo_documento_efd m ON m.codigo = trim(ref.modelo)
- WHERE n.id_nota_fiscal = :id_nota_fiscal
-   AND :primeira = 1
+ WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND n.tipo_documento = 1
    AND ns.origem = 'M'
    AND m.codigo = '59'
+ ORDER BY n.id_nota_fiscal

@@ -1,8 +1,9 @@
-/* The items of the invoice to be listed (situations 02 to 05 and quantities below a thousandth
+/* The items of the invoices to be listed (situations 02 to 05 and quantities below a thousandth
    left out), each with the principal product of its material or with no product at all (a
-   material whose products have no principal one is left out); numbered in item order. */
+   material whose products have no principal one is left out); numbered in item order. One
+   execution serves a batch of invoices: their rows come together, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C170' reg,
-       CAST(row_number() OVER (ORDER BY i.numero_item, i.id_item_nota) AS varchar) num_item,
+       CAST(row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.id_nota_fiscal, i.numero_item, i.id_item_nota) AS varchar) num_item,
        CASE WHEN i.tipo_documento = 1 THEN i.codigo_produto
             ELSE COALESCE(pr.codigo_produto, 'M' || CAST(i.codigo_material AS varchar)) END cod_item,
        COALESCE(NULLIF(btrim(translate(COALESCE(pr.descricao, m.nome, i.descricao, ''),
@@ -44,14 +45,15 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        replace(to_char(COALESCE(i.valor_cofins, 0), 'FM9999999999999990.00'), '.', ',') vl_cofins,
        COALESCE(NULLIF(i.cod_cta_item, ''), ' ') cod_cta,
        '0,00' vl_abat_nt,
-       i.id_item_nota
+       i.id_item_nota,
+       i.id_nota_fiscal
   FROM telva_nfe.v_item_nota_fiscal i
   LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
   LEFT JOIN telva_ven.produto pr ON pr.codigo_material = i.codigo_material AND pr.principal = 1
- WHERE i.id_nota_fiscal = :id_nota_fiscal
+ WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND i.geraregistroitem = 1
    AND i.cod_sit NOT IN ('02', '03', '04', '05')
    AND trunc(i.quantidade, 3) > 0
    AND (pr.codigo_produto IS NOT NULL
         OR NOT EXISTS (SELECT 1 FROM telva_ven.produto o WHERE o.codigo_material = i.codigo_material))
- ORDER BY i.numero_item, i.id_item_nota
+ ORDER BY i.id_nota_fiscal, i.numero_item, i.id_item_nota

@@ -1,5 +1,6 @@
 /* The analytical record of the invoice: its items of situations other than 02 to 05 by CST, CFOP
-   and rate. The keys of the group, not written, select its C191 line. */
+   and rate. The keys of the group, not written, select its C191 line. One execution serves a
+   batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C190' reg,
        g.cst cst_icms,
        g.cfop,
@@ -29,8 +30,8 @@ SELECT /*PRG# 8819*/ 'C190' reg,
                           ELSE 0 END) vl_red_bc,
                sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi
           FROM telva_nfe.v_item_nota_fiscal i
-         WHERE i.id_nota_fiscal = :id_nota_fiscal
+         WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND i.cod_sit NOT IN ('02', '03', '04', '05')
          GROUP BY i.id_nota_fiscal, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
                   COALESCE(i.aliquota_icms, 0)) g
- ORDER BY g.cst, g.cfop, g.aliquota
+ ORDER BY g.id_nota_fiscal, g.cst, g.cfop, g.aliquota

@@ -1,6 +1,7 @@
-// Children fetched ahead, one round trip per batch of parent rows, write the very file that
-// children fetched per row write: over several cursor batches, with a gate that keeps some
-// parent rows out, and under a parent that re-runs per row and uses only its first row.
+// Children fetched ahead (one round trip per batch of parent rows) and in batches (one
+// execution per batch) write the very file that children fetched per row write: over several
+// cursor batches, with a gate that keeps some parent rows out, and under a parent that
+// re-runs per row and uses only its first row.
 
 #include "tests/efd/engine/engine_fixture.hpp"
 
@@ -77,6 +78,61 @@ TEST_F(EngineTest, ChildrenFetchedAheadWriteTheFileOfChildrenFetchedPerRow)
                                      << std::string(differ.first, std::min(differ.first + 60, written.end()));
 }
 
+// The same registers written for one execution per batch of parent rows: arrays of the
+// parents' values, the rows ordered by them; C190 keeps the count of 0 of a note without items.
+const std::map<std::string, std::string, std::less<>> BatchQueries = {
+    {"Q_C170", "SELECT 'C170' reg, item, replace(to_char(valor, 'FM9990.00'), '.', ',') vl_item, id_nota"
+               " FROM telva.teste_item WHERE id_nota = ANY(:id_nota) ORDER BY id_nota, item"},
+    {"Q_C110", "SELECT 'C110' reg, id_nota, item FROM telva.teste_item WHERE id_nota = ANY(:id_nota)"
+               " ORDER BY id_nota, item"},
+    {"Q_C113", "SELECT 'C113' reg, id_nota nota, item, id_nota FROM unnest(CAST(:id_nota AS integer[]),"
+               " CAST(:item AS integer[])) k(id_nota, item) ORDER BY id_nota, item"},
+    {"Q_C190", "SELECT 'C190' reg, count(i.item) itens, n.id id_nota FROM unnest(CAST(:id_nota AS integer[])) n(id)"
+               " LEFT JOIN telva.teste_item i ON i.id_nota = n.id GROUP BY n.id ORDER BY n.id"},
+};
+
+TEST_F(EngineTest, ChildrenFetchedInBatchesWriteTheFileOfChildrenFetchedPerRow)
+{
+    exec("INSERT INTO telva.teste_nota SELECT n, 'N' || n, 'Nota ' || n FROM generate_series(4, 1000) n");
+    exec("INSERT INTO telva.teste_item SELECT n, i, n + i FROM generate_series(4, 1000) n, generate_series(1, 3) i"
+         " WHERE n % 5 <> 0 AND i <= 1 + n % 3");
+    const auto perRow = treeFetching(Fetch::PerRow);
+    run(Layout{.code = "018", .blocks = SmallBlocks, .tree = perRow, .clearKeysAtStart = Chaves}, aheadHooks(),
+        AheadQueries);
+    const std::string expected = contentsOf(path());
+
+    const auto batch = treeFetching(Fetch::Batch);
+    run(Layout{.code = "018", .blocks = SmallBlocks, .tree = batch, .clearKeysAtStart = Chaves}, aheadHooks(),
+        BatchQueries);
+
+    const std::string written = contentsOf(path());
+    const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(written == expected) << "first difference at byte " << (differ.first - written.begin()) << ": "
+                                     << std::string(differ.first, std::min(differ.first + 60, written.end()));
+}
+
+// A batch whose rows of one parent do not come together would hand that parent only part of
+// them; the run fails naming the register instead.
+TEST_F(EngineTest, BatchWithoutItsParentsRowsTogetherFailsNamingTheRegister)
+{
+    const Node tree[] = {
+        {.code = "0000", .query = "Q_0000", .columns = 3},
+        {.code = "C100", .query = "Q_C100", .columns = 3},
+        {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "C100", .fromParent = "id_nota=ID",
+         .fetch = Fetch::Batch},
+    };
+    try {
+        run(Layout{.code = "018", .blocks = SmallBlocks, .tree = tree}, {},
+            {{"Q_C170", "SELECT 'C170' reg, item, valor, id_nota FROM telva.teste_item WHERE id_nota = ANY(:id_nota)"
+                        " ORDER BY item, id_nota"}});
+        FAIL() << "the run went through";
+    } catch (const RegisterError& error) {
+        EXPECT_EQ(error.code(), "C170");
+        EXPECT_NE(std::string(error.what()).find("não vêm juntas"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
 TEST_F(EngineTest, ChildFetchedAheadFailingInItsBatchTakesTheFailurePath)
 {
     const Node tree[] = {
@@ -107,6 +163,9 @@ TEST_F(EngineTest, OnlyAChildOfAQueryFetchesAhead)
              std::vector<Node>{{.code = "C100", .query = "Q_C100", .columns = 3, .fetch = Fetch::Ahead}},
              std::vector<Node>{{.code = "Passo", .output = Output::None, .hook = "Passo", .block = 'C'},
                                {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "Passo", .fetch = Fetch::Ahead}},
+             // In batches, a child needs the parent's values to select by.
+             std::vector<Node>{{.code = "C100", .query = "Q_C100", .columns = 3},
+                               {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "C100", .fetch = Fetch::Batch}},
          }) {
         EXPECT_THROW(run(Layout{.code = "018", .blocks = SmallBlocks, .tree = tree}, hooks), TreeError);
     }

@@ -79,6 +79,20 @@ TEST_F(Bloco0, ItemRulesOfTheItemTable)
     expectValidFrame(linhas(), Blocos018);
 }
 
+// The item's CEST (of its fiscal class) only for periods that start on or after the
+// configured start of its validity; no date sets no limit.
+TEST_F(Bloco0, CestOnlyFromTheStartOfItsValidity)
+{
+    exec("UPDATE telva_mat.classificacao_fiscal SET cest = '17.030.00' WHERE id_classificacao_fiscal = 1");
+    documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+    for (const auto& [vigencia, cest] : {std::pair{"NULL", "1703000"}, std::pair{"'2024-01-01'", "1703000"},
+                                         std::pair{"'2024-01-02'", ""}}) {
+        exec(std::string("UPDATE telva.config_telva SET inicio_vigencia_codigo_cest = ") + vigencia);
+        gera();
+        EXPECT_EQ(linha("0200").field(13), cest) << vigencia;
+    }
+}
+
 TEST_F(Bloco0, InvalidRegistrationWithTheCheckOnIsReported)
 {
     shell::DefinePastaBibliotecaInscricao(std::filesystem::path(INSCRICAO_PATH).parent_path());

@@ -12,7 +12,14 @@
 #include "platform/db/errors.hpp"
 #include "shell/data_base.hpp"
 
+#include "framework/pesquisa_global.hpp"
+#include "framework/pesquisa_global5.hpp"
+#include "platform/ui/data_grid.hpp"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QLineEdit>
 
 namespace efdtest {
@@ -216,6 +223,50 @@ TEST_F(InventarioGuardado, EditorWritesEachPostedAndDeletedRowAtOnce)
     EXPECT_EQ(testsupport::scalar(host, "SELECT count(*) FROM telva_fis.inventario_efd WHERE cod_item = '" + primeiro + "'"),
               "1");  // 601 had two rows, one per warehouse
     EXPECT_EQ(testsupport::scalar(host, "SELECT count(*) FROM telva_fis.inventario_efd"), "3");
+}
+
+// The item code of a grid row: typed, it brings the item's description and unit from the
+// item list (products by their code, materials "M" and code) and clears both for a code of
+// no item; F3 in the cell searches that list and puts the chosen code into the row.
+TEST_F(InventarioGuardado, ItemCodeIsLookedUpWhenTypedAndChosenWithTheSearch)
+{
+    efd::TF_ExportacaoEFD316& window = abre();
+    window.CheckBox2->setChecked(true);
+    user->queueAnswer(ui::ModalResult::Yes);  // "Valores do Sistema"
+    window.SpeedButton1Click();
+    window.b_AdicionaProdutoClick();
+    db::Query& q = window.Q_InventarioEFD;
+    struct Digitado {
+        const char* codigo;
+        const char* descricao;
+        const char* unidade;
+    };
+    for (const Digitado& d : {Digitado{"601", "BISCOITO CX 24", "CX"}, Digitado{"M501", "FARINHA", "KG"},
+                              Digitado{"M601", "", ""}, Digitado{"900", "", ""}}) {
+        q.fieldByName("COD_ITEM").setAsString(d.codigo);
+        EXPECT_EQ(q.fieldByName("DESCRICAO").asString(), d.descricao) << d.codigo;
+        EXPECT_EQ(q.fieldByName("UNID").asString(), d.unidade) << d.codigo;
+    }
+
+    q.post();  // the search puts a posted row back into editing
+
+    std::vector<std::string> listados;
+    user->onModal([&](QWidget& dialogo) {
+        auto& pesquisa = dynamic_cast<framework::TF_PesquisaGlobal5&>(dialogo);
+        for (pesquisa.Query.first(); !pesquisa.Query.eof(); pesquisa.Query.next())
+            listados.push_back(pesquisa.Query.fields(0).asString());
+        EXPECT_TRUE(pesquisa.Query.locate("Código", {db::Variant("701")}));
+        pesquisa.B_OK->click();
+        return pesquisa.modalResult();
+    });
+    window.cxGrid1->setCurrentIndex(window.cxGrid1->model()->index(q.recNo() - 1, 0));
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(window.cxGrid1, &f3);
+
+    EXPECT_EQ(listados, (std::vector<std::string>{"601", "701", "M501"}));
+    EXPECT_EQ(q.fieldByName("COD_ITEM").asString(), "701");
+    EXPECT_EQ(q.fieldByName("DESCRICAO").asString(), "SOJA EM GRAO");
+    EXPECT_EQ(q.fieldByName("UNID").asString(), "KG");
 }
 
 }
