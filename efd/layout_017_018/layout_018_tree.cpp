@@ -117,10 +117,6 @@ constexpr Node Arvore[] = {
     {.code = "Passe1110", .query = "Q_Registro1110", .parent = "Passe1105", .gate = "Exportacao",
      .output = Output::None,
      .hook = "Participantes1110", .beforeOpen = "Q_Registro1110BeforeOpen"},
-    {.code = "PasseC100", .query = "Q_RegistroC100", .output = Output::None},
-    {.code = "PasseC160", .query = "Q_RegistroC160", .parent = "PasseC100", .fromParent = "ID_NOTA_FISCAL",
-     .output = Output::None,
-     .hook = "ParticipantesC160"},
     {.code = "PasseBlocosEG", .query = "Q_PasseBlocosEG", .output = Output::None, .hook = "ParticipantesItensBlocosEG"},
     // The participants of the C160 lines, read for the whole period at once rather than
     // through every invoice of C100.

@@ -1,8 +1,7 @@
 /* The observation of the invoice (situations 02 to 05 and exits of model 65 have none), under the
-   code that 0450 lists for that text. C113 to C116 follow the first line only. One execution
-   serves a batch of invoices, invoice by invoice. */
    code that 0450 lists for that text. C113 to C116 follow the first line only. Layout 017 also
-   has a line for the entries that refer to other documents (C113 lists them). */
+   has a line for the entries that refer to other documents (C113 lists them). One execution
+   serves a batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C110' reg,
        t.codigo cod_inf,
        t.texto txt_compl,
@@ -15,9 +14,9 @@ SELECT /*PRG# 8819*/ 'C110' reg,
            AND NOT (v.tipo_documento = 1 AND trim(v.modelo) = '65')
         UNION
         -- Layout 017: an entry without observation that refers to other documents.
-        SELECT 'NOTA SUPRIMENTOS REFERENCIADA'
-          FROM dual
+        SELECT n.id, 'NOTA SUPRIMENTOS REFERENCIADA'
+          FROM unnest(CAST(:id_nota_fiscal AS numeric[])) n(id)
          WHERE CAST(:leiaute AS varchar) = '017'
-           AND telva_nfe.efd_nota_supr_referenciada(:id_nota_fiscal)) o
+           AND telva_nfe.efd_nota_supr_referenciada(n.id)) o
   JOIN telva_nfe.efd_texto_complementar t ON t.tipo = '0450' AND t.texto = o.texto
  ORDER BY o.id_nota_fiscal, t.codigo

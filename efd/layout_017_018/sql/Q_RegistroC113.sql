@@ -1,6 +1,7 @@
 /* Documents the invoice refers to, under its first C110 line: the entries and exits it returns
    and, for an exit of a point of sale, the NFC-e it stands for. The referenced documents are read
-   by their keys alone, whatever the sizes of the tables. One execution serves a batch of
+   by their keys alone, whatever the sizes of the tables. Layout 017 adds the documents an entry
+   of the supplies module refers to. One execution serves a batch of
    invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, ' ' sub, r.num_doc, r.dt_doc,
        r.chv_doce, r.origem, r.id_nota_fiscal
@@ -35,8 +36,6 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
          WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND n.tipo_documento = 1
            AND ns.origem = 'M'
-           AND m.codigo = '65') r
- ORDER BY r.id_nota_fiscal, r.documento, r.id_referenciada
            AND m.codigo = '65'
         UNION ALL
         -- Layout 017: the exit and entry documents an entry of the supplies module refers to.
@@ -47,15 +46,15 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
                substr(CAST(ref.documento AS varchar), 1, 9), to_char(ref.data_emissao, 'DDMMYYYY'),
                CASE WHEN COALESCE(NULLIF(trim(ref.modelo), ''), '55') = '55' THEN COALESCE(NULLIF(ref.chave_acesso, ''), ' ')
                     ELSE ' ' END,
-               CASE ref.tipo_documento WHEN 0 THEN 'ENTRADA' ELSE 'SAIDAS' END, ref.documento, ref.id_nota_fiscal
+               CASE ref.tipo_documento WHEN 0 THEN 'ENTRADA' ELSE 'SAIDAS' END, ref.documento, ref.id_nota_fiscal,
+               n.id_nota_fiscal
           FROM telva_nfe.nota_fiscal n
           JOIN telva_mat.nota_entrada_documentos d ON d.sequencial_nota_entrada = n.sequencial_nota
           JOIN telva_nfe.nota_fiscal ref
             ON ref.codigo_empresa = n.codigo_empresa
            AND (ref.tipo_documento = 1 AND ref.sequencial_nota = d.sequencial_nota_saida
                 OR ref.tipo_documento = 0 AND ref.sequencial_nota = d.sequencial_nota_entrada_ref)
-         WHERE n.id_nota_fiscal = :id_nota_fiscal
-           AND :primeira = 1
+         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND n.tipo_documento = 0
            AND CAST(:leiaute AS varchar) = '017') r
- ORDER BY r.documento, r.id_nota_fiscal
+ ORDER BY r.id_nota_fiscal, r.documento, r.id_referenciada
