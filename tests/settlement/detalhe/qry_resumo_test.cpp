@@ -38,7 +38,7 @@ protected:
         item(100, 1, "50", "'M'");
         item(100, 1, "70", "'F'");   // FEEF: not among the other debits
         item(100, 3, "40", "'M'");
-        item(100, 3, "25", "NULL");  // a deduction without origin is not counted
+        item(100, 3, "25", "NULL");  // a deduction without origin was typed by the user
         item(101, 2, "30", "'M'");   // the partial's credit
 
         exec("INSERT INTO telva_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno) VALUES (1, 'Dedução', 'E', 0)");
@@ -71,16 +71,16 @@ TEST_F(QryResumo, SettlesOwnIcmsAndIpiByTheRules)
     ASSERT_TRUE(resumo.active());
     ASSERT_EQ(resumo.recordCount(), 1);
     // ICMS: debit 1000 + 100 + other debits 50 = 1150; credit 300 + the partial's 30 + 120
-    // brought forward = 450; balance 700, less deductions 40 = 660 to pay.
+    // brought forward = 450; balance 700, less deductions 40 + 25 = 635 to pay.
     // IPI: debit 200 against credit 500 + 10 brought forward: 310 carried; the deduction of
     // 100 makes the IPI to pay -100.
     const std::map<std::string, std::string> esperado = {
         {"valor_imposto_icms_debito", "1.100,00"},  {"valor_imposto_icms_credito", "300,00"},
         {"outros_debitos_icms", "50,00"},          {"outros_credito_icms", "30,00"},
-        {"deducao_icms", "40,00"},                 {"saldo_credor_icms", "120,00"},
+        {"deducao_icms", "65,00"},                 {"saldo_credor_icms", "120,00"},
         {"total_debito_imposto_icms", "1.150,00"}, {"subtotal_icms", "330,00"},
         {"total_credito_imposto_icms", "450,00"},  {"saldo_devedor_icms", "700,00"},
-        {"imposto_recolher_icms", "660,00"},       {"saldocr_trans_seguinte_icms", "0,00"},
+        {"imposto_recolher_icms", "635,00"},       {"saldocr_trans_seguinte_icms", "0,00"},
         {"valor_imposto_ipi_debito", "200,00"},    {"valor_imposto_ipi_credito", "500,00"},
         {"saldo_credor_ipi", "10,00"},             {"total_credito_imposto_ipi", "510,00"},
         {"saldo_devedor_ipi", "0,00"},             {"deducao_ipi", "100,00"},
@@ -98,10 +98,10 @@ TEST_F(QryResumo, CreditCarriedWhenCreditsExceedDebits)
     nota(6, 11, 0, "2024-03-20", "2000", "0");
     abreJanela(11, 100);
     db::Query& resumo = *janela->QryResumo;
-    // Credit 2300 + 30 + 120 = 2450 against 1150: 1300, and the deduction of 40 on top.
+    // Credit 2300 + 30 + 120 = 2450 against 1150: 1300, and the deductions of 65 on top.
     EXPECT_EQ(resumo.fieldByName("saldo_devedor_icms").displayText(), "0,00");
     EXPECT_EQ(resumo.fieldByName("imposto_recolher_icms").displayText(), "0,00");
-    EXPECT_EQ(resumo.fieldByName("saldocr_trans_seguinte_icms").displayText(), "1.340,00");
+    EXPECT_EQ(resumo.fieldByName("saldocr_trans_seguinte_icms").displayText(), "1.365,00");
     janela->PageControl1->setCurrentWidget(janela->TabSheet4);
     foto("qry-resumo-credor");
 }
