@@ -2,6 +2,7 @@
 
 #include "efd/engine/run_context.hpp"
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
+#include "efd/layout_017_018/layout_018_hooks_bloco_d.hpp"
 #include "efd/layout_017_018/layout_018_inscricao.hpp"
 #include "platform/db/currency.hpp"
 #include "platform/db/format.hpp"
@@ -253,6 +254,7 @@ engine::Hooks hooksSemJanela()
 {
     engine::Hooks hooks;
     addGates(hooks);
+    addGatesBlocoD(hooks);
     addPasses(hooks);
     addSteps(hooks);
     return hooks;

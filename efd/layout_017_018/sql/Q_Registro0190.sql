@@ -12,6 +12,13 @@ WITH unidades AS (
      AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
           OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
   UNION
+  -- The units of the services of the transport documents taken (entries of D100), which 0200 lists.
+  SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida)
+    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+    LEFT JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
+   WHERE d.tipo_documento = 0 AND d.registro_efd = 'D100'
+  UNION
   SELECT m.unidade_medida
     FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
     JOIN telva_mat.material m ON m.codigo_material = d.codigo_material

@@ -1,8 +1,14 @@
-/* FIXME: the rows of D110 come with the work on its block; until then it returns none. */
+/* The items of a model 07 exit not cancelled or denied, numbered in item order. D120 follows
+   the first line only. */
 SELECT /*PRG# 8819*/ 'D110' reg,
-       CAST(NULL AS varchar) num_item,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) vl_serv,
-       CAST(NULL AS varchar) vl_out
-  FROM dual
- WHERE false
+       CAST(row_number() OVER (ORDER BY v.numero_item, v.id_item_nota) AS varchar) num_item,
+       telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto) cod_item,
+       replace(to_char(trunc(COALESCE(v.valor_contabil, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_serv,
+       '0' vl_out,
+       v.id_nota_fiscal,
+       CASE WHEN row_number() OVER (ORDER BY v.numero_item, v.id_item_nota) = 1 THEN 1 ELSE 0 END primeira
+  FROM telva_fis.v_nota_saida_icms v
+ WHERE v.id_nota_fiscal = :id_nota_fiscal
+   AND trim(v.modelo) = '07'
+   AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')
+ ORDER BY v.numero_item, v.id_item_nota

@@ -1,13 +1,18 @@
-/* FIXME: the rows of D162 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ 'D162' reg,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) ser,
-       CAST(NULL AS varchar) num_doc,
-       CAST(NULL AS varchar) dt_doc,
-       CAST(NULL AS varchar) vl_doc,
-       CAST(NULL AS varchar) vl_merc,
-       CAST(NULL AS varchar) qtd_vol,
-       CAST(NULL AS varchar) peso_brt,
-       CAST(NULL AS varchar) peso_liq
-  FROM dual
- WHERE false
+/* The exit invoice that the freight record of the D160 line carries. */
+SELECT DISTINCT /*PRG# 8819*/ 'D162' reg,
+       trim(v.modelo) cod_mod,
+       COALESCE(NULLIF(substr(trim(COALESCE(v.serie, '')), 1, 3), ''), ' ') ser,
+       substr(CAST(v.documento AS varchar), 1, 9) num_doc,
+       to_char(v.data_emissao, 'DDMMYYYY') dt_doc,
+       replace(to_char(trunc(COALESCE(v.valor_total, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_doc,
+       replace(to_char(trunc(COALESCE(v.total_produtos, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_merc,
+       CAST(trunc(COALESCE(n.quantidade_volumes, 0)) AS varchar) qtd_vol,
+       replace(to_char(trunc(COALESCE(n.peso_bruto, 0), 2), 'FM9999999999999990.00'), '.', ',') peso_brt,
+       replace(to_char(trunc(COALESCE(n.peso_liquido, 0), 2), 'FM9999999999999990.00'), '.', ',') peso_liq
+  FROM telva_pec.frete_ctrc f
+  JOIN telva_fis.v_nota_saida_icms v ON v.sequencial_nota = f.sequencial_nota_saida
+  JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal
+ WHERE f.id_frete_ctrc = :id_frete_ctrc
+   AND EXISTS (SELECT 1 FROM telva_ven.entidade r WHERE r.id_entidade = f.id_entidade_remetente)
+   AND EXISTS (SELECT 1 FROM telva_ven.entidade d WHERE d.id_entidade = f.id_entidade_destinatario)
+ ORDER BY 4, 2, 3

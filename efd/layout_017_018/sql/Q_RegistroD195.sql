@@ -1,8 +1,30 @@
-/* FIXME: the rows of D195 come with the work on its block; until then it returns none. */
+/* The book observations of the transport document under the codes that 0460 lists for their
+   texts: the ordinary ones (a document of situations 02 to 05 has none) and those of its CAT 66
+   adjustments. The adjustments of the document itself (rate differential, Fundersul) follow the first
+   line only (primeira); those of a CAT 66 observation follow its own line. */
 SELECT /*PRG# 8819*/ 'D195' reg,
-       CAST(NULL AS varchar) cod_obs,
-       CAST(NULL AS varchar) txt_compl,
-       CAST(NULL AS varchar) id_nota_fiscal,
-       CAST(NULL AS varchar) id_observacao_livro
-  FROM dual
- WHERE false
+       t.codigo cod_obs,
+       t.texto txt_compl,
+       o.id_nota_fiscal,
+       o.id_observacao_livro,
+       CASE WHEN row_number() OVER (ORDER BY t.codigo, o.id_observacao_livro) = 1 THEN 1 ELSE 0 END primeira
+  FROM (SELECT ol.id_nota_fiscal, ol.id_observacao_livro, telva_nfe.efd_texto(ol.descricao) texto
+          FROM telva_fis.observacao_livro ol
+         WHERE ol.id_nota_fiscal = :id_nota_fiscal
+           AND ol.descricao IS NOT NULL
+           AND ((EXISTS (SELECT 1
+                           FROM telva_nfe.v_item_nota_fiscal i
+                          WHERE i.id_nota_fiscal = ol.id_nota_fiscal
+                            AND i.cod_sit NOT IN ('02', '03', '04', '05'))
+                 AND NOT EXISTS (SELECT 1
+                                   FROM telva_nfe.nota_fiscal_ajuste a
+                                  WHERE a.id_nota_fiscal = ol.id_nota_fiscal
+                                    AND a.id_observacao_livro = ol.id_observacao_livro
+                                    AND a.tipo_ajuste = 'PC'))
+                OR EXISTS (SELECT 1
+                             FROM telva_nfe.nota_fiscal_ajuste a
+                            WHERE a.id_nota_fiscal = ol.id_nota_fiscal
+                              AND a.id_observacao_livro = ol.id_observacao_livro
+                              AND a.tipo_ajuste = 'PC'))) o
+  JOIN telva_nfe.efd_texto_complementar t ON t.tipo = '0460' AND t.texto = o.texto
+ ORDER BY t.codigo, o.id_observacao_livro

@@ -1,27 +1,60 @@
-/* FIXME: the rows of D500 come with the work on its block; until then it returns none. */
+/* Communication and telecommunication invoices of the period routed to D500, situations 04 and
+   05 left out: entries by the later of entry and issue date, exits by issue date (not for
+   profile B). One row per document, whatever accounts its items carry (COD_CTA the greatest),
+   by number. Situations 02 and 03 keep no participant, no date of entry and no amounts. */
 SELECT /*PRG# 8819*/ 'D500' reg,
-       CAST(NULL AS varchar) ind_oper,
-       CAST(NULL AS varchar) ind_emit,
-       CAST(NULL AS varchar) cod_part,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) cod_sit,
-       CAST(NULL AS varchar) ser,
-       CAST(NULL AS varchar) sub,
-       CAST(NULL AS varchar) num_doc,
-       CAST(NULL AS varchar) dt_doc,
-       CAST(NULL AS varchar) dt_a_p,
-       CAST(NULL AS varchar) vl_doc,
-       CAST(NULL AS varchar) vl_desc,
-       CAST(NULL AS varchar) vl_serv,
-       CAST(NULL AS varchar) vl_serv_nt,
-       CAST(NULL AS varchar) vl_terc,
-       CAST(NULL AS varchar) vl_da,
-       CAST(NULL AS varchar) vl_bc_icms,
-       CAST(NULL AS varchar) vl_icms,
-       CAST(NULL AS varchar) cod_inf,
-       CAST(NULL AS varchar) vl_pis,
-       CAST(NULL AS varchar) vl_cofins,
-       CAST(NULL AS varchar) cod_cta,
-       CAST(NULL AS varchar) tp_assinante
-  FROM dual
- WHERE false
+       CAST(d.tipo_documento AS varchar) ind_oper,
+       CAST(d.emitente AS varchar) ind_emit,
+       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(CAST(d.id_entidade AS varchar), ' ') END cod_part,
+       d.cod_mod,
+       d.cod_sit,
+       COALESCE(NULLIF(substr(telva.retira_espacos(COALESCE(d.serie, '')), 1, 3), ''), ' ') ser,
+       ' ' sub,
+       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
+       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(to_char(d.data_saida_entrada, 'DDMMYYYY'), ' ') END dt_a_p,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_desc, 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_serv_nt,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_terc,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_da,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_bc_icms, 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_icms, 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       -- The code under which 0450 lists the observation of the document.
+       CASE WHEN d.cancelada THEN ' '
+            ELSE COALESCE((SELECT t.codigo FROM telva_nfe.efd_texto_complementar t
+                            WHERE t.tipo = '0450' AND t.texto = telva_nfe.efd_texto(d.observacoes)), ' ') END cod_inf,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       COALESCE(NULLIF(d.cod_cta, ''), ' ') cod_cta,
+       CASE WHEN d.situacao_nfe IN ('C', 'G') THEN ' ' ELSE '1' END tp_assinante,
+       d.id_nota_fiscal
+  FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, trim(v.modelo) cod_mod, v.cod_sit,
+               v.cod_sit IN ('02', '03') cancelada, v.situacao_nfe, v.serie, v.documento, v.data_emissao,
+               v.data_saida_entrada, v.valor_total, v.observacoes,
+               sum(trunc(COALESCE(v.valor_desconto, 0), 2)) vl_desc,
+               sum(trunc(COALESCE(v.base_calculo_icms, 0), 2)) vl_bc_icms,
+               sum(trunc(COALESCE(v.valor_icms, 0), 2)) vl_icms,
+               sum(trunc(COALESCE(v.valor_pis, 0), 2)) vl_pis,
+               sum(trunc(COALESCE(v.valor_cofins, 0), 2)) vl_cofins,
+               max(NULLIF(v.cod_cta_item, '')) cod_cta
+          FROM telva_nfe.v_item_nota_fiscal v
+         WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
+                                      FROM telva_fis.empresa e
+                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
+                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
+                                     WHERE x.codigo_empresa = :codigo_empresa)
+           AND CASE WHEN v.tipo_documento = 0
+                    THEN greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
+                    ELSE v.data_emissao END >= :data_inicial
+           AND CASE WHEN v.tipo_documento = 0
+                    THEN greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
+                    ELSE v.data_emissao END < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.registro_efd = 'D500'
+           AND v.cod_sit NOT IN ('04', '05')
+           AND (v.tipo_documento = 0 OR v.ind_perfil <> 'B')
+         GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.modelo, v.cod_sit,
+                  v.situacao_nfe, v.serie, v.documento, v.data_emissao, v.data_saida_entrada, v.valor_total,
+                  v.observacoes) d
+ ORDER BY substr(CAST(d.documento AS varchar), 1, 9), d.id_nota_fiscal

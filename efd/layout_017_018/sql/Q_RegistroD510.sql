@@ -1,23 +1,30 @@
-/* FIXME: the rows of D510 come with the work on its block; until then it returns none. */
+/* The items of an exit D500 invoice (entries have none) that are written as items, not cancelled
+   or denied: an item whose product is not the principal one of its material is left out. */
 SELECT /*PRG# 8819*/ 'D510' reg,
-       CAST(NULL AS varchar) num_item,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) cod_class,
-       CAST(NULL AS varchar) qtd,
-       CAST(NULL AS varchar) unid,
-       CAST(NULL AS varchar) vl_item,
-       CAST(NULL AS varchar) vl_desc,
-       CAST(NULL AS varchar) cst_icms,
-       CAST(NULL AS varchar) cfop,
-       CAST(NULL AS varchar) vl_bc_icms,
-       CAST(NULL AS varchar) aliq_icms,
-       CAST(NULL AS varchar) vl_icms,
-       CAST(NULL AS varchar) vl_bc_icms_uf,
-       CAST(NULL AS varchar) vl_icms_uf,
-       CAST(NULL AS varchar) ind_rec,
-       CAST(NULL AS varchar) cod_part,
-       CAST(NULL AS varchar) vl_pis,
-       CAST(NULL AS varchar) vl_cofins,
-       CAST(NULL AS varchar) cod_cta
-  FROM dual
- WHERE false
+       CAST(row_number() OVER (ORDER BY v.numero_item, v.id_item_nota) AS varchar) num_item,
+       telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto) cod_item,
+       COALESCE(NULLIF(c.codigo_classificacao, ''), ' ') cod_class,
+       replace(to_char(trunc(COALESCE(v.quantidade, 0), 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       COALESCE(NULLIF(trim(v.unidade_medida), ''), ' ') unid,
+       replace(to_char(COALESCE(v.total_item, 0), 'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(trunc(COALESCE(v.valor_desconto, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       lpad(COALESCE(trim(v.cst_icms), ''), 3, '0') cst_icms,
+       substr(v.cfop, 1, 4) cfop,
+       replace(to_char(trunc(COALESCE(v.base_calculo_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       COALESCE(replace(to_char(trunc(v.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
+       replace(to_char(trunc(COALESCE(v.valor_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(COALESCE(v.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_uf,
+       replace(to_char(trunc(COALESCE(v.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf,
+       '0' ind_rec,
+       COALESCE(CAST(v.id_entidade AS varchar), ' ') cod_part,
+       replace(to_char(trunc(COALESCE(v.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       replace(to_char(trunc(COALESCE(v.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
+       ' ' cod_cta
+  FROM telva_fis.v_nota_saida_icms v
+  LEFT JOIN telva_ven.produto p ON p.codigo_produto = v.codigo_produto
+  LEFT JOIN telva_fis.classificacao_item_nfe c ON c.codigo_material = COALESCE(p.codigo_material, v.codigo_material)
+ WHERE v.id_nota_fiscal = :ID_NOTA_FISCAL
+   AND v.geraregistroitem = 1
+   AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')
+   AND COALESCE(p.principal, 1) = 1
+ ORDER BY v.numero_item, v.id_item_nota

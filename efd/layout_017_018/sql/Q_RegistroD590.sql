@@ -1,14 +1,18 @@
-/* FIXME: the rows of D590 come with the work on its block; until then it returns none. */
+/* The analytical record of the D500 invoice: its items not cancelled or denied by CST, CFOP and
+   rate. */
 SELECT /*PRG# 8819*/ 'D590' reg,
-       CAST(NULL AS varchar) cst_icms,
-       CAST(NULL AS varchar) cfop,
-       CAST(NULL AS varchar) aliq_icms,
-       CAST(NULL AS varchar) vl_opr,
-       CAST(NULL AS varchar) vl_bc_icms,
-       CAST(NULL AS varchar) vl_icms,
-       CAST(NULL AS varchar) vl_bc_icms_uf,
-       CAST(NULL AS varchar) vl_icms_uf,
-       CAST(NULL AS varchar) vl_red_bc,
-       CAST(NULL AS varchar) cod_obs
-  FROM dual
- WHERE false
+       lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
+       substr(i.cfop, 1, 4) cfop,
+       replace(to_char(trunc(COALESCE(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(trunc(sum(COALESCE(i.valor_contabil, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_uf,
+       replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf,
+       replace(to_char(trunc(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       ' ' cod_obs
+  FROM telva_nfe.v_item_nota_fiscal i
+ WHERE i.id_nota_fiscal = :ID_NOTA_FISCAL
+   AND COALESCE(i.situacao_nfe, 'A') NOT IN ('C', 'G')
+ GROUP BY lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4), trunc(COALESCE(i.aliquota_icms, 0), 2)
+ ORDER BY 2, 3, 4

@@ -51,6 +51,10 @@ TEST_F(DemoFile, FollowsTheGuideAndCarriesBlocksZeroAndH)
                              "0400", "0500", "0990", "H001", "H005", "H010", "H990"})
         EXPECT_GT(counts.count(code) ? counts.at(code) : 0, 0) << code;
     EXPECT_EQ(withCode(lines, "H001").front().field(2), "0");
+    // Block D: the CT-e of a freight taken and one issued, the telephone and internet bill.
+    for (const char* code : {"D001", "D100", "D190", "D195", "D197", "D500", "D590", "D990"})
+        EXPECT_GT(counts.count(code) ? counts.at(code) : 0, 0) << code;
+    EXPECT_EQ(withCode(lines, "D001").front().field(2), "0");
     // Each participant once; 0015 lists other states only.
     std::set<std::string> participantes;
     for (const auto& line : withCode(lines, "0150"))
