@@ -5,6 +5,7 @@
 
 #include "module/scripts.hpp"
 #include "module/script_demo_efd.hpp"
+#include "module/script_demo_efd017.hpp"
 
 #include "platform/db/format.hpp"
 #include "platform/db/query.hpp"
@@ -142,8 +143,9 @@ void geraEfd(settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe, ScriptDialogs& dial
     const std::filesystem::path arquivo = pasta / "efd.txt";
     detalhe.EdtSalvarEmEFD->setText(QString::fromStdString(arquivo.string()));
     const std::filesystem::path foto = pasta / "efd-writer.png";
-    dialogos.usuario().onModal([foto](QWidget& escritor) {
+    dialogos.usuario().onModal([foto, &dialogos, pasta](QWidget& escritor) {
         PreparaEscritorEfdDemo(escritor);
+        GuardaRelatorioInconsistenciasDemo(dialogos, pasta / "efd-inconsistencias.pdf");
         ui::saveSnapshot(escritor, QString::fromStdString(foto.string()));
         Relata("demo: \"&Gerar Arquivo\" in " + escritor.objectName().toStdString() + "; " + foto.string() +
                " saved");
@@ -219,6 +221,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
     if (!id.isNull())
         relataTotais(id);
     RoteiroDemoDeclaracoes(*lista, *dialogos, contexto.pastaSaida);
+    RoteiroDemoEfd017(*lista, detalhe, *dialogos, contexto.pastaSaida);
 }
 
 }

@@ -42,16 +42,25 @@ void ProgressLabel::show(char block, std::int64_t fileLines)
         m_label->setText(QStringLiteral("Gerando bloco %1 - %2 linhas").arg(QChar(block)).arg(fileLines));
 }
 
-RunWindowGuard::RunWindowGuard(QWidget& window)
+RunWindowGuard::RunWindowGuard(QWidget& window, std::initializer_list<QWidget*> frozen)
     : m_window(&window)
 {
     window.installEventFilter(this);
+    for (QWidget* widget : frozen) {
+        if (!widget)
+            continue;
+        m_frozen.emplace_back(widget, !widget->testAttribute(Qt::WA_ForceDisabled));
+        widget->setEnabled(false);
+    }
 }
 
 RunWindowGuard::~RunWindowGuard()
 {
     if (m_window)
         m_window->removeEventFilter(this);
+    for (auto& [widget, enabled] : m_frozen)
+        if (widget)
+            widget->setEnabled(enabled);
 }
 
 bool RunWindowGuard::eventFilter(QObject* watched, QEvent* event)

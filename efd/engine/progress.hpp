@@ -8,7 +8,9 @@
 // ProgressLabel: a RunObserver that shows "Gerando bloco C - 1234 linhas" in a label of the
 // window it is put in.
 // RunWindowGuard: while it lives, the window refuses to close (Esc, "&Sair", the title bar):
-// closing the writer in the middle of its run would free what the run is working on.
+// closing the writer in the middle of its run would free what the run is working on. The
+// widgets it is given to freeze (the option panels) are disabled meanwhile and get their own
+// state back at the end: what the run reads of them at its end is what it started with.
 
 #include <QLabel>
 #include <QObject>
@@ -16,6 +18,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -57,7 +62,7 @@ private:
 
 class RunWindowGuard : public QObject {
 public:
-    explicit RunWindowGuard(QWidget& window);
+    explicit RunWindowGuard(QWidget& window, std::initializer_list<QWidget*> frozen = {});
     ~RunWindowGuard() override;
 
 protected:
@@ -65,6 +70,7 @@ protected:
 
 private:
     QPointer<QWidget> m_window;
+    std::vector<std::pair<QPointer<QWidget>, bool>> m_frozen;
 };
 
 }

@@ -73,6 +73,9 @@ Run::Run(const Layout& layout, Hooks hooks, db::Database& database, RunValues va
     , m_observer(observer ? observer : &m_quietObserver)
     , m_context(database, m_sql, std::string(layout.code), std::move(values))
 {
+    // The queries that two layouts share ask by this value where they differ.
+    if (!m_context.values().has("leiaute"))
+        m_context.values().set("leiaute", db::Variant(std::string(layout.code)));
 }
 
 Run::~Run() = default;
@@ -81,6 +84,7 @@ void Run::execute(const std::string& path)
 {
     m_tree = std::make_unique<ResolvedTree>(m_layout, m_hooks, m_sql);
     m_states.clear();
+    m_completed = false;
     for (std::size_t i = 0; i < m_tree->nodes().size(); ++i)
         m_states.push_back(std::make_unique<NodeState>());
 
@@ -117,9 +121,18 @@ void Run::execute(const std::string& path)
         failed();
         std::rethrow_exception(error);
     }
-    if (m_hooks.inconsistencyReport)
-        m_hooks.inconsistencyReport(m_context);
-    ui::dialogs().messageDlg(qt(MensagemConcluido), ui::MessageKind::Information, ui::MessageButton::Ok);
+    m_completed = true;
+    // The file is in place and the run's rows committed: a failure of the report or of the
+    // end message takes the failure path, but leaves the complete file where it is.
+    try {
+        if (m_hooks.inconsistencyReport)
+            m_hooks.inconsistencyReport(m_context);
+        ui::dialogs().messageDlg(qt(MensagemConcluido), ui::MessageKind::Information, ui::MessageButton::Ok);
+    } catch (...) {
+        if (m_layout.failure == FailurePolicy::ReportError)
+            ui::dialogs().messageDlg(qt(MensagemErro), ui::MessageKind::Information, ui::MessageButton::Ok);
+        throw;
+    }
 }
 
 void Run::failed()

@@ -19,15 +19,17 @@
 //      |9990|block lines + 2|, |9999|file lines + 1|;
 //   7. the file flushed and closed, commit, the file put in place (a fault before the
 //      commit rolls everything back), the inconsistency report, "Processamento Concluído!".
+//      A failure of these last two shows "Erro ao tentar gerar o arquivo!" (ReportError) and
+//      is raised again; the file stays complete at its path and completed() says so.
 // A target path that is a folder is refused before all this (TargetIsFolder).
 // Each register: a line step per row (line writer, trimmed EFD form or field by field), its
 // row hook, then its children per row; its count (key 2) after its top-level group.
 //
-// Failure (any exception from 3 to 7, db::SilentAbort included): the file is discarded,
-// the transaction rolled back, then by the layout's policy "Erro ao tentar gerar o arquivo!"
-// (information, OK) or the inconsistency report, and the exception is raised again. An
-// error of a register that is not the database's own is raised as RegisterError, which
-// names the register, its query and the parent row's key.
+// Failure (any exception from 3 until the file is put in place, db::SilentAbort included):
+// the file is discarded, the transaction rolled back, then by the layout's policy "Erro ao
+// tentar gerar o arquivo!" (information, OK) or the inconsistency report, and the exception
+// is raised again. An error of a register that is not the database's own is raised as
+// RegisterError, which names the register, its query and the parent row's key.
 //
 // Owns its context (run_context.hpp) and the statements and cursors of the run; borrows the
 // database, the observer and the layout's tables. Runs on the UI thread; the observer keeps
@@ -83,6 +85,9 @@ public:
     void execute(const std::string& path);
 
     RunContext& context() { return m_context; }
+    // The file is complete at its path and the run's rows committed; true also when the
+    // report or the end message failed afterwards.
+    bool completed() const { return m_completed; }
 
 private:
     struct NodeState;
@@ -126,6 +131,7 @@ private:
     RunContext m_context;
     std::unique_ptr<ResolvedTree> m_tree;
     std::vector<std::unique_ptr<NodeState>> m_states;
+    bool m_completed = false;
 };
 
 }

@@ -2,7 +2,8 @@
 
 // RunValues: the named values of one run - what the window hands over (codigo_empresa,
 // id_apuracao_icms, data_inicial, data_final, codigo_finalidade, options) and the columns of
-// the rows kept by Keep::FirstRow (the 0000 row's settlement options). Every parameter of
+// the rows kept by Keep::FirstRow (the 0000 row's settlement options), and "leiaute", the code
+// of the layout the run writes (set by the run unless given). Every parameter of
 // every query that no parent gives is taken from here by name, ignoring case; a missing
 // name is an error of the register that needs it.
 

@@ -1,5 +1,6 @@
 #include "efd/layout_017_018/escritores_017_018.hpp"
 
+#include "efd/layout_017_018/exportacao_efd312.hpp"
 #include "efd/layout_017_018/exportacao_efd316.hpp"
 #include "platform/ui/application.hpp"
 #include "settlement/escritores_arquivo.hpp"
@@ -11,19 +12,20 @@
 namespace efd {
 
 QPointer<TF_ExportacaoEFD316> F_ExportacaoEFD316;
+QPointer<TF_ExportacaoEFD312> F_ExportacaoEFD312;
 
 namespace {
 
 // Created for one generation with the module's application object as owner, shown modally
 // and released when the user closes it.
-bool geraEfd018(const settlement::ArgumentosEscritor& a)
+template <class Janela>
+bool geraEfd(const settlement::ArgumentosEscritor& a, QPointer<Janela>& global)
 {
     QWidget* dono = a.dono ? a.dono : &ui::Application::owner();
-    std::unique_ptr<TF_ExportacaoEFD316> janela(new TF_ExportacaoEFD316(
-        dono, a.CodigoEmpresa, a.IdApuracao, a.geraBloco1010, a.dataInicial, a.dataFinal, a.caminhoArquivo,
-        a.contaContabil));
+    std::unique_ptr<Janela> janela(new Janela(dono, a.CodigoEmpresa, a.IdApuracao, a.geraBloco1010, a.dataInicial,
+                                              a.dataFinal, a.caminhoArquivo, a.contaContabil));
     janela->DataVigenciaBlocoK = [vigencia = a.vigenciaBlocoK] { return vigencia; };
-    F_ExportacaoEFD316 = janela.get();
+    global = janela.get();
     janela->showModal();
     const bool gerado = janela->arquivoGerado;
     janela.reset();
@@ -34,7 +36,12 @@ bool geraEfd018(const settlement::ArgumentosEscritor& a)
 
 void registraEscritoresLayout017_018()
 {
-    settlement::registraEscritor("EFD018", &geraEfd018);
+    settlement::registraEscritor("EFD017", [](const settlement::ArgumentosEscritor& a) {
+        return geraEfd(a, F_ExportacaoEFD312);
+    });
+    settlement::registraEscritor("EFD018", [](const settlement::ArgumentosEscritor& a) {
+        return geraEfd(a, F_ExportacaoEFD316);
+    });
 }
 
 }

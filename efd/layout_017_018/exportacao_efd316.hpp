@@ -31,9 +31,6 @@ public:
     // (layout_018_run.hpp): returns when the file is complete there; a failure leaves no
     // file at the path and is raised after "Erro ao tentar gerar o arquivo!".
     void executaGeracao();
-    // Whether a run of this window completed its file: the settlement stamps the period
-    // (USUARIO_GERACAO_EFD, DATA_GERACAO_EFD) only then, not when the window merely closed.
-    bool arquivoGerado = false;
     // --------------------------------------------------------------------------------------
 };
 

@@ -75,6 +75,9 @@ public:
     double nSeq_TabelaPreco = 0;
     // Working value of the state-registration staging of the run.
     QString v_inscricao_estadual;
+    // Whether a run of this window completed its file: the settlement stamps the period
+    // (USUARIO_GERACAO_EFD, DATA_GERACAO_EFD) only then, not when the window merely closed.
+    bool arquivoGerado = false;
 
     // The block K validity date of the company selected in the settlement list, read at each
     // use (the user may pick another company meanwhile). The settlement window that opens

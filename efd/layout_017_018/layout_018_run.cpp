@@ -6,6 +6,7 @@
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_hooks.hpp"
 #include "efd/layout_017_018/layout_018_tree.hpp"
+#include "efd/layout_017_018/relatorio_inconsistencias_efd.hpp"
 #include "platform/db/database.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/format.hpp"
@@ -19,7 +20,7 @@
 
 namespace efd::layout018 {
 
-engine::RunValues valores(const TF_ExportacaoEFD316& janela)
+engine::RunValues valores(const TF_ExportacaoEFDOpcoes& janela)
 {
     engine::RunValues values;
     values.set("codigo_empresa", db::Variant(janela.v_CodigoEmpresa));
@@ -50,7 +51,7 @@ engine::RunValues valores(const TF_ExportacaoEFD316& janela)
 namespace {
 
 // The label under the options where the run shows its progress; created at the first run.
-QLabel* rotuloProgresso(TF_ExportacaoEFD316& janela)
+QLabel* rotuloProgresso(TF_ExportacaoEFDOpcoes& janela)
 {
     if (auto* label = janela.findChild<QLabel*>("lblProgresso"))
         return label;
@@ -63,6 +64,11 @@ QLabel* rotuloProgresso(TF_ExportacaoEFD316& janela)
 }
 
 void executa(TF_ExportacaoEFD316& janela)
+{
+    executa(janela, layout());
+}
+
+void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout)
 {
     janela.b_AdicionaProduto->setEnabled(false);
     janela.b_ExcluiProduto->setEnabled(false);
@@ -77,20 +83,27 @@ void executa(TF_ExportacaoEFD316& janela)
     if (!database)
         throw db::UsageError("EFD: no database named Data_Base");
 
-    engine::RunWindowGuard guard(janela);
+    // The options stay as the run found them until its end, which reads them again.
+    engine::RunWindowGuard guard(janela, {janela.findChild<QWidget*>("Panel1"), janela.GroupBox1});
+    const bool inventarioEditado = janela.chkRegistroH010->isChecked();
     engine::ProgressLabel progresso(rotuloProgresso(janela));
-    engine::Run run(layout(), hooks(janela), *database, valores(janela), engine::SqlSource::resources(SqlPrefix),
+    engine::Hooks ganchos = hooks(janela);
+    ganchos.inconsistencyReport = [&janela](engine::RunContext& run) { mostraInconsistenciasEfd(janela, run); };
+    engine::Run run(layout, std::move(ganchos), *database, valores(janela), engine::SqlSource::resources(SqlPrefix),
                     &progresso);
     try {
         run.execute(janela.v_caminhoArquivo.toStdString());
     } catch (...) {
         progresso.finished(false);
+        // A file completed before the report or the end message failed is the settlement's
+        // to stamp.
+        janela.arquivoGerado = run.completed();
         throw;
     }
     progresso.finished(true);
     janela.arquivoGerado = true;
     // An edited inventory is written once: the items must be loaded again for another run.
-    if (janela.chkRegistroH010->isChecked())
+    if (inventarioEditado)
         janela.B_Imprime->setEnabled(false);
 }
 

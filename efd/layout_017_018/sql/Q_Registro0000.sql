@@ -2,7 +2,7 @@
    (inner joins, as the 0100 query of the exercise check), then the settlement options that the
    later blocks read from this row. */
 SELECT /*PRG# 8819*/ '0000' reg,
-       CASE WHEN api.data_inicial >= DATE '2024-01-01' THEN '018' ELSE '017' END cod_ver,
+       CASE WHEN api.data_inicial >= DATE '2024-01-01' AND CAST(:leiaute AS varchar) <> '017' THEN '018' ELSE '017' END cod_ver,
        CAST(:codigo_finalidade AS integer) cod_fin,
        to_char(api.data_inicial, 'DDMMYYYY') dt_ini,
        to_char(api.data_final, 'DDMMYYYY') dt_fin,

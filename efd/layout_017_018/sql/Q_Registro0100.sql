@@ -23,7 +23,12 @@ SELECT /*PRG# 8819*/ '0100' reg,
   LEFT JOIN telva_fin.cidade cid_esc ON cid_esc.id_cidade = esc.id_cidade
   LEFT JOIN LATERAL (SELECT e.e_mail
                        FROM telva_ven.entidade e
-                      WHERE regexp_replace(COALESCE(e.cpf_cnpj, ''), '[^0-9]', '', 'g')
-                            = lpad(CAST(api.cpf_contador AS varchar), 11, '0')
+                      WHERE CASE WHEN CAST(:leiaute AS varchar) = '017'
+                                 -- Layout 017: any entity whose digits are the number of the CPF.
+                                 THEN CAST(NULLIF(regexp_replace(COALESCE(e.cpf_cnpj, ''), '[^0-9]', '', 'g'), '')
+                                           AS numeric) = api.cpf_contador
+                                 ELSE regexp_replace(COALESCE(e.cpf_cnpj, ''), '[^0-9]', '', 'g')
+                                      = lpad(CAST(api.cpf_contador AS varchar), 11, '0')
+                            END
                       LIMIT 1) cont ON true
  WHERE api.id_apuracao_icms = :id_apuracao_icms

@@ -35,5 +35,25 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
            AND :primeira = 1
            AND n.tipo_documento = 1
            AND ns.origem = 'M'
-           AND m.codigo = '65') r
+           AND m.codigo = '65'
+        UNION ALL
+        -- Layout 017: the exit and entry documents an entry of the supplies module refers to.
+        SELECT CAST(ref.tipo_documento AS varchar), CAST(ref.emitente AS varchar),
+               COALESCE(CAST(ref.id_entidade AS varchar), ' '),
+               COALESCE(NULLIF(trim(ref.modelo), ''), '55'),
+               COALESCE(NULLIF(substr(replace(COALESCE(ref.serie, ''), ' ', ''), 1, 3), ''), ' '),
+               substr(CAST(ref.documento AS varchar), 1, 9), to_char(ref.data_emissao, 'DDMMYYYY'),
+               CASE WHEN COALESCE(NULLIF(trim(ref.modelo), ''), '55') = '55' THEN COALESCE(NULLIF(ref.chave_acesso, ''), ' ')
+                    ELSE ' ' END,
+               CASE ref.tipo_documento WHEN 0 THEN 'ENTRADA' ELSE 'SAIDAS' END, ref.documento, ref.id_nota_fiscal
+          FROM telva_nfe.nota_fiscal n
+          JOIN telva_mat.nota_entrada_documentos d ON d.sequencial_nota_entrada = n.sequencial_nota
+          JOIN telva_nfe.nota_fiscal ref
+            ON ref.codigo_empresa = n.codigo_empresa
+           AND (ref.tipo_documento = 1 AND ref.sequencial_nota = d.sequencial_nota_saida
+                OR ref.tipo_documento = 0 AND ref.sequencial_nota = d.sequencial_nota_entrada_ref)
+         WHERE n.id_nota_fiscal = :id_nota_fiscal
+           AND :primeira = 1
+           AND n.tipo_documento = 0
+           AND CAST(:leiaute AS varchar) = '017') r
  ORDER BY r.documento, r.id_nota_fiscal

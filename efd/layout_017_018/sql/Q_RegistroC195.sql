@@ -1,6 +1,6 @@
 /* The book observations of the invoice under the codes that 0460 lists for their texts: the
    ordinary ones (an invoice of situations 02 to 05 or an exit of model 65 has none) and those of
-   its CAT 66 adjustments. GERA_C197 marks the rows whose adjustments follow: the first
+   its CAT 66 adjustments (layout 017 has none). GERA_C197 marks the rows whose adjustments follow: the first
    observation of the invoice and each CAT 66 observation that a settlement took. */
 SELECT /*PRG# 8819*/ 'C195' reg,
        t.codigo cod_obs,
@@ -16,7 +16,7 @@ SELECT /*PRG# 8819*/ 'C195' reg,
                CASE WHEN trim(ol.descricao) = 'Recolhimento da contribuição destinada ao FUNDERSUL' THEN 'MS70000002'
                     WHEN ol.descricao LIKE '%Dif. Aliquota no vr de%' THEN 'MS70000001'
                     ELSE 'OUTROS' END desc_complementar,
-               CASE WHEN EXISTS (SELECT 1
+               CASE WHEN CAST(:leiaute AS varchar) <> '017' AND EXISTS (SELECT 1
                                    FROM telva_nfe.nota_fiscal_ajuste a
                                   WHERE a.id_nota_fiscal = ol.id_nota_fiscal
                                     AND a.id_observacao_livro = ol.id_observacao_livro
@@ -31,10 +31,11 @@ SELECT /*PRG# 8819*/ 'C195' reg,
                          WHERE i.id_nota_fiscal = ol.id_nota_fiscal
                            AND i.cod_sit NOT IN ('02', '03', '04', '05')
                            AND NOT (i.tipo_documento = 1 AND trim(i.modelo) = '65'))
-                OR EXISTS (SELECT 1
+                OR (CAST(:leiaute AS varchar) <> '017'
+                    AND EXISTS (SELECT 1
                              FROM telva_nfe.nota_fiscal_ajuste a
                             WHERE a.id_nota_fiscal = ol.id_nota_fiscal
                               AND a.id_observacao_livro = ol.id_observacao_livro
-                              AND a.tipo_ajuste = 'PC'))) o
+                              AND a.tipo_ajuste = 'PC')))) o
   JOIN telva_nfe.efd_texto_complementar t ON t.tipo = '0460' AND t.texto = o.texto
  ORDER BY o.desc_complementar, o.id_observacao_livro

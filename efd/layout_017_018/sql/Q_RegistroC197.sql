@@ -101,7 +101,8 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
       FROM itens s
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
      WHERE s.tipo_documento = 1
-       AND emp.gerar_registro_c197 = 1
+       -- Layout 017 reports the relief on exits whatever the C197 option of the company.
+       AND (emp.gerar_registro_c197 = 1 OR CAST(:leiaute AS varchar) = '017')
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
        AND s.aliquota_desoneracao_icms > 0
        AND s.valor_desoneracao_icms > 0
@@ -118,5 +119,6 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
      WHERE x.id_nota_fiscal = :id_nota_fiscal
        AND x.id_observacao_livro = :id_observacao_livro
        AND x.tipo_ajuste = 'PC'
+       AND CAST(:leiaute AS varchar) <> '017'
      GROUP BY x.cod_ajuste, x.decricao) a
  ORDER BY a.cod_aj, a.cod_item, a.descr_compl_aj, a.vl_icms

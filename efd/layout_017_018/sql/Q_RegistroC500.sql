@@ -28,8 +28,12 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(d.cod_obs, ''), ' ') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
-       CASE WHEN COALESCE(d.codigo_tipo_ligacao, 0) > 0 THEN CAST(d.codigo_tipo_ligacao AS varchar) ELSE ' ' END tp_ligacao,
-       CASE WHEN COALESCE(d.codigo_tipo_ligacao, 0) > 0 AND NULLIF(d.codigo_grupo_tensao, '') IS NOT NULL
+       -- Layout 017 writes both as they are stored, whatever the kind of connection.
+       CASE WHEN CAST(:leiaute AS varchar) = '017' THEN COALESCE(CAST(d.codigo_tipo_ligacao AS varchar), ' ')
+            WHEN COALESCE(d.codigo_tipo_ligacao, 0) > 0 THEN CAST(d.codigo_tipo_ligacao AS varchar) ELSE ' ' END tp_ligacao,
+       CASE WHEN CAST(:leiaute AS varchar) = '017'
+            THEN COALESCE(NULLIF(lpad(trim(d.codigo_grupo_tensao), 2, '0'), ''), ' ')
+            WHEN COALESCE(d.codigo_tipo_ligacao, 0) > 0 AND NULLIF(d.codigo_grupo_tensao, '') IS NOT NULL
             THEN lpad(trim(d.codigo_grupo_tensao), 2, '0') ELSE ' ' END cod_grupo_tensao,
        CASE WHEN trim(d.modelo) = '66' THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_doce,
        CASE WHEN trim(d.modelo) = '66' THEN '1' ELSE ' ' END fin_doce,

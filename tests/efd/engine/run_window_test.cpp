@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
@@ -25,6 +26,23 @@ TEST(RunWindowGuard, WindowRefusesToCloseWhileTheRunIsOn)
         EXPECT_TRUE(window.isVisible());
     }
     EXPECT_TRUE(window.close());
+}
+
+TEST(RunWindowGuard, FrozenWidgetsTakeNoInputAndGetTheirOwnStateBack)
+{
+    QWidget window;
+    auto* options = new QCheckBox(&window);
+    auto* alreadyOff = new QCheckBox(&window);
+    alreadyOff->setEnabled(false);
+    window.show();
+    {
+        RunWindowGuard guard(window, {options, alreadyOff});
+        options->click();  // a click that reaches the window while the run lets events in
+        EXPECT_FALSE(options->isChecked());
+        EXPECT_FALSE(options->isEnabled());
+    }
+    EXPECT_TRUE(options->isEnabled());
+    EXPECT_FALSE(alreadyOff->isEnabled());
 }
 
 TEST(ProgressLabel, ShowsTheBlockAndRunsTheEventLoop)

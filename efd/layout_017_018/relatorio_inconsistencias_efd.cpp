@@ -1,0 +1,70 @@
+#include "efd/layout_017_018/relatorio_inconsistencias_efd.hpp"
+
+#include "efd/engine/run_context.hpp"
+#include "efd/engine/sql_source.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
+#include "framework/preview.hpp"
+#include "platform/report/report.hpp"
+#include "platform/ui/dialog_service.hpp"
+#include "shell/data_base.hpp"
+
+#include <initializer_list>
+#include <tuple>
+
+namespace efd {
+
+namespace {
+
+// Width of the report's lines on an A4 page with margins of 6.35 mm.
+constexpr double Largura = 197.3;
+
+}
+
+std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao)
+{
+    auto relatorio = std::make_unique<report::Report>();
+    relatorio->setDocumentName(QStringLiteral("Inconsistências"));
+    relatorio->page().setMargins(6.35);
+    relatorio->setQuery(&Q_Inscricao);
+    report::Group& secao = relatorio->addGroup("RELATORIO");
+    secao.setKeepTogether(true);
+    secao.header().setHeight(13);
+    secao.header().addDataText("RELATORIO", 0, 0, Largura).setBold(true);
+    // Positions and widths in millimetres, doubles because the report engine lays out in them.
+    double esquerda = 0;
+    for (const auto& [titulo, campo, largura] :
+         std::initializer_list<std::tuple<const char*, const char*, double>>{
+             {"COLUNA_CODIGO", "CODIGO", 35}, {"COLUNA_NOME", "NOME", 100}, {"COLUNA_DETALHE", "RG_INSCRICAO", 42},
+             {"COLUNA_UF", "UF", 20}}) {
+        secao.header().addDataText(titulo, esquerda, 6, largura);
+        relatorio->detail().addDataText(campo, esquerda, 0, largura);
+        esquerda += largura;
+    }
+    secao.header().addLine(report::LineDirection::Horizontal, 0, 12, Largura);
+    relatorio->detail().setHeight(5);
+    secao.footer().setHeight(9);
+    secao.footer().addLine(report::LineDirection::Horizontal, 0, 1, Largura);
+    secao.footer().addLabel(QStringLiteral("Numero de inconsistências encontradas: "), 0, 2, 80);
+    secao.footer().addCalcText(report::Aggregate::Sum, "CONTADOR", 80, 2, 30);
+    secao.footer().addLine(report::LineDirection::Horizontal, 0, 8, Largura);
+    return relatorio;
+}
+
+void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run)
+{
+    shell::ConsultaDataBase Q_Inscricao(engine::SqlSource::resources(layout018::SqlPrefix).text("Q_Inscricao"));
+    for (const char* nome : {"codigo_empresa", "data_inicial", "data_final"})
+        Q_Inscricao.paramByName(nome).setValue(run.value(nome));
+    Q_Inscricao.open();
+    if (Q_Inscricao.isEmpty())
+        return;
+    if (ui::dialogs().messageDlg(QString::fromUtf8(PerguntaInconsistencias), ui::MessageKind::Information,
+                                 ui::MessageButton::Yes | ui::MessageButton::No)
+        != ui::ModalResult::Yes)
+        return;
+    const std::unique_ptr<report::Report> relatorio = RB_Inscricao(Q_Inscricao);
+    framework::TF_Preview F_Preview(&janela);
+    F_Preview.Execute(*relatorio);
+}
+
+}

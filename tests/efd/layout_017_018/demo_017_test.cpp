@@ -1,0 +1,78 @@
+// The demo road's files of the layout 017 writer and of the inconsistency report: the June 2023
+// period, computed, closed and written through the settlement window, follows guide 3.1.3; the
+// report of the demo month's run is a PDF file with the items without NCM.
+
+#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/support/demo_data.hpp"
+#include "tests/support/test_database.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace efdtest {
+namespace {
+
+const std::filesystem::path Pasta = std::filesystem::path(DEMO_OUT_DIR).parent_path() / "demo-efd017";
+
+class Demo017 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::Connection conn(database.connect());
+        testsupport::applyDemoData(conn);
+        std::filesystem::remove_all(Pasta);
+        std::filesystem::create_directories(Pasta);
+        const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo()
+                                    + "' --module '" + MODULE_LIBRARY + "' --script demo --out '" + Pasta.string()
+                                    + "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+            output.append(buffer, n);
+        ASSERT_EQ(pclose(pipe.release()), 0) << output;
+        conn2 = std::make_unique<testsupport::Connection>(database.connect());
+    }
+
+    testsupport::TestDatabase database;
+    std::unique_ptr<testsupport::Connection> conn2;
+    std::string output;
+};
+
+TEST_F(Demo017, June2023IsClosedAndItsLayout017FileFollowsGuide313)
+{
+    const std::string path = (Pasta / "efd-017.txt").string();
+    expectFileFollowsTheGuide(path, EFD_GUIDE_DIR, "0BCDEGHK19");
+
+    const auto lines = readEfd(path);
+    ASSERT_FALSE(lines.empty()) << output;
+    EXPECT_EQ(lines.front().field(2), "017");
+    EXPECT_EQ(lines.front().field(4), "01062023");
+    EXPECT_EQ(lines.front().field(5), "30062023");
+    EXPECT_EQ(withCode(lines, "C100").size(), 4u);
+    // Closed through the settlement, and stamped by the generation.
+    EXPECT_EQ(testsupport::scalar(conn2->get(), "SELECT count(*) FROM telva_fis.apuracao_icms WHERE data_inicial = '2023-06-01'"
+                                          " AND data_fechamento IS NOT NULL AND usuario_geracao_efd IS NOT NULL"),
+              "1")
+        << output;
+}
+
+TEST_F(Demo017, InconsistencyReportOfTheDemoMonthIsSavedAsPdf)
+{
+    const QString pdf = QString::fromStdString((Pasta / "efd-inconsistencias.pdf").string());
+    ASSERT_TRUE(std::filesystem::exists(pdf.toStdString())) << output;
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    pdftotext.waitForFinished(30000);
+    const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains("Inconsistências NCM")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Numero de inconsistências encontradas:")) << texto.toStdString();
+}
+
+}
+}

@@ -1,0 +1,196 @@
+// The layout 017 writer TF_ExportacaoEFD312: the window of layout 018 with its own caption and
+// register tree, registered with the settlement; its file says layout 017 whatever the period,
+// writes the registers of block C that layout 018 gates off, and carries no CAT 66 adjustment.
+
+#include "tests/efd/layout_017_018/run_fixture.hpp"
+
+#include "efd/layout_017_018/exportacao_efd312.hpp"
+#include "efd/layout_017_018/layout_017_tree.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
+#include "settlement/escritores_arquivo.hpp"
+
+#include <QToolButton>
+
+#include <string>
+#include <vector>
+
+namespace efdtest {
+namespace {
+
+class Run017 : public Run018 {
+protected:
+    Run017()
+    {
+        exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
+             " (500, 'CLIENTE MS LTDA', 'J', '44555666000172', '283222333', 'MS')");
+    }
+
+    efd::TF_ExportacaoEFD312& abre017()
+    {
+        janela017 = std::make_unique<efd::TF_ExportacaoEFD312>(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024),
+                                                              data(31, 1, 2024), arquivo, db::Variant::null());
+        janela017->DataVigenciaBlocoK = [] { return db::DateTime(); };
+        janela017->show();
+        processa();
+        return *janela017;
+    }
+
+    void gera017() { abre017().executaGeracao(); }
+
+    // An own NF-e of company 1 of 10/01/2024 with one item of 100,00 at 17%; `extra` sets more
+    // columns of the invoice.
+    void nota(int id, int tipo, int documento, const std::string& extra = "")
+    {
+        const std::string n = std::to_string(id);
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente,"
+             " sequencial_nota, modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada,"
+             " id_entidade, situacao_nfe, forma_pagamento, modalidade_frete, valor_total, total_produtos)"
+             " VALUES (" + n + ", 1, " + std::to_string(tipo) + ", 0, " + n + ", '55', '1', " +
+             std::to_string(documento) + ", lpad('" + n + "', 44, '5'), '2024-01-10', '2024-01-10', 500, 'A', 1, 0,"
+             " 100, 100)");
+        if (!extra.empty())
+            exec("UPDATE telva_nfe.nota_fiscal SET " + extra + " WHERE id_nota_fiscal = " + n);
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material,"
+             " codigo_produto, descricao, unidade_medida, quantidade, total_item, valor_contabil, cfop, cst_icms,"
+             " base_calculo_icms, aliquota_icms, valor_icms, cst_ipi, cst_pis, cst_cofins) VALUES (" + n + "1, " + n +
+             ", 1, 77, 'P77', 'Produto setenta e sete', 'UN', 2, 100, 100, '5102', '000', 100, 17, 17, '50', '01',"
+             " '01')");
+    }
+
+    // The codes of the lines of the invoice whose C100 has NUM_DOC `documento`.
+    std::string daNota(const std::string& documento) const
+    {
+        std::string codes;
+        bool dentro = false;
+        for (const EfdLine& line : linhas()) {
+            if (line.code() == "C100")
+                dentro = line.field(8) == documento;
+            else if (line.code()[0] != 'C' || line.code() >= "C300")
+                dentro = false;
+            if (dentro)
+                codes += (codes.empty() ? "" : " ") + line.code();
+        }
+        return codes;
+    }
+
+    std::unique_ptr<efd::TF_ExportacaoEFD312> janela017;
+};
+
+TEST_F(Run017, WindowOfLayout017WritesItsVersionWhateverThePeriod)
+{
+    efd::TF_ExportacaoEFD312& window = abre017();
+    EXPECT_EQ(window.windowTitle(), "Escrituração Fiscal Digital - V. 3.1.2");
+    EXPECT_EQ(window.objectName(), "F_ExportacaoEFD312");
+    EXPECT_EQ(window.B_Imprime->text(), "&Gerar Arquivo");
+
+    window.executaGeracao();
+
+    // A settlement of 2024: layout 018 would write "018" here.
+    EXPECT_EQ(linha("0000").field(2), "017");
+    expectValidFrame(linhas(), Blocos018);
+    EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
+    EXPECT_TRUE(window.arquivoGerado);
+}
+
+TEST_F(Run017, TreeIsLayout018RegisterForRegisterWithoutTheGatesOfBlockC)
+{
+    const auto& t017 = efd::layout017::layout().tree;
+    const auto& t018 = efd::layout018::layout().tree;
+    ASSERT_EQ(t017.size(), t018.size());
+    std::vector<std::string> semPortao;
+    for (std::size_t i = 0; i < t017.size(); ++i) {
+        EXPECT_EQ(t017[i].code, t018[i].code);
+        EXPECT_EQ(t017[i].query, t018[i].query) << t017[i].code;
+        if (t017[i].gate != t018[i].gate)
+            semPortao.push_back(std::string(t017[i].code));
+    }
+    EXPECT_EQ(semPortao, (std::vector<std::string>{"C110", "C140", "C160", "C170", "C172", "C190", "C191"}));
+}
+
+TEST_F(Run017, NfceCarriesItsItemsInLayout017Only)
+{
+    nota(9101, 1, 651, "modelo = '65', id_entidade = NULL");
+
+    gera();
+    EXPECT_EQ(daNota("651"), "C100 C190");
+
+    gera017();
+    EXPECT_EQ(daNota("651"), "C100 C170 C190");
+}
+
+TEST_F(Run017, Cat66AdjustmentsNeverReachTheFile)
+{
+    nota(9201, 1, 771);
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
+         " VALUES (71, 9201, 'Ajuste CAT 66')");
+    exec("INSERT INTO telva_nfe.nota_fiscal_ajuste (id_nota_fiscal_ajuste, id_nota_fiscal, id_observacao_livro,"
+         " tipo_ajuste, cod_ajuste, decricao, base_calculo_icms, aliquota_icms, valor_icms, outros_valores,"
+         " id_apuracao_icms) VALUES (1, 9201, 71, 'PC', 'MS50000001', 'CAT 66', 100, 17, 17, 0, 10)");
+
+    gera();
+    EXPECT_EQ(daNota("771"), "C100 C170 C190 C195 C197");
+
+    // The observation stays an observation of the invoice; its CAT 66 adjustment is not listed.
+    gera017();
+    EXPECT_EQ(daNota("771"), "C100 C170 C190 C195");
+}
+
+TEST_F(Run017, EntryReferringToOtherDocumentsGetsItsTextAndItsReferences)
+{
+    nota(9301, 0, 931);
+    nota(9302, 1, 932);
+    exec("INSERT INTO telva_mat.nota_entrada_documentos (id_nota_entrada_documento, sequencial_nota_entrada,"
+         " sequencial_nota_saida) VALUES (1, 9301, 9302)");
+
+    gera();
+    EXPECT_EQ(daNota("931"), "C100 C170 C190");
+    EXPECT_TRUE(withCode(linhas(), "0450").empty());
+
+    gera017();
+    EXPECT_EQ(daNota("931"), "C100 C110 C113 C170 C190");
+    const EfdLine texto = linha("0450");
+    EXPECT_EQ(texto.field(3), "NOTA SUPRIMENTOS REFERENCIADA");
+    const EfdLine c110 = linha("C110");
+    EXPECT_EQ(c110.field(2), texto.field(2));
+    const EfdLine c113 = linha("C113");
+    EXPECT_EQ(c113.field(2), "1");  // an exit
+    EXPECT_EQ(c113.field(8), "932");
+}
+
+TEST_F(Run017, AccountantsEmailComesFromAnyEntityWhoseDigitsAreTheCpf)
+{
+    exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, e_mail) VALUES"
+         " (600, 'JOSE CONTADOR', 'J', '000.123.456.789-09', 'jose@contador.example')");
+
+    gera();
+    EXPECT_EQ(linha("0100").field(13), "");
+
+    gera017();
+    EXPECT_EQ(linha("0100").field(13), "jose@contador.example");
+}
+
+TEST_F(Run017, SettlementOpensTheWriterOfLayout017)
+{
+    const settlement::Escritor* escritor = settlement::escritorArquivo("EFD017");
+    ASSERT_NE(escritor, nullptr);
+    QString classe;
+    user->onModal([&](QWidget& window) {
+        classe = window.metaObject()->className();
+        window.findChild<QToolButton*>("B_Imprime")->click();
+        return ui::ModalResult::Ok;
+    });
+    settlement::ArgumentosEscritor argumentos;
+    argumentos.CodigoEmpresa = Empresa;
+    argumentos.IdApuracao = Apuracao;
+    argumentos.dataInicial = data(1, 1, 2024);
+    argumentos.dataFinal = data(31, 1, 2024);
+    argumentos.caminhoArquivo = arquivo;
+
+    EXPECT_TRUE((*escritor)(argumentos));
+
+    EXPECT_EQ(classe, "efd::TF_ExportacaoEFD312");
+    EXPECT_EQ(linha("0000").field(2), "017");
+}
+
+}
+}
