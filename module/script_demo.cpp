@@ -5,6 +5,7 @@
 
 #include "module/scripts.hpp"
 #include "module/script_demo_efd.hpp"
+#include "module/script_demo_bloco_e.hpp"
 #include "module/script_demo_efd017.hpp"
 
 #include "platform/db/format.hpp"
@@ -192,6 +193,8 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
         Relata("demo: \"&Novo\" gives " + row.fieldByName("data_inicial").asString() + " to " +
                row.fieldByName("data_final").asString());
         Relata("demo: \"&Apurar\"");
+        detalhe.btnApurar->click();
+        LancamentoDemoBlocoE(id);
         detalhe.btnApurar->click();
         detalhe.salvaPaginas(pasta);
         Relata("demo: detail pages saved in " + contexto.pastaSaida.string());

@@ -3,6 +3,7 @@
 #include "efd/engine/run_context.hpp"
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
 #include "efd/layout_017_018/layout_018_hooks_bloco_d.hpp"
+#include "efd/layout_017_018/layout_018_hooks_e_g.hpp"
 #include "efd/layout_017_018/layout_018_inscricao.hpp"
 #include "platform/db/currency.hpp"
 #include "platform/db/format.hpp"
@@ -238,8 +239,6 @@ void addSteps(engine::Hooks& hooks)
             });
         }
     };
-    // FIXME: the hand-built G110 line comes with block G (the block runs only with CIAP rows).
-    hooks.steps["G110"] = [](RunContext&) {};
     // The inventory's date and total, written by hand before its items.
     hooks.steps["H005"] = [](RunContext& run) {
         // The total is the sum of the H010 values as written (each truncated to the cent).
@@ -257,6 +256,7 @@ engine::Hooks hooksSemJanela()
     addGatesBlocoD(hooks);
     addPasses(hooks);
     addSteps(hooks);
+    addBlocosEG(hooks);
     return hooks;
 }
 

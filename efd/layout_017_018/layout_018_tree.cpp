@@ -43,7 +43,7 @@ constexpr Node Arvore[] = {
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = Keep::FirstRow,
      .keepColumns = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo gera_registro_c197 "
                     "saida_credito_registro_e110 saida_registro_e111 devolucao_saida_debito_e110 "
-                    "devolucao_saida_credito_e110 devolucao_saida_e111 ind_tp_leiaute"},
+                    "devolucao_saida_credito_e110 devolucao_saida_e111 ind_tp_leiaute ind_ativ"},
     // The units of the 1400 documents for 0190; block 1's own 1400 lines ask "N".
     {.code = "Unidades1400", .query = "Q_Registro1400", .params = "lista_unidade_medida=S", .output = Output::None,
      .intoKey = 11, .keyColumn = "unidade_medida"},
@@ -67,6 +67,7 @@ constexpr Node Arvore[] = {
     {.code = "PasseC160", .query = "Q_RegistroC160", .parent = "PasseC100", .fromParent = "ID_NOTA_FISCAL",
      .output = Output::None,
      .hook = "ParticipantesC160"},
+    {.code = "PasseBlocosEG", .query = "Q_PasseBlocosEG", .output = Output::None, .hook = "ParticipantesItensBlocosEG"},
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     {.code = "0175", .query = "Q_Registro0175", .columns = 4, .parent = "0150"},
@@ -255,37 +256,42 @@ constexpr Node Arvore[] = {
     {.code = "D750", .query = "Q_RegistroD750", .columns = 16, .gate = "SemDados"},
     {.code = "D760", .query = "Q_RegistroD760", .columns = 9, .parent = "D750"},
     {.code = "D761", .query = "Q_RegistroD761", .columns = 2, .parent = "D760"},
-    // Block E.
+    // Block E. The documents and additional information of an adjustment entry go under its
+    // own E111 line; IPI only for an industrial (or equivalent) informant.
     {.code = "E100", .query = "Q_RegistroE100", .columns = 3},
     {.code = "E110", .query = "Q_RegistroE110", .columns = 15, .parent = "E100"},
     {.code = "E111", .query = "Q_RegistroE111", .columns = 4, .parent = "E110"},
-    {.code = "E112", .query = "Q_RegistroE112", .columns = 6, .parent = "E111"},
-    {.code = "E113", .query = "Q_RegistroE113", .columns = 10, .parent = "E111"},
+    {.code = "E112", .query = "Q_RegistroE112", .columns = 6, .parent = "E111", .fromParent = "id_apuracao_icms_item"},
+    {.code = "E113", .query = "Q_RegistroE113", .columns = 10, .parent = "E111", .fromParent = "id_apuracao_icms_item"},
     {.code = "E115", .query = "Q_RegistroE115", .columns = 4, .parent = "E110"},
     {.code = "E116", .query = "Q_RegistroE116", .columns = 10, .parent = "E110"},
     {.code = "E200", .query = "Q_RegistroE200", .columns = 4},
-    {.code = "E210", .query = "Q_RegistroE210", .columns = 15, .parent = "E200"},
-    {.code = "E220", .query = "Q_RegistroE220", .columns = 4, .parent = "E210"},
+    {.code = "E210", .query = "Q_RegistroE210", .columns = 15, .parent = "E200", .fromParent = "id_apuracao_icms_st"},
+    {.code = "E220", .query = "Q_RegistroE220", .columns = 4, .parent = "E210", .fromParent = "id_apuracao_icms_st"},
     {.code = "E230", .query = "Q_RegistroE230", .columns = 6, .parent = "E220"},
     {.code = "E240", .query = "Q_RegistroE240", .columns = 10, .parent = "E220"},
-    {.code = "E250", .query = "Q_RegistroE250", .columns = 10, .parent = "E210"},
+    {.code = "E250", .query = "Q_RegistroE250", .columns = 10, .parent = "E210", .fromParent = "id_apuracao_icms_st"},
     {.code = "E300", .query = "Q_RegistroE300", .columns = 4},
-    {.code = "E310", .query = "Q_RegistroE310", .columns = 22, .parent = "E300"},
-    {.code = "E311", .query = "Q_RegistroE311", .columns = 4, .parent = "E310"},
+    {.code = "E310", .query = "Q_RegistroE310", .columns = 22, .parent = "E300", .fromParent = "uf"},
+    {.code = "E311", .query = "Q_RegistroE311", .columns = 4, .parent = "E310", .fromParent = "uf"},
     {.code = "E312", .query = "Q_RegistroE312", .columns = 6, .parent = "E311"},
     {.code = "E313", .query = "Q_RegistroE313", .columns = 10, .parent = "E311"},
-    {.code = "E316", .query = "Q_RegistroE316", .columns = 10, .parent = "E310"},
-    {.code = "E500", .query = "Q_RegistroE500", .columns = 4},
+    {.code = "E316", .query = "Q_RegistroE316", .columns = 10, .parent = "E310", .fromParent = "uf"},
+    {.code = "E500", .query = "Q_RegistroE500", .columns = 4, .gate = "IPI"},
     {.code = "E510", .query = "Q_RegistroE510", .columns = 6, .parent = "E500"},
-    {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500"},
+    {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = Rows::First},
     {.code = "E530", .query = "Q_RegistroE530", .columns = 7, .parent = "E520"},
     {.code = "E531", .query = "Q_RegistroE531", .columns = 10, .parent = "E530"},
-    // Block G.
+    // Block G: the G110 line is built from the CIAP row that opened the block, so the block
+    // never has movement without it.
     {.code = "G110", .columns = 10, .hook = "G110"},
     {.code = "G125", .query = "Q_RegistroG125", .columns = 10, .parent = "G110"},
     {.code = "G126", .query = "Q_RegistroG126", .columns = 9, .parent = "G125"},
-    {.code = "G130", .query = "Q_RegistroG130", .columns = 9, .parent = "G125"},
-    {.code = "G140", .query = "Q_RegistroG140", .columns = 9, .parent = "G130"},
+    {.code = "G130", .query = "Q_RegistroG130", .columns = 9, .parent = "G125",
+     .fromParent = "tipo_mov,id_bem,vl_imob_icms_op,vl_imob_icms_st,vl_imob_icms_frt,vl_imob_icms_dif"},
+    {.code = "G140", .query = "Q_RegistroG140", .columns = 9, .parent = "G130",
+     .fromParent = "id_nota_fiscal,id_item_nota,id_bem,vl_imob_icms_op,vl_imob_icms_st,vl_imob_icms_frt,"
+                   "vl_imob_icms_dif"},
     // Block H: the inventory.
     {.code = "H005", .columns = 4, .hook = "H005"},
     {.code = "H010", .query = "Q_RegistroH005_H010", .columns = 11, .parent = "H005"},

@@ -34,8 +34,10 @@
 --                                       history 7 MS000001 (D/0 other debits)    30,00 (E5)
 --   ICMS-ST  PR: VALOR_SAIDA 1.008,75, previous credit 150,00                -> to pay   858,75
 --            SP: VALOR_SAIDA 1.572,00, returns 157,20                         -> to pay 1.414,80
---   DIFAL    MG 'D': 180,00 -> 180,00;  MS 'D' (entry E4): 100,00 -> 100,00;
+--   DIFAL    MG 'D': 180,00 -> 180,00;
 --            RJ 'D': 120,00 - previous credit 40,00 -> VALOR_APURADO 80,00, to pay 80,00
+--            The rate differential of E4 (100,00) is own ICMS, not a DIFAL row: the EFD
+--            reports it in E110 (DEB_ESP, with the funds: 64,00 + 510,00 + 100,00) and E116.
 --   FCP      MG 'F': 60,00;  RJ 'F': 40,00
 --
 -- Expected summary of the month (QryResumo; cancelled documents left out):

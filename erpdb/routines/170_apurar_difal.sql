@@ -1,6 +1,8 @@
 -- DIFAL and FCP per state (EC 87/2015): the rate differential and the poverty fund of the
--- exits to final consumers who are not taxpayers of another state, and the rate differential
--- that the company owes its own state on entries for use, consumption or fixed assets.
+-- exits to final consumers who are not taxpayers of another state. The rate differential that
+-- the company owes its own state on entries for use, consumption or fixed assets is own ICMS:
+-- the EFD reports it in E110 and its adjustments and obligations (by the company's options),
+-- so it has no row here, which would report it a second time.
 --
 -- Rules (documents of the settlement's companies, consolidated by CNPJ and state registration;
 -- exits by issue date, entries by entry date, from DATA_INICIAL to the whole day DATA_FINAL;
@@ -11,9 +13,6 @@
 --    VALOR_SAIDA_DIFAL of the company's state row 'D'.
 --  - Entries returning such exits (CFOPs of PKG_APURACAO_ICMS.CFOP_DEVOLUCAO_VENDA) from state X:
 --    the same three amounts, into VALOR_DEVOLUCAO_DIFAL of the same rows.
---  - Entries with DIFERENCIAL_ALIQUOTA_ICMS > 0 (use, consumption, fixed assets): the sum of
---    VALOR_ICMS_DIFERENCIAL, each truncated to 2 places as the EFD does, is a debit of the
---    company's state row 'D' (VALOR_SAIDA_DIFAL; the row carries the debits of that state).
 --  - No entry other than a return gives a DIFAL or FCP credit: VALOR_ENTRADA_DIFAL and
 --    VALOR_ENTRADA_FCP are 0. A 'D' row has VALOR_SAIDA_FCP 0 and an 'F' row VALOR_SAIDA_DIFAL
 --    0, as the summaries add both.
@@ -78,16 +77,7 @@ BEGIN
     UNION ALL
     SELECT d.uf, 'F', d.devolucao, d.fcp FROM documento d
     UNION ALL
-    SELECT v_uf_empresa, 'D', d.devolucao, d.remetente FROM documento d
-    UNION ALL
-    -- Rate differential owed on entries for use, consumption or fixed assets.
-    SELECT v_uf_empresa, 'D', false, trunc(coalesce(e.valor_icms_diferencial, 0), 2)
-      FROM telva_fis.v_nota_entrada_icms e
-     WHERE e.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(a.codigo_empresa, 1))
-       AND e.data_saida_entrada >= date_trunc('day', a.data_inicial)
-       AND e.data_saida_entrada < date_trunc('day', a.data_final) + INTERVAL '1 day'
-       AND pkg_apuracao_icms.documento_valido(e.situacao_nfe, e.cod_sit)
-       AND coalesce(e.diferencial_aliquota_icms, 0) > 0)
+    SELECT v_uf_empresa, 'D', d.devolucao, d.remetente FROM documento d)
   INSERT INTO apuracao_difal_calculo (uf, origem, saida, devolucao, saldo_anterior)
   SELECT m.uf, m.origem,
          round(sum(CASE WHEN m.devolucao THEN 0 ELSE m.valor END), 2),

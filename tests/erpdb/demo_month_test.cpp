@@ -105,7 +105,7 @@ TEST_F(DemoMonth, DifalAndFcpRows)
     EXPECT_EQ(scalar("select string_agg(concat_ws(':', uf || '/' || origem, valor_saida_difal + valor_saida_fcp,"
                      " saldo_credor_periodo_anterior, valor_apurado, imposto_recolher), ' ' order by uf, origem)"
                      " from telva_fis.apuracao_difal where id_apuracao_icms = " + m_id),
-              "MG/D:180.00:0.00:180.00:180.00 MG/F:60.00:0.00:60.00:60.00 MS/D:100.00:0.00:100.00:100.00"
+              "MG/D:180.00:0.00:180.00:180.00 MG/F:60.00:0.00:60.00:60.00"
               " RJ/D:120.00:40.00:80.00:80.00 RJ/F:40.00:0.00:40.00:40.00");
 }
 

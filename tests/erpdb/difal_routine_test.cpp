@@ -1,5 +1,6 @@
 // DIFAL and FCP per state: the destination's share of the sales to final consumers of other
-// states, and the rate differential of the company's own entries.
+// states; the rate differential of the company's own entries for use and consumption is own
+// ICMS and has no row.
 #include "tests/erpdb/settlement_fixture.hpp"
 
 namespace erpdbtest {
@@ -33,7 +34,7 @@ protected:
         // A return from the RJ consumer: DIFAL 30,00, FCP 10,00.
         nota(101, 0, 12, "2024-03-12");
         item(10101, 101, "2202", "valor_icms_inter_uf_destino, valor_fcp_uf_destino", "30, 10");
-        // Use and consumption: 33,339 and 12,005 truncated to 33,33 and 12,00.
+        // Use and consumption (own ICMS, not a DIFAL row): 33,339 and 12,005.
         nota(102, 0, 10, "2024-03-13");
         item(10201, 102, "2556", "diferencial_aliquota_icms, valor_icms_diferencial", "10, 33.339");
         item(10202, 102, "2556", "diferencial_aliquota_icms, valor_icms_diferencial", "10, 12.005");
@@ -60,8 +61,8 @@ protected:
 TEST_F(DifalRoutine, RowsPerStateAndKind)
 {
     difal();
-    // MS/D: 10,00 origin share + 33,33 + 12,00 = 55,33. RJ/D: 120 - 30 - 40 = 50. RJ/F: 40 - 10 = 30.
-    EXPECT_EQ(rows(), "MS/D:55.33:0.00:0.00:55.33:55.33:0.00 RJ/D:120.00:30.00:40.00:50.00:50.00:0.00"
+    // MS/D: only the 10,00 origin share. RJ/D: 120 - 30 - 40 = 50. RJ/F: 40 - 10 = 30.
+    EXPECT_EQ(rows(), "MS/D:10.00:0.00:0.00:10.00:10.00:0.00 RJ/D:120.00:30.00:40.00:50.00:50.00:0.00"
                       " RJ/F:40.00:10.00:0.00:30.00:30.00:0.00 SP/D:50.25:0.00:0.00:50.25:50.25:0.00");
     // The summaries add both debit columns: each row holds its own kind only.
     EXPECT_EQ(count("telva_fis.apuracao_difal where id_apuracao_icms = 1 and ((origem = 'D' and valor_saida_fcp <> 0)"

@@ -1,6 +1,5 @@
-/* FIXME: the rows of E100 come with the work on its block; until then it returns none. */
+/* The period of the own-ICMS settlement: the dates of the writer. */
 SELECT /*PRG# 8819*/ 'E100' reg,
-       CAST(NULL AS varchar) dt_ini,
-       CAST(NULL AS varchar) dt_fin
+       to_char(CAST(:data_inicial AS timestamp), 'DDMMYYYY') dt_ini,
+       to_char(CAST(:data_final AS timestamp), 'DDMMYYYY') dt_fin
   FROM dual
- WHERE false

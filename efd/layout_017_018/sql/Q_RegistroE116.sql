@@ -1,13 +1,62 @@
-/* FIXME: the rows of E116 come with the work on its block; until then it returns none. */
+/* The obligations of own ICMS: the amount to pay of the settlement, the FEEF and Fundersul
+   entries (per due date and codes), and the rate differential of the entries when the company
+   pays it through this register; codes of the book parameters, else the defaults. */
+WITH a AS (
+  SELECT api.*, e.gerar_registro_c197, e.gera_registro_e116_difal
+    FROM telva_fis.apuracao_icms api
+    JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
+   WHERE api.id_apuracao_icms = :id_apuracao_icms
+),
+p AS (
+  SELECT a.id_apuracao_icms, pl.*,
+         (SELECT o.codigo_obrigacao FROM telva_fis.tabela_obrigacao_icms o
+           WHERE o.id_tabela_obrigacao_icms = pl.id_tabela_obrigacao_feef) obrigacao_feef,
+         (SELECT o.codigo_obrigacao FROM telva_fis.tabela_obrigacao_icms o
+           WHERE o.id_tabela_obrigacao_icms = pl.id_tabela_obrigacao_fundersul) obrigacao_fundersul,
+         (SELECT o.codigo_obrigacao FROM telva_fis.tabela_obrigacao_icms o
+           WHERE o.id_tabela_obrigacao_icms = pl.id_tabela_obrigacao_difal) obrigacao_difal
+    FROM a LEFT JOIN telva_fis.parametro_livros pl ON pl.codigo_empresa = a.codigo_empresa
+),
+obrigacoes AS (
+  SELECT 1 ordem, COALESCE(o.codigo_obrigacao, ' ') cod_or, a.imposto_recolher valor,
+         to_char(a.data_vencimento_recolher, 'DDMMYYYY') dt_vcto, COALESCE(NULLIF(trim(a.codigo_receita_efd), ''), ' ') cod_rec,
+         ' ' txt_compl, a.data_final
+    FROM a LEFT JOIN telva_fis.tabela_obrigacao_icms o ON o.id_tabela_obrigacao_icms = a.id_tabela_obrigacao_icms
+   WHERE a.imposto_recolher > 0
+  UNION ALL
+  SELECT 2, COALESCE(p.obrigacao_feef, '090'), sum(i.valor),
+         '05' || to_char(a.data_final + INTERVAL '1 month', 'MMYYYY'), COALESCE(NULLIF(trim(p.codigo_receita_feef), ''), '9800'),
+         'Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT', a.data_final
+    FROM a JOIN p ON p.id_apuracao_icms = a.id_apuracao_icms
+    JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms AND i.origem = 'F'
+    JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms AND h.efd_gia = 1
+   GROUP BY a.data_final, p.obrigacao_feef, p.codigo_receita_feef
+  UNION ALL
+  SELECT 3, COALESCE(p.obrigacao_fundersul, '090'), sum(i.valor), to_char(i.data_vencimento, 'DDMMYYYY'),
+         COALESCE(NULLIF(trim(p.codigo_receita_fundersul), ''), '910'),
+         'Recolhimento da contribuição destinada ao FUNDERSUL', a.data_final
+    FROM a JOIN p ON p.id_apuracao_icms = a.id_apuracao_icms
+    JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms AND i.origem = 'U'
+    JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms AND h.efd_gia = 1
+   GROUP BY i.data_vencimento, a.data_final, p.obrigacao_fundersul, p.codigo_receita_fundersul
+  UNION ALL
+  SELECT 4, COALESCE(p.obrigacao_difal, '090'), sum(d.valor),
+         '10' || to_char(a.data_final + INTERVAL '1 month', 'MMYYYY'), COALESCE(NULLIF(trim(p.codigo_receita_difal), ''), '1141'),
+         'Diferencial de Aliquota', a.data_final
+    FROM a JOIN p ON p.id_apuracao_icms = a.id_apuracao_icms
+    JOIN telva_fis.efd_difal_entradas(:id_apuracao_icms) d ON substr(d.codigo_ajuste, 3, 2) = '70'
+   WHERE COALESCE(a.gera_registro_e116_difal, 0) = 1 AND COALESCE(a.gerar_registro_c197, 0) = 1
+   GROUP BY a.data_final, p.obrigacao_difal, p.codigo_receita_difal
+)
 SELECT /*PRG# 8819*/ 'E116' reg,
-       CAST(NULL AS varchar) cod_or,
-       CAST(NULL AS varchar) vl_or,
-       CAST(NULL AS varchar) dt_vcto,
-       CAST(NULL AS varchar) cod_rec,
-       CAST(NULL AS varchar) num_proc,
-       CAST(NULL AS varchar) ind_proc,
-       CAST(NULL AS varchar) proc,
-       CAST(NULL AS varchar) txt_compl,
-       CAST(NULL AS varchar) mes_ref
-  FROM dual
- WHERE false
+       o.cod_or,
+       replace(to_char(o.valor, 'FM9999999999999990.00'), '.', ',') vl_or,
+       o.dt_vcto,
+       o.cod_rec,
+       ' ' num_proc,
+       ' ' ind_proc,
+       ' ' proc,
+       o.txt_compl,
+       to_char(o.data_final, 'MMYYYY') mes_ref
+  FROM obrigacoes o
+ ORDER BY o.ordem, o.dt_vcto

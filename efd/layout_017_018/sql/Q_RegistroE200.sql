@@ -1,7 +1,9 @@
-/* FIXME: the rows of E200 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ 'E200' reg,
-       CAST(NULL AS varchar) uf,
-       CAST(NULL AS varchar) dt_ini,
-       CAST(NULL AS varchar) dt_fin
-  FROM dual
- WHERE false
+/* The states with an ICMS-ST settlement row in the period, by state. */
+SELECT /*PRG# 8819*/ 'E200' reg, st.uf,
+       to_char(a.data_inicial, 'DDMMYYYY') dt_ini,
+       to_char(a.data_final, 'DDMMYYYY') dt_fin,
+       st.id_apuracao_icms_st
+  FROM telva_fis.apuracao_icms_st st
+  JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = st.id_apuracao_icms
+ WHERE st.id_apuracao_icms = :id_apuracao_icms
+ ORDER BY st.uf

@@ -1,18 +1,41 @@
-/* FIXME: the rows of E210 come with the work on its block; until then it returns none. */
+/* The ICMS-ST settlement of the state: the amounts of its row and the sums of its adjustment
+   entries. A state whose row has no amount and no entry had no ST operations (IND_MOV_ST 0). */
+WITH st AS (
+  SELECT s.*,
+         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_icms_st_item i
+                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+                    WHERE i.id_apuracao_icms_st = s.id_apuracao_icms_st AND h.tipo = 'C' AND h.estorno = 0), 0)
+         + COALESCE(s.estorno_debito, 0) outros_creditos,
+         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_icms_st_item i
+                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+                    WHERE i.id_apuracao_icms_st = s.id_apuracao_icms_st AND h.tipo = 'D' AND h.estorno = 0), 0)
+         + COALESCE(s.estorno_credito, 0) outros_debitos,
+         EXISTS (SELECT 1 FROM telva_fis.apuracao_icms_st_item i WHERE i.id_apuracao_icms_st = s.id_apuracao_icms_st)
+           com_lancamentos
+    FROM telva_fis.apuracao_icms_st s
+   WHERE s.id_apuracao_icms_st = :id_apuracao_icms_st
+)
 SELECT /*PRG# 8819*/ 'E210' reg,
-       CAST(NULL AS varchar) ind_mov_st,
-       CAST(NULL AS varchar) vl_sld_cred_ant_st,
-       CAST(NULL AS varchar) vl_devol_st,
-       CAST(NULL AS varchar) vl_ressarc_st,
-       CAST(NULL AS varchar) vl_out_cred_st,
-       CAST(NULL AS varchar) vl_aj_creditos_st,
-       CAST(NULL AS varchar) vl_retencao_st,
-       CAST(NULL AS varchar) vl_out_deb_st,
-       CAST(NULL AS varchar) vl_aj_debitos_st,
-       CAST(NULL AS varchar) vl_sld_dev_ant_st,
-       CAST(NULL AS varchar) vl_deducoes_st,
-       CAST(NULL AS varchar) vl_icms_recol_st,
-       CAST(NULL AS varchar) vl_sld_cred_st_transportar,
-       CAST(NULL AS varchar) deb_esp_st
-  FROM dual
- WHERE false
+       CASE WHEN st.com_lancamentos
+                 OR COALESCE(st.saldo_credor_periodo_anterior, 0) <> 0 OR COALESCE(st.valor_devolucao_icms_st, 0) <> 0
+                 OR COALESCE(st.valor_saida, 0) <> 0 OR COALESCE(st.valor_entrada, 0) <> 0
+                 OR COALESCE(st.estorno_credito, 0) <> 0 OR COALESCE(st.estorno_debito, 0) <> 0
+                 OR COALESCE(st.saldo_devedor, 0) <> 0 OR COALESCE(st.deducao, 0) <> 0
+                 OR COALESCE(st.imposto_recolher, 0) <> 0 OR COALESCE(st.saldo_credor_transportar, 0) <> 0
+            THEN '1' ELSE '0' END ind_mov_st,
+       replace(to_char(trunc(COALESCE(st.saldo_credor_periodo_anterior, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,
+       replace(to_char(trunc(COALESCE(st.valor_devolucao_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_devol_st,
+       '0,00' vl_ressarc_st,
+       replace(to_char(trunc(st.outros_creditos, 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_st,
+       '0,00' vl_aj_creditos_st,
+       replace(to_char(trunc(COALESCE(st.valor_saida, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_retencao_st,
+       replace(to_char(trunc(st.outros_debitos, 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_st,
+       '0,00' vl_aj_debitos_st,
+       replace(to_char(trunc(COALESCE(st.saldo_devedor, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_st,
+       replace(to_char(trunc(COALESCE(st.deducao, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_st,
+       replace(to_char(trunc(COALESCE(st.imposto_recolher, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_recol_st,
+       replace(to_char(trunc(COALESCE(st.saldo_credor_transportar, 0), 2), 'FM9999999999999990.00'), '.', ',')
+         vl_sld_cred_st_transportar,
+       '0,00' deb_esp_st,
+       st.id_apuracao_icms_st
+  FROM st

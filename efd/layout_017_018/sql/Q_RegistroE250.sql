@@ -1,13 +1,15 @@
-/* FIXME: the rows of E250 come with the work on its block; until then it returns none. */
+/* The obligation of the ICMS-ST settlement of the state: only an amount to pay is an obligation. */
 SELECT /*PRG# 8819*/ 'E250' reg,
-       CAST(NULL AS varchar) cod_or,
-       CAST(NULL AS varchar) vl_or,
-       CAST(NULL AS varchar) dt_vcto,
-       CAST(NULL AS varchar) cod_rec,
-       CAST(NULL AS varchar) num_proc,
-       CAST(NULL AS varchar) ind_proc,
-       CAST(NULL AS varchar) proc,
-       CAST(NULL AS varchar) txt_compl,
-       CAST(NULL AS varchar) mes_ref
-  FROM dual
- WHERE false
+       COALESCE(o.codigo_obrigacao, ' ') cod_or,
+       replace(to_char(st.imposto_recolher, 'FM9999999999999990.00'), '.', ',') vl_or,
+       COALESCE(to_char(st.data_vencimento_recolher, 'DDMMYYYY'), ' ') dt_vcto,
+       COALESCE(NULLIF(trim(st.codigo_receita_efd), ''), ' ') cod_rec,
+       ' ' num_proc,
+       ' ' ind_proc,
+       ' ' proc,
+       ' ' txt_compl,
+       to_char(a.data_final, 'MMYYYY') mes_ref
+  FROM telva_fis.apuracao_icms_st st
+  JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = st.id_apuracao_icms
+  LEFT JOIN telva_fis.tabela_obrigacao_icms o ON o.id_tabela_obrigacao_icms = st.id_tabela_obrigacao_icms
+ WHERE st.id_apuracao_icms_st = :id_apuracao_icms_st AND st.imposto_recolher > 0

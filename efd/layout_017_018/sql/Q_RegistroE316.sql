@@ -1,13 +1,17 @@
-/* FIXME: the rows of E316 come with the work on its block; until then it returns none. */
+/* The obligations of the DIFAL and FCP: the rows with an amount to pay, per due date
+   and revenue code. */
 SELECT /*PRG# 8819*/ 'E316' reg,
-       CAST(NULL AS varchar) cod_or,
-       CAST(NULL AS varchar) vl_or,
-       CAST(NULL AS varchar) dt_vcto,
-       CAST(NULL AS varchar) cod_rec,
-       CAST(NULL AS varchar) num_proc,
-       CAST(NULL AS varchar) ind_proc,
-       CAST(NULL AS varchar) proc,
-       CAST(NULL AS varchar) txt_compl,
-       CAST(NULL AS varchar) mes_ref
-  FROM dual
- WHERE false
+       '003' cod_or,
+       replace(to_char(trunc(sum(d.imposto_recolher), 2), 'FM9999999999999990.00'), '.', ',') vl_or,
+       COALESCE(to_char(d.data_vencimento_recolher, 'DDMMYYYY'), ' ') dt_vcto,
+       COALESCE(NULLIF(trim(d.codigo_receita_efd), ''), ' ') cod_rec,
+       ' ' num_proc,
+       ' ' ind_proc,
+       ' ' proc,
+       ' ' txt_compl,
+       to_char(a.data_final, 'MMYYYY') mes_ref
+  FROM telva_fis.apuracao_difal d
+  JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = d.id_apuracao_icms
+ WHERE d.id_apuracao_icms = :id_apuracao_icms AND d.uf = :uf AND COALESCE(d.imposto_recolher, 0) <> 0
+ GROUP BY a.data_final, d.data_vencimento_recolher, d.codigo_receita_efd
+ ORDER BY 4, 5

@@ -1,7 +1,5 @@
-/* FIXME: the rows of E500 come with the work on its block; until then it returns none. */
-SELECT /*PRG# 8819*/ 'E500' reg,
-       CAST(NULL AS varchar) ind_apur,
-       CAST(NULL AS varchar) dt_ini,
-       CAST(NULL AS varchar) dt_fin
+/* The monthly IPI settlement period: the dates of the writer. */
+SELECT /*PRG# 8819*/ 'E500' reg, '0' ind_apur,
+       to_char(CAST(:data_inicial AS timestamp), 'DDMMYYYY') dt_ini,
+       to_char(CAST(:data_final AS timestamp), 'DDMMYYYY') dt_fin
   FROM dual
- WHERE false

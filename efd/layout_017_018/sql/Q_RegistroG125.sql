@@ -1,13 +1,18 @@
-/* FIXME: the rows of G125 come with the work on its block; until then it returns none. */
+/* The CIAP movements of the period by good and instalment; every row also carries the two
+   analytic totals of G110: the ICMS of the goods of the initial balance of the period and of those
+   acquired in it (SI, IM), and the sum of the instalments of the period. */
 SELECT /*PRG# 8819*/ 'G125' reg,
-       CAST(NULL AS varchar) cod_ind_bem,
-       CAST(NULL AS varchar) dt_mov,
-       CAST(NULL AS varchar) tipo_mov,
-       CAST(NULL AS varchar) vl_imob_icms_op,
-       CAST(NULL AS varchar) vl_imob_icms_st,
-       CAST(NULL AS varchar) vl_imob_icms_frt,
-       CAST(NULL AS varchar) vl_imob_icms_dif,
-       CAST(NULL AS varchar) num_parc,
-       CAST(NULL AS varchar) vl_parc_pass
-  FROM dual
- WHERE false
+       substr(m.codigo_bem, 1, 15) cod_ind_bem,
+       to_char(m.dt_mov, 'DDMMYYYY') dt_mov,
+       m.tipo_mov,
+       replace(to_char(m.vl_imob_icms_op, 'fm9999999999999990.00'), '.', ',') vl_imob_icms_op,
+       '0,00' vl_imob_icms_st,
+       '0,00' vl_imob_icms_frt,
+       '0,00' vl_imob_icms_dif,
+       lpad(CAST(m.num_parc AS varchar), 3, '0') num_parc,
+       replace(to_char(m.vl_parc_pass, 'fm9999999999999990.00'), '.', ',') vl_parc_pass,
+       m.id_bem,
+       sum(CASE WHEN m.tipo_mov IN ('SI', 'IM') THEN m.vl_imob_icms_op ELSE 0 END) OVER () saldo_in_icms,
+       sum(m.vl_parc_pass) OVER () som_parc
+  FROM telva_fis.efd_ciap_movimentos(:codigo_empresa, :data_inicial, :data_final) m
+ ORDER BY m.codigo_bem, m.num_parc, m.ordem, m.dt_mov

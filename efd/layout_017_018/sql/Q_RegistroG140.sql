@@ -1,12 +1,14 @@
-/* FIXME: the rows of G140 come with the work on its block; until then it returns none. */
+/* The item of the G130 invoice that acquired the good, as 0200 lists it, with the ICMS values
+   of its G125 line. */
 SELECT /*PRG# 8819*/ 'G140' reg,
-       CAST(NULL AS varchar) num_item,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) qtde,
-       CAST(NULL AS varchar) unid,
-       CAST(NULL AS varchar) vl_icms_op_aplicado,
-       CAST(NULL AS varchar) vl_icms_st_aplicado,
-       CAST(NULL AS varchar) vl_icms_frt_aplicado,
-       CAST(NULL AS varchar) vl_icms_dif_aplicado
-  FROM dual
- WHERE false
+       CAST(row_number() OVER (ORDER BY e.id_item_nota) AS varchar) num_item,
+       telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,
+       replace(to_char(trunc(e.quantidade, 3), 'FM9999999999999990.00000'), '.', ',') qtde,
+       COALESCE(NULLIF(trim(e.unidade_medida), ''), ' ') unid,
+       CAST(:vl_imob_icms_op AS varchar) vl_icms_op_aplicado,
+       CAST(:vl_imob_icms_st AS varchar) vl_icms_st_aplicado,
+       CAST(:vl_imob_icms_frt AS varchar) vl_icms_frt_aplicado,
+       CAST(:vl_imob_icms_dif AS varchar) vl_icms_dif_aplicado
+  FROM telva_fis.v_nota_entrada_icms e
+  JOIN telva_fis.bem b ON b.sequencial_item_entrada = e.sequencial_item_entrada
+ WHERE e.id_nota_fiscal = :id_nota_fiscal AND e.id_item_nota = :id_item_nota AND b.id_bem = :id_bem

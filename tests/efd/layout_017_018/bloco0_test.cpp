@@ -114,6 +114,8 @@ protected:
 
 TEST_F(Ciap, WithoutACiapRowBlockZeroHasNoneOfItsRegisters)
 {
+    // The only instalment falls outside the period.
+    exec("UPDATE telva_fis.conta_corrente_ciap SET data_movimento = '2024-02-15'");
     gera();
 
     for (const char* code : {"0300", "0305", "0500", "0600"})
@@ -122,7 +124,7 @@ TEST_F(Ciap, WithoutACiapRowBlockZeroHasNoneOfItsRegisters)
 
 TEST_F(Ciap, WithACiapRowTheGoodsTheirCentreAndAccountAreListed)
 {
-    geraCom({{"Q_RegistroG110", "SELECT 'G110' reg, '01012024' dt_ini FROM dual"}});
+    gera();
 
     EXPECT_EQ(campos("0300", 2), (Strings{"MAQ-1", "MAQ-1-M"}));  // the principal of the moved component too
     EXPECT_EQ(campos("0300", 3), (Strings{"1", "2"}));

@@ -34,13 +34,14 @@ TEST_F(Run018, EveryBlockOpensWithItsMovementAndBlockBIsAlwaysWithoutData)
 {
     gera();
 
+    // Block E always settles the period: E100, E110, the own state in E300/E310 and E500/E520.
     struct Abertura {
         const char* code;
         const char* indicator;
         const char* closing;
     };
     for (const Abertura& a : {Abertura{"B001", "1", "2"}, Abertura{"C001", "1", "2"}, Abertura{"D001", "1", "2"},
-                              Abertura{"E001", "0", "2"}, Abertura{"G001", "1", "2"}, Abertura{"H001", "1", "2"},
+                              Abertura{"E001", "0", "8"}, Abertura{"G001", "1", "2"}, Abertura{"H001", "1", "2"},
                               Abertura{"K001", "1", "2"}, Abertura{"1001", "1", "2"}, Abertura{"9001", "0", ""}}) {
         SCOPED_TRACE(a.code);
         EXPECT_EQ(linha(a.code).field(2), a.indicator);

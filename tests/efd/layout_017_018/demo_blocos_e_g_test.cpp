@@ -1,0 +1,89 @@
+// Blocks E and G of the demo road's EFD file: the month's settlement with its special debit and
+// obligations, ICMS-ST, DIFAL and FCP per state, IPI, and the CIAP of its two goods, with the
+// goods in block 0.
+
+#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/support/demo_data.hpp"
+#include "tests/support/test_database.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace efdtest {
+namespace {
+
+long centavos(const std::string& valor)
+{
+    return std::stol(valor.substr(0, valor.find(','))) * 100 + std::stol(valor.substr(valor.find(',') + 1));
+}
+
+class DemoBlocosEG : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::Connection conn(database.connect());
+        testsupport::applyDemoData(conn);
+        const std::filesystem::path pasta = std::filesystem::path(DEMO_OUT_DIR).concat("-eg");
+        std::filesystem::remove_all(pasta);
+        std::filesystem::create_directories(pasta);
+        const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo()
+                                    + "' --module '" + MODULE_LIBRARY + "' --script demo --out '" + pasta.string()
+                                    + "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+            output.append(buffer, n);
+        ASSERT_EQ(pclose(pipe.release()), 0) << output;
+        lines = readEfd((pasta / "efd.txt").string());
+    }
+
+    long count(const std::string& code) const { return long(withCode(lines, code).size()); }
+    EfdLine one(const std::string& code) const
+    {
+        const auto found = withCode(lines, code);
+        EXPECT_EQ(found.size(), 1u) << code;
+        return found.empty() ? EfdLine{{code}} : found.front();
+    }
+
+    testsupport::TestDatabase database;
+    std::string output;
+    std::vector<EfdLine> lines;
+};
+
+TEST_F(DemoBlocosEG, CarryTheSettlementAndTheCiap)
+{
+    for (const char* code : {"E001", "E100", "E110", "E111", "E112", "E113", "E116", "E200", "E210", "E250", "E300",
+                             "E310", "E316", "E500", "E510", "E520", "G001", "G110", "G125", "G130", "G140", "0300",
+                             "0305", "0600"})
+        EXPECT_GT(count(code), 0) << code;
+
+    // The rate differential of the use-and-consumption purchase is own ICMS: in DEB_ESP with the
+    // funds (64,00 + 510,00 + 100,00) and in its own E116, never in a DIFAL state of its own.
+    EXPECT_EQ(one("E110").field(15), "674,00");
+    for (const auto& line : withCode(lines, "E300"))
+        EXPECT_NE(line.field(2), "MS");
+    long obrigacoes = 0;
+    for (const auto& line : withCode(lines, "E116"))
+        obrigacoes += centavos(line.field(3));
+    EXPECT_EQ(obrigacoes, centavos(one("E110").field(13)) + centavos(one("E110").field(15)));
+
+    // G110 agrees with its G125 lines, and the appropriation with its instalments.
+    const EfdLine g110 = one("G110");
+    EXPECT_EQ(one("G001").field(2), "0");
+    EXPECT_EQ(g110.field(4), "8400,00");
+    EXPECT_EQ(g110.field(5), "175,00");
+    long parcelas = 0;
+    for (const auto& line : withCode(lines, "G125"))
+        parcelas += centavos(line.field(10));
+    EXPECT_EQ(parcelas, centavos(g110.field(5)));
+    const std::string taxa = g110.field(8);  // four decimals
+    const long indice = std::stol(taxa.substr(0, taxa.find(','))) * 10000 + std::stol(taxa.substr(taxa.find(',') + 1));
+    EXPECT_EQ(centavos(g110.field(9)), (parcelas * indice + 5000) / 10000);
+    EXPECT_EQ(count("0300"), 2);
+}
+
+}
+}
