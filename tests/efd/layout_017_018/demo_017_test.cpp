@@ -18,12 +18,13 @@
 namespace efdtest {
 namespace {
 
-const std::filesystem::path Pasta = std::filesystem::path(DEMO_OUT_DIR).parent_path() / "demo-efd017";
-
 class Demo017 : public testing::Test {
 protected:
     void SetUp() override
     {
+        // A folder of each test's own: ctest runs the two at once, and each clears its folder.
+        Pasta = std::filesystem::path(DEMO_OUT_DIR).parent_path() /
+                (std::string("demo-efd017-") + testing::UnitTest::GetInstance()->current_test_info()->name());
         testsupport::Connection conn(database.connect());
         testsupport::applyDemoData(conn);
         std::filesystem::remove_all(Pasta);
@@ -39,6 +40,7 @@ protected:
         conn2 = std::make_unique<testsupport::Connection>(database.connect());
     }
 
+    std::filesystem::path Pasta;
     testsupport::TestDatabase database;
     std::unique_ptr<testsupport::Connection> conn2;
     std::string output;
