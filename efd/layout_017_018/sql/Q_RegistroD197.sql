@@ -43,7 +43,7 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
        AND s.valor_fundersul > 0
     UNION ALL
-    -- CAT 66 adjustments of the observation.
+    -- CAT 66 adjustments of the observation (none in layout 017, whose D197 takes no observation).
     SELECT substr(x.cod_ajuste, 1, 10), COALESCE(NULLIF(x.decricao, ''), ' '), ' ',
            replace(to_char(trunc(sum(COALESCE(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(sum(COALESCE(x.aliquota_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
@@ -53,5 +53,6 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
      WHERE x.id_nota_fiscal = :ID_NOTA_FISCAL
        AND x.id_observacao_livro = :ID_OBSERVACAO_LIVRO
        AND x.tipo_ajuste = 'PC'
+       AND CAST(:leiaute AS varchar) <> '017'
      GROUP BY x.cod_ajuste, x.decricao) a
  ORDER BY a.cod_aj, a.cod_item, a.descr_compl_aj, a.vl_icms

@@ -1,5 +1,6 @@
 // The demo road's files of the layout 017 writer and of the inconsistency report: the June 2023
-// period, computed, closed and written through the settlement window, follows guide 3.1.3; the
+// period, computed, closed and written through the settlement window, follows guide 3.1.3 and
+// carries its freight taken in block D; the
 // report of the demo month's run is a PDF file with the items without NCM.
 
 #include "tests/efd/engine/efd_guide_check.hpp"
@@ -18,12 +19,13 @@
 namespace efdtest {
 namespace {
 
-const std::filesystem::path Pasta = std::filesystem::path(DEMO_OUT_DIR).parent_path() / "demo-efd017";
-
 class Demo017 : public testing::Test {
 protected:
     void SetUp() override
     {
+        // A folder of each test's own: ctest runs the two at once, and each clears its folder.
+        Pasta = std::filesystem::path(DEMO_OUT_DIR).parent_path() /
+                (std::string("demo-efd017-") + testing::UnitTest::GetInstance()->current_test_info()->name());
         testsupport::Connection conn(database.connect());
         testsupport::applyDemoData(conn);
         std::filesystem::remove_all(Pasta);
@@ -39,6 +41,7 @@ protected:
         conn2 = std::make_unique<testsupport::Connection>(database.connect());
     }
 
+    std::filesystem::path Pasta;
     testsupport::TestDatabase database;
     std::unique_ptr<testsupport::Connection> conn2;
     std::string output;
@@ -55,6 +58,15 @@ TEST_F(Demo017, June2023IsClosedAndItsLayout017FileFollowsGuide313)
     EXPECT_EQ(lines.front().field(4), "01062023");
     EXPECT_EQ(lines.front().field(5), "30062023");
     EXPECT_EQ(withCode(lines, "C100").size(), 4u);
+    // The freight taken, with its observation of a CAT 66 adjustment and no D197 for it.
+    ASSERT_EQ(withCode(lines, "D100").size(), 1u) << output;
+    EXPECT_EQ(withCode(lines, "D100").front().field(9), "45987");
+    EXPECT_EQ(withCode(lines, "D001").front().field(2), "0");
+    ASSERT_EQ(withCode(lines, "D195").size(), 1u);
+    EXPECT_NE(withCode(lines, "D195").front().field(3).find("Portaria CAT 66 - junho"), std::string::npos);
+    EXPECT_TRUE(withCode(lines, "D197").empty());
+    EXPECT_EQ(withCode(lines, "E110").front().field(2), "3150,00");
+    EXPECT_EQ(withCode(lines, "G001").front().field(2), "1");
     // Closed through the settlement, and stamped by the generation.
     EXPECT_EQ(testsupport::scalar(conn2->get(), "SELECT count(*) FROM telva_fis.apuracao_icms WHERE data_inicial = '2023-06-01'"
                                           " AND data_fechamento IS NOT NULL AND usuario_geracao_efd IS NOT NULL"),

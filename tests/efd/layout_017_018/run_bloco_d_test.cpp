@@ -1,10 +1,12 @@
 // Block D of layout 018 on small fixtures of the January 2024 settlement: the transport
 // documents by model and situation with their children, the adjustments under their
 // observations, the communication invoices, and the check of the rate differential without
-// an adjustment code.
+// an adjustment code; and what layout 017 writes otherwise (no CAT 66 adjustment).
 
 #include "tests/efd/engine/efd_guide_check.hpp"
 #include "tests/efd/layout_017_018/run_fixture.hpp"
+
+#include "efd/layout_017_018/exportacao_efd312.hpp"
 
 #include <string>
 #include <vector>
@@ -92,6 +94,28 @@ protected:
                 bloco.push_back(line);
         for (const std::string& problem : guideProblems(bloco, loadGuide(EFD_GUIDE_DIR, lines.front().field(2))))
             ADD_FAILURE() << problem;
+    }
+
+    // Transport document 41 taken with two items of rate differential with a code and one
+    // without, an ordinary observation, one with a CAT 66 adjustment and another ordinary one;
+    // document 42 issued with Fundersul.
+    void documentosComAjustes()
+    {
+        exec("UPDATE telva_fis.empresa SET gerar_registro_d197 = 1, cons_dif_aliquota_d197 = 'O' WHERE codigo_empresa = 1");
+        documento(8041, 0, "57", 41);
+        item(8041, 1, "2353", "diferencial_aliquota_icms = 5, base_calculo_icms_diferencial = 100,"
+                              " aliquota_icms_diferencial = 5, valor_icms_diferencial = 5, cod_ajuste_difal = 'MS70000001'");
+        item(8041, 2, "2353", "diferencial_aliquota_icms = 5, valor_icms_diferencial = 5");
+        item(8041, 3, "2353", "diferencial_aliquota_icms = 5, base_calculo_icms_diferencial = 100,"
+                              " aliquota_icms_diferencial = 5, valor_icms_diferencial = 5, cod_ajuste_difal = 'MS70000001'");
+        documento(8042, 1, "57", 42);
+        item(8042, 1, "5353", "valor_fundersul = 3.456");
+        exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+             " (1, 8041, 'Dif. Aliquota no vr de 5,00'), (2, 8041, 'Ajuste CAT 66'), (3, 8041, 'Outra observacao'),"
+             " (4, 8042, 'Recolhimento da contribuição destinada ao FUNDERSUL')");
+        exec("INSERT INTO telva_nfe.nota_fiscal_ajuste (id_nota_fiscal_ajuste, id_nota_fiscal, id_observacao_livro,"
+             " tipo_ajuste, cod_ajuste, decricao, base_calculo_icms, aliquota_icms, valor_icms, outros_valores)"
+             " VALUES (1, 8041, 2, 'PC', 'MS50000001', 'CAT 66', 100, 12, 12, 0)");
     }
 
     static std::string codigos(const std::vector<EfdLine>& lines)
@@ -227,21 +251,7 @@ TEST_F(BlocoD, EachFreightRecordsInvoicesFollowItsOwnD160)
 
 TEST_F(BlocoD, DocumentAdjustmentsFollowTheFirstObservationAndCat66ItsOwn)
 {
-    exec("UPDATE telva_fis.empresa SET gerar_registro_d197 = 1, cons_dif_aliquota_d197 = 'O' WHERE codigo_empresa = 1");
-    documento(8041, 0, "57", 41);
-    item(8041, 1, "2353", "diferencial_aliquota_icms = 5, base_calculo_icms_diferencial = 100,"
-                          " aliquota_icms_diferencial = 5, valor_icms_diferencial = 5, cod_ajuste_difal = 'MS70000001'");
-    item(8041, 2, "2353", "diferencial_aliquota_icms = 5, valor_icms_diferencial = 5");
-    item(8041, 3, "2353", "diferencial_aliquota_icms = 5, base_calculo_icms_diferencial = 100,"
-                          " aliquota_icms_diferencial = 5, valor_icms_diferencial = 5, cod_ajuste_difal = 'MS70000001'");
-    documento(8042, 1, "57", 42);
-    item(8042, 1, "5353", "valor_fundersul = 3.456");
-    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
-         " (1, 8041, 'Dif. Aliquota no vr de 5,00'), (2, 8041, 'Ajuste CAT 66'), (3, 8041, 'Outra observacao'),"
-         " (4, 8042, 'Recolhimento da contribuição destinada ao FUNDERSUL')");
-    exec("INSERT INTO telva_nfe.nota_fiscal_ajuste (id_nota_fiscal_ajuste, id_nota_fiscal, id_observacao_livro,"
-         " tipo_ajuste, cod_ajuste, decricao, base_calculo_icms, aliquota_icms, valor_icms, outros_valores)"
-         " VALUES (1, 8041, 2, 'PC', 'MS50000001', 'CAT 66', 100, 12, 12, 0)");
+    documentosComAjustes();
 
     gera();
 
@@ -348,6 +358,34 @@ TEST_F(BlocoD, CarrierAndUnitOfAServiceTakenAreInBlockZero)
     const auto participantes = withCode(linhas(), "0150");
     ASSERT_EQ(participantes.size(), 1u);
     EXPECT_EQ(participantes.front().field(2), "600");
+}
+
+// Layout 017 knows no CAT 66 adjustment: the observation that carries one is an ordinary
+// observation of the document, and D197 lists only the document's own adjustments.
+TEST_F(BlocoD, Layout017WritesTheCat66ObservationWithoutItsAdjustment)
+{
+    documentosComAjustes();
+    efd::TF_ExportacaoEFD312 janela(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024), data(31, 1, 2024), arquivo,
+                                    db::Variant::null());
+    janela.DataVigenciaBlocoK = [] { return db::DateTime(); };
+    janela.show();
+    processa();
+
+    janela.executaGeracao();
+
+    ASSERT_EQ(linha("0000").field(2), "017");
+    std::vector<Campos> observacoes;
+    for (const EfdLine& line : doDocumento("41"))
+        if (line.code() == "D195" || line.code() == "D197")
+            observacoes.push_back(line.fields);
+    EXPECT_EQ(observacoes, (std::vector<Campos>{
+                               {"D195", "000001", "Dif. Aliquota no vr de 5,00"},
+                               {"D197", "MS70000001", "", "FRETE", "100,00", "5,00", "0,00", "5,00"},
+                               {"D197", "MS70000001", "", "FRETE", "100,00", "5,00", "0,00", "5,00"},
+                               {"D195", "000002", "Ajuste CAT 66"},
+                               {"D195", "000003", "Outra observacao"}}));
+    EXPECT_EQ(codigos(doDocumento("42")), "D100 D190 D195 D197");
+    expectBlockDFollowsTheGuide();
 }
 
 }
