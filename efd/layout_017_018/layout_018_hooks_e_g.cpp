@@ -52,11 +52,11 @@ void addBlocosEG(engine::Hooks& hooks)
     hooks.rows["ParticipantesItensBlocosEG"] = [](RunContext& run, const db::ResultRow& row) {
         const db::ResultField entidade = row.fieldByName("id_entidade");
         // The scratch-list routine binds a whole double as an integer (it has no 64-bit kind).
-        if (!entidade.isNull() && entidade.asFloat() > 0)
+        if (!entidade.isNull() && entidade.asLargeInt() > 0)
             run.gravaClausulaIn(ChaveParticipantes, db::Variant(entidade.asFloat()));
         const db::ResultField material = row.fieldByName("codigo_material");
         if (!material.isNull())
-            run.incluirClausulaIn(ChaveMateriais, material.asString(), static_cast<std::int64_t>(material.asFloat()));
+            run.incluirClausulaIn(ChaveMateriais, material.asString(), material.asLargeInt());
         else if (const std::string produto = text(row, "codigo_produto"); !produto.empty())
             run.gravaClausulaIn(ChaveProdutos, db::Variant(produto));
         if (const std::string unidade = text(row, "unidade"); !unidade.empty())
