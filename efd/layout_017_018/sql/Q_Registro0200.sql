@@ -37,6 +37,24 @@ WITH itens AS (
   -- The items of the exports of register 1105.
   SELECT telva_fis.efd_codigo_item(x.codigo_material, x.codigo_produto), x.codigo_material, NULL, NULL, NULL
     FROM telva_fis.efd_exportacoes_1100(:codigo_empresa, :data_inicial, :data_final, :id_apuracao_icms) x
+  UNION
+  -- The items C197 names: rate differential of entries and Fundersul of exits of C100 invoices with a book observation.
+  SELECT telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto), v.codigo_material,
+         NULLIF(regexp_replace(COALESCE(v.ncm, ''), '[^0-9]', '', 'g'), ''), NULLIF(trim(v.unidade_medida), ''), v.descricao
+    FROM telva_nfe.v_item_nota_fiscal v
+    JOIN telva_fis.empresa emp ON emp.codigo_empresa = v.codigo_empresa
+    LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = v.categoria
+   WHERE v.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+     AND v.registro_efd = 'C100'
+     AND EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = v.id_nota_fiscal AND o.descricao IS NOT NULL)
+     AND ((v.tipo_documento = 0 AND emp.gerar_registro_c197 = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
+           AND v.diferencial_aliquota_icms > 0
+           AND COALESCE(NULLIF(v.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
+           AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
+           AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+          OR (v.tipo_documento = 1 AND v.valor_fundersul > 0 AND v.data_emissao >= TIMESTAMP '2019-03-01'
+              AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+              AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
 ),
 um AS (
   SELECT i.cod_item, max(i.codigo_material) codigo_material, max(i.ncm_documento) ncm_documento,
