@@ -17,7 +17,7 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
     -- Rate differential of entry items.
     SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10) cod_aj,
            ' ' descr_compl_aj,
-           COALESCE(NULLIF(e.codigo_produto, ''), 'M' || CAST(e.codigo_material AS varchar)) cod_item,
+           telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,  -- as 0200 lists it
            replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
            replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
            CASE WHEN emp.cons_dif_aliquota_c197 = 'I'
@@ -37,7 +37,7 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND e.da_nota
     UNION
     -- Fundersul of exit items.
-    SELECT 'MS70000002', ' ', COALESCE(NULLIF(s.codigo_produto, ''), 'M' || CAST(s.codigo_material AS varchar)),
+    SELECT 'MS70000002', ' ', telva_fis.efd_codigo_item(s.codigo_material, s.codigo_produto),
            '0,00', '0,00', replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
       FROM itens s
      WHERE s.tipo_documento = 1
