@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,16 @@ Recorte recorte()
             r.blocks.push_back(block);
     // The nodes up to the end of block C (the checks and passes of the start included), less
     // block B and those that need the window.
+    // A node left out takes its children with it.
+    std::set<std::string, std::less<>> leftOut;
     for (const Node& node : inteiro.tree) {
         if (node.code == "D100")
             break;
-        if (node.code.front() != 'B' && node.beforeOpen.empty() && node.sql.empty())
+        const bool orphan = !node.parent.empty() && leftOut.count(node.parent) > 0;
+        if (node.code.front() != 'B' && node.beforeOpen.empty() && node.sql.empty() && !orphan)
             r.tree.push_back(node);
+        else
+            leftOut.emplace(node.code);
     }
     r.layout = inteiro;
     return r;

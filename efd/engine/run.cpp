@@ -95,6 +95,8 @@ void Run::execute(const std::string& path)
     std::optional<db::Transaction> transaction;
     try {
         transaction.emplace(m_database);
+        if (transaction->owner())
+            tuneTransaction();
         output.emplace(path);
         m_context.m_file = &output->file();
         writeFile();
@@ -134,6 +136,18 @@ void Run::execute(const std::string& path)
             ui::dialogs().messageDlg(qt(MensagemErro), ui::MessageKind::Information, ui::MessageButton::Ok);
         throw;
     }
+}
+
+// A month of documents sorts and groups far more than the server's default memory holds, and
+// the batch statements, run again and again with another array of keys, gain nothing from
+// being planned afresh for each array: the first executions of a custom plan cost more than
+// the rows they fetch. SET LOCAL ends with the run's own transaction, so the connection's
+// settings stay as they were for the work after it; inside a transaction opened by someone
+// else the run leaves them alone.
+void Run::tuneTransaction()
+{
+    m_database.execute("SET LOCAL work_mem = '128MB'");
+    m_database.execute("SET LOCAL plan_cache_mode = force_generic_plan");
 }
 
 void Run::failed()

@@ -122,6 +122,7 @@ private:
     template <class Source>
     bool handleRows(int index, NodeState& state, Source& rows);
     void writeRow(const db::ResultRow& row, int columns, Line form);
+    void tuneTransaction();
     void failed();
     [[noreturn]] void raiseFor(int index, const std::exception& error);
 

@@ -299,5 +299,34 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"Never", true, Count::Never, ""}),
     [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.label); });
 
+
+// The run's memory and plan settings hold inside its own transaction and end with it; a run
+// inside a transaction opened by its caller leaves the connection's settings alone.
+TEST_F(EngineTest, RunSettingsEndWithItsOwnTransaction)
+{
+    const std::map<std::string, std::string, std::less<>> settings = {
+        {"Q_D100", "SELECT 'D100' reg, current_setting('work_mem') || ' ' || current_setting('plan_cache_mode') s"}};
+    const std::string before = scalar("SELECT current_setting('work_mem') || ' ' || current_setting('plan_cache_mode')");
+    ASSERT_NE(before, "128MB force_generic_plan");
+
+    run(Small, smallHooks(), settings);
+    bool seen = false;
+    for (const auto& line : lines())
+        if (line.fields.at(0) == "D100") {
+            EXPECT_EQ(line.fields.at(1), "128MB force_generic_plan");
+            seen = true;
+        }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(scalar("SELECT current_setting('work_mem') || ' ' || current_setting('plan_cache_mode')"), before);
+
+    Database1.startTransaction();
+    run(Small, smallHooks(), settings);
+    EXPECT_EQ(scalar("SELECT current_setting('work_mem') || ' ' || current_setting('plan_cache_mode')"), before);
+    Database1.rollback();
+    for (const auto& line : lines())
+        if (line.fields.at(0) == "D100")
+            EXPECT_EQ(line.fields.at(1), before);
+}
+
 }
 }
