@@ -48,21 +48,26 @@ TEST(QtDialogService, SaveDialogLeavesTheOverwriteQuestionToTheModule)
     file.close();
 
     bool asked = false;
-    QTimer::singleShot(50, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        // A question of the dialog's own would come up modally now: note it and give up.
-        QTimer::singleShot(50, [&, dialog] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                asked = true;
-                box->done(QMessageBox::No);
-                dialog->reject();
-            }
-        });
-        dialog->selectFile(existing);
-        static_cast<QDialog*>(dialog)->accept();  // the dialog's own OK, overwrite check included
+    // Looks at the modal window every 50 ms until the dialog is gone: on a busy machine the
+    // dialog may not be up at the first look, or may take an early OK before its own loop runs.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            // A question of the dialog's own: note it and give up.
+            asked = true;
+            box->done(QMessageBox::No);
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && asked) {
+            dialog->reject();
+        } else if (dialog) {
+            // A dialog whose name field has the focus keeps the field's text on selectFile.
+            if (QWidget* focused = dialog->focusWidget())
+                focused->clearFocus();
+            dialog->selectFile(existing);
+            static_cast<QDialog*>(dialog)->accept();  // the dialog's own OK, overwrite check included
+        }
     });
+    answer.start(50);
     ui::QtDialogService service;
     const QString chosen = service.saveFileName("Salvar em", "Arquivo Texto (*.txt)|*.TXT", "TXT", folder.path());
     EXPECT_FALSE(asked);
