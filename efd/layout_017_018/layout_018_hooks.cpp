@@ -35,11 +35,11 @@ int flag(const RunContext& run, std::string_view name)
     return value.isNull() ? 0 : value.toInt();
 }
 
-// A key or flag of the row, whole, whether the column is numeric or text (asFloat reads both).
+// A key or flag of the row, whole, whether the column is an integer, a NUMERIC or a text.
 std::int64_t number(const db::ResultRow& row, std::string_view column)
 {
     const db::ResultField field = row.fieldByName(column);
-    return field.isNull() ? 0 : static_cast<std::int64_t>(field.asFloat());
+    return field.isNull() ? 0 : field.asLargeInt();
 }
 
 // Money stays decimal: the server's NUMERIC read into a Currency, never through double.
