@@ -6,8 +6,8 @@
 #include "platform/db/query.hpp"
 #include "platform/db/transaction.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
+#include "settlement/recolhimento_apuracao.hpp"
 #include "shell/module_error.hpp"
-#include "shell/text_replace.hpp"
 
 #include <utility>
 #include <vector>
@@ -41,55 +41,6 @@ void abreResumo(db::Query& resumo, const LinhaApuracao& linha)
     resumo.paramByName("CODIGO_EMPRESA").setAsInteger(linha.codigoEmpresa);
     resumo.paramByName("ID_APURACAO").setAsInteger(linha.idApuracao);
     resumo.open();
-}
-
-bool acimaDeZero(const db::Field& valor)
-{
-    return valor.asCurrency() > db::Currency();
-}
-
-// The payment data of every state row with an amount to pay: obligation, revenue code and due
-// date, or the refusal naming the tax and the state.
-void exigeRecolhimentoPorEstado(db::Database& base, const char* consulta, int idApuracao, const char* valor,
-                                const std::string& imposto)
-{
-    db::Query resumo(base);
-    resumo.setSql(sql::texto(consulta));
-    resumo.paramByName("p_id_apuracao_icms").setAsInteger(idApuracao);
-    resumo.open();
-    for (; !resumo.eof(); resumo.next()) {
-        if (!acimaDeZero(resumo.fieldByName(valor)))
-            continue;
-        const std::string uf = " (" + resumo.fieldByName("uf").asString() + ").";
-        if (resumo.fieldByName("id_tabela_obrigacao_icms").asLargeInt() == 0)
-            recusa("Operação não permitida! Por favor informe o Código Obrigação para o " + imposto + uf);
-        if (shell::Trim(resumo.fieldByName("codigo_receita_efd").asString()).empty())
-            recusa("Operação não permitida! Por favor informe o Código Receita para o " + imposto + uf);
-        if (resumo.fieldByName("data_vencimento_recolher").asDateTime().days() == 0)
-            recusa("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento para o " + imposto +
-                   uf);
-    }
-}
-
-// The summary's totals into each state row of the settlement.
-void gravaTotais(db::Database& base, const char* resumoSql, const char* gravaSql, const char* chave,
-                 std::initializer_list<const char*> colunas, int idApuracao)
-{
-    db::Query resumo(base);
-    resumo.setSql(sql::texto(resumoSql));
-    resumo.paramByName("p_id_apuracao_icms").setAsInteger(idApuracao);
-    resumo.open();
-    db::Transaction transacao(base);
-    // One statement for every row; each row sets all of its values again.
-    db::Query grava(base);
-    grava.setSql(sql::texto(gravaSql));
-    for (; !resumo.eof(); resumo.next()) {
-        for (const char* coluna : colunas)
-            grava.paramByName(coluna).setFromField(resumo.fieldByName(coluna));
-        grava.paramByName("chave").setAsInteger(resumo.fieldByName(chave).asInteger());
-        grava.execSql();
-    }
-    transacao.commit();
 }
 
 void carimbaParciais(db::Database& base, const char* consulta, const LinhaApuracao& linha, const Carimbo& carimbo)
@@ -153,15 +104,7 @@ void verificaFechamento(db::Database& base, const LinhaApuracao& linha)
                "fechados após a apuração atual.");
     db::Query resumo(base);
     abreResumo(resumo, linha);
-    if (acimaDeZero(resumo.fieldByName("imposto_recolher_icms"))) {
-        if (linha.idTabelaObrigacaoIcms == 0)
-            recusa("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio.");
-        if (shell::Trim(linha.codigoReceitaEfd).empty())
-            recusa("Operação não permitida! Por favor informe o Código Receita para o ICMS Próprio.");
-        if (linha.dataVencimentoRecolher.days() == 0)
-            recusa("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento para o ICMS "
-                   "Próprio.");
-    }
+    exigeRecolhimentoIcmsProprio(resumo.fieldByName("imposto_recolher_icms"), linha);
     exigeRecolhimentoPorEstado(base, "Q_ResumoIcmsST", linha.idApuracao, "imposto_recolher_icms", "ICMS ST");
     exigeRecolhimentoPorEstado(base, "Q_ResumoDIFAL", linha.idApuracao, "imposto_recolher", "DIFAL");
     exigeRecolhimentoPorEstado(base, "Q_ResumoFCP", linha.idApuracao, "imposto_recolher", "FCP");
@@ -169,20 +112,22 @@ void verificaFechamento(db::Database& base, const LinhaApuracao& linha)
 
 void gravaTotaisIcmsST(db::Database& base, int idApuracao)
 {
-    gravaTotais(base, "Q_ResumoIcmsST", "GravaAtualizaApuracaoIcmsST", "id_apuracao_icms_st",
-                {"total_debito_imposto_icms", "outros_debitos_icms", "total_credito_imposto_icms", "outros_credito_icms",
-                 "estornos_credito_icms", "estornos_debito_icms", "saldo_devedor_icms", "imposto_recolher_icms",
-                 "saldocr_trans_seguinte_icms", "deducao_icms"},
-                idApuracao);
+    gravaTotaisPorEstado(base, "Q_ResumoIcmsST", "GravaAtualizaApuracaoIcmsST", "id_apuracao_icms_st",
+                         {"total_debito_imposto_icms", "outros_debitos_icms", "total_credito_imposto_icms",
+                          "outros_credito_icms", "estornos_credito_icms", "estornos_debito_icms",
+                          "saldo_devedor_icms", "imposto_recolher_icms", "saldocr_trans_seguinte_icms",
+                          "deducao_icms"},
+                         idApuracao);
 }
 
 void gravaTotaisDifal(db::Database& base, int idApuracao)
 {
-    gravaTotais(base, "Q_ResumoDIFAL", "GravaAtualizaApuracaoDIFAL", "id_apuracao_difal",
-                {"total_debito_imposto_difal", "outros_debitos_difal", "total_credito_imposto_difal",
-                 "outros_credito_difal", "estornos_credito_difal", "estornos_debito_difal", "saldo_devedor_difal",
-                 "imposto_recolher_difal", "saldocr_trans_seguinte_difal", "deducao_difal", "devolucao_difal"},
-                idApuracao);
+    gravaTotaisPorEstado(base, "Q_ResumoDIFAL", "GravaAtualizaApuracaoDIFAL", "id_apuracao_difal",
+                         {"total_debito_imposto_difal", "outros_debitos_difal", "total_credito_imposto_difal",
+                          "outros_credito_difal", "estornos_credito_difal", "estornos_debito_difal",
+                          "saldo_devedor_difal", "imposto_recolher_difal", "saldocr_trans_seguinte_difal",
+                          "deducao_difal", "devolucao_difal"},
+                         idApuracao);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/db/query.hpp"
 #include "platform/db/transaction.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
+#include "settlement/recolhimento_apuracao.hpp"
 #include "shell/module_error.hpp"
 #include "shell/text_replace.hpp"
 
@@ -17,11 +18,6 @@ namespace {
 [[noreturn]] void recusa(const std::string& text)
 {
     throw shell::Erro(text);
-}
-
-bool acimaDeZero(const db::Field& campo)
-{
-    return !campo.isNull() && campo.asCurrency() > db::Currency();
 }
 
 bool sobrepoeOutraParcial(db::Database& base, const LinhaApuracao& parcial)
@@ -37,44 +33,6 @@ bool sobrepoeOutraParcial(db::Database& base, const LinhaApuracao& parcial)
 }
 
 constexpr char MsgSobreposta[] = "Já existe Apuração Parcial para o Período Informado! Por favor, verifique!";
-
-void exigeRecolhimento(db::Database& base, const char* consulta, int idParcial, const char* valor,
-                       const std::string& imposto)
-{
-    db::Query resumo(base);
-    resumo.setSql(sql::texto(consulta));
-    resumo.paramByName("p_id_apuracao_icms").setAsInteger(idParcial);
-    resumo.open();
-    for (; !resumo.eof(); resumo.next()) {
-        if (!acimaDeZero(resumo.fieldByName(valor)))
-            continue;
-        const std::string uf = " (" + resumo.fieldByName("uf").asString() + ").";
-        if (resumo.fieldByName("id_tabela_obrigacao_icms").asLargeInt() == 0)
-            recusa("Operação não permitida! Por favor informe o Código Obrigação para o " + imposto + uf);
-        if (shell::Trim(resumo.fieldByName("codigo_receita_efd").asString()).empty())
-            recusa("Operação não permitida! Por favor informe o Código Receita para o " + imposto + uf);
-        if (resumo.fieldByName("data_vencimento_recolher").asDateTime().days() == 0)
-            recusa("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento para o " + imposto +
-                   uf);
-    }
-}
-
-void gravaTotaisEstado(db::Database& base, const char* resumoSql, const char* gravaSql, const char* chave,
-                       std::initializer_list<const char*> colunas, int idParcial)
-{
-    db::Query resumo(base);
-    resumo.setSql(sql::texto(resumoSql));
-    resumo.paramByName("p_id_apuracao_icms").setAsInteger(idParcial);
-    resumo.open();
-    db::Query grava(base);
-    grava.setSql(sql::texto(gravaSql));
-    for (; !resumo.eof(); resumo.next()) {
-        for (const char* coluna : colunas)
-            grava.paramByName(coluna).setFromField(resumo.fieldByName(coluna));
-        grava.paramByName("chave").setAsInteger(resumo.fieldByName(chave).asInteger());
-        grava.execSql();
-    }
-}
 
 }
 
@@ -244,17 +202,9 @@ void verificaRecolhimentoParcial(db::Database& base, const LinhaApuracao& princi
     db::Query resumo(base);
     abreResumoParcial(resumo, parcial.dataInicial, parcial.dataFinal, parcial.codigoEmpresa, parcial.idApuracao,
                       principal.idApuracao);
-    if (acimaDeZero(resumo.fieldByName("imposto_recolher_icms"))) {
-        if (parcial.idTabelaObrigacaoIcms == 0)
-            recusa("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio.");
-        if (shell::Trim(parcial.codigoReceitaEfd).empty())
-            recusa("Operação não permitida! Por favor informe o Código Receita para o ICMS Próprio.");
-        if (parcial.dataVencimentoRecolher.days() == 0)
-            recusa("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento para o ICMS "
-                   "Próprio.");
-    }
-    exigeRecolhimento(base, "ParcialResumoIcmsST", parcial.idApuracao, "imposto_recolher_icms", "ICMS ST");
-    exigeRecolhimento(base, "ParcialResumoDIFAL", parcial.idApuracao, "imposto_recolher_difal", "DIFAL");
+    exigeRecolhimentoIcmsProprio(resumo.fieldByName("imposto_recolher_icms"), parcial);
+    exigeRecolhimentoPorEstado(base, "ParcialResumoIcmsST", parcial.idApuracao, "imposto_recolher_icms", "ICMS ST");
+    exigeRecolhimentoPorEstado(base, "ParcialResumoDIFAL", parcial.idApuracao, "imposto_recolher_difal", "DIFAL");
 }
 
 void gravaTotaisParcial(db::Database& base, const LinhaApuracao& parcial)
@@ -276,17 +226,19 @@ void gravaTotaisParcial(db::Database& base, const LinhaApuracao& parcial)
     grava.execSql();
     gravaApuracaoIpiParcial(base, parcial, idPrincipal,
                             parcial.dataApuracao.isNull() ? db::DateTime() : parcial.dataApuracao.toDateTime());
-    gravaTotaisEstado(base, "ParcialResumoIcmsST", "GravaAtualizaApuracaoIcmsST", "id_apuracao_icms_st",
-                      {"total_debito_imposto_icms", "outros_debitos_icms", "total_credito_imposto_icms",
-                       "outros_credito_icms", "estornos_credito_icms", "estornos_debito_icms", "saldo_devedor_icms",
-                       "imposto_recolher_icms", "saldocr_trans_seguinte_icms", "deducao_icms"},
-                      parcial.idApuracao);
-    gravaTotaisEstado(base, "ParcialResumoDIFAL", "ParcialGravaTotaisDIFAL", "id_apuracao_difal",
-                      {"total_debito_imposto_difal", "outros_debitos_difal", "total_credito_imposto_difal",
-                       "outros_credito_difal", "estornos_credito_difal", "estornos_debito_difal", "saldo_devedor_difal",
-                       "imposto_recolher_difal", "saldocr_trans_seguinte_difal", "deducao_difal", "devolucao_difal",
-                       "id_tabela_obrigacao_icms", "codigo_receita_efd", "data_vencimento_recolher"},
-                      parcial.idApuracao);
+    gravaTotaisPorEstado(base, "ParcialResumoIcmsST", "GravaAtualizaApuracaoIcmsST", "id_apuracao_icms_st",
+                         {"total_debito_imposto_icms", "outros_debitos_icms", "total_credito_imposto_icms",
+                          "outros_credito_icms", "estornos_credito_icms", "estornos_debito_icms",
+                          "saldo_devedor_icms", "imposto_recolher_icms", "saldocr_trans_seguinte_icms",
+                          "deducao_icms"},
+                         parcial.idApuracao);
+    gravaTotaisPorEstado(base, "ParcialResumoDIFAL", "ParcialGravaTotaisDIFAL", "id_apuracao_difal",
+                         {"total_debito_imposto_difal", "outros_debitos_difal", "total_credito_imposto_difal",
+                          "outros_credito_difal", "estornos_credito_difal", "estornos_debito_difal",
+                          "saldo_devedor_difal", "imposto_recolher_difal", "saldocr_trans_seguinte_difal",
+                          "deducao_difal", "devolucao_difal", "id_tabela_obrigacao_icms", "codigo_receita_efd",
+                          "data_vencimento_recolher"},
+                         parcial.idApuracao);
     transacao.commit();
 }
 
