@@ -6,9 +6,9 @@
 #include "platform/db/query.hpp"
 #include "platform/db/transaction.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
+#include "settlement/recolhimento_apuracao.hpp"
 #include "shell/module_error.hpp"
 
-#include <cmath>
 
 namespace settlement::apuracao {
 
@@ -125,28 +125,7 @@ void gravaApuracaoIpi(db::Database& base, int idApuracao, const db::DateTime& da
     resumo.paramByName("ID_APURACAO").setAsInteger(idApuracao);
     resumo.open();
 
-    db::Query grava(base);
-    grava.setSql(sql::texto("GravaAtualizaApuracaoIPI"));
-    auto doResumo = [&](const char* param, const char* coluna) {
-        grava.paramByName(param).setFromField(resumo.fieldByName(coluna));
-    };
-    grava.paramByName("ID_APURACAO_IPI").setAsInteger(idApuracao);
-    doResumo("ESTORNO_CREDITO", "estornos_credito_ipi");
-    doResumo("ESTORNO_DEBITO", "estornos_debito_ipi");
-    doResumo("SALDO_CREDOR_PERIODO_ANTERIOR", "saldo_credor_ipi");
-    doResumo("DEDUCAO", "deducao_ipi");
-    // Negative when the deductions exceed the balance: the summary's rule, kept as it is.
-    doResumo("IMPOSTO_RECOLHER", "imposto_recolher_ipi");
-    doResumo("SALDO_CREDOR_TRANSPORTAR", "saldocr_trans_seguinte_ipi");
-    doResumo("VALOR_SAIDA", "valor_imposto_ipi_debito");
-    doResumo("VALOR_ENTRADA", "valor_imposto_ipi_credito");
-    doResumo("SALDO_DEVEDOR", "saldo_devedor_ipi");
-    doResumo("TOTAL_DEBITO", "total_debito_imposto_ipi");
-    doResumo("TOTAL_CREDITO", "total_credito_imposto_ipi");
-    grava.paramByName("DATA_APURACAO").setAsDateTime(db::DateTime(std::floor(dataApuracao.days())));
-    db::Transaction transacao(base);
-    grava.execSql();
-    transacao.commit();
+    gravaIpiDoResumo(base, resumo, idApuracao, dataApuracao);
 }
 
 QString avisoParametrosDifal(db::Database& base, int idApuracao)

@@ -9,7 +9,6 @@
 #include "shell/module_error.hpp"
 #include "shell/text_replace.hpp"
 
-#include <cmath>
 
 namespace settlement::apuracao {
 
@@ -140,28 +139,7 @@ void gravaApuracaoIpiParcial(db::Database& base, const LinhaApuracao& parcial, i
     db::Query resumo(base);
     abreResumoParcial(resumo, parcial.dataInicial, parcial.dataFinal, parcial.codigoEmpresa, parcial.idApuracao,
                       idPrincipal);
-    db::Query grava(base);
-    grava.setSql(sql::texto("GravaAtualizaApuracaoIPI"));
-    auto doResumo = [&](const char* param, const char* coluna) {
-        grava.paramByName(param).setFromField(resumo.fieldByName(coluna));
-    };
-    grava.paramByName("ID_APURACAO_IPI").setAsInteger(parcial.idApuracao);
-    doResumo("ESTORNO_CREDITO", "estornos_credito_ipi");
-    doResumo("ESTORNO_DEBITO", "estornos_debito_ipi");
-    doResumo("SALDO_CREDOR_PERIODO_ANTERIOR", "saldo_credor_ipi");
-    doResumo("DEDUCAO", "deducao_ipi");
-    // Negative when the deductions exceed the balance, as the summary shows it.
-    doResumo("IMPOSTO_RECOLHER", "imposto_recolher_ipi");
-    doResumo("SALDO_CREDOR_TRANSPORTAR", "saldocr_trans_seguinte_ipi");
-    doResumo("VALOR_SAIDA", "valor_imposto_ipi_debito");
-    doResumo("VALOR_ENTRADA", "valor_imposto_ipi_credito");
-    doResumo("SALDO_DEVEDOR", "saldo_devedor_ipi");
-    doResumo("TOTAL_DEBITO", "total_debito_imposto_ipi");
-    doResumo("TOTAL_CREDITO", "total_credito_imposto_ipi");
-    grava.paramByName("DATA_APURACAO").setAsDateTime(db::DateTime(std::floor(dataApuracao.days())));
-    db::Transaction transacao(base);
-    grava.execSql();
-    transacao.commit();
+    gravaIpiDoResumo(base, resumo, parcial.idApuracao, dataApuracao);
 }
 
 Carimbo apuraParcial(db::Database& base, const LinhaApuracao& principal, const LinhaApuracao& parcial,

@@ -8,6 +8,8 @@
 #include "shell/module_error.hpp"
 #include "shell/text_replace.hpp"
 
+#include <cmath>
+
 namespace settlement::apuracao {
 
 namespace {
@@ -75,6 +77,32 @@ void gravaTotaisPorEstado(db::Database& base, const char* resumoSql, const char*
         grava.paramByName("chave").setAsInteger(resumo.fieldByName(chave).asInteger());
         grava.execSql();
     }
+    transacao.commit();
+}
+
+void gravaIpiDoResumo(db::Database& base, db::Query& resumo, int idApuracao, const db::DateTime& dataApuracao)
+{
+    db::Query grava(base);
+    grava.setSql(sql::texto("GravaAtualizaApuracaoIPI"));
+    auto doResumo = [&](const char* param, const char* coluna) {
+        grava.paramByName(param).setFromField(resumo.fieldByName(coluna));
+    };
+    grava.paramByName("ID_APURACAO_IPI").setAsInteger(idApuracao);
+    doResumo("ESTORNO_CREDITO", "estornos_credito_ipi");
+    doResumo("ESTORNO_DEBITO", "estornos_debito_ipi");
+    doResumo("SALDO_CREDOR_PERIODO_ANTERIOR", "saldo_credor_ipi");
+    doResumo("DEDUCAO", "deducao_ipi");
+    // Negative when the deductions exceed the balance: the summary's rule, kept as it is.
+    doResumo("IMPOSTO_RECOLHER", "imposto_recolher_ipi");
+    doResumo("SALDO_CREDOR_TRANSPORTAR", "saldocr_trans_seguinte_ipi");
+    doResumo("VALOR_SAIDA", "valor_imposto_ipi_debito");
+    doResumo("VALOR_ENTRADA", "valor_imposto_ipi_credito");
+    doResumo("SALDO_DEVEDOR", "saldo_devedor_ipi");
+    doResumo("TOTAL_DEBITO", "total_debito_imposto_ipi");
+    doResumo("TOTAL_CREDITO", "total_credito_imposto_ipi");
+    grava.paramByName("DATA_APURACAO").setAsDateTime(db::DateTime(std::floor(dataApuracao.days())));
+    db::Transaction transacao(base);
+    grava.execSql();
     transacao.commit();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the closing of a settlement and the computation of a partial settlement share: the
-// payment data that an amount to pay needs before the period closes, and the totals of each
-// state row written back from its summary. Refusals are shell::Erro with the text the user
+// What a settlement and a partial settlement share: the payment data that an amount to pay
+// needs before the period closes, and the totals written back from the summary (each state
+// row, the IPI row). Refusals are shell::Erro with the text the user
 // reads; database errors propagate.
 
 #include "settlement/apuracao_periodo.hpp"
@@ -11,7 +11,9 @@
 #include <string>
 
 namespace db {
+class DateTime;
 class Field;
+class Query;
 }
 
 namespace settlement::apuracao {
@@ -31,5 +33,9 @@ void exigeRecolhimentoPorEstado(db::Database& base, const char* consulta, int id
 // summary column `chave`; all rows in one transaction (joined when the caller holds one).
 void gravaTotaisPorEstado(db::Database& base, const char* resumoSql, const char* gravaSql, const char* chave,
                           std::initializer_list<const char*> colunas, int idApuracao);
+
+// The IPI row of settlement `idApuracao` from its open summary `resumo`, dated on the day of
+// `dataApuracao`.
+void gravaIpiDoResumo(db::Database& base, db::Query& resumo, int idApuracao, const db::DateTime& dataApuracao);
 
 }
