@@ -242,11 +242,18 @@ void addPasses(engine::Hooks& hooks)
             run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
     };
     hooks.rows["ItemBlocoK"] = itemBlocoK;
+    // Both sides of a reclassification: products by their code, materials without product
+    // (the cattle moves) by their material code, which 0200 turns into the item code.
     hooks.rows["ItensK220"] = [](RunContext& run, const db::ResultRow& row) {
+        const bool materiais = text(row, "tipo_material") == "M";
         for (const char* lado : {"ori", "dest"}) {
-            const std::string item = text(row, std::string("cod_item_") + lado);
-            if (!item.empty())
+            if (materiais) {
+                const std::string material = text(row, std::string("codigo_material_") + lado);
+                if (!material.empty())
+                    run.incluirClausulaIn(ChaveMateriais, material, number(row, std::string("codigo_material_") + lado));
+            } else if (const std::string item = text(row, std::string("cod_item_") + lado); !item.empty()) {
                 run.gravaClausulaIn(ChaveProdutos, db::Variant(item));
+            }
             const std::string unidade = text(row, std::string("unid_") + lado);
             if (!unidade.empty())
                 run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));

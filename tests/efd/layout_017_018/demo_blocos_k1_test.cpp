@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace efdtest {
 namespace {
@@ -52,6 +54,15 @@ TEST(DemoBlocosK1, CarriesEveryRegisterOfBlocksKAndOneTheBusinessHas)
     EXPECT_EQ(withCode(lines, "K010").front().field(2), "1");
     EXPECT_EQ(withCode(lines, "1010").front().fields,
               (std::vector<std::string>{"1010", "S", "N", "N", "N", "S", "N", "S", "S", "N", "N", "N", "N", "N"}));
+    // A reclassification of every kind the demo has: gift baskets transformed into staple baskets
+    // and shipped as them on another day, a composite entry item, biscuits reclassified by an
+    // order, and steers moved to the slaughter stock.
+    std::multiset<std::pair<std::string, std::string>> reclassificacoes;
+    for (const auto& line : withCode(lines, "K220"))
+        reclassificacoes.insert({line.field(3), line.field(4)});
+    EXPECT_EQ(reclassificacoes, (std::multiset<std::pair<std::string, std::string>>{
+                                    {"601", "603"}, {"603", "601"}, {"603", "602"}, {"603", "801"}, {"603", "801"},
+                                    {"M109001", "M109002"}}));
     // Every item and participant of the two blocks is listed in block 0.
     std::set<std::string> itens, participantes;
     for (const auto& line : withCode(lines, "0200"))
