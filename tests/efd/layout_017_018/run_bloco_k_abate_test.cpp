@@ -230,6 +230,22 @@ TEST_F(BlocoKAbate, OffalIsTheHeadsTimesTheProducedQuantityOverTheProductionWeig
     expectValidFrame(linhas(), Blocos018);
 }
 
+TEST_F(BlocoKAbate, WithoutProductionWeightTheHeadsAreNotSharedAndTheRunGoesOn)
+{
+    // Heads of 610 whose carcasses (607) are not of the group, and 606 made by a batch that
+    // measures no yield and a yield batch that weighed nothing: the group has no production
+    // weight to share the heads by.
+    abate(1, 4, "2024-01-10", 2, {"1", "1", "1", "1"});
+    ordem(302, 1, "2024-01-10", "2024-01-12");
+    lote(1, 302, "606", "2024-01-11", "200");
+    lote(2, 302, "606", "2024-01-11", "0", "1");
+
+    gera();
+
+    EXPECT_EQ(doGrupo("606"), (std::vector<Campos>{{"K230", "10012024", "12012024", "7-202401", "606", "200,000"}}));
+    expectValidFrame(linhas(), Blocos018);
+}
+
 TEST_F(BlocoKAbate, JointProductsEachConsumeTheirShareOfTheOffalAfterTheOtherInputs)
 {
     // Two heads slaughtered on line 4, which has no order: 400 kg of carcass weight only.
