@@ -18,6 +18,9 @@ constexpr char DaOrdemK260[] =
     "data_inicial=dt_inicio,data_final=dt_final,id_tabela_pcp,codigo_produto=cod_item,peso_produzido=qtde_enc";
 constexpr char DaOrdemK260SemPeso[] = "data_inicial=dt_inicio,data_final=dt_final,id_tabela_pcp,codigo_produto=cod_item";
 constexpr char DoGrupoK290[] = "data_inicial=dt_inicio,data_final=dt_final";
+constexpr char DoDocumentoK290[] = "cod_doc_op,inicio_op=dt_inicio,final_op=dt_final";
+// The offal of a joint product: the K290 range that its K291 row carries, its item and quantity.
+constexpr char DoProdutoK291[] = "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item,peso_produzido=qtde_enc";
 constexpr char DoDiaK250[] = "data_consumo=data_encerramento,codigo_produto";
 constexpr int ChavesAntesDo0990[] = {3};
 
@@ -78,6 +81,8 @@ constexpr Node Arvore[] = {
      .fromParent = DoGrupoK230, .output = Output::None, .hook = "ItemBlocoK"},
     {.code = "PasseK235", .query = "Q_RegistroK235_TENDAL", .parent = "PasseK230", .gate = "BlocoKCompleto",
      .fromParent = DoGrupoK230SemPeso, .output = Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK235", .query = "Q_RegistroK235_MIUDOS", .parent = "PasseK230", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK230, .output = Output::None, .hook = "ItemBlocoK"},
     {.code = "PasseK235", .query = "Q_RegistroK235_Insumos", .parent = "PasseK230", .gate = "BlocoKCompleto",
      .fromParent = DoGrupoK230SemPeso, .output = Output::None, .hook = "ItemBlocoK"},
     {.code = "PasseK250", .query = "Q_RegistroK250", .gate = "PasseBlocoKProducao", .output = Output::None,
@@ -94,8 +99,10 @@ constexpr Node Arvore[] = {
      .fromParent = DaOrdemK260SemPeso, .output = Output::None, .hook = "ItemBlocoK"},
     {.code = "PasseK290", .query = "Q_RegistroK290", .gate = "PasseBlocoKProducao", .output = Output::None,
      .sql = "Q_RegistroK290BeforeOpen"},
-    {.code = "PasseK291", .query = "Q_RegistroK291", .parent = "PasseK290", .fromParent = "cod_doc_op",
+    {.code = "PasseK291", .query = "Q_RegistroK291", .parent = "PasseK290", .fromParent = DoDocumentoK290,
      .output = Output::None, .hook = "ItemK291", .sql = "Q_RegistroK291BeforeOpen"},
+    {.code = "PasseK292", .query = "Q_RegistroK292_MIUDOS", .parent = "PasseK291", .gate = "BlocoKCompleto",
+     .fromParent = DoProdutoK291, .output = Output::None, .hook = "ItemBlocoK"},
     // K292 matches the products of every K291 of the run: read once key 92 is complete.
     {.code = "PasseK290Consumo", .query = "Q_RegistroK290", .gate = "PasseBlocoKProducao", .output = Output::None,
      .sql = "Q_RegistroK290BeforeOpen"},
@@ -368,6 +375,8 @@ constexpr Node Arvore[] = {
      .fromParent = DoGrupoK230},
     {.code = "K235", .query = "Q_RegistroK235_TENDAL", .columns = 5, .parent = "K230", .gate = "BlocoKCompleto",
      .fromParent = DoGrupoK230SemPeso},
+    {.code = "K235", .query = "Q_RegistroK235_MIUDOS", .columns = 5, .parent = "K230", .gate = "BlocoKCompleto",
+     .fromParent = DoGrupoK230},
     {.code = "K235", .query = "Q_RegistroK235_Insumos", .columns = 5, .parent = "K230", .gate = "BlocoKCompleto",
      .fromParent = DoGrupoK230SemPeso},
     {.code = "K250", .query = "Q_RegistroK250", .columns = 4, .parent = "K100", .gate = "BlocoKProducao"},
@@ -386,7 +395,7 @@ constexpr Node Arvore[] = {
     {.code = "K280", .query = "Q_RegistroK280", .columns = 7, .parent = "K100", .gate = "SemDados"},
     {.code = "K290", .query = "Q_RegistroK290", .columns = 4, .parent = "K100", .gate = "BlocoKProducao",
      .sql = "Q_RegistroK290BeforeOpen"},
-    {.code = "K291", .query = "Q_RegistroK291", .columns = 3, .parent = "K290", .fromParent = "cod_doc_op",
+    {.code = "K291", .query = "Q_RegistroK291", .columns = 3, .parent = "K290", .fromParent = DoDocumentoK290,
      .sql = "Q_RegistroK291BeforeOpen"},
     {.code = "K292", .query = "Q_RegistroK292_DESOSSA", .columns = 3, .parent = "K290", .gate = "BlocoKCompleto",
      .fromParent = DoGrupoK290},
@@ -394,6 +403,10 @@ constexpr Node Arvore[] = {
      .fromParent = DoGrupoK290},
     {.code = "K292", .query = "Q_RegistroK292_Insumos", .columns = 3, .parent = "K290", .gate = "BlocoKCompleto",
      .fromParent = DoGrupoK290},
+    // The offal of each joint product, after the other consumption of the joint production.
+    {.code = "K291Miudos", .query = "Q_RegistroK291", .parent = "K290", .gate = "BlocoKCompleto",
+     .fromParent = DoDocumentoK290, .output = Output::None, .sql = "Q_RegistroK291BeforeOpen"},
+    {.code = "K292", .query = "Q_RegistroK292_MIUDOS", .columns = 3, .parent = "K291Miudos", .fromParent = DoProdutoK291},
     {.code = "K300", .query = "Q_RegistroK300", .columns = 2, .parent = "K100", .gate = "BlocoKProducao"},
     {.code = "K301", .query = "Q_RegistroK301", .columns = 3, .parent = "K300",
      .fromParent = "data_producao=data_encerramento"},

@@ -1,5 +1,6 @@
 /* The products of the joint production whose document is of the K290 row, summed per product
-   (leftovers not taken off; QTDE_ENC, less them, is what the products consumed). */
+   (leftovers not taken off; QTDE_ENC, less them, is what the products consumed). DT_INICIO and
+   DT_FINAL carry the K290 row's range to the consumption each product is read for. */
 WITH producao AS (
   SELECT x.codigo_produto, x.quantidade,
          COALESCE(CAST(x.ordem_custo AS varchar), '1') || '-' ||
@@ -27,6 +28,7 @@ SELECT /*PRG# 8819*/ 'K291' reg,
        substr(g.codigo_produto, 1, 60) cod_item,
        telva_fis.efd_quantidade_k(g.quantidade) qtd,
        g.quantidade - COALESCE(s.peso, 0) qtde_enc,
+       CAST(:inicio_op AS timestamp) dt_inicio, CAST(:final_op AS timestamp) dt_final,
        'P' tipo_material, pr.codigo_material, pr.unidade_medida unid
   FROM grupos g
   LEFT JOIN sobras s ON s.codigo_produto = g.codigo_produto AND s.data_programacao = g.dt_inicio
