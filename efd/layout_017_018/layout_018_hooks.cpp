@@ -229,6 +229,9 @@ void addPasses(engine::Hooks& hooks)
     hooks.rows["ParticipantesC160"] = [](RunContext& run, const db::ResultRow& row) {
         participante(run, number(row, "CODIGO_PARTICIPANTE"));
     };
+    hooks.rows["ParticipantesC113"] = [](RunContext& run, const db::ResultRow& row) {
+        participante(run, number(row, "CODIGO_PARTICIPANTE"));
+    };
     // The stock rows of block K: their participant, item (material or product) and unit.
     hooks.rows["PasseBlocoK"] = [](RunContext& run, const db::ResultRow& row) {
         participante(run, number(row, "ID_ENTIDADE"));

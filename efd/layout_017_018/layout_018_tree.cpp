@@ -128,6 +128,8 @@ constexpr Node Arvore[] = {
     // The participants of the C160 lines, read for the whole period at once rather than
     // through every invoice of C100.
     {.code = "PasseC160", .query = "Q_ParticipantesC160", .output = Output::None, .hook = "ParticipantesC160"},
+    // The participants of the cattle settlements' own notes that complementary notes cite in C113.
+    {.code = "PasseC113", .query = "Q_ParticipantesC113", .output = Output::None, .hook = "ParticipantesC113"},
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     {.code = "0175", .query = "Q_Registro0175", .columns = 4, .parent = "0150"},

@@ -1,5 +1,8 @@
-/* Documents the invoice refers to, under its first C110 line: the entries and exits it returns
-   and, for an exit of a point of sale, the NFC-e it stands for. The referenced documents are read
+/* Documents the invoice refers to, under its first C110 line: the entries and exits it returns;
+   for a complementary note of a cattle settlement, the settlement's own note; for the entry note
+   of a cattle settlement, the rural producers' notes of its purchase order (the producer's
+   operation and issuer, the entry note's participant); and, for an exit of a point of sale, the
+   NFC-e it stands for. The referenced documents are read
    by their keys alone, whatever the sizes of the tables. Layout 017 adds the documents an entry
    of the supplies module refers to. One execution serves a batch of
    invoices, invoice by invoice. */
@@ -22,6 +25,50 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
            AND (ref.tipo_documento = 0 AND ref.codigo_empresa = n.codigo_empresa
                 OR ref.tipo_documento = 1 AND ref.codigo_empresa = n.codigo_empresa
                    AND COALESCE(trim(ref.modelo), ' ') NOT IN ('65', '59'))
+        UNION ALL
+        -- The settlement's own note, under a complementary note of the same cattle settlement.
+        SELECT CAST(ref.tipo_documento AS varchar), CAST(ref.emitente AS varchar),
+               COALESCE(CAST(ref.id_entidade AS varchar), ' '),
+               COALESCE(NULLIF(trim(ref.modelo), ''), '55'),
+               COALESCE(NULLIF(substr(replace(COALESCE(ref.serie, ''), ' ', ''), 1, 3), ''), ' '),
+               substr(CAST(ref.documento AS varchar), 1, 9), to_char(ref.data_emissao, 'DDMMYYYY'),
+               CASE WHEN COALESCE(NULLIF(trim(ref.modelo), ''), '55') = '55' THEN COALESCE(NULLIF(ref.chave_acesso, ''), ' ')
+                    ELSE ' ' END,
+               'COMPLEMENTO', ref.documento, ref.id_nota_fiscal, c.id_nota_fiscal
+          FROM telva_pec.acerto_nota_fiscal c
+          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = c.id_nota_fiscal
+          JOIN telva_pec.acerto_nota_fiscal j ON j.id_acerto = c.id_acerto AND j.tipo_nota = 'J'
+          CROSS JOIN LATERAL (SELECT r.* FROM telva_nfe.nota_fiscal r
+                               WHERE r.id_nota_fiscal = j.id_nota_fiscal OFFSET 0) ref
+         WHERE c.id_nota_fiscal = ANY(:id_nota_fiscal)
+           AND c.tipo_nota = 'C'
+           AND c.categoria_complemento IS NOT NULL
+           AND n.tipo_documento = 0
+           AND ref.id_nota_fiscal <> c.id_nota_fiscal
+        UNION ALL
+        -- The rural producers' notes of the purchase order that the cattle settlement of this
+        -- entry note settles; model 7 is no fiscal document.
+        SELECT CASE WHEN nat.operacao = 'E' THEN '0' ELSE '1' END,
+               CASE WHEN NULLIF(telva.so_numero(CAST(pe.cpf_cnpj AS varchar)), '') = telva.so_numero(CAST(emp.cgc AS varchar))
+                    THEN '0' ELSE '1' END,
+               COALESCE(CAST(n.id_entidade AS varchar), ' '),
+               CASE WHEN p.modelo = 5 THEN '55' WHEN p.modelo IS NULL THEN '04'
+                    ELSE lpad(CAST(p.modelo AS varchar), 2, '0') END,
+               COALESCE(NULLIF(substr(replace(COALESCE(p.serie, ''), ' ', ''), 1, 3), ''), ' '),
+               substr(p.numero_nota_fiscal_produtor, 1, 9), to_char(p.data_emissao, 'DDMMYYYY'),
+               CASE WHEN p.modelo = 5 THEN COALESCE(NULLIF(p.chave_acesso, ''), ' ') ELSE ' ' END,
+               'PRODUTOR', CAST(NULLIF(telva.so_numero(CAST(p.numero_nota_fiscal_produtor AS varchar)), '') AS numeric),
+               p.id_nota_fiscal_produtor, n.id_nota_fiscal
+          FROM telva_pec.acerto a
+          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = a.id_nota_fiscal
+          JOIN telva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
+          JOIN telva_pec.nota_fiscal_produtor p ON p.id_ordem_compra_gado = a.id_ordem_compra_gado
+          JOIN telva_pec.propriedade_rural pr ON pr.id_propriedade_rural = p.id_propriedade_rural
+          JOIN telva_ven.entidade pe ON pe.id_entidade = p.id_entidade
+          LEFT JOIN telva_fis.empresa emp ON emp.codigo_empresa = o.codigo_empresa
+          LEFT JOIN telva_mat.natureza_operacao nat ON nat.cfop = p.cfop
+         WHERE a.id_nota_fiscal = ANY(:id_nota_fiscal)
+           AND p.modelo IS DISTINCT FROM 7
         UNION ALL
         SELECT '1', '0', ' ', m.codigo,
                COALESCE(NULLIF(substr(replace(COALESCE(ref.serie, ''), ' ', ''), 1, 3), ''), ' '),

@@ -1,6 +1,6 @@
 // The demo road's files of the layout 017 writer and of the inconsistency report: the June 2023
 // period, computed, closed and written through the settlement window, follows guide 3.1.3 and
-// carries its freight taken in block D; the
+// carries its freight taken in block D and the CIAP instalment of its cold room in block G; the
 // report of the demo month's run is a PDF file with the items without NCM.
 
 #include "tests/efd/engine/efd_guide_check.hpp"
@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace efdtest {
 namespace {
@@ -66,7 +68,24 @@ TEST_F(Demo017, June2023IsClosedAndItsLayout017FileFollowsGuide313)
     EXPECT_NE(withCode(lines, "D195").front().field(3).find("Portaria CAT 66 - junho"), std::string::npos);
     EXPECT_TRUE(withCode(lines, "D197").empty());
     EXPECT_EQ(withCode(lines, "E110").front().field(2), "3150,00");
-    EXPECT_EQ(withCode(lines, "G001").front().field(2), "1");
+    // The CIAP: the good bought before the month, its acquisition, and block 0's good, account
+    // and cost centre.
+    EXPECT_EQ(withCode(lines, "G001").front().field(2), "0");
+    ASSERT_EQ(withCode(lines, "G110").size(), 1u) << output;
+    EXPECT_EQ(withCode(lines, "G110").front().fields,
+              (std::vector<std::string>{"G110", "01062023", "30062023", "4800,00", "100,00", "20000,00", "20000,00",
+                                        "1,0000", "100,00", "0,00"}));
+    ASSERT_EQ(withCode(lines, "G125").size(), 1u);
+    EXPECT_EQ(withCode(lines, "G125").front().fields,
+              (std::vector<std::string>{"G125", "CAM-0001", "01062023", "SI", "4800,00", "0,00", "0,00", "0,00", "006",
+                                        "100,00"}));
+    ASSERT_EQ(withCode(lines, "G130").size(), 1u);
+    EXPECT_EQ(withCode(lines, "G130").front().field(6), "4502");
+    ASSERT_EQ(withCode(lines, "G140").size(), 1u);
+    EXPECT_EQ(withCode(lines, "G140").front().field(3), "M950001");
+    for (const char* code : {"0300", "0305", "0500", "0600"})
+        EXPECT_EQ(withCode(lines, code).size(), 1u) << code;
+    EXPECT_EQ(withCode(lines, "0300").front().field(2), "CAM-0001");
     // Closed through the settlement, and stamped by the generation.
     EXPECT_EQ(testsupport::scalar(conn2->get(), "SELECT count(*) FROM telva_fis.apuracao_icms WHERE data_inicial = '2023-06-01'"
                                           " AND data_fechamento IS NOT NULL AND usuario_geracao_efd IS NOT NULL"),

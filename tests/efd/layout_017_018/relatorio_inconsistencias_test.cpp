@@ -1,15 +1,19 @@
 // What the end of a run of the layout 018 writer shows: the inconsistency report offered after
-// the file (printed here to a PDF file and read back), nothing asked when there is none, a
+// the file (printed here to a PDF file and read back), with its sections of the period's payment
+// intermediaries whether or not the file has a 1601 line, nothing asked when there is none, a
 // failure of the report told as a failed run with the file kept and counted as generated, and
 // the options frozen while the run is on.
 
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
+#include "efd/engine/sql_source.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
 #include "efd/layout_017_018/relatorio_inconsistencias_efd.hpp"
 #include "framework/preview.hpp"
 #include "settlement/escritores_arquivo.hpp"
+#include "shell/data_base.hpp"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,6 +24,8 @@
 #include <QToolButton>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace efdtest {
 namespace {
@@ -79,6 +85,75 @@ TEST_F(Relatorio018, RunWithInconsistenciesOffersTheReportAndItPrintsToPdf)
     EXPECT_TRUE(texto.contains(QRegularExpression("Numero de inconsistências encontradas:\\s+1"))) << texto.toStdString();
     // The report never changes the file.
     EXPECT_EQ(linhas().back().code(), "9999");
+}
+
+TEST_F(Relatorio018, CardIntermediariesAndBankAgenciesAreListedWhenTheFileHasNo1601Line)
+{
+    // Company 4 shares CNPJ and registration with company 1 and sells through the point of sale
+    // without asking for 1601; company 1 asks for it but not for the credits received ('R').
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf, gerar_registro_1601)"
+         " VALUES (4, 'LOJA TESTE', '11222333000181', '283456789', 'MS', 0)");
+    exec("UPDATE telva_fis.empresa SET gerar_registro_1601 = 1, mov_receber_1601 = 0 WHERE codigo_empresa = 1");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf) VALUES"
+         " (700, 'OPERADORA DE CARTAO', 'J', '12345678000195', 'MS'),"
+         " (701, 'INTERMEDIADOR CADASTRADO', 'J', '20.304.050/0001-10', 'GO')");
+    // Card-paid coupons: one through an unknown intermediary, one through a known one, one denied
+    // of emission type 1; a coupon whose only receipt has no card fee.
+    exec("INSERT INTO telva_pdv.cupom (id_cupom, codigo_empresa, data_emissao, situacao, tipo_emissao_nfce,"
+         " cnpj_intermediador, sequencial_categoria_pedido) VALUES"
+         " (1, 4, '2024-01-31 18:00', 'A', 1, '55666777000188', 31), (2, 4, '2024-01-10', 'A', 1, '20304050000110', 31),"
+         " (3, 4, '2024-01-10', 'D', 1, '55666777000188', 31), (4, 4, '2024-01-10', 'A', 1, '99999999000191', 31)");
+    exec("INSERT INTO telva_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, valor, taxa_cartao,"
+         " id_entidade_operadora) VALUES (1, 1, 10, 2.5, 700), (2, 2, 10, 2.5, 700), (3, 3, 10, 2.5, 700),"
+         " (4, 4, 10, NULL, NULL)");
+    // Agencies of credits received under a listed history: without CNPJ (twice), with a wrong
+    // one, with a right one; and one credited by hand only.
+    exec("INSERT INTO telva_fin.agencia (id_agencia, nome, cnpj) VALUES (10, 'AGENCIA SEM CNPJ', NULL),"
+         " (11, 'AGENCIA ERRADA', '11222333000100'), (12, 'AGENCIA CERTA', '12345678000195'),"
+         " (13, 'AGENCIA MANUAL', NULL)");
+    exec("INSERT INTO telva_fis.empresa_historico_bancario_efd (codigo_empresa, id_historico_bancario) VALUES (1, 5)");
+    exec("INSERT INTO telva_fin.movimento_bancario (id_movimento_bancario, codigo_empresa, id_agencia,"
+         " id_historico_bancario, tipo, origem, data_movimento, valor) VALUES"
+         " (1, 1, 10, 5, 'C', 'R', '2024-01-05', 100), (2, 1, 10, 5, 'C', 'R', '2024-01-06', 100),"
+         " (3, 1, 11, 5, 'C', 'R', '2024-01-05', 100), (4, 1, 12, 5, 'C', 'R', '2024-01-05', 100),"
+         " (5, 1, 13, 5, 'C', 'B', '2024-01-05', 100), (6, 1, 11, 5, 'D', 'R', '2024-01-05', 100),"
+         " (7, 1, 10, 5, 'C', 'R', '2024-02-01', 100)");
+    const QString pdf = pasta.filePath("intermediadores.pdf");
+    user->queueAnswer(ui::ModalResult::Yes);
+    imprimeEm(pdf);
+
+    gera();
+
+    EXPECT_TRUE(withCode(linhas(), "1601").empty());
+    const QString texto = textoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains("CNPJ do Intermediador sem Cadastro de Entidade")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("Cupom\\s+CNPJ\\s+Categoria Saída"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("\\b1\\s+55666777000188\\s+31\\b"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("Agência do Intermediador com CNPJ inválido\\s+Código\\s+Nome\\s+CNPJ")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("11\\s+AGENCIA ERRADA\\s+11222333000100"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("Agência do Intermediador sem Cadastro de CNPJ\\s+Código\\s+Nome\\s+10")))
+        << texto.toStdString();
+    for (const char* ausente : {"20304050000110", "99999999000191", "AGENCIA CERTA", "AGENCIA MANUAL"})
+        EXPECT_FALSE(texto.contains(ausente)) << ausente;
+
+    // The sections as the query gives them, titles with their trailing blanks, each row counted
+    // once per movement.
+    shell::ConsultaDataBase Q_Inscricao(efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"));
+    Q_Inscricao.paramByName("codigo_empresa").setValue(db::Variant(Empresa));
+    Q_Inscricao.paramByName("data_inicial").setValue(db::Variant(data(1, 1, 2024)));
+    Q_Inscricao.paramByName("data_final").setValue(db::Variant(data(31, 1, 2024)));
+    Q_Inscricao.open();
+    std::vector<std::string> secoes;
+    for (; !Q_Inscricao.eof(); Q_Inscricao.next())
+        if (Q_Inscricao.fieldByName("RELATORIO").asString().find("Intermediador") != std::string::npos)
+            secoes.push_back("[" + Q_Inscricao.fieldByName("RELATORIO").asString() + "] " +
+                             Q_Inscricao.fieldByName("COLUNA_DETALHE").asString() + " " +
+                             Q_Inscricao.fieldByName("CODIGO").asString() + " " +
+                             Q_Inscricao.fieldByName("CONTADOR").asString());
+    EXPECT_EQ(secoes, (std::vector<std::string>{"[CNPJ do Intermediador sem Cadastro de Entidade] Categoria Saída 1 1",
+                                                "[Agência do Intermediador com CNPJ inválido ] CNPJ 11 1",
+                                                "[Agência do Intermediador sem Cadastro de CNPJ  ]   10 2"}));
 }
 
 TEST_F(Relatorio018, AnswerNoShowsNothingAndARunWithoutInconsistenciesAsksNothing)
