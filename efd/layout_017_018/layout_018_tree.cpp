@@ -212,9 +212,9 @@ constexpr Node Arvore[] = {
      .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
     {.code = "C191", .query = "Q_RegistroC191", .columns = 4, .parent = "C190", .gate = "NotaComFCP",
      .fromParent = "id_nota_fiscal,cst_icms,cfop,aliquota"},
-    // Few invoices carry book observations: fetched ahead, C195 would run for every invoice.
+    // Few invoices carry book observations: the gate keeps C195 to them, in batches of them.
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .gate = "ComObservacaoLivro",
-     .fromParent = "id_nota_fiscal"},
+     .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
      .fromParent = "id_nota_fiscal,id_observacao_livro=id_observacao_fiscal_ajuste"},
     {.code = "C300", .query = "Q_RegistroC300", .columns = 11, .gate = "SemDados"},

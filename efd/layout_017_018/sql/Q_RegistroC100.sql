@@ -1,7 +1,11 @@
 /* The invoices of the period routed to C100, entries by entry date and exits by issue date, one
    row per invoice whatever the items carry, in the order of the document number and key.
    Cancelled, denied and voided numbering keep only the fields up to the access key (a voided
-   number has none). After the 29 fields come the columns that the children and gates read. */
+   number has none). After the 29 fields come the columns that the children and gates read.
+   The items are summed straight from the tables, grouped on the keys of the note, its company
+   and its participant: grouped on every column of the wide item views, the sums took most of
+   the block's time. The company scope is an array, so that the planner expects the period's
+   notes and reads their items in one pass. */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -57,81 +61,59 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        CASE WHEN d.retencao THEN 1 ELSE 0 END gera_c130,
        CASE WHEN EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = d.id_nota_fiscal)
             THEN 1 ELSE 0 END gera_c195
-  FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.uf, v.uf_empresa,
-               CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(v.modelo) ELSE '55' END cod_mod,
-               v.cod_sit, v.cod_sit IN ('02', '03', '04', '05') cancelada,
-               v.serie, v.documento, v.chave_acesso, v.data_emissao, v.data_saida_entrada, v.forma_pagamento,
-               v.modalidade_frete,
-               CASE WHEN bool_or(v.cst_icms = '090' AND v.possui_regime_especial = 1
-                                 AND COALESCE(v.valor_desoneracao_icms, 0) > 0)
-                    THEN sum(COALESCE(v.valor_contabil, 0)) ELSE v.valor_total END vl_doc,
-               CASE WHEN COALESCE(v.origem, ' ') IN ('FE', 'ES', 'DS') AND sum(v.total_item) <> v.valor_total
-                    THEN v.total_produtos ELSE v.valor_total END vl_merc,
-               sum(v.total_item) total_item,
-               sum(COALESCE(v.valor_desconto, 0)) vl_desc,
-               sum(COALESCE(v.valor_frete, 0)) vl_frt,
-               sum(COALESCE(v.despesas_acessorias, 0)) vl_out_da,
-               sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
-               sum(COALESCE(v.valor_icms, 0)) vl_icms,
-               sum(COALESCE(v.base_calculo_icms_st, 0)) vl_bc_icms_st,
-               sum(CASE WHEN COALESCE(v.base_calculo_icms_st, 0) <> 0 THEN COALESCE(v.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
-               sum(COALESCE(v.vlr_ipi_item, 0)) vl_ipi,
-               sum(round(COALESCE(v.valor_pis, 0), 2)) vl_pis,
-               sum(round(COALESCE(v.valor_cofins, 0), 2)) vl_cofins,
-               max(CAST(v.observacoes AS varchar)) observacoes,
-               max(v.geraregistroitem) geraregistroitem,
-               bool_or(COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G') AND v.vlr_icms_inter_uf_destino_tot > 0
-                       AND v.aliq_icms_interna_uf_destino > 0 AND v.uf <> v.uf_empresa) difal,
-               false retencao,
-               sum(COALESCE(v.vlr_combate_pobreza_tot, 0)) total_fundo_combate_pobreza
-          FROM telva_fis.v_nota_entrada_icms v
-         WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
-                                      FROM telva_fis.empresa e
-                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                     WHERE x.codigo_empresa = :codigo_empresa)
-           AND v.data_saida_entrada >= :data_inicial
-           AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-           AND v.registro_efd = 'C100'
-         GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.uf, v.uf_empresa, v.modelo,
-                  v.cod_sit, v.serie, v.documento, v.chave_acesso, v.data_emissao, v.data_saida_entrada,
-                  v.forma_pagamento, v.modalidade_frete, v.valor_total, v.origem, v.total_produtos
-        UNION ALL
-        SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.uf, v.uf_empresa,
-               CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(v.modelo) ELSE '55' END cod_mod,
-               v.cod_sit, v.cod_sit IN ('02', '03', '04', '05') cancelada,
-               v.serie, v.documento, v.chave_acesso, v.data_emissao, v.data_saida_entrada, v.forma_pagamento,
-               v.modalidade_frete,
-               v.valor_total vl_doc,
-               sum(v.total_item) vl_merc,
-               sum(v.total_item) total_item,
-               sum(COALESCE(v.valor_desconto, 0)) vl_desc,
-               sum(COALESCE(v.valor_frete, 0)) vl_frt,
-               sum(COALESCE(v.despesas_acessorias, 0)) vl_out_da,
-               sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
-               sum(COALESCE(v.valor_icms, 0)) vl_icms,
-               sum(COALESCE(v.base_calculo_icms_st, 0)) vl_bc_icms_st,
-               sum(CASE WHEN COALESCE(v.base_calculo_icms_st, 0) <> 0 THEN COALESCE(v.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
-               sum(COALESCE(v.vlr_ipi_item, 0)) vl_ipi,
-               sum(round(COALESCE(v.valor_pis, 0), 2)) vl_pis,
-               sum(round(COALESCE(v.valor_cofins, 0), 2)) vl_cofins,
-               max(CAST(v.observacoes AS varchar)) observacoes,
-               max(v.geraregistroitem) geraregistroitem,
-               bool_or(COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G') AND v.vlr_icms_inter_uf_destino_tot > 0
-                       AND v.aliq_icms_interna_uf_destino > 0 AND v.uf <> v.uf_empresa) difal,
-               bool_or(EXISTS (SELECT 1 FROM telva_fis.tributacao_saida t
-                                WHERE t.id_item_nota = v.id_item_nota AND t.tipo_imposto IN (5, 6, 11))) retencao,
-               sum(COALESCE(v.vlr_combate_pobreza_tot, 0)) total_fundo_combate_pobreza
-          FROM telva_fis.v_nota_saida_icms v
-         WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
-                                      FROM telva_fis.empresa e
-                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                     WHERE x.codigo_empresa = :codigo_empresa)
-           AND v.data_emissao >= :data_inicial
-           AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-           AND v.registro_efd = 'C100'
-         GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.uf, v.uf_empresa, v.modelo,
-                  v.cod_sit, v.serie, v.documento, v.chave_acesso, v.data_emissao, v.data_saida_entrada,
-                  v.forma_pagamento, v.modalidade_frete, v.valor_total) d
+  FROM (SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade,
+               CAST(COALESCE(n.uf, p.uf) AS varchar(2)) uf, e.uf uf_empresa,
+               CASE WHEN trim(n.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(n.modelo) ELSE '55' END cod_mod,
+               s.cod_sit, s.cod_sit IN ('02', '03', '04', '05') cancelada,
+               n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada, n.forma_pagamento,
+               n.modalidade_frete,
+               CASE WHEN n.tipo_documento = 0
+                         AND bool_or(i.cst_icms = '090' AND i.possui_regime_especial = 1
+                                     AND COALESCE(i.valor_desoneracao_icms, 0) > 0)
+                    THEN sum(COALESCE(i.valor_contabil, 0)) ELSE n.valor_total END vl_doc,
+               CASE WHEN n.tipo_documento = 1 THEN sum(i.total_item)
+                    WHEN COALESCE(n.origem, ' ') IN ('FE', 'ES', 'DS') AND sum(i.total_item) <> n.valor_total
+                    THEN n.total_produtos ELSE n.valor_total END vl_merc,
+               sum(i.total_item) total_item,
+               sum(COALESCE(i.valor_desconto, 0)) vl_desc,
+               sum(COALESCE(i.valor_frete, 0)) vl_frt,
+               sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
+               sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
+               sum(COALESCE(i.valor_icms, 0)) vl_icms,
+               sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+               sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
+               sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
+               sum(round(COALESCE(i.valor_pis, 0), 2)) vl_pis,
+               sum(round(COALESCE(i.valor_cofins, 0), 2)) vl_cofins,
+               CAST(n.observacoes AS varchar) observacoes,
+               max(i.geraregistroitem) geraregistroitem,
+               COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G') AND COALESCE(n.uf, p.uf) <> e.uf
+                 AND bool_or(i.valor_icms_inter_uf_destino > 0 AND i.aliq_icms_interna_uf_destino > 0) difal,
+               n.tipo_documento = 1
+                 AND bool_or(i.id_item_nota IN (SELECT t.id_item_nota FROM telva_fis.tributacao_saida t
+                                                 WHERE t.tipo_imposto IN (5, 6, 11))) retencao,
+               sum(COALESCE(i.valor_fcp_uf_destino, 0)) total_fundo_combate_pobreza
+          FROM telva_nfe.nota_fiscal n
+          -- The situation of the file, as the item views give it.
+          CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
+                                                   CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                                                        ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
+                                          AS varchar(2)) cod_sit) s
+          JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+          LEFT JOIN telva_ven.entidade p ON p.id_entidade = n.id_entidade
+          JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = n.id_nota_fiscal
+         WHERE n.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa
+                                               FROM telva_fis.empresa e
+                                               JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
+                                                                       AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
+                                              WHERE x.codigo_empresa = :codigo_empresa))
+           AND n.situacao <> 'D'
+           AND n.registro_efd = 'C100'
+           AND ((n.tipo_documento = 0
+                 AND n.data_saida_entrada >= :data_inicial
+                 AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+                OR (n.tipo_documento = 1
+                    AND n.data_emissao >= :data_inicial
+                    AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+         GROUP BY n.id_nota_fiscal, e.codigo_empresa, p.id_entidade, s.cod_sit) d
  ORDER BY d.documento, d.id_nota_fiscal

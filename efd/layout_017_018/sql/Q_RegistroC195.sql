@@ -1,7 +1,8 @@
 /* The book observations of the invoice under the codes that 0460 lists for their texts: the
    ordinary ones (an invoice of situations 02 to 05 or an exit of model 65 has none) and those of
    its CAT 66 adjustments (layout 017 has none). GERA_C197 marks the rows whose adjustments follow: the first
-   observation of the invoice and each CAT 66 observation that a settlement took. */
+   observation of the invoice and each CAT 66 observation that a settlement took. One execution
+   serves a batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C195' reg,
        t.codigo cod_obs,
        t.texto txt_compl,
@@ -10,7 +11,8 @@ SELECT /*PRG# 8819*/ 'C195' reg,
        o.desc_complementar,
        o.id_observacao_fiscal_ajuste,
        CASE WHEN o.id_observacao_fiscal_ajuste > 0
-                 OR row_number() OVER (ORDER BY o.desc_complementar, o.id_observacao_livro) = 1
+                 OR row_number() OVER (PARTITION BY o.id_nota_fiscal
+                                      ORDER BY o.id_nota_fiscal, o.desc_complementar, o.id_observacao_livro) = 1
             THEN 1 ELSE 0 END gera_c197
   FROM (SELECT ol.id_nota_fiscal, ol.id_observacao_livro, telva_nfe.efd_texto(ol.descricao) texto,
                CASE WHEN trim(ol.descricao) = 'Recolhimento da contribuição destinada ao FUNDERSUL' THEN 'MS70000002'
@@ -24,7 +26,7 @@ SELECT /*PRG# 8819*/ 'C195' reg,
                                     AND a.id_apuracao_icms IS NOT NULL)
                     THEN ol.id_observacao_livro ELSE 0 END id_observacao_fiscal_ajuste
           FROM telva_fis.observacao_livro ol
-         WHERE ol.id_nota_fiscal = :id_nota_fiscal
+         WHERE ol.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND ol.descricao IS NOT NULL
            AND (EXISTS (SELECT 1
                           FROM telva_nfe.v_item_nota_fiscal i
@@ -38,4 +40,4 @@ SELECT /*PRG# 8819*/ 'C195' reg,
                               AND a.id_observacao_livro = ol.id_observacao_livro
                               AND a.tipo_ajuste = 'PC')))) o
   JOIN telva_nfe.efd_texto_complementar t ON t.tipo = '0460' AND t.texto = o.texto
- ORDER BY o.desc_complementar, o.id_observacao_livro
+ ORDER BY o.id_nota_fiscal, o.desc_complementar, o.id_observacao_livro

@@ -1,0 +1,11 @@
+-- Entry items with a rate differential are few: the check at the start of the EFD run for
+-- differentials without an adjustment code finds them without reading every item of the period.
+CREATE INDEX IF NOT EXISTS item_nota_diferencial_aliquota ON telva_nfe.item_nota (id_nota_fiscal)
+  WHERE diferencial_aliquota_icms > 0;
+
+-- Documents routed elsewhere than C100 (ECF sales, utilities, CF-e, transport) are few beside
+-- the invoices: their registers and the ECF-series check find those of the period through these.
+CREATE INDEX IF NOT EXISTS nota_fiscal_fora_c100_emissao ON telva_nfe.nota_fiscal (codigo_empresa, data_emissao)
+  WHERE registro_efd <> 'C100';
+CREATE INDEX IF NOT EXISTS nota_fiscal_fora_c100_entrada ON telva_nfe.nota_fiscal (codigo_empresa, data_saida_entrada)
+  WHERE registro_efd <> 'C100';
