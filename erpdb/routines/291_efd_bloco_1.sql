@@ -44,6 +44,19 @@ LANGUAGE sql STABLE AS $$
      WHERE a.id_apuracao_icms = p_id_apuracao_icms
   ),
   empresas AS (SELECT pkg_apuracao_icms.empresas_consolidadas(p_codigo_empresa, 1) codigo_empresa),
+  -- The exit items of orders, from the tables under the exit view: joined whole, the wide view
+  -- read every item of the database for the few orders of a container.
+  saidas AS (
+    SELECT n.id_nota_fiscal, n.sequencial_pedido, n.codigo_empresa,
+           COALESCE(NULLIF(n.cod_sit, ''),
+                    CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                         ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)::varchar(2) cod_sit,
+           n.modelo, n.serie, n.documento, n.chave_acesso, n.data_emissao, i.codigo_material, i.codigo_produto
+      FROM telva_nfe.nota_fiscal n
+      JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = n.id_nota_fiscal
+     WHERE n.tipo_documento = 1 AND n.situacao <> 'D' AND n.sequencial_pedido IS NOT NULL
+       AND n.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
+  ),
   invoices AS (
     SELECT i.id_invoice
       FROM telva_ven.invoice i, apuracao a
@@ -53,9 +66,8 @@ LANGUAGE sql STABLE AS $$
        AND EXISTS (SELECT 1
                      FROM telva_ven.container c
                      JOIN telva_ven.pedido pe ON pe.sequencial_pedido = c.sequencial_pedido AND pe.situacao = 'F'
-                     JOIN telva_fis.v_nota_saida_icms v ON v.sequencial_pedido = pe.sequencial_pedido
+                     JOIN saidas v ON v.sequencial_pedido = pe.sequencial_pedido
                     WHERE c.id_invoice = i.id_invoice
-                      AND v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
                       AND v.cod_sit NOT IN ('02', '03', '04', '05'))
   )
   SELECT DISTINCT c.id_invoice, c.id_container, COALESCE(c.exportacao_indireta, 0), v.id_nota_fiscal,
@@ -63,10 +75,9 @@ LANGUAGE sql STABLE AS $$
          v.data_emissao, v.codigo_material, CAST(v.codigo_produto AS varchar)
     FROM invoices x
     JOIN telva_ven.container c ON c.id_invoice = x.id_invoice
-    JOIN telva_fis.v_nota_saida_icms v ON v.sequencial_pedido = c.sequencial_pedido
+    JOIN saidas v ON v.sequencial_pedido = c.sequencial_pedido
     CROSS JOIN apuracao a
-   WHERE v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND (a.com_canceladas OR v.cod_sit NOT IN ('02', '03', '04', '05'))
+   WHERE (a.com_canceladas OR v.cod_sit NOT IN ('02', '03', '04', '05'))
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_exportacoes_1100(numeric, timestamp, timestamp, numeric) TO telva_user;
 

@@ -1,15 +1,15 @@
-/* The participants of the period, one row per participant (the first found), ordered by
-   participant: (a) and (b) the entities of the entries and exits of the period of C100, C500, D100
-   and D500; (c) the suppliers of CIAP goods with current-account movement in the period that
-   are not written off, or written off within it; (d) the entities in key 13 (origin "FE");
-   (e) the bank agencies whose CNPJ is in key 13 (origin "FE").
+/* The participants of the period, one row per participant (the first found: its first document
+   of the period), ordered by participant: (a) and (b) the entities of the entries and exits of
+   the period of C100, C500, D100 and D500; (c) the suppliers of CIAP goods with current-account
+   movement in the period that are not written off, or written off within it; (d) the entities
+   in key 13 (origin "FE"); (e) the bank agencies whose CNPJ is in key 13 (origin "FE").
    CNPJ for a legal person, CPF for a natural one; IE the registrations digits for a legal
    person ("ISENTO" blank), the rural producer registration for others (the producer's property
    with the participant's CNPJ, else the document's property, else the entity's); ie_verificar is the
    registration as the check reads it ("ISENTO" kept). */
 WITH candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem, d.id_nota_fiscal
-    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+    FROM telva_fis.efd_documentos_bloco0(:codigo_empresa, :data_inicial, :data_final) d
    WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND d.id_entidade IS NOT NULL
   UNION ALL
   SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar), CAST(NULL AS numeric)
@@ -29,7 +29,7 @@ WITH candidatos AS (
 primeiro AS (
   SELECT DISTINCT ON (c.id_entidade) c.id_entidade, c.origem, c.id_nota_fiscal
     FROM candidatos c
-   ORDER BY c.id_entidade, c.fonte
+   ORDER BY c.id_entidade, c.fonte, c.id_nota_fiscal
 )
 SELECT /*PRG# 8819*/
        CAST(e.id_entidade AS varchar) cod_part,

@@ -3,9 +3,14 @@
    the unit of the document, else of the product, else of the material), the own unit of the material
    where the unit of the document differs, and the units of key 11 (the inventory, 1400, block K and
    1110 passes); each with its description, ordered by unit. */
-WITH unidades AS (
-  SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
+-- The document items read once: their distinct routes, materials and units.
+WITH itens AS (
+  SELECT DISTINCT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.unidade_medida
     FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+),
+unidades AS (
+  SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
+    FROM itens d
     LEFT JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
    WHERE d.geraregistroitem = 1
@@ -14,13 +19,13 @@ WITH unidades AS (
   UNION
   -- The units of the services of the transport documents taken (entries of D100), which 0200 lists.
   SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida)
-    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+    FROM itens d
     LEFT JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
    WHERE d.tipo_documento = 0 AND d.registro_efd = 'D100'
   UNION
   SELECT m.unidade_medida
-    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+    FROM itens d
     JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
    WHERE d.geraregistroitem = 1 AND m.unidade_medida <> COALESCE(NULLIF(trim(d.unidade_medida), ''), m.unidade_medida)
   UNION

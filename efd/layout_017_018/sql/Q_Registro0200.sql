@@ -2,14 +2,22 @@
    the inventory and block K passes (materials in key 6, products in key 10); one row per item
    code, ordered by it. A missing NCM (or eight nines) leaves COD_NCM blank; ncm_ausente
    tells the run which items go to the inconsistency report. */
-WITH itens AS (
+-- The document items of the period read once: their distinct items, NCMs, units and texts, with
+-- the highest internal rate each had.
+WITH periodo AS (
+  SELECT d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao,
+         max(CASE WHEN substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0 THEN d.aliquota_icms END) aliquota
+    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+   GROUP BY d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao
+),
+itens AS (
   -- the item code worked out once per distinct document item, not once per document line
   SELECT telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto) cod_item, d.codigo_material,
          d.ncm_documento, d.unid_documento, d.descricao_documento
     FROM (SELECT DISTINCT d.codigo_material, d.codigo_produto,
                  NULLIF(regexp_replace(COALESCE(d.ncm, ''), '[^0-9]', '', 'g'), '') ncm_documento,
                  NULLIF(trim(d.unidade_medida), '') unid_documento, d.descricao descricao_documento
-            FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d) d
+            FROM periodo d) d
   UNION
   SELECT telva_fis.efd_codigo_item(CAST(k.numero AS numeric), NULL), CAST(k.numero AS numeric), NULL, NULL, NULL
     FROM telva.clausula_in k WHERE k.chave = 6 AND k.numero IS NOT NULL
@@ -62,11 +70,11 @@ um AS (
     FROM itens i
    GROUP BY i.cod_item
 ),
--- The highest internal rate of each material in the documents of the period, read once for all items.
+-- The highest internal rate of each material in the documents of the period.
 aliquotas AS (
-  SELECT d.codigo_material, max(d.aliquota_icms) aliquota
-    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
-   WHERE substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0
+  SELECT d.codigo_material, max(d.aliquota) aliquota
+    FROM periodo d
+   WHERE d.aliquota IS NOT NULL
    GROUP BY d.codigo_material
 ),
 dados AS (

@@ -18,22 +18,31 @@ ciap AS (
      AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
    LIMIT 1
 ),
+-- The exits of the period, from the invoice table itself (the wide exit view would be read whole):
+-- those with at least one item, as the exit view has them.
 saidas AS (
-  SELECT s.id_nota_fiscal, s.id_item_nota, s.valor_icms, s.base_calculo_icms, s.valor_total,
-         COALESCE(s.sub_operacao_categoria, '') = 'exp' exportacao,
-         row_number() OVER (PARTITION BY s.id_nota_fiscal ORDER BY s.id_item_nota) n
-    FROM telva_fis.v_nota_saida_icms s
-   WHERE s.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND s.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND s.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-     AND s.cod_sit NOT IN ('02', '03', '04', '05')
-     AND s.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+  SELECT n.id_nota_fiscal, n.valor_total, COALESCE(n.sub_operacao_categoria, '') = 'exp' exportacao
+    FROM telva_nfe.nota_fiscal n
+   WHERE n.tipo_documento = 1 AND n.situacao <> 'D'
+     AND n.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
+     AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+     AND CAST(COALESCE(NULLIF(n.cod_sit, ''),
+                       CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                            ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END) AS varchar(2))
+         NOT IN ('02', '03', '04', '05')
+     AND n.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+     AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
 ),
+-- The taxed base of the items of the exits other than exports; the total of each invoice once.
 totais AS (
-  SELECT COALESCE(sum(CASE WHEN NOT exportacao AND valor_icms > 0 THEN base_calculo_icms ELSE 0 END), 0)
-         + COALESCE(sum(CASE WHEN exportacao AND n = 1 THEN valor_total ELSE 0 END), 0) vl_trib_exp,
-         COALESCE(sum(CASE WHEN n = 1 THEN valor_total ELSE 0 END), 0) vl_total
-    FROM saidas
+  SELECT COALESCE(b.base, 0) + COALESCE(t.exportacoes, 0) vl_trib_exp, COALESCE(t.total, 0) vl_total
+    FROM (SELECT sum(i.base_calculo_icms) base
+            FROM saidas s
+            JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = s.id_nota_fiscal
+           WHERE NOT s.exportacao AND i.valor_icms > 0) b,
+         (SELECT sum(CASE WHEN s.exportacao THEN s.valor_total END) exportacoes, sum(s.valor_total) total
+            FROM saidas s) t
 )
 SELECT /*PRG# 8819*/ 'G110' reg,
        to_char(CAST(:data_inicial AS timestamp), 'DDMMYYYY') dt_ini,

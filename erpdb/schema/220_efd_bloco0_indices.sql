@@ -1,0 +1,11 @@
+-- Block 0 of the EFD looks up the document items of one material (its unit conversions):
+-- without this index each item with a conversion reads every item of the period.
+CREATE INDEX IF NOT EXISTS item_nota_material ON telva_nfe.item_nota (codigo_material);
+
+-- The items with ICMS-ST are few: the tax-substitute registrations of block 0 look for the
+-- exits that have one without reading every item of the period.
+CREATE INDEX IF NOT EXISTS item_nota_com_st ON telva_nfe.item_nota (id_nota_fiscal) WHERE aliquota_icms_st > 0;
+
+-- The exports of the period (block 1, and the items 0200 lists for them) reach their invoices
+-- through the order of each container.
+CREATE INDEX IF NOT EXISTS nota_fiscal_pedido ON telva_nfe.nota_fiscal (sequencial_pedido);
