@@ -1,10 +1,14 @@
 // K220 of layout 018 on small fixtures of the January 2024 settlement: each kind of movement
 // that turns one item into another (composite items of entry invoices, the stock ledger of
 // cattle settlements, order items shipped from batches of other products, reclassification
-// orders), kept to the companies of the file, without moves between the same item or of items
+// orders) in layouts 018 and 017, kept to the companies of the file, without moves between the same item or of items
 // outside the stock types, ordered by day and origin, with every item and unit in block 0.
 
 #include "tests/efd/layout_017_018/run_fixture.hpp"
+
+#include "efd/layout_017_018/exportacao_efd312.hpp"
+
+#include <memory>
 
 #include <set>
 #include <string>
@@ -248,6 +252,30 @@ TEST_F(BlocoK220, SourcesOfOneDayAreOrderedByOriginAndItemsOutsideTheStockTypesL
                                            {"K220", "10012024", "601", "602", "7,000", "7,000"},
                                            {"K220", "10012024", "602", "603", "2,000", "2,000"},
                                            {"K220", "10012024", "603", "601", "3,000", "3,000"}}));
+    expectItemsAndUnitsInBlock0();
+}
+
+TEST_F(BlocoK220, Layout017WritesTheSameReclassificationsAndListsTheirItems)
+{
+    movimento(1, 701, 1, "S", "300", "2024-01-05", "id_acerto, id_lote_abate_preco=9, 1");
+    movimento(2, 702, 1, "E", "290", "2024-01-05", "id_acerto, id_lote_abate_preco=9, 1");
+    notaComposta(1, 1, "2024-01-05", 603);
+    componente(1, 1, "601");
+    movimento(3, 601, 1, "E", "4", "2024-01-05", "id_item_entrada_composto=1", "'601'");
+    const std::vector<Campos> esperado{{"K220", "05012024", "603", "601", "4,000", "4,000"},
+                                       {"K220", "05012024", "M701", "M702", "290,000", "290,000"}};
+    gera();
+    EXPECT_EQ(k220(), esperado);
+
+    auto janela = std::make_unique<efd::TF_ExportacaoEFD312>(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024),
+                                                            data(31, 1, 2024), arquivo, db::Variant::null());
+    janela->DataVigenciaBlocoK = [] { return db::DateTime(); };
+    janela->show();
+    processa();
+    janela->executaGeracao();
+
+    EXPECT_EQ(linha("0000").field(2), "017");
+    EXPECT_EQ(k220(), esperado);
     expectItemsAndUnitsInBlock0();
 }
 
