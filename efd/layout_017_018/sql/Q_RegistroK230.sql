@@ -1,9 +1,10 @@
-/* Own production: the batches of non-joint production orders on the own lines of the file, grouped
-   per product, cost order and the grouping of TIPO_AGRUPAMENTO (month, day or order). By period
-   a group carries the earliest start and the latest end of its orders; by document (the
-   CRITERIO blocks the window switches) the dates group too. QTD_ENC is the quantity less the
-   leftovers of the product of the start day of the group. The children read DT_INICIO, DT_FINAL (the end
-   of their range: the end of the period for an order still open), COD_ITEM and QTDE_ENC. */
+/* Own production: the batches, hand-booked stock moves and carcasses of non-joint production orders
+   on the own lines of the file, grouped per product, cost order and the grouping of
+   TIPO_AGRUPAMENTO (month, day or order). By period a group carries the earliest start and the
+   latest end of its orders; by document (the CRITERIO blocks the window switches) the dates group
+   too. QTD_ENC is the quantity less the leftovers of the product of the start day of the group. The
+   children read DT_INICIO, DT_FINAL (the end of their range: the end of the period for an order
+   still open), COD_ITEM and QTDE_ENC. */
 WITH producao AS (
   SELECT x.codigo_produto, x.tipo_processo, x.ordem_custo, x.quantidade,
          CASE COALESCE(CAST(:tipo_doc_bloco_k AS integer), 0)

@@ -1,9 +1,9 @@
-/* Reprocessing: the 'REP' batches of non-joint reprocessing orders ('R') on the own lines of the file,
-   one row per product, cost order, grouping and order. The start is the scheduling day as it is;
-   the return is blank while the order is open at the end of the period. QTD_SAIDA is the
-   deboning weight of the product when there is one, else the quantity less the leftovers of the
-   start day, which is QTD_RET. The children read ID_TABELA_PCP, DT_INICIO, DT_FINAL, COD_ITEM and
-   QTDE_ENC. */
+/* Reprocessing: the 'REP' batches, stock moves and carcasses of non-joint reprocessing orders ('R')
+   on the own lines of the file, one row per product, cost order, grouping and order. The start is
+   the scheduling day as it is; the return is blank while the order is open at the end of the
+   period. QTD_SAIDA is the deboning weight of the product when there is one, else the quantity less
+   the leftovers of the start day, which is QTD_RET. The children read ID_TABELA_PCP, DT_INICIO,
+   DT_FINAL, COD_ITEM and QTDE_ENC. */
 WITH producao AS (
   SELECT x.id_tabela_pcp, x.codigo_produto, x.tipo_processo, x.ordem_custo, x.quantidade,
          CASE COALESCE(CAST(:tipo_doc_bloco_k AS integer), 0)

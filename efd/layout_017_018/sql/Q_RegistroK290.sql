@@ -1,7 +1,7 @@
-/* Joint production: the batches of joint orders on the own lines of the file, grouped without the
-   product, per cost order and grouping. Start and end are not moved into the period; the end is
-   blank while an order is open at the end of the period. K291 reads COD_DOC_OP; K292 DT_INICIO and
-   DT_FINAL. */
+/* Joint production: the batches, stock moves and carcasses of joint orders on the own lines of the
+   file, grouped without the product, per cost order and grouping. Start and end are not moved into
+   the period; the end is blank while an order is open at the end of the period. K291 reads
+   COD_DOC_OP; K292 DT_INICIO and DT_FINAL. */
 WITH producao AS (
   SELECT x.ordem_custo,
          CASE COALESCE(CAST(:tipo_doc_bloco_k AS integer), 0)
