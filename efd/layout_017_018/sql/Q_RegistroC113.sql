@@ -2,10 +2,9 @@
    for a complementary note of a cattle settlement, the settlement's own note; for the entry note
    of a cattle settlement, the rural producers' notes of its purchase order (the producer's
    operation and issuer, the entry note's participant); and, for an exit of a point of sale, the
-   NFC-e it stands for. The referenced documents are read
-   by their keys alone, whatever the sizes of the tables. Layout 017 adds the documents an entry
-   of the supplies module refers to. One execution serves a batch of
-   invoices, invoice by invoice. */
+   NFC-e it stands for. The referenced documents are read by their keys alone, whatever the sizes
+   of the tables. Layout 017 adds the documents an entry of the supplies module refers to. One
+   execution serves a batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, ' ' sub, r.num_doc, r.dt_doc,
        r.chv_doce, r.origem, r.id_nota_fiscal
   FROM (SELECT CAST(ref.tipo_documento AS varchar) ind_oper, CAST(ref.emitente AS varchar) ind_emit,

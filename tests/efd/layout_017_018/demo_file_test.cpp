@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace efdtest {
 namespace {
@@ -74,6 +76,16 @@ TEST_F(DemoFile, FollowsTheGuideAndCarriesBlocksZeroAndH)
     const std::string total = withCode(lines, "H005").front().field(3);
     EXPECT_EQ(std::stol(total.substr(0, total.find(','))) * 100 + std::stol(total.substr(total.find(',') + 1)), cents);
     EXPECT_NE(output.find("demo: block H with the inventory of"), std::string::npos) << output;
+    // The cattle settlement's note cites the producers' notes, its complement cites it; every
+    // participant the referenced documents name is in 0150 (an NFC-e names none).
+    std::vector<std::string> gado;
+    for (const auto& line : withCode(lines, "C113")) {
+        if (line.field(4) == "940001")
+            gado.push_back(line.field(5) + " " + line.field(8));
+        if (!line.field(4).empty())
+            EXPECT_EQ(participantes.count(line.field(4)), 1u) << line.field(4);
+    }
+    EXPECT_EQ(gado, (std::vector<std::string>{"55 118", "04 3561", "55 9401"}));
 }
 
 }
