@@ -223,6 +223,31 @@ TEST_F(BlocoC, AdjustmentsFollowTheFirstObservationAndEachCat66OneOfASettlement)
     EXPECT_EQ(cat66[5].fields, (Campos{"C197", "MS50000001", "CAT 66", "", "100,00", "17,00", "17,00", "0,00"}));
 }
 
+// The book observations of several invoices come in one query: the first observation of each
+// invoice, not only of the first, carries the invoice's adjustments.
+TEST_F(BlocoC, EveryInvoiceOfTheSameFetchGetsItsAdjustmentsUnderItsFirstObservation)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
+    for (const int id : {9011, 9012, 9013}) {
+        nota(id, 0, id - 9011 + 710, "emitente = 1");
+        item(id, 1, "090", "2556", "0",
+             "diferencial_aliquota_icms = 10, base_calculo_icms_diferencial = 100, aliquota_icms_diferencial = 10,"
+             " valor_icms_diferencial = " + std::to_string(id - 9000) + ", cod_ajuste_difal = 'MS70000001'");
+        exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES (" +
+             std::to_string(id) + ", " + std::to_string(id) + ", 'Dif. Aliquota no vr de " +
+             std::to_string(id - 9000) + ",00'), (" + std::to_string(id + 100) + ", " + std::to_string(id) +
+             ", 'Outra observacao')");
+    }
+
+    gera();
+
+    for (const char* documento : {"710", "711", "712"}) {
+        const auto nota = daNota(documento);
+        ASSERT_EQ(codigos(nota), "C100 C170 C190 C195 C197 C195") << documento;
+        EXPECT_EQ(nota[4].field(7), std::to_string(std::stoi(documento) - 699) + ",00") << documento;
+    }
+}
+
 TEST_F(BlocoC, DifferentTextsNeverShareACodeAndOneTextHasOne)
 {
     // Ids with the same last six digits, and two invoices with one text.
