@@ -93,6 +93,7 @@ void Run::execute(const std::string& path)
     OutputFile::checkTarget(path);
     std::optional<OutputFile> output;
     std::optional<db::Transaction> transaction;
+    m_context.m_genericPlans = false;
     try {
         transaction.emplace(m_database);
         if (transaction->owner())
@@ -143,11 +144,15 @@ void Run::execute(const std::string& path)
 // being planned afresh for each array: the first executions of a custom plan cost more than
 // the rows they fetch. SET LOCAL ends with the run's own transaction, so the connection's
 // settings stay as they were for the work after it; inside a transaction opened by someone
-// else the run leaves them alone.
+// else the run leaves them alone. The period queries are costly enough for the server to
+// compile them just in time, which takes longer than running them: no JIT. Hook queries are planned for their values the first time
+// (RunContext::open).
 void Run::tuneTransaction()
 {
     m_database.execute("SET LOCAL work_mem = '128MB'");
     m_database.execute("SET LOCAL plan_cache_mode = force_generic_plan");
+    m_database.execute("SET LOCAL jit = off");
+    m_context.m_genericPlans = true;
 }
 
 void Run::failed()

@@ -113,7 +113,8 @@ void RunContext::bindRunValue(db::Param& param, std::string_view owner) const
 db::Statement& RunContext::open(std::string_view queryName, const std::function<void(db::Params&)>& adjust)
 {
     auto it = m_statements.find(queryName);
-    if (it == m_statements.end())
+    const bool first = it == m_statements.end();
+    if (first)
         it = m_statements.emplace(std::string(queryName), std::make_unique<db::Statement>(m_database, m_sql.text(queryName)))
                  .first;
     db::Statement& statement = *it->second;
@@ -129,7 +130,16 @@ db::Statement& RunContext::open(std::string_view queryName, const std::function<
     } else {
         bindRunValues(statement.params(), queryName);
     }
-    statement.execute();
+    // Most hook queries run once, over the whole period: a plan made for any period would
+    // guess a few documents where the month has thousands (nested loops over every item).
+    // Those run again (a row inserted per participant) keep the run's plan once planned.
+    if (first && m_genericPlans) {
+        m_database.execute("SET LOCAL plan_cache_mode = force_custom_plan");
+        statement.execute();
+        m_database.execute("SET LOCAL plan_cache_mode = force_generic_plan");
+    } else {
+        statement.execute();
+    }
     return statement;
 }
 

@@ -61,7 +61,8 @@ public:
     void limpaClausulaIn(int key);
 
     // A query of a hook: prepared once per run, its parameters set from the run values,
-    // then `adjust` may change them; executed and positioned on its first row. Without
+    // then `adjust` may change them; executed and positioned on its first row. Its first
+    // execution is planned for its values, also where the run plans statements once. Without
     // `adjust` a parameter that no run value gives is an error; with it, the hook gives the
     // values the run lacks (the others start null).
     db::Statement& open(std::string_view queryName, const std::function<void(db::Params&)>& adjust = {});
@@ -102,6 +103,8 @@ private:
     std::vector<CurrentRow> m_rows;
     std::map<std::string, std::unique_ptr<db::Statement>, std::less<>> m_statements;
     std::map<std::string, bool, std::less<>> m_probes;
+    // Set when the run's own transaction plans its prepared statements once for all values.
+    bool m_genericPlans = false;
     std::unique_ptr<db::Statement> m_insertKey;
     std::unique_ptr<db::Statement> m_replaceCount;
     std::set<std::string, std::less<>> m_stored;

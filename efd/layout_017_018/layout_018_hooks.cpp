@@ -298,6 +298,8 @@ void addSteps(engine::Hooks& hooks)
         }
     };
     hooks.steps["LimpaStaging0150"] = [](RunContext& run) { run.open("Q_DeleteTable0150"); };
+    // The items of the period's documents read once, instead of once by each list of block 0.
+    hooks.steps["ItensBloco0"] = [](RunContext& run) { run.open("Q_ItensBloco0"); };
     // Every participant of the period with the registration the check decides.
     hooks.steps["Staging0150"] = [](RunContext& run) {
         const db::Variant configuracao = shell::LeConfiguracao("validar_inscricao_estadual");

@@ -133,6 +133,8 @@ constexpr Node Arvore[] = {
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     {.code = "0175", .query = "Q_Registro0175", .columns = 4, .parent = "0150"},
+    // The document items of the period, staged once for the units, items and natures below.
+    {.code = "ItensBloco0", .output = Output::None, .hook = "ItensBloco0"},
     {.code = "0190", .query = "Q_Registro0190", .columns = 3},
     {.code = "0200", .query = "Q_Registro0200", .columns = 13, .hook = "NcmAusente"},
     {.code = "0205", .query = "Q_Registro0205", .columns = 5, .parent = "0200", .fromParent = "CODIGO_PRODUTO=cod_item"},

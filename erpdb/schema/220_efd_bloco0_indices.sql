@@ -9,3 +9,8 @@ CREATE INDEX IF NOT EXISTS item_nota_com_st ON telva_nfe.item_nota (id_nota_fisc
 -- The exports of the period (block 1, and the items 0200 lists for them) reach their invoices
 -- through the order of each container.
 CREATE INDEX IF NOT EXISTS nota_fiscal_pedido ON telva_nfe.nota_fiscal (sequencial_pedido);
+
+-- Few items carry a rate differential or Fundersul: the items the document adjustments name
+-- (0200, C197) are found without reading every item of the period.
+CREATE INDEX IF NOT EXISTS item_nota_diferencial ON telva_nfe.item_nota (id_nota_fiscal) WHERE diferencial_aliquota_icms > 0;
+CREATE INDEX IF NOT EXISTS item_nota_fundersul ON telva_nfe.item_nota (id_nota_fiscal) WHERE valor_fundersul > 0;

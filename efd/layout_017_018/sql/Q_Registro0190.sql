@@ -3,10 +3,10 @@
    the unit of the document, else of the product, else of the material), the own unit of the material
    where the unit of the document differs, and the units of key 11 (the inventory, 1400, block K and
    1110 passes); each with its description, ordered by unit. */
--- The document items read once: their distinct routes, materials and units.
+-- The document items as the run staged them: their distinct routes, materials and units.
 WITH itens AS (
   SELECT DISTINCT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.unidade_medida
-    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+    FROM telva_nfe.temp_efd_itens_bloco0 d
 ),
 unidades AS (
   SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid

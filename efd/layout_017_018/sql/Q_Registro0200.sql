@@ -2,12 +2,11 @@
    the inventory and block K passes (materials in key 6, products in key 10); one row per item
    code, ordered by it. A missing NCM (or eight nines) leaves COD_NCM blank; ncm_ausente
    tells the run which items go to the inconsistency report. */
--- The document items of the period read once: their distinct items, NCMs, units and texts, with
--- the highest internal rate each had.
+-- The document items of the period as the run staged them: their distinct items, NCMs, units and
+-- texts, with the highest internal rate each had.
 WITH periodo AS (
-  SELECT d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao,
-         max(CASE WHEN substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0 THEN d.aliquota_icms END) aliquota
-    FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+  SELECT d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao, max(d.aliquota_interna) aliquota
+    FROM telva_nfe.temp_efd_itens_bloco0 d
    GROUP BY d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao
 ),
 itens AS (

@@ -1,7 +1,8 @@
 /* The operation natures (CFOP) of the documents of the period written as item registers (entries
-   of C100, C400, C500 and D500, exits of C100, C500, D100 and D500), ordered by code. */
+   of C100, C400, C500 and D500, exits of C100, C500, D100 and D500; the items the run staged),
+   ordered by code. */
 SELECT DISTINCT /*PRG# 8819*/ '0400' reg, lpad(d.cfop, 4, '0') cod_nat, trim(n.descricao) descr_nat
-  FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+  FROM telva_nfe.temp_efd_itens_bloco0 d
   JOIN telva_mat.natureza_operacao n ON n.cfop = d.cfop
  WHERE d.geraregistroitem = 1
    AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))

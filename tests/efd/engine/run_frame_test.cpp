@@ -300,32 +300,64 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.label); });
 
 
-// The run's memory and plan settings hold inside its own transaction and end with it; a run
+// The run's memory, plan and JIT settings hold inside its own transaction and end with it; a run
 // inside a transaction opened by its caller leaves the connection's settings alone.
 TEST_F(EngineTest, RunSettingsEndWithItsOwnTransaction)
 {
     const std::map<std::string, std::string, std::less<>> settings = {
-        {"Q_D100", "SELECT 'D100' reg, current_setting('work_mem') || ' ' || current_setting('plan_cache_mode') s"}};
-    const std::string before = scalar("SELECT current_setting('work_mem') || ' ' || current_setting('plan_cache_mode')");
-    ASSERT_NE(before, "128MB force_generic_plan");
+        {"Q_D100", "SELECT 'D100' reg, current_setting('work_mem') || ' ' || current_setting('plan_cache_mode') || ' ' "
+                   "|| current_setting('jit') s"}};
+    const std::string setting = "SELECT current_setting('work_mem') || ' ' || current_setting('plan_cache_mode') || ' ' "
+                                "|| current_setting('jit')";
+    const std::string before = scalar(setting);
+    ASSERT_NE(before, "128MB force_generic_plan off");
 
     run(Small, smallHooks(), settings);
     bool seen = false;
     for (const auto& line : lines())
         if (line.fields.at(0) == "D100") {
-            EXPECT_EQ(line.fields.at(1), "128MB force_generic_plan");
+            EXPECT_EQ(line.fields.at(1), "128MB force_generic_plan off");
             seen = true;
         }
     EXPECT_TRUE(seen);
-    EXPECT_EQ(scalar("SELECT current_setting('work_mem') || ' ' || current_setting('plan_cache_mode')"), before);
+    EXPECT_EQ(scalar(setting), before);
 
     Database1.startTransaction();
     run(Small, smallHooks(), settings);
-    EXPECT_EQ(scalar("SELECT current_setting('work_mem') || ' ' || current_setting('plan_cache_mode')"), before);
+    EXPECT_EQ(scalar(setting), before);
     Database1.rollback();
     for (const auto& line : lines())
         if (line.fields.at(0) == "D100")
             EXPECT_EQ(line.fields.at(1), before);
+}
+
+// A hook query over the period is planned for its values the first time it runs, while the
+// registers' statements keep the run's plans made once; in a caller's transaction nothing
+// changes the setting.
+TEST_F(EngineTest, HookQueriesArePlannedForTheirValuesTheFirstTime)
+{
+    const std::map<std::string, std::string, std::less<>> sql = {
+        {"Q_Plano", "SELECT current_setting('plan_cache_mode') modo"},
+        {"Q_D100", "SELECT 'D100' reg, current_setting('plan_cache_mode') s"}};
+    const std::string before = scalar("SELECT current_setting('plan_cache_mode')");
+    std::vector<std::string> seen;
+    Hooks hooks = smallHooks();
+    hooks.gates["ComC190"] = [&](RunContext& run) {
+        seen.emplace_back(run.open("Q_Plano").raw(0));
+        return true;
+    };
+
+    run(Small, hooks, sql);
+    EXPECT_EQ(seen, (std::vector<std::string>{"force_custom_plan", "force_generic_plan", "force_generic_plan"}));
+    for (const auto& line : lines())
+        if (line.fields.at(0) == "D100")
+            EXPECT_EQ(line.fields.at(1), "force_generic_plan");
+
+    seen.clear();
+    Database1.startTransaction();
+    run(Small, hooks, sql);
+    Database1.rollback();
+    EXPECT_EQ(seen, (std::vector<std::string>{before, before, before}));
 }
 
 }

@@ -1,0 +1,54 @@
+-- The document items of the period as block 0 lists them (units, items, operation natures),
+-- staged once per run: the distinct route, item, unit, NCM, text and CFOP of the items of
+-- telva_fis.efd_itens_bloco0, with the highest internal rate among them (entries and exits of
+-- the state, CFOP 1 and 5, rate above 0). Staged per connection, as the 0150 staging is.
+CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_bloco0_row (
+  sessao            integer NOT NULL DEFAULT telva.sessao_atual()
+                    REFERENCES telva.sessao ON DELETE CASCADE,
+  tipo_documento    numeric(1),
+  registro_efd      varchar(4),
+  geraregistroitem  numeric(1),
+  codigo_material   numeric(12),
+  codigo_produto    varchar(60),
+  unidade_medida    varchar(6),
+  ncm               varchar(8),
+  descricao         varchar(200),
+  cfop              varchar(4),
+  aliquota_interna  numeric(7,4)
+);
+CREATE INDEX IF NOT EXISTS temp_efd_itens_bloco0_sessao ON telva_nfe.temp_efd_itens_bloco0_row (sessao);
+CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_bloco0 AS
+  SELECT tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
+         descricao, cfop, aliquota_interna
+    FROM telva_nfe.temp_efd_itens_bloco0_row WHERE sessao = telva.sessao_lida();
+
+GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_bloco0_row, telva_nfe.temp_efd_itens_bloco0 TO telva_user;
+
+-- Replaces the connection's staged items with those of the period, in one pass over the
+-- items. The statement is planned for the values of each call: planned once for any period
+-- (as a writer's prepared statements are), it would expect a few documents and sort every item
+-- of the month.
+CREATE OR REPLACE FUNCTION telva_fis.efd_prepara_itens_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
+                                                              p_data_final timestamp)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v_linhas integer;
+BEGIN
+  DELETE FROM telva_nfe.temp_efd_itens_bloco0;
+  EXECUTE $q$
+    INSERT INTO telva_nfe.temp_efd_itens_bloco0
+      (tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
+       descricao, cfop, aliquota_interna)
+    SELECT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.codigo_produto,
+           d.unidade_medida, d.ncm, d.descricao, d.cfop,
+           max(CASE WHEN substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0 THEN d.aliquota_icms END)
+      FROM telva_fis.efd_itens_bloco0($1, $2, $3) d
+     GROUP BY d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.codigo_produto,
+              d.unidade_medida, d.ncm, d.descricao, d.cfop
+  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final;
+  GET DIAGNOSTICS v_linhas = ROW_COUNT;
+  RETURN v_linhas;
+END
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_prepara_itens_bloco0(numeric, timestamp, timestamp) TO telva_user;
