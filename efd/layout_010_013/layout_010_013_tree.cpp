@@ -45,7 +45,17 @@ constexpr Node Arvore[] = {
      .keepColumns = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo"},
     {.code = "0001", .query = "Q_Registro0001", .columns = 2},
     {.code = "0005", .query = "Q_Registro0005", .columns = 10},
+    {.code = "Staging0015", .output = Output::None, .hook = "Staging0015"},
+    {.code = "0015", .query = "Q_Registro0015", .columns = 3},
     {.code = "0100", .query = "Q_Registro0100", .columns = 14, .rows = Rows::First},
+    {.code = "LimpaStaging0150", .output = Output::None, .hook = "LimpaStaging0150"},
+    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
+    {.code = "0150", .query = "Q_Registro0150", .columns = 13},
+    {.code = "0400", .query = "Q_Registro0400", .columns = 3},
+    {.code = "0450", .query = "Q_Registro0450", .columns = 3},
+    {.code = "0460", .query = "Q_Registro0460", .columns = 3, .since = "012"},
+    {.code = "0460", .query = "Q_Registro0460_011", .columns = 3, .since = "011", .until = "011"},
+    {.code = "0460", .query = "Q_Registro0460_010", .columns = 3, .until = "010"},
 };
 
 constexpr Layout leiaute(std::string_view codigo, std::span<const int> chaves)
