@@ -22,8 +22,6 @@ int flag(const RunContext& run, std::string_view name)
 
 std::string text(const db::ResultRow& row, std::string_view column)
 {
-    if (row.indexOf(column) < 0)
-        return {};
     const db::ResultField field = row.fieldByName(column);
     return field.isNull() ? std::string() : field.asString();
 }
@@ -49,9 +47,9 @@ engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
     hooks.gates["FichaDoPasse"] = [](RunContext& run) { return fichaDoItem(run, "PasseFicha"); };
     hooks.gates["Ficha0210"] = [](RunContext& run) { return fichaDoItem(run, "0200"); };
     // A component that is a material joins the items of 0200 (layout 010 names every component
-    // by its material); its unit joins 0190.
+    // by its material, and its query says so); its unit joins 0190.
     hooks.rows["ComponenteDaFicha"] = [](RunContext& run, const db::ResultRow& row) {
-        if (row.indexOf("tipo_material") < 0 || text(row, "tipo_material") == "M") {
+        if (text(row, "tipo_material") == "M") {
             const db::ResultField material = row.fieldByName("codigo_material");
             if (!material.isNull())
                 run.incluirClausulaIn(ChaveMateriais, material.asString(), material.asLargeInt());

@@ -51,6 +51,18 @@ constexpr Node Arvore[] = {
     {.code = "LimpaStaging0150", .output = Output::None, .hook = "LimpaStaging0150"},
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
+    // The components of the products that block K reports (types 03 and 04), for 0190 and 0200.
+    {.code = "PasseFicha", .query = "Q_Registro0200", .output = Output::None},
+    {.code = "PasseFicha0210", .query = "Q_Registro0210", .parent = "PasseFicha", .gate = "FichaDoPasse",
+     .fromParent = "codigo_produto=cod_item", .output = Output::None, .hook = "ComponenteDaFicha"},
+    {.code = "0190", .query = "Q_Registro0190", .columns = 3},
+    {.code = "0200", .query = "Q_Registro0200", .columns = 13, .hook = "NcmAusente", .since = "011"},
+    {.code = "0200", .query = "Q_Registro0200", .columns = 12, .hook = "NcmAusente", .until = "010"},
+    {.code = "0210", .query = "Q_Registro0210", .columns = 4, .parent = "0200", .gate = "Ficha0210",
+     .fromParent = "codigo_produto=cod_item"},
+    // Layout 010 has no unit conversions.
+    {.code = "0220", .query = "Q_Registro0220", .columns = 3, .parent = "0200", .gate = "ItemComMaterial",
+     .fromParent = "codigo_material", .since = "011"},
     {.code = "0400", .query = "Q_Registro0400", .columns = 3},
     {.code = "0450", .query = "Q_Registro0450", .columns = 3},
     {.code = "0460", .query = "Q_Registro0460", .columns = 3, .since = "012"},
