@@ -1,7 +1,9 @@
 /* The items the file refers to, one line per item code, ordered by it: the products of key 10 on the
    farmers' entries of the period (origin "FE", a municipality with a GIA code, no cattle breeder of
    type "A", a category without DIPAM code); the entries of C100, C400, C500 and D500 and the exits
-   of C100, C400, C500, D100 and D500 written as item registers; the entry items that brought a
+   of C100, C400, C500, D100 and D500 written as item registers; with register 1400, the farmers'
+   deliveries, transport services and freight of the company's state under their DIPAM code; the
+   exports shipped in the period; the entry items that brought a
    fixed asset with CIAP installments in the period; the items C197 names (entries with a rate
    differential from layout 011, exits with Fundersul in layout 013) of C100 invoices with a book
    observation, when the company writes C197; the materials of key 6 and the products of key 10.
@@ -25,7 +27,7 @@ documentos AS (
      AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa = 'A')
      AND v.codigo_produto IN (SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 10)
      AND NOT EXISTS (SELECT 1 FROM telva_fis.parametro_dipam d
-                      WHERE d.codigo_empresa = v.codigo_empresa AND d.categoria = v.categoria)
+                      WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'E' AND d.categoria = v.categoria)
   UNION
   SELECT 2, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), v.codigo_material,
          v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
@@ -84,6 +86,69 @@ documentos AS (
      AND emp.gerar_registro_c197 = 1
      AND EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = v.id_nota_fiscal
                     AND o.descricao IS NOT NULL)
+  UNION
+  -- register 1400: the farmers' deliveries from the company's state, by the entry category's DIPAM code
+  SELECT 9, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
+                       WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'E' AND d.categoria = v.categoria),
+                     NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM entradas v
+   WHERE CAST(:gera_bloco_1400 AS integer) = 1
+     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
+     AND v.origem = 'FE'
+     AND v.codigo_gia IS NOT NULL
+     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe
+                      WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa IN ('A', 'C'))
+     AND v.codigo_municipio IN (SELECT ci.codigo_municipio_ibge FROM telva_fin.cidade ci WHERE ci.uf = v.uf_empresa)
+  UNION
+  -- register 1400: the transport services whose CT-e starts in the company's state, by the order category's code
+  SELECT 10, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
+                        WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'S' AND d.categoria = v.categoria),
+                      NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM telva_fis.v_nota_saida_icms v
+    JOIN telva_fis.cte t ON t.sequencial_nota_saida = v.sequencial_nota_saida
+    JOIN telva_fin.cidade ci ON ci.id_cidade = t.id_cidade_inicio
+   WHERE CAST(:gera_bloco_1400 AS integer) = 1
+     AND v.codigo_empresa = :codigo_empresa
+     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND v.registro_efd = 'D100'
+     AND ci.uf = v.uf_empresa
+     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
+     AND COALESCE(t.situacao, '') NOT IN ('C', 'G')
+  UNION
+  -- register 1400: the freight collected in the company's state, by the order category's code
+  SELECT 11, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
+                        WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'S'
+                          AND d.categoria = cp.sequencial_categoria_pedido),
+                      NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM telva_fis.v_nota_saida_icms v
+    JOIN telva_pec.frete_ctrc f ON f.sequencial_nota_saida_frete = v.sequencial_nota_saida
+    JOIN telva_fin.cidade ci ON ci.id_cidade = f.id_cidade_coleta
+    JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = v.categoria
+   WHERE CAST(:gera_bloco_1400 AS integer) = 1
+     AND v.codigo_empresa = :codigo_empresa
+     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND v.registro_efd = 'D100'
+     AND v.geraregistroitem = 1
+     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
+     AND ci.uf = v.uf_empresa
+  UNION
+  -- the exports shipped in the period: by the bill of lading, or by the clearance when the settlement says so
+  SELECT 12, NULLIF(v.codigo_produto, ''), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM telva_fis.v_nota_saida_icms v
+    JOIN telva_mat.nota_saida s ON s.sequencial_nota_saida = v.sequencial_nota_saida
+    JOIN telva_ven.pedido pe ON pe.sequencial_pedido = s.sequencial_pedido AND pe.situacao = 'F'
+    JOIN telva_ven.container co ON co.sequencial_pedido = pe.sequencial_pedido
+    JOIN telva_ven.invoice iv ON iv.id_invoice = co.id_invoice
+    JOIN telva_ven.ordem_venda ov ON ov.id_ordem_venda = iv.id_ordem_venda
+    JOIN telva_fis.apuracao_icms api ON api.id_apuracao_icms = :id_apuracao_icms
+   WHERE v.codigo_empresa = :codigo_empresa
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND CASE WHEN COALESCE(api.utiliza_data_averbacao_1100, '0') = '1' THEN iv.data_averbacao_sd ELSE iv.data_bl END
+         >= CAST(:data_inicial AS timestamp)
+     AND CASE WHEN COALESCE(api.utiliza_data_averbacao_1100, '0') = '1' THEN iv.data_averbacao_sd ELSE iv.data_bl END
+         < CAST(:data_final AS timestamp) + INTERVAL '1 day'
   UNION
   SELECT 7, 'M' || m.codigo_material, m.codigo_material, m.nome, m.unidade_medida, cm.ncm, trunc(m.aliquota_icms_interna, 2)
     FROM telva_mat.material m

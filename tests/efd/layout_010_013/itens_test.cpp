@@ -94,6 +94,24 @@ TEST_F(Itens, CestOnlyFromTheStartOfItsValidity)
     }
 }
 
+TEST_F(Itens, WithRegister1400TheFarmersDeliveriesOfTheStateAreItemsUnderTheirDipamCode)
+{
+    exec("UPDATE telva_fin.cidade SET codigo_gia = 1 WHERE id_cidade = 9001");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
+         " endereco, numero, bairro) VALUES (76, 76, 'PRODUTOR RURAL', 'F', '11144477735', 'MS', 9001, 'SITIO', '1',"
+         " 'ZONA RURAL')");
+    documento({.id = 5, .tipo = 0, .entidade = 76, .material = "701", .produto = "701", .unidade = "KG"});
+    exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE', categoria = 77 WHERE id_nota_fiscal = 5");
+    exec("INSERT INTO telva_fis.parametro_dipam VALUES (1, 'E', 77, 'DIPAM77')");
+
+    for (const auto& [opcao, itens] : {std::pair{0, Strings{"601", "701", "M501"}},
+                                       std::pair{1, Strings{"601", "701", "DIPAM77", "M501"}}}) {
+        exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_1400 = " + std::to_string(opcao));
+        gera();
+        EXPECT_EQ(campos("0200", 2), itens) << opcao;
+    }
+}
+
 class FichaTecnica : public Itens {
 protected:
     FichaTecnica()
