@@ -2,7 +2,6 @@
 
 #include "efd/engine/run_context.hpp"
 #include "efd/engine/sql_source.hpp"
-#include "efd/layout_017_018/layout_018_tree.hpp"
 #include "framework/preview.hpp"
 #include "platform/report/report.hpp"
 #include "platform/ui/dialog_service.hpp"
@@ -50,11 +49,14 @@ std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao)
     return relatorio;
 }
 
-void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run)
+void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, std::string_view sqlPrefix)
 {
-    shell::ConsultaDataBase Q_Inscricao(engine::SqlSource::resources(layout018::SqlPrefix).text("Q_Inscricao"));
+    shell::ConsultaDataBase Q_Inscricao(engine::SqlSource::resources(sqlPrefix).text("Q_Inscricao"));
     for (const char* nome : {"codigo_empresa", "data_inicial", "data_final"})
         Q_Inscricao.paramByName(nome).setValue(run.value(nome));
+    // A query shared by several layouts tells their sections apart by the layout's code.
+    if (db::Param* leiaute = Q_Inscricao.params().find("leiaute"))
+        leiaute->setValue(run.value("leiaute"));
     Q_Inscricao.open();
     if (Q_Inscricao.isEmpty())
         return;

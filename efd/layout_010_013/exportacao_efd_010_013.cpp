@@ -1,0 +1,74 @@
+#include "efd/layout_010_013/exportacao_efd_010_013.hpp"
+
+#include "efd/layout_010_013/layout_010_013_hooks.hpp"
+#include "efd/layout_010_013/layout_010_013_tree.hpp"
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "efd/layout_017_018/layout_018_run.hpp"
+#include "platform/ui/abort.hpp"
+
+namespace efd {
+
+TF_ExportacaoEFD010_013::TF_ExportacaoEFD010_013(QWidget* AOwner, const QString& formName, const QString& caption,
+                                                 std::string leiaute, int CodigoEmpresa, int IdApuracao,
+                                                 int geraBloco1010, const db::DateTime& dataInicial,
+                                                 const db::DateTime& dataFinal, const QString& caminhoArquivo,
+                                                 const db::Variant& contaContabil)
+    : TF_ExportacaoEFDOpcoes(AOwner, formName, caption, CodigoEmpresa, IdApuracao, geraBloco1010, dataInicial,
+                             dataFinal, caminhoArquivo, contaContabil),
+      m_leiaute(std::move(leiaute))
+{
+}
+
+void TF_ExportacaoEFD010_013::B_ImprimeClick(QObject* Sender)
+{
+    // The click took the focus from an edit whose check refused its value: no run on it.
+    if (saidaRecusada())
+        ui::abort();
+    TF_ExportacaoEFDOpcoes::B_ImprimeClick(Sender);
+    executaGeracao();
+}
+
+void TF_ExportacaoEFD010_013::Q_RegistroD197BeforeOpen(const db::ResultRow&, db::Params&) const {}
+
+void TF_ExportacaoEFD010_013::executaGeracao()
+{
+    layout018::executa(*this, layout010_013::layout(m_leiaute), layout010_013::hooks(*this));
+}
+
+TF_ExportacaoEFD301::TF_ExportacaoEFD301(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
+                                         const db::DateTime& dataInicial, const db::DateTime& dataFinal,
+                                         const QString& caminhoArquivo, const db::Variant& contaContabil)
+    : TF_ExportacaoEFD010_013(AOwner, "F_ExportacaoEFD301", QStringLiteral("Escrituração Fiscal Digital - V. 3.0.1"),
+                              "013", CodigoEmpresa, IdApuracao, geraBloco1010, dataInicial, dataFinal,
+                              caminhoArquivo, contaContabil)
+{
+}
+
+TF_ExportacaoEFD221::TF_ExportacaoEFD221(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
+                                         const db::DateTime& dataInicial, const db::DateTime& dataFinal,
+                                         const QString& caminhoArquivo, const db::Variant& contaContabil)
+    : TF_ExportacaoEFD010_013(AOwner, "F_ExportacaoEFD221", QStringLiteral("Escrituração Fiscal Digital - V. 2.0.21"),
+                              "012", CodigoEmpresa, IdApuracao, geraBloco1010, dataInicial, dataFinal,
+                              caminhoArquivo, contaContabil)
+{
+}
+
+TF_ExportacaoEFD219::TF_ExportacaoEFD219(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
+                                         const db::DateTime& dataInicial, const db::DateTime& dataFinal,
+                                         const QString& caminhoArquivo, const db::Variant& contaContabil)
+    : TF_ExportacaoEFD010_013(AOwner, "F_ExportacaoEFD219", QStringLiteral("Escrituração Fiscal Digital - V. 2.0.19"),
+                              "011", CodigoEmpresa, IdApuracao, geraBloco1010, dataInicial, dataFinal,
+                              caminhoArquivo, contaContabil)
+{
+}
+
+TF_ExportacaoEFD218::TF_ExportacaoEFD218(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
+                                         const db::DateTime& dataInicial, const db::DateTime& dataFinal,
+                                         const QString& caminhoArquivo, const db::Variant& contaContabil)
+    : TF_ExportacaoEFD010_013(AOwner, "F_ExportacaoEFD218", QStringLiteral("Escrituração Fiscal Digital - V. 2.0.18"),
+                              "010", CodigoEmpresa, IdApuracao, geraBloco1010, dataInicial, dataFinal,
+                              caminhoArquivo, contaContabil)
+{
+}
+
+}

@@ -1,0 +1,63 @@
+#include "efd/layout_010_013/layout_010_013_hooks.hpp"
+
+#include "efd/engine/run_context.hpp"
+#include "efd/layout_017_018/layout_018_hooks.hpp"
+
+#include <string>
+
+namespace efd::layout010_013 {
+
+using engine::RunContext;
+
+namespace {
+
+constexpr int ChaveMateriais = 6;
+constexpr int ChaveUnidades = 11;
+
+int flag(const RunContext& run, std::string_view name)
+{
+    const db::Variant value = run.value(name);
+    return value.isNull() ? 0 : value.toInt();
+}
+
+std::string text(const db::ResultRow& row, std::string_view column)
+{
+    const db::ResultField field = row.fieldByName(column);
+    return field.isNull() ? std::string() : field.asString();
+}
+
+// The bill of materials of an item goes to the file only for the products of a complete
+// block K: types 03 and 04.
+bool fichaDoItem(RunContext& run, std::string_view item)
+{
+    if (flag(run, "gera_bloco_k") != 1 || flag(run, "bloco_k_completo") != 0)
+        return false;
+    const db::ResultRow* row = run.row(item);
+    if (!row)
+        return false;
+    const std::string tipo = text(*row, "tipo_item");
+    return tipo == "03" || tipo == "04";
+}
+
+}
+
+engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
+{
+    engine::Hooks hooks = layout018::hooks(window);
+    hooks.gates["FichaDoPasse"] = [](RunContext& run) { return fichaDoItem(run, "PasseFicha"); };
+    hooks.gates["Ficha0210"] = [](RunContext& run) { return fichaDoItem(run, "0200"); };
+    // A component that is a material joins the items of 0200 (layout 010 names every component
+    // by its material, and its query says so); its unit joins 0190.
+    hooks.rows["ComponenteDaFicha"] = [](RunContext& run, const db::ResultRow& row) {
+        if (text(row, "tipo_material") == "M") {
+            const db::ResultField material = row.fieldByName("codigo_material");
+            if (!material.isNull())
+                run.incluirClausulaIn(ChaveMateriais, material.asString(), material.asLargeInt());
+        }
+        if (const std::string unidade = text(row, "codigo_unidade_medida"); !unidade.empty())
+            run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
+    };
+    return hooks;
+}
+
+}

@@ -1,0 +1,101 @@
+#include "efd/layout_010_013/layout_010_013_tree.hpp"
+
+#include <stdexcept>
+#include <string>
+
+namespace efd::layout010_013 {
+
+using namespace engine;
+
+namespace {
+
+// Key 2 holds the counts; key 3 goes right before 0990. Layout 010 has no rate-differential
+// check, so key 16 is not its own.
+constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+constexpr int ChavesDoInicio010[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr int ChavesAntesDo0990[] = {3};
+
+// FIXME: the movement of blocks C, D, G and K follows their documents (C100, C400, C500, C800
+// and C860; D100 and D500; the CIAP summary; K200), which these trees do not read yet: until
+// then the blocks are written without data.
+constexpr Block Blocos[] = {
+    {.letter = '0', .opening = Opening::InTree, .clearKeysBeforeClosing = ChavesAntesDo0990},
+    // Block B came with layout 013, always without data.
+    {.letter = 'B', .openingQuery = "Q_RegistroB001", .movementGate = "SemDados", .body = Body::WithMovement,
+     .since = "013"},
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementGate = "SemDados", .body = Body::WithMovement},
+    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados", .body = Body::WithMovement},
+    {.letter = 'E', .openingQuery = "Q_RegistroE001"},
+    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados", .body = Body::WithMovement},
+    {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor", .body = Body::WithMovement},
+    {.letter = 'K', .openingQuery = "Q_RegistroK001", .movementGate = "SemDados", .body = Body::WithMovement,
+     .closing = Closing::Query, .closingQuery = "Q_RegistroK990"},
+    // 1010 is written in every run, so block 1 always has movement.
+    {.letter = '1', .openingQuery = "Q_Registro1001"},
+    {.letter = '9', .openingQuery = "Q_Registro9001"},
+};
+
+constexpr Node Arvore[] = {
+    // The exercise configuration: without the 0100 row nothing is written.
+    {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
+     .ifEmpty = IfEmpty::Stop,
+     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
+    // Block 0.
+    {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = Keep::FirstRow,
+     .keepColumns = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo"},
+    {.code = "0001", .query = "Q_Registro0001", .columns = 2},
+    {.code = "0005", .query = "Q_Registro0005", .columns = 10},
+    {.code = "Staging0015", .output = Output::None, .hook = "Staging0015"},
+    {.code = "0015", .query = "Q_Registro0015", .columns = 3},
+    {.code = "0100", .query = "Q_Registro0100", .columns = 14, .rows = Rows::First},
+    {.code = "LimpaStaging0150", .output = Output::None, .hook = "LimpaStaging0150"},
+    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
+    {.code = "0150", .query = "Q_Registro0150", .columns = 13},
+    // The components of the products that block K reports (types 03 and 04), for 0190 and 0200.
+    {.code = "PasseFicha", .query = "Q_Registro0200", .output = Output::None},
+    {.code = "PasseFicha0210", .query = "Q_Registro0210", .parent = "PasseFicha", .gate = "FichaDoPasse",
+     .fromParent = "codigo_produto=cod_item", .output = Output::None, .hook = "ComponenteDaFicha"},
+    {.code = "0190", .query = "Q_Registro0190", .columns = 3},
+    {.code = "0200", .query = "Q_Registro0200", .columns = 13, .hook = "NcmAusente", .since = "011"},
+    {.code = "0200", .query = "Q_Registro0200", .columns = 12, .hook = "NcmAusente", .until = "010"},
+    {.code = "0210", .query = "Q_Registro0210", .columns = 4, .parent = "0200", .gate = "Ficha0210",
+     .fromParent = "codigo_produto=cod_item"},
+    // Layout 010 has no unit conversions.
+    {.code = "0220", .query = "Q_Registro0220", .columns = 3, .parent = "0200", .gate = "ItemComMaterial",
+     .fromParent = "codigo_material", .since = "011"},
+    {.code = "0400", .query = "Q_Registro0400", .columns = 3},
+    {.code = "0450", .query = "Q_Registro0450", .columns = 3},
+    {.code = "0460", .query = "Q_Registro0460", .columns = 3, .since = "012"},
+    {.code = "0460", .query = "Q_Registro0460_011", .columns = 3, .since = "011", .until = "011"},
+    {.code = "0460", .query = "Q_Registro0460_010", .columns = 3, .until = "010"},
+};
+
+constexpr Layout leiaute(std::string_view codigo, std::span<const int> chaves)
+{
+    return {
+        .code = codigo,
+        .blocks = Blocos,
+        .tree = Arvore,
+        .clearKeysAtStart = chaves,
+        .line = Line::Trimmed,
+        .failure = FailurePolicy::ReportError,
+        .sqlPrefix = SqlPrefix,
+    };
+}
+
+constexpr Layout Layout010 = leiaute("010", ChavesDoInicio010);
+constexpr Layout Layout011 = leiaute("011", ChavesDoInicio);
+constexpr Layout Layout012 = leiaute("012", ChavesDoInicio);
+constexpr Layout Layout013 = leiaute("013", ChavesDoInicio);
+
+}
+
+const engine::Layout& layout(std::string_view codigo)
+{
+    for (const Layout* tree : {&Layout010, &Layout011, &Layout012, &Layout013})
+        if (tree->code == codigo)
+            return *tree;
+    throw std::invalid_argument("EFD: no tree of layout " + std::string(codigo));
+}
+
+}

@@ -1,0 +1,227 @@
+/* The items the file refers to, one line per item code, ordered by it: the products of key 10 on the
+   farmers' entries of the period (origin "FE", a municipality with a GIA code, no cattle breeder of
+   type "A", a category without DIPAM code); the entries of C100, C400, C500 and D500 and the exits
+   of C100, C400, C500, D100 and D500 written as item registers; with register 1400, the farmers'
+   deliveries, transport services and freight of the company's state under their DIPAM code; the
+   exports shipped in the period; the entry items that brought a
+   fixed asset with CIAP installments in the period; the items C197 names (entries with a rate
+   differential from layout 011, exits with Fundersul in layout 013) of C100 invoices with a book
+   observation, when the company writes C197; the materials of key 6 and the products of key 10.
+   An item is its product's code, else "M" and its material code. A missing NCM gives the marker "I"
+   and the material code (the description without material) unless the type needs none; ncm_ausente
+   tells the run which items go to the inconsistency report. Layout 010 writes 12 fields: no CEST. */
+WITH entradas AS (
+  SELECT v.*
+    FROM telva_fis.v_nota_entrada_icms v
+   WHERE v.codigo_empresa = :codigo_empresa
+     AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
+     AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+),
+documentos AS (
+  SELECT 1 fonte, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material) cod_item, v.codigo_material,
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM entradas v
+   WHERE COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
+     AND v.origem = 'FE'
+     AND v.codigo_gia IS NOT NULL
+     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa = 'A')
+     AND v.codigo_produto IN (SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 10)
+     AND NOT EXISTS (SELECT 1 FROM telva_fis.parametro_dipam d
+                      WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'E' AND d.categoria = v.categoria)
+  UNION
+  SELECT 2, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), v.codigo_material,
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM entradas v
+   WHERE v.registro_efd IN ('C100', 'C400', 'C500', 'D500')
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND v.geraregistroitem = 1
+  UNION
+  SELECT 3, NULLIF(v.codigo_produto, ''), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM telva_fis.v_nota_saida_icms v
+   WHERE v.codigo_empresa = :codigo_empresa
+     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND v.geraregistroitem = 1
+  UNION
+  SELECT 4, COALESCE(NULLIF(i.codigo_produto, ''), 'M' || i.codigo_material), i.codigo_material,
+         i.descricao, i.unidade_medida, i.ncm, i.aliquota_icms
+    FROM telva_fis.bem b
+    JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+   WHERE b.codigo_empresa = :codigo_empresa
+     AND (b.data_baixa IS NULL
+          OR (b.data_baixa >= CAST(:data_inicial AS timestamp)
+              AND b.data_baixa < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
+                  WHERE c.id_bem = b.id_bem
+                    AND c.data_movimento >= CAST(:data_inicial AS timestamp)
+                    AND c.data_movimento < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+  UNION
+  SELECT 5, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), v.codigo_material,
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM entradas v
+    JOIN telva_fis.empresa emp ON emp.codigo_empresa = v.codigo_empresa
+    JOIN telva_mat.categoria_nota_entrada ce ON ce.sequencial_categoria_entrada = v.categoria
+   WHERE CAST(:leiaute AS varchar) <> '010'
+     AND v.registro_efd = 'C100'
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND v.diferencial_aliquota_icms > 0
+     AND emp.gerar_registro_c197 = 1
+     AND EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = v.id_nota_fiscal
+                    AND o.descricao IS NOT NULL)
+  UNION
+  SELECT 6, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), v.codigo_material,
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM telva_fis.v_nota_saida_icms v
+    JOIN telva_fis.empresa emp ON emp.codigo_empresa = v.codigo_empresa
+    JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = v.categoria
+   WHERE CAST(:leiaute AS varchar) = '013'
+     AND v.codigo_empresa = :codigo_empresa
+     AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
+     AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND v.registro_efd = 'C100'
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND v.valor_fundersul > 0
+     AND emp.gerar_registro_c197 = 1
+     AND EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = v.id_nota_fiscal
+                    AND o.descricao IS NOT NULL)
+  UNION
+  -- register 1400: the farmers' deliveries from the company's state, by the entry category's DIPAM code
+  SELECT 9, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
+                       WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'E' AND d.categoria = v.categoria),
+                     NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM entradas v
+   WHERE CAST(:gera_bloco_1400 AS integer) = 1
+     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
+     AND v.origem = 'FE'
+     AND v.codigo_gia IS NOT NULL
+     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe
+                      WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa IN ('A', 'C'))
+     AND v.codigo_municipio IN (SELECT ci.codigo_municipio_ibge FROM telva_fin.cidade ci WHERE ci.uf = v.uf_empresa)
+  UNION
+  -- register 1400: the transport services whose CT-e starts in the company's state, by the order category's code
+  SELECT 10, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
+                        WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'S' AND d.categoria = v.categoria),
+                      NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM telva_fis.v_nota_saida_icms v
+    JOIN telva_fis.cte t ON t.sequencial_nota_saida = v.sequencial_nota_saida
+    JOIN telva_fin.cidade ci ON ci.id_cidade = t.id_cidade_inicio
+   WHERE CAST(:gera_bloco_1400 AS integer) = 1
+     AND v.codigo_empresa = :codigo_empresa
+     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND v.registro_efd = 'D100'
+     AND ci.uf = v.uf_empresa
+     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
+     AND COALESCE(t.situacao, '') NOT IN ('C', 'G')
+  UNION
+  -- register 1400: the freight collected in the company's state, by the order category's code
+  SELECT 11, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
+                        WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'S'
+                          AND d.categoria = cp.sequencial_categoria_pedido),
+                      NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM telva_fis.v_nota_saida_icms v
+    JOIN telva_pec.frete_ctrc f ON f.sequencial_nota_saida_frete = v.sequencial_nota_saida
+    JOIN telva_fin.cidade ci ON ci.id_cidade = f.id_cidade_coleta
+    JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = v.categoria
+   WHERE CAST(:gera_bloco_1400 AS integer) = 1
+     AND v.codigo_empresa = :codigo_empresa
+     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND v.registro_efd = 'D100'
+     AND v.geraregistroitem = 1
+     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
+     AND ci.uf = v.uf_empresa
+  UNION
+  -- the exports shipped in the period: by the bill of lading, or by the clearance when the settlement says so
+  SELECT 12, NULLIF(v.codigo_produto, ''), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
+    FROM telva_fis.v_nota_saida_icms v
+    JOIN telva_mat.nota_saida s ON s.sequencial_nota_saida = v.sequencial_nota_saida
+    JOIN telva_ven.pedido pe ON pe.sequencial_pedido = s.sequencial_pedido AND pe.situacao = 'F'
+    JOIN telva_ven.container co ON co.sequencial_pedido = pe.sequencial_pedido
+    JOIN telva_ven.invoice iv ON iv.id_invoice = co.id_invoice
+    JOIN telva_ven.ordem_venda ov ON ov.id_ordem_venda = iv.id_ordem_venda
+    JOIN telva_fis.apuracao_icms api ON api.id_apuracao_icms = :id_apuracao_icms
+   WHERE v.codigo_empresa = :codigo_empresa
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND CASE WHEN COALESCE(api.utiliza_data_averbacao_1100, '0') = '1' THEN iv.data_averbacao_sd ELSE iv.data_bl END
+         >= CAST(:data_inicial AS timestamp)
+     AND CASE WHEN COALESCE(api.utiliza_data_averbacao_1100, '0') = '1' THEN iv.data_averbacao_sd ELSE iv.data_bl END
+         < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+  UNION
+  SELECT 7, 'M' || m.codigo_material, m.codigo_material, m.nome, m.unidade_medida, cm.ncm, trunc(m.aliquota_icms_interna, 2)
+    FROM telva_mat.material m
+    LEFT JOIN telva_mat.classificacao_fiscal cm ON cm.id_classificacao_fiscal = m.id_classificacao_fiscal
+   WHERE m.codigo_material IN (SELECT k.numero FROM telva.clausula_in k WHERE k.chave = 6)
+  UNION
+  SELECT 8, p.codigo_produto, m.codigo_material, m.nome, m.unidade_medida, cp.ncm, trunc(m.aliquota_icms_interna, 2)
+    FROM telva_ven.produto p
+    JOIN telva_mat.material m ON m.codigo_material = p.codigo_material AND m.tipo_material = 'P'
+    LEFT JOIN telva_mat.classificacao_fiscal cp ON cp.id_classificacao_fiscal = p.id_classificacao_fiscal
+   WHERE p.principal = 1
+     AND p.codigo_produto IN (SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 10)
+),
+-- one row per item code (the first source that names it)
+um AS (
+  SELECT DISTINCT ON (d.cod_item) d.*
+    FROM documentos d
+   WHERE d.cod_item IS NOT NULL
+   ORDER BY d.cod_item, d.fonte
+),
+dados AS (
+  SELECT u.cod_item, m.codigo_material,
+         COALESCE(p.descricao, m.nome, u.descricao) descricao,
+         p.codigo_barra,
+         CASE WHEN CAST(:leiaute AS varchar) = '010'
+              THEN COALESCE(NULLIF(trim(u.unidade_medida), ''), p.unidade_medida, m.unidade_medida)
+              ELSE m.unidade_medida END unid,
+         COALESCE(NULLIF(ti.codigo_tipo_efd, ''),
+                  CASE WHEN m.codigo_material IS NOT NULL
+                        AND NOT EXISTS (SELECT 1 FROM telva_ven.produto pm WHERE pm.codigo_material = m.codigo_material)
+                       THEN '07' ELSE '04' END) tipo_item,
+         COALESCE(NULLIF(trim(u.ncm), ''), NULLIF(trim(cp.ncm), ''), NULLIF(trim(cm.ncm), '')) ncm,
+         cm.ex_ipi,
+         cm.codigo_genero,
+         COALESCE(cp.cest, cm.cest) cest,
+         COALESCE(m.aliquota_icms_interna, u.aliquota_icms) aliquota
+    FROM um u
+    LEFT JOIN telva_mat.material m ON m.codigo_material = u.codigo_material
+    -- the principal product of the material, else the product the code names
+    LEFT JOIN telva_ven.produto p
+      ON p.codigo_produto = COALESCE((SELECT min(pp.codigo_produto) FROM telva_ven.produto pp
+                                       WHERE pp.codigo_material = m.codigo_material AND pp.principal = 1),
+                                     CASE WHEN m.codigo_material IS NULL THEN u.cod_item END)
+    LEFT JOIN telva_mat.tipo_item ti ON ti.codigo_tipo_item = m.codigo_tipo_item
+    LEFT JOIN telva_mat.classificacao_fiscal cp ON cp.id_classificacao_fiscal = p.id_classificacao_fiscal
+    LEFT JOIN telva_mat.classificacao_fiscal cm ON cm.id_classificacao_fiscal = m.id_classificacao_fiscal
+),
+ncm AS (
+  SELECT d.*,
+         CASE WHEN d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99')
+              THEN COALESCE('I' || d.codigo_material, telva.tira_acento(CAST(d.descricao AS varchar)))
+              ELSE lpad(telva.so_numero(CAST(d.ncm AS varchar)), 8, '0') END marcado
+    FROM dados d
+)
+SELECT /*PRG# 8819*/ '0200' reg,
+       d.cod_item,
+       COALESCE(NULLIF(substr(trim(telva.tira_acento(CAST(translate(d.descricao, E'\r\n\t', '') AS varchar))), 1, 250), ''),
+                ' ') descr_item,
+       COALESCE(substr(replace(d.codigo_barra, ' ', ''), 1, 250), ' ') cod_barra,
+       ' ' cod_ant_item,
+       COALESCE(substr(replace(d.unid, ' ', ''), 1, 6), ' ') unid_inv,
+       COALESCE(d.tipo_item, ' ') tipo_item,
+       CASE WHEN substr(trim(replace(replace(d.marcado, '.', ''), ' ', '')), 1, 8) IN ('', '99999999') THEN ' '
+            ELSE COALESCE(substr(trim(replace(replace(d.marcado, '.', ''), ' ', '')), 1, 8), ' ') END cod_ncm,
+       COALESCE(substr(d.ex_ipi, 1, 3), ' ') ex_ipi,
+       COALESCE(substr(CASE WHEN CAST(:leiaute AS varchar) = '010' THEN substr(d.ncm, 1, 2)
+                            ELSE COALESCE(NULLIF(d.codigo_genero, ''), substr(d.ncm, 1, 2)) END, 1, 2), ' ') cod_gen,
+       ' ' cod_lst,
+       replace(to_char(COALESCE(d.aliquota, 0), 'FM990.00'), '.', ',') aliq_icms,
+       CASE WHEN CAST(:data_inicial AS timestamp) >= (SELECT max(c.inicio_vigencia_codigo_cest) FROM telva.config_telva c)
+            THEN COALESCE(replace(d.cest, '.', ''), ' ') ELSE ' ' END cest,
+       d.codigo_material,
+       CASE WHEN d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99') THEN 1 ELSE 0 END ncm_ausente,
+       d.descricao
+  FROM ncm d
+ ORDER BY d.cod_item

@@ -1,0 +1,24 @@
+/* The operation natures (CFOP) of the items of the period written as item registers (entries of
+   C100, C400, C500 and D500 by entry date; exits of C100, C500, D100 and D500 by issue date), not
+   cancelled, denied or voided; a CFOP without its nature is left out. Ordered by code. */
+SELECT DISTINCT /*PRG# 8819*/ '0400' reg, to_char(trunc(CAST(d.cfop AS numeric)), 'FM0000') cod_nat,
+       trim(n.descricao) descr_nat
+  FROM (SELECT v.cfop
+          FROM telva_fis.v_nota_entrada_icms v
+         WHERE v.codigo_empresa = :codigo_empresa
+           AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
+           AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.registro_efd IN ('C100', 'C400', 'C500', 'D500')
+           AND v.cod_sit NOT IN ('02', '03', '04', '05')
+           AND v.geraregistroitem = 1
+        UNION
+        SELECT v.cfop
+          FROM telva_fis.v_nota_saida_icms v
+         WHERE v.codigo_empresa = :codigo_empresa
+           AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+           AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
+           AND v.cod_sit NOT IN ('02', '03', '04', '05')
+           AND v.geraregistroitem = 1) d
+  JOIN telva_mat.natureza_operacao n ON n.cfop = d.cfop
+ ORDER BY 2

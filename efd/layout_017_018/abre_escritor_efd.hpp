@@ -1,0 +1,31 @@
+#pragma once
+
+// How the settlement's generation opens an EFD writer window: created for one generation with
+// the module's application object as owner (or the owner the generation names), handed the
+// company's block K validity date, shown modally and released when the user closes it. True
+// when a run of the window completed its file. `global` names the window while it is open.
+
+#include "platform/ui/application.hpp"
+#include "settlement/escritores_arquivo.hpp"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace efd {
+
+template <class Janela>
+bool geraEfd(const settlement::ArgumentosEscritor& a, QPointer<Janela>& global)
+{
+    QWidget* dono = a.dono ? a.dono : &ui::Application::owner();
+    std::unique_ptr<Janela> janela(new Janela(dono, a.CodigoEmpresa, a.IdApuracao, a.geraBloco1010, a.dataInicial,
+                                              a.dataFinal, a.caminhoArquivo, a.contaContabil));
+    janela->DataVigenciaBlocoK = [vigencia = a.vigenciaBlocoK] { return vigencia; };
+    global = janela.get();
+    janela->showModal();
+    const bool gerado = janela->arquivoGerado;
+    janela.reset();
+    return gerado;
+}
+
+}

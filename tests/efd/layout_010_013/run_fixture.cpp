@@ -1,0 +1,89 @@
+#include "tests/efd/layout_010_013/run_fixture.hpp"
+
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "module/dbsync.hpp"
+#include "module/lifecycle.hpp"
+#include "platform/ui/application.hpp"
+#include "platform/ui/exception_hook.hpp"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace efdtest {
+
+RunLeiaute::RunLeiaute(std::string codigo) : leiaute(std::move(codigo))
+{
+    shell::CarregaModulo();
+    shell::DBSync(host);
+    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('MS', 'MATO GROSSO DO SUL', 50)"
+         " ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge)"
+         " VALUES (9001, 'CAMPO GRANDE', 'MS', 5002704)");
+    exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79002000', 9001, 'MS')");
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf,"
+         " cep, inscricao_municipal, endereco, numero, bairro, fone) VALUES (1, 'COMERCIO TESTE LTDA', 'COMERCIO  TESTE',"
+         " '11222333000181', '28.345.678-9', 'MS', '79002000', '12345', 'RUA 14 DE JULHO', '100', 'CENTRO',"
+         " '(67) 3321-4000')");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
+         " endereco, numero, bairro, cep, fone, e_mail) VALUES (50, 50, 'ESCRITORIO CONTABIL LTDA', 'J',"
+         " '11.444.777/0001-61', 'MS', 9001, 'AVENIDA AFONSO PENA', '1500', 'CENTRO', '79002000', '(67) 3321-5000',"
+         " 'contato@escritorio.com.br')");
+    const std::string ano = std::to_string(anoDe(leiaute));
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final,"
+         " nome_contador, cpf_contador, crc_contador, id_entidade_escritorio) VALUES (10, 1, '" + ano + "-01-01', '"
+         + ano + "-01-31', 'JOSE  CONTADOR', 12345678909, 'MS-001234/O', 50)");
+}
+
+RunLeiaute::~RunLeiaute()
+{
+    janela.reset();
+    shell::LibExit();
+    ui::Application::shutdown();
+    ui::setExceptionHandler({});
+}
+
+efd::TF_ExportacaoEFD010_013& RunLeiaute::abre()
+{
+    const int ano = anoDe(leiaute);
+    const auto inicio = db::DateTime::fromDate(ano, 1, 1);
+    const auto fim = db::DateTime::fromDate(ano, 1, 31);
+    const QString caminho = "  " + arquivo + " ";
+    const db::Variant conta = db::Variant::null();
+    if (leiaute == "013")
+        janela = std::make_unique<efd::TF_ExportacaoEFD301>(nullptr, Empresa, Apuracao, 1, inicio, fim, caminho, conta);
+    else if (leiaute == "012")
+        janela = std::make_unique<efd::TF_ExportacaoEFD221>(nullptr, Empresa, Apuracao, 1, inicio, fim, caminho, conta);
+    else if (leiaute == "011")
+        janela = std::make_unique<efd::TF_ExportacaoEFD219>(nullptr, Empresa, Apuracao, 1, inicio, fim, caminho, conta);
+    else
+        janela = std::make_unique<efd::TF_ExportacaoEFD218>(nullptr, Empresa, Apuracao, 1, inicio, fim, caminho, conta);
+    janela->show();
+    janela->activateWindow();
+    QApplication::setActiveWindow(janela.get());
+    processa();
+    return *janela;
+}
+
+void RunLeiaute::gera(int finalidade)
+{
+    if (!janela)
+        abre();
+    janela->cxRadioGroup1->setItemIndex(finalidade);
+    janela->executaGeracao();
+}
+
+EfdLine RunLeiaute::linha(const std::string& code) const
+{
+    const auto lines = withCode(linhas(), code);
+    if (lines.size() != 1)
+        ADD_FAILURE() << lines.size() << " lines " << code;
+    return lines.empty() ? EfdLine{{code}} : lines.front();
+}
+
+void RunLeiaute::processa()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+}
