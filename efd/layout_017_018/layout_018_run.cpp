@@ -70,6 +70,11 @@ void executa(TF_ExportacaoEFD316& janela)
 
 void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout)
 {
+    executa(janela, layout, hooks(janela));
+}
+
+void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks ganchos)
+{
     janela.b_AdicionaProduto->setEnabled(false);
     janela.b_ExcluiProduto->setEnabled(false);
     janela.nSeq_TabelaPreco = 0;
@@ -87,9 +92,11 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout)
     engine::RunWindowGuard guard(janela, {janela.findChild<QWidget*>("Panel1"), janela.GroupBox1});
     const bool inventarioEditado = janela.chkRegistroH010->isChecked();
     engine::ProgressLabel progresso(rotuloProgresso(janela));
-    engine::Hooks ganchos = hooks(janela);
-    ganchos.inconsistencyReport = [&janela](engine::RunContext& run) { mostraInconsistenciasEfd(janela, run); };
-    engine::Run run(layout, std::move(ganchos), *database, valores(janela), engine::SqlSource::resources(SqlPrefix),
+    const std::string_view prefixo = layout.sqlPrefix;
+    ganchos.inconsistencyReport = [&janela, prefixo](engine::RunContext& run) {
+        mostraInconsistenciasEfd(janela, run, prefixo);
+    };
+    engine::Run run(layout, std::move(ganchos), *database, valores(janela), engine::SqlSource::resources(prefixo),
                     &progresso);
     try {
         run.execute(janela.v_caminhoArquivo.toStdString());

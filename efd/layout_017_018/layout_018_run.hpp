@@ -8,6 +8,7 @@
 // the engine (efd/engine/run.hpp: the file discarded, the run's rows rolled back, "Erro ao
 // tentar gerar o arquivo!"). While it runs the window refuses to close.
 
+#include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
 #include "efd/engine/run_values.hpp"
 
@@ -22,6 +23,9 @@ void executa(TF_ExportacaoEFD316& janela);
 // The run of a writer window of these layouts on its own register tree (017 or 018). The
 // option panel and the inventory grid are frozen while it runs.
 void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout);
+// The same with the hooks of another layout's tree; the queries come from the layout's own
+// sqlPrefix (the inconsistency report's Q_Inscricao included).
+void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks ganchos);
 
 // What the window hands the queries, by parameter name (the options as they stand).
 engine::RunValues valores(const TF_ExportacaoEFDOpcoes& janela);

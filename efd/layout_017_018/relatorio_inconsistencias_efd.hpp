@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <string_view>
 
 class QWidget;
 
@@ -38,7 +39,9 @@ inline constexpr char PerguntaInconsistencias[] =
 // Borrows the query.
 std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao);
 
-// The question and the preview, with the run's company and period.
+// The question and the preview, with the run's company and period; Q_Inscricao of layout 018,
+// or of the layout whose queries are under `sqlPrefix`.
 void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run);
+void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, std::string_view sqlPrefix);
 
 }
