@@ -21,6 +21,8 @@ TF_ExportacaoEFD30x::TF_ExportacaoEFD30x(QWidget* AOwner, std::string_view leiau
                              dataFinal, caminhoArquivo, contaContabil)
     , m_leiaute(leiaute)
 {
+    prefixoSqlInventario = layout014_016::SqlPrefix;
+    leiauteInventario = std::string(leiaute);
 }
 
 void TF_ExportacaoEFD30x::B_ImprimeClick(QObject* Sender)

@@ -9,6 +9,8 @@
 
 #include "shell/state_registration.hpp"
 
+#include <QCheckBox>
+
 #include <filesystem>
 #include <optional>
 
@@ -305,6 +307,31 @@ TEST_F(Bloco0, ChecksBeforeTheFileListWhatTheReportShows)
                   leiaute == "016" ? "0" : "1");
         EXPECT_EQ(user->messages()[user->messages().size() - 2].text,
                   "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
+    }
+}
+
+}
+}
+
+namespace efdtest {
+namespace {
+
+TEST_F(Bloco0, StoredInventoryTakesTheWarehousesOfTheLayoutsCompanies)
+{
+    exec("INSERT INTO telva_mat.familia VALUES (1, 'ESTOQUE', 1)");
+    exec("UPDATE telva_mat.material SET codigo_familia = 1, custo_mercado = 7.5");
+    // The company's own warehouse and one of the other branch of its CNPJ.
+    exec("INSERT INTO telva_mat.almoxarifado VALUES (1, 1, 'CENTRAL', 0, NULL), (2, 2, 'FILIAL', 0, NULL)");
+    exec("INSERT INTO telva_mat.estoque VALUES (1, 501, 1, '2014-12-01', 10, NULL), (2, 501, 2, '2014-12-01', 5, NULL)");
+    for (const auto& [leiaute, estoque] : {std::pair{"016", "M501 5.000,M501 10.000"}, {"015", "M501 10.000"}}) {
+        SCOPED_TRACE(leiaute);
+        efd::TF_ExportacaoEFD30x& window = abre(leiaute);
+        window.CheckBox2->setChecked(true);
+        user->queueAnswer(ui::ModalResult::Yes);
+        window.SpeedButton1Click();
+        EXPECT_EQ(scalar("SELECT string_agg(cod_item || ' ' || qtd, ',' ORDER BY qtd) FROM telva_fis.inventario_efd"
+                         " WHERE data_inicial = '" + std::to_string(ano(leiaute)) + "-01-01'"),
+                  estoque);
     }
 }
 
