@@ -7,6 +7,7 @@
 #include "declarations/gia/escritores_gia.hpp"
 #include "declarations/sintegra/escritores_sintegra.hpp"
 #include "efd/layout_010_013/escritores_010_013.hpp"
+#include "efd/layout_014_016/escritores_014_016.hpp"
 #include "efd/layout_017_018/escritores_017_018.hpp"
 #include "framework/pesquisa_global.hpp"
 #include "platform/ui/application.hpp"
@@ -48,6 +49,7 @@ void CarregaModulo()
     DataModule_Library = new TDataModule_Library(&owner);
     efd::registraEscritoresLayout017_018();
     efd::registraEscritoresLayout010_013();
+    efd::registraEscritoresLayout014_016();
     declaracoes::registraEscritorDIME();
     declaracoes::registraEscritorDMA();
     declaracoes::registraEscritorDIEF();

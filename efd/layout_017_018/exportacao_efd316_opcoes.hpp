@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QCheckBox;
 class QGroupBox;
@@ -73,6 +74,10 @@ public:
     db::Variant vconta_contabil = db::Variant::null();
     // SEQUENCIAL_TABELA_PRECO of the valuation's price table.
     double nSeq_TabelaPreco = 0;
+    // Where the source of a stored inventory (Q_Inventario) is read, and the layout code it is
+    // asked for; empty: layout 018's own.
+    std::string_view prefixoSqlInventario;
+    std::string leiauteInventario;
     // Working value of the state-registration staging of the run.
     QString v_inscricao_estadual;
     // Whether a run of this window completed its file: the settlement stamps the period

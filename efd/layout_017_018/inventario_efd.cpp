@@ -35,6 +35,8 @@ void bind(db::Params& params, const ParametrosInventario& p)
             param.setValue(db::Variant(p.situacao));
         else if (name == "ultimo_processamento")
             param.setValue(db::Variant("N"));
+        else if (name == "leiaute")
+            param.setValue(db::Variant(p.leiaute));
     }
 }
 
@@ -53,7 +55,9 @@ int gravaInventario(db::Database& database, const ParametrosInventario& parametr
     apaga.execute();
     int gravados = 0;
     if (opcao != OpcaoInclusao::Vazio) {
-        db::Statement origem(database, sqlInventario("Q_Inventario"));
+        db::Statement origem(database, parametros.prefixoOrigem.empty()
+                                           ? sqlInventario("Q_Inventario")
+                                           : engine::SqlSource::resources(parametros.prefixoOrigem).text("Q_Inventario"));
         bind(origem.params(), parametros);
         origem.execute();
         db::Statement inclui(database, sqlInventario("Q_IncluiInventarioEFD"));

@@ -87,9 +87,11 @@ GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA pkg_custo_produto, pkg_ajuste_preco_ite
 -- value of the valuation p_custo (0 product cost, 1 average cost, 2 the price table, 3 the
 -- latest entry) rounded to 2 places; materials their average cost, else their market cost,
 -- rounded to 6 places, whatever the valuation.
-CREATE OR REPLACE FUNCTION telva_fis.inventario_estoque(p_codigo_empresa numeric, p_data_base timestamp,
-                                                        p_custo numeric, p_sequencial_tabela_preco numeric,
-                                                        p_situacao varchar)
+-- The warehouses are those of the companies p_empresas; the average cost of a product is the
+-- one of p_empresa_custo, or of the warehouse's company when it is null.
+CREATE OR REPLACE FUNCTION telva_fis.inventario_estoque_empresas(p_empresas integer[], p_empresa_custo numeric,
+                                                                 p_data_base timestamp, p_custo numeric,
+                                                                 p_sequencial_tabela_preco numeric, p_situacao varchar)
 RETURNS TABLE (cod_item varchar, descricao varchar, unid varchar, qtd numeric, vl_unit numeric, ind_prop numeric,
                cod_part numeric, codigo_almoxarifado numeric, tipo_material varchar, codigo_material numeric)
 LANGUAGE sql STABLE AS $$
@@ -100,7 +102,8 @@ LANGUAGE sql STABLE AS $$
          CASE m.tipo_material
            WHEN 'P' THEN round(COALESCE(CASE p_custo
                   WHEN 0 THEN pkg_custo_produto.custo_produto(p.codigo_produto, p_data_base, a.codigo_almoxarifado)
-                  WHEN 1 THEN telva_mat.custo_medio(m.codigo_material, p_data_base, a.codigo_empresa)
+                  WHEN 1 THEN telva_mat.custo_medio(m.codigo_material, p_data_base,
+                                                    COALESCE(p_empresa_custo, a.codigo_empresa))
                   WHEN 2 THEN pkg_ajuste_preco_item.preco_calculado_data(p_sequencial_tabela_preco, p.codigo_produto,
                                                                          p_data_base)
                   WHEN 3 THEN telva_mat.f_valor_ultima_entrada(m.codigo_material, p_data_base) END, 0), 2)
@@ -117,11 +120,25 @@ LANGUAGE sql STABLE AS $$
     JOIN telva_mat.material m ON m.codigo_material = s.codigo_material
     JOIN telva_mat.familia f ON f.codigo_familia = m.codigo_familia
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
-   WHERE a.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(p_codigo_empresa, 1))
+   WHERE a.codigo_empresa = ANY(p_empresas)
      AND f.imprime_inventario = 1
      AND COALESCE(m.aplicacao_direta, 0) <> 1
      AND NULLIF(m.situacao, '') <> p_situacao
      AND m.tipo_material IN ('P', 'M')
      AND (m.tipo_material = 'M' OR p.codigo_produto IS NOT NULL)
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.inventario_estoque_empresas(integer[], numeric, timestamp, numeric, numeric,
+                                                              varchar) TO telva_user;
+
+-- The same over the warehouses of the companies of the settlement's company group.
+CREATE OR REPLACE FUNCTION telva_fis.inventario_estoque(p_codigo_empresa numeric, p_data_base timestamp,
+                                                        p_custo numeric, p_sequencial_tabela_preco numeric,
+                                                        p_situacao varchar)
+RETURNS TABLE (cod_item varchar, descricao varchar, unid varchar, qtd numeric, vl_unit numeric, ind_prop numeric,
+               cod_part numeric, codigo_almoxarifado numeric, tipo_material varchar, codigo_material numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM telva_fis.inventario_estoque_empresas(
+                  ARRAY(SELECT pkg_apuracao_icms.empresas_consolidadas(p_codigo_empresa, 1)), NULL, p_data_base,
+                  p_custo, p_sequencial_tabela_preco, p_situacao)
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.inventario_estoque(numeric, timestamp, numeric, numeric, varchar) TO telva_user;

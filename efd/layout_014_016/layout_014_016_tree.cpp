@@ -1,0 +1,109 @@
+#include "efd/layout_014_016/layout_014_016_tree.hpp"
+
+#include <stdexcept>
+#include <string>
+
+namespace efd::layout014_016 {
+
+using namespace engine;
+
+namespace {
+
+// Key 2 holds the counts; key 3 goes right before 0990. Layout 014 has no K291, so no key 92.
+constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 77, 92};
+constexpr int ChavesDoInicio014[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 77};
+constexpr int ChavesAntesDo0990[] = {3};
+
+constexpr char OpcoesDe015[] = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo";
+constexpr char OpcoesDe016[] = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo gera_registro_c197 "
+                               "saida_credito_registro_e110 saida_registro_e111 devolucao_saida_debito_e110 "
+                               "devolucao_saida_credito_e110 devolucao_saida_e111";
+
+constexpr Block Blocos[] = {
+    {.letter = '0', .opening = Opening::InTree, .clearKeysBeforeClosing = ChavesAntesDo0990},
+    {.letter = 'B', .openingQuery = "Q_RegistroB001", .movementGate = "SemDados", .body = Body::WithMovement},
+    // FIXME: the documents of blocks C and D, CIAP of block G, block K and block 1 come with
+    // their registers; until then each block says it has no data.
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementGate = "SemDados", .body = Body::WithMovement},
+    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados", .body = Body::WithMovement},
+    {.letter = 'E', .openingQuery = "Q_RegistroE001"},
+    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados", .body = Body::WithMovement},
+    {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor", .body = Body::WithMovement},
+    {.letter = 'K', .openingQuery = "Q_RegistroK001", .movementGate = "SemDados", .body = Body::WithMovement,
+     .closing = Closing::Query, .closingQuery = "Q_RegistroK990"},
+    {.letter = '1', .openingQuery = "Q_Registro1001", .movementGate = "SemDados", .body = Body::WithMovement},
+    {.letter = '9', .openingQuery = "Q_Registro9001"},
+};
+
+constexpr Node Arvore[] = {
+    // Checks for the inconsistency report, before anything is written.
+    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
+     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
+    {.code = "ValidaC197", .query = "Q_ValidaRegistroC197", .output = Output::None, .intoKey = 16,
+     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA"},
+    {.code = "ValidaD197", .query = "Q_ValidaRegistroD197", .output = Output::None, .intoKey = 16,
+     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA"},
+    // The exercise configuration: without the 0100 row nothing is written.
+    {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
+     .ifEmpty = IfEmpty::Stop,
+     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
+    // Block 0. The 0000 row keeps the settlement options that the later blocks read.
+    {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = Keep::FirstRow, .keepColumns = OpcoesDe015,
+     .until = "015"},
+    {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = Keep::FirstRow, .keepColumns = OpcoesDe016,
+     .since = "016"},
+    {.code = "0001", .query = "Q_Registro0001", .columns = 2},
+    {.code = "0002", .query = "Q_Registro0002", .columns = 2, .count = Count::WhenWritten},
+    {.code = "0005", .query = "Q_Registro0005", .columns = 10},
+    {.code = "Staging0015", .output = Output::None, .hook = "Staging0015Verificada"},
+    {.code = "0015", .query = "Q_Registro0015", .columns = 3},
+    {.code = "0100", .query = "Q_Registro0100", .columns = 14, .rows = Rows::First},
+    {.code = "LimpaStaging0150", .output = Output::None, .hook = "LimpaStaging0150"},
+    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
+    {.code = "0150", .query = "Q_Registro0150", .columns = 13},
+    // Before 016 the components of the products' bills of materials are items and units of
+    // block 0 too: a pass over the items of 0200 lists them before 0190 and 0200 are written.
+    {.code = "Passe0200", .query = "Q_Registro0200", .output = Output::None, .until = "015"},
+    {.code = "Passe0210", .query = "Q_Registro0210", .parent = "Passe0200", .gate = "ComponentesDoItem",
+     .fromParent = "codigo_produto=cod_item", .output = Output::None, .hook = "Componente0210", .until = "015"},
+    {.code = "0190", .query = "Q_Registro0190", .columns = 3},
+    {.code = "0200", .query = "Q_Registro0200", .columns = 13, .hook = "NcmAusente"},
+    {.code = "0205", .query = "Q_Registro0205", .columns = 5, .parent = "0200", .fromParent = "codigo_produto=cod_item"},
+    {.code = "0210", .query = "Q_Registro0210", .columns = 4, .parent = "0200", .gate = "Registro0210",
+     .fromParent = "codigo_produto=cod_item", .until = "015"},
+    {.code = "0220", .query = "Q_Registro0220", .columns = 3, .parent = "0200", .gate = "ItemComMaterial",
+     .fromParent = "codigo_material", .until = "015"},
+    {.code = "0220", .query = "Q_Registro0220", .columns = 4, .parent = "0200", .gate = "ItemComMaterial",
+     .fromParent = "codigo_material", .since = "016"},
+    // The CIAP registers only when the period has CIAP parcels (the G110 row of block G).
+    {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CIAP"},
+    {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem"},
+    {.code = "0400", .query = "Q_Registro0400", .columns = 3},
+    {.code = "0450", .query = "Q_Registro0450", .columns = 3},
+    {.code = "0460", .query = "Q_Registro0460", .columns = 3},
+    {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAP"},
+    // The cost centres that the 0305 lines name.
+    {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPCom0305"},
+};
+
+constexpr Layout Layout014{.code = "014", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio014,
+                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
+constexpr Layout Layout015{.code = "015", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
+                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
+constexpr Layout Layout016{.code = "016", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
+                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
+
+}
+
+const Layout& layout(std::string_view codigo)
+{
+    if (codigo == "014")
+        return Layout014;
+    if (codigo == "015")
+        return Layout015;
+    if (codigo == "016")
+        return Layout016;
+    throw std::invalid_argument("EFD: no register tree of layout " + std::string(codigo) + " here");
+}
+
+}

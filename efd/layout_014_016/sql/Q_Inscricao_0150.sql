@@ -1,0 +1,112 @@
+/* The participants of the period, the first row of each, ordered by participant:
+   (1) entries and (2) exits of C100, C500, D100 and D500, not cancelled (exits not of model 65);
+   (3) the suppliers of CIAP goods with a CIAP entry in the period, not written off before it;
+   (4) the entities of key 13, filled by the passes of the run (origin "FE").
+   The document's participant carries its CNPJ or CPF (the NF-e header keeps no copy of its own
+   here). IE: blank for "ISENTO"; a firm's registration without dots, hyphens and slashes; for
+   anyone else the producer registration of a rural property of the participant's CNPJ, and in
+   016 the entry's own rural property after it. ie_verificar is the registration as the check
+   reads it ("ISENTO" kept). */
+WITH docs AS (
+  SELECT v.tipo_documento, v.id_entidade, v.origem, v.id_nota_fiscal, v.codigo_cliente
+    FROM (SELECT n.tipo_documento, n.id_entidade, n.origem, n.id_nota_fiscal, n.registro_efd, n.modelo,
+                 n.codigo_empresa, n.data_emissao, n.data_saida_entrada, n.situacao_nfe, n.cod_sit,
+                 n.nota_complemento, CAST(NULL AS numeric) codigo_cliente
+            FROM telva_nfe.nota_fiscal n
+           WHERE n.situacao <> 'D') v
+   WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+     AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
+     AND pkg_apuracao_icms.documento_valido(v.situacao_nfe, v.cod_sit)
+     AND v.id_entidade IS NOT NULL
+     AND ((v.tipo_documento = 0
+           AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
+               >= date_trunc('day', CAST(:data_inicial AS timestamp))
+           AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
+               < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+          OR (v.tipo_documento = 1 AND v.modelo <> '65'
+              AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+              AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+),
+candidatos AS (
+  SELECT CASE d.tipo_documento WHEN 0 THEN 1 ELSE 2 END fonte, d.id_entidade, d.origem, d.id_nota_fiscal
+    FROM docs d
+  UNION ALL
+  SELECT 3, b.id_entidade_fornecedor, CAST(NULL AS varchar), CAST(NULL AS numeric)
+    FROM telva_fis.bem b
+   WHERE b.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+     AND b.id_entidade_fornecedor IS NOT NULL
+     AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
+     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
+                  WHERE c.id_bem = b.id_bem
+                    AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                    AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+  UNION ALL
+  SELECT 4, CAST(k.numero AS numeric), 'FE', CAST(NULL AS numeric)
+    FROM telva.clausula_in k
+   WHERE k.chave = 13 AND k.numero > 0
+),
+primeiro AS (
+  SELECT DISTINCT ON (c.id_entidade) c.fonte, c.id_entidade, c.origem, c.id_nota_fiscal
+    FROM candidatos c
+   ORDER BY c.id_entidade, c.fonte, c.id_nota_fiscal
+),
+participante AS (
+  SELECT p.fonte, p.id_entidade, p.origem, p.id_nota_fiscal, e.nome, e.cpf_cnpj, e.rg_inscricao,
+         e.tipo_entidade, e.endereco, e.numero, e.bairro, e.uf, COALESCE(telva.so_numero(CAST(e.cpf_cnpj AS varchar)), '') digitos,
+         lpad(COALESCE(NULLIF(pa.codigo_bacen, ''), '1058'), 5, '0') pais,
+         ci.codigo_municipio_ibge,
+         -- the producer registration of a rural property whose CNPJ is the participant's
+         (SELECT min(pr.inscricao_produtor) FROM telva_pec.pecuarista pe
+            JOIN telva_pec.propriedade_rural pr ON pr.id_pecuarista = pe.id_pecuarista
+           WHERE pe.id_entidade = e.id_entidade
+             AND NULLIF(telva.so_numero(CAST(pr.cnpj AS varchar)), '') IS NOT NULL
+             AND telva.so_numero(CAST(pr.cnpj AS varchar)) = telva.so_numero(CAST(e.cpf_cnpj AS varchar))) produtor_cnpj,
+         -- the rural property of the entry itself
+         (SELECT trim(pr.inscricao_produtor) FROM telva_nfe.nota_fiscal n
+            JOIN telva_pec.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural
+           WHERE n.id_nota_fiscal = p.id_nota_fiscal) produtor_documento
+    FROM primeiro p
+    JOIN telva_ven.entidade e ON e.id_entidade = p.id_entidade
+    LEFT JOIN telva_fis.pais pa ON pa.id_pais = e.id_pais
+    LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = e.id_cidade
+)
+SELECT /*PRG# 8819*/ '0150' reg,
+       CASE WHEN x.fonte = 4 THEN telva.so_numero(CAST(x.id_entidade AS varchar)) ELSE CAST(x.id_entidade AS varchar) END cod_part,
+       x.id_entidade,
+       cli.codigo_cliente,
+       substr(trim(x.nome), 1, 100) nome,
+       x.pais cod_pais,
+       CASE WHEN x.fonte = 1 AND CAST(:leiaute AS varchar) >= '015'
+            THEN CASE WHEN length(x.digitos) = 14 THEN x.digitos ELSE ' ' END
+            WHEN x.tipo_entidade = 'J' OR length(x.digitos) = 14 THEN x.digitos
+            ELSE CASE WHEN x.fonte = 3 THEN '' ELSE ' ' END END cnpj,
+       CASE WHEN x.fonte = 1 AND CAST(:leiaute AS varchar) >= '015'
+            THEN CASE WHEN length(x.digitos) < 14 THEN x.digitos ELSE ' ' END
+            WHEN x.tipo_entidade = 'F' AND length(x.digitos) < 14 THEN x.digitos
+            ELSE CASE WHEN x.fonte = 3 THEN '' ELSE ' ' END END cpf,
+       CASE WHEN upper(trim(x.rg_inscricao)) = 'ISENTO' THEN CASE WHEN x.fonte = 3 THEN '' ELSE ' ' END
+            WHEN x.tipo_entidade = 'J' THEN COALESCE(translate(x.rg_inscricao, '.-/', ''), ' ')
+            WHEN x.fonte = 4 THEN ' '
+            WHEN CAST(:leiaute AS varchar) >= '016' THEN
+                 translate(COALESCE(CASE WHEN x.fonte = 3 THEN x.produtor_documento
+                                         ELSE COALESCE(x.produtor_cnpj, CASE WHEN x.fonte = 1 THEN x.produtor_documento END)
+                                    END, ' '), ' .-', ' ')
+            WHEN x.fonte = 1 THEN COALESCE(x.produtor_cnpj, ' ')
+            WHEN x.fonte = 3 THEN ''
+            ELSE ' ' END ie,
+       CASE WHEN upper(trim(x.rg_inscricao)) = 'ISENTO' THEN 'ISENTO'
+            ELSE COALESCE(translate(x.rg_inscricao, '.-/', ''), '') END ie_verificar,
+       CASE WHEN x.tipo_entidade = 'E' OR x.pais <> '01058' THEN CASE WHEN x.fonte = 3 THEN '' ELSE ' ' END
+            ELSE COALESCE(lpad(CAST(x.codigo_municipio_ibge AS varchar), 7, '0'), ' ') END cod_mun,
+       ' ' suframa,
+       COALESCE(trim(x.endereco), ' ') "end",
+       COALESCE(substr(x.numero, 1, 10), ' ') num,
+       x.tipo_entidade tipo,
+       ' ' compl,
+       COALESCE(x.uf, '') uf,
+       COALESCE(x.origem, '') origem,
+       COALESCE(x.bairro, ' ') bairro
+  FROM participante x
+  LEFT JOIN LATERAL (SELECT min(c.codigo_cliente) codigo_cliente FROM telva_fin.cliente c
+                      WHERE c.id_entidade = x.id_entidade) cli ON true
+ ORDER BY 2

@@ -1,0 +1,33 @@
+/* The informant of the file: the settlement, its company, the company's postal code and its
+   city (inner joins: without them there is no row and no 0000 line), then the settlement
+   options that the rest of the run reads from this row. */
+SELECT /*PRG# 8819*/ '0000' reg,
+       CAST(:leiaute AS varchar) cod_ver,
+       CAST(:codigo_finalidade AS integer) cod_fin,
+       to_char(api.data_inicial, 'DDMMYYYY') dt_ini,
+       to_char(api.data_final, 'DDMMYYYY') dt_fin,
+       substr(emp.razao_social, 1, 100) nome,
+       CASE WHEN emp.tipo_pessoa = 'J' THEN trim(translate(emp.cgc, '.-/', '')) ELSE ' ' END cnpj,
+       CASE WHEN emp.tipo_pessoa = 'F' THEN trim(translate(emp.cgc, '.-/', '')) ELSE ' ' END cpf,
+       emp.uf uf,
+       COALESCE(trim(translate(emp.inscricao_estadual, '.-/', '')), ' ') ie,
+       lpad(CAST(cid.codigo_municipio_ibge AS varchar), 7, '0') cod_mun,
+       COALESCE(emp.inscricao_municipal, ' ') im,
+       ' ' suframa,
+       COALESCE(emp.perfil_efd, 'B') ind_perfil,
+       CASE WHEN COALESCE(api.atividade_preponderante, 0) <> 0 THEN 1 ELSE 0 END ind_ativ,
+       api.gera_bloco_1400 gera_bloco_1400,
+       COALESCE(api.gera_bloco_k, 0) gera_bloco_k,
+       COALESCE(api.tipo_doc_bloco_k, 0) tipo_doc_bloco_k,
+       COALESCE(api.bloco_k_completo, 0) bloco_k_completo,
+       COALESCE(api.gera_registro_c197, 0) gera_registro_c197,
+       COALESCE(api.saida_credito_registro_e110, 0) saida_credito_registro_e110,
+       COALESCE(api.saida_registro_e111, 0) saida_registro_e111,
+       COALESCE(api.devolucao_saida_debito_e110, 0) devolucao_saida_debito_e110,
+       COALESCE(api.devolucao_saida_credito_e110, 0) devolucao_saida_credito_e110,
+       COALESCE(api.devolucao_saida_e111, 0) devolucao_saida_e111
+  FROM telva_fis.apuracao_icms api
+  JOIN telva_fis.empresa emp ON emp.codigo_empresa = api.codigo_empresa
+  JOIN telva_fin.cep cep ON cep.cep = emp.cep
+  JOIN telva_fin.cidade cid ON cid.id_cidade = cep.id_cidade
+ WHERE api.id_apuracao_icms = :id_apuracao_icms

@@ -1,0 +1,61 @@
+/* The units the file names: those of the items written as item registers (entries of C100,
+   C400, C500 and D500 by entry date, exits of C100, C400, C500, D100 and D500 by issue date, not
+   cancelled; the item's unit, else the product's, else the material's) and of the entries of the
+   CIAP goods with a parcel in the period, each with the material's own unit where the item's
+   differs; the units of the inventory when block H is written (the stored inventory of the base
+   date, or the items the inventory pass listed in keys 6 and 10); and those of key 11. Codes
+   without a unit row drop out; ordered by code. */
+WITH itens AS (
+  SELECT v.unidade_medida, v.codigo_material, v.codigo_produto
+    FROM telva_nfe.v_item_nota_fiscal v
+   WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+     AND v.geraregistroitem = 1
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND ((v.tipo_documento = 0 AND v.registro_efd IN ('C100', 'C400', 'C500', 'D500')
+           AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+          OR (v.tipo_documento = 1 AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+              AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+  UNION ALL
+  SELECT i.unidade_medida, i.codigo_material, i.codigo_produto
+    FROM telva_fis.bem b
+    JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+   WHERE b.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
+                  WHERE c.id_bem = b.id_bem AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+),
+unidades AS (
+  SELECT COALESCE(NULLIF(trim(i.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
+    FROM itens i
+    LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = COALESCE(m.codigo_produto, i.codigo_produto)
+  UNION
+  SELECT m.unidade_medida
+    FROM itens i
+    JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
+   WHERE m.unidade_medida <> COALESCE(NULLIF(trim(i.unidade_medida), ''), m.unidade_medida)
+  UNION
+  SELECT trim(ie.unid)
+    FROM telva_fis.inventario_efd ie
+   WHERE CAST(:enviar_inventario AS varchar) = 'S' AND CAST(:ultimo_processamento AS varchar) = 'S'
+     AND ie.empresa IN (SELECT CAST(e AS varchar) FROM (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar))) x(e))
+     AND ie.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND ie.data_final = date_trunc('day', CAST(:data_final AS timestamp))
+     AND ie.data_base = date_trunc('day', CAST(:data_base AS timestamp))
+  UNION
+  SELECT m.unidade_medida
+    FROM telva.clausula_in k
+    JOIN telva_mat.material m ON m.codigo_material = k.numero
+   WHERE CAST(:enviar_inventario AS varchar) = 'S' AND CAST(:ultimo_processamento AS varchar) = 'N' AND k.chave = 6
+  UNION
+  SELECT COALESCE(m.unidade_medida, p.unidade_medida)
+    FROM telva.clausula_in k
+    JOIN telva_ven.produto p ON p.codigo_produto = trim(k.caracter)
+    LEFT JOIN telva_mat.material m ON m.codigo_material = p.codigo_material
+   WHERE CAST(:enviar_inventario AS varchar) = 'S' AND CAST(:ultimo_processamento AS varchar) = 'N' AND k.chave = 10
+  UNION
+  SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 11
+)
+SELECT /*PRG# 8819*/ '0190' reg, u.unid, um.descricao descr
+  FROM unidades u
+  JOIN telva_mat.unidade_medida um ON um.unidade_medida = u.unid
+ ORDER BY u.unid

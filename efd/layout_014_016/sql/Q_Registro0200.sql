@@ -1,0 +1,134 @@
+/* The items the file names, one row per item code (the first of its rows), ordered by it. The
+   code is the product code, or "M" and the material code for a material without product. The
+   sources: the producer notes of key 10's products whose category has no DIPAM code; the entry
+   items (C100, C400, C500, D500) and exit items (C100, C400, C500, D100, D500) of the period
+   written as item registers; with the option of register 1400, its documents (coded by their
+   DIPAM code when there is one); the exports of register 1105; the entries of the CIAP goods with
+   a parcel in the period; the items C197 and D197 name; the materials of key 6 and the products
+   of key 10. An item whose type needs an NCM and has none is written with COD_NCM blank (the file
+   takes eight digits there) and ncm_ausente sends it to the inconsistency report. */
+WITH docs AS (
+  SELECT v.*
+    FROM telva_nfe.v_item_nota_fiscal v
+   WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+     AND ((v.tipo_documento = 0 AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+          OR (v.tipo_documento = 1 AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+),
+itens AS (
+  -- the producer notes of the products of key 10 whose entry category has no DIPAM code
+  SELECT 1 fonte, d.codigo_material, d.codigo_produto, NULL cod_dipam, d.descricao, d.unidade_medida, d.ncm,
+         d.aliquota_icms
+    FROM docs d
+   WHERE d.tipo_documento = 0 AND d.origem = 'FE' AND d.codigo_gia IS NOT NULL
+     AND COALESCE(d.situacao_nfe, '') NOT IN ('C', 'G')
+     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe WHERE pe.id_entidade = d.id_entidade AND pe.tipo_pessoa = 'A')
+     AND d.codigo_produto IN (SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 10)
+     AND NOT EXISTS (SELECT 1 FROM telva_fis.parametro_dipam pd
+                      WHERE pd.codigo_empresa = :codigo_empresa AND pd.tipo = 'E' AND pd.categoria = d.categoria)
+  UNION ALL
+  SELECT 2, d.codigo_material, d.codigo_produto, NULL, d.descricao, d.unidade_medida, d.ncm, d.aliquota_icms
+    FROM docs d
+   WHERE d.geraregistroitem = 1 AND d.cod_sit NOT IN ('02', '03', '04', '05')
+     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
+          OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
+  UNION ALL
+  SELECT 3, x.codigo_material, x.codigo_produto, NULLIF(trim(x.cod_item_ipm), ''), NULL, x.unidade_medida, NULL, NULL
+    FROM telva_fis.efd_documentos_1400(:codigo_empresa, :data_inicial, :data_final, :gera_bloco_1400) x
+   WHERE COALESCE(CAST(:gera_bloco_1400 AS integer), 0) = 1
+  UNION ALL
+  SELECT 4, x.codigo_material, x.codigo_produto, NULL, NULL, NULL, NULL, NULL
+    FROM telva_fis.efd_exportacoes_1100(:codigo_empresa, :data_inicial, :data_final, :id_apuracao_icms) x
+  UNION ALL
+  SELECT 5, i.codigo_material, i.codigo_produto, NULL, i.descricao, i.unidade_medida, i.ncm, i.aliquota_icms
+    FROM telva_fis.bem b
+    JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+   WHERE b.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+     AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
+     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
+                  WHERE c.id_bem = b.id_bem AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+  UNION ALL
+  -- the items of C197 (rate differential of entries, Fundersul of exits) and of D197
+  SELECT 6, d.codigo_material, d.codigo_produto, NULL, d.descricao, d.unidade_medida, d.ncm, d.aliquota_icms
+    FROM docs d
+    JOIN telva_fis.empresa emp ON emp.codigo_empresa = d.codigo_empresa
+   WHERE EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = d.id_nota_fiscal AND o.descricao IS NOT NULL)
+     AND d.cod_sit NOT IN ('02', '03', '04', '05')
+     AND ((d.registro_efd = 'C100' AND emp.gerar_registro_c197 = 1
+           AND ((d.tipo_documento = 0 AND d.diferencial_aliquota_icms > 0)
+                OR (d.tipo_documento = 1 AND d.valor_fundersul > 0)))
+          OR (d.registro_efd = 'D100' AND emp.gerar_registro_d197 = 1
+              AND (CAST(:leiaute AS varchar) >= '015'
+                   OR (d.tipo_documento = 0 AND d.diferencial_aliquota_icms > 0)
+                   OR (d.tipo_documento = 1 AND d.valor_fundersul > 0))))
+  UNION ALL
+  SELECT 7, CAST(k.numero AS numeric), NULL, NULL, NULL, NULL, NULL, NULL
+    FROM telva.clausula_in k WHERE k.chave = 6 AND k.numero IS NOT NULL
+  UNION ALL
+  SELECT 8, p.codigo_material, trim(k.caracter), trim(k.caracter), NULL, NULL, NULL, NULL
+    FROM telva.clausula_in k
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = trim(k.caracter)
+   WHERE k.chave = 10 AND NULLIF(trim(k.caracter), '') IS NOT NULL
+),
+codificados AS (
+  SELECT COALESCE(i.cod_dipam, telva_fis.efd_codigo_item(i.codigo_material, i.codigo_produto)) cod_item, i.*
+    FROM itens i
+   WHERE i.codigo_material IS NOT NULL OR NULLIF(i.codigo_produto, '') IS NOT NULL OR i.cod_dipam IS NOT NULL
+),
+um AS (
+  SELECT c.cod_item,
+         (array_agg(c.codigo_material ORDER BY c.fonte) FILTER (WHERE c.codigo_material IS NOT NULL))[1] codigo_material,
+         (array_agg(c.descricao ORDER BY c.fonte) FILTER (WHERE NULLIF(trim(c.descricao), '') IS NOT NULL))[1] descricao_item,
+         (array_agg(trim(c.unidade_medida) ORDER BY c.fonte) FILTER (WHERE NULLIF(trim(c.unidade_medida), '') IS NOT NULL))[1] unid_item,
+         max(NULLIF(regexp_replace(COALESCE(c.ncm, ''), '[^0-9]', '', 'g'), '')) ncm_item,
+         max(c.aliquota_icms) aliquota_item
+    FROM codificados c
+   GROUP BY c.cod_item
+),
+dados AS (
+  SELECT u.cod_item, u.codigo_material,
+         COALESCE(p.descricao, m.nome, u.descricao_item) descricao,
+         p.codigo_barra,
+         CASE WHEN CAST(:leiaute AS varchar) >= '016' THEN COALESCE(m.unidade_medida, u.unid_item) ELSE m.unidade_medida END unid,
+         COALESCE(NULLIF(ti.codigo_tipo_efd, ''), CASE WHEN p.codigo_produto IS NULL THEN '07' ELSE '04' END) tipo_item,
+         COALESCE(u.ncm_item, NULLIF(regexp_replace(COALESCE(cp.ncm, ''), '[^0-9]', '', 'g'), ''),
+                  NULLIF(regexp_replace(COALESCE(cm.ncm, ''), '[^0-9]', '', 'g'), '')) ncm,
+         cm.ex_ipi,
+         cm.codigo_genero,
+         replace(COALESCE(cp.cest, cm.cest, ''), '.', '') cest,
+         COALESCE(m.aliquota_icms_interna, u.aliquota_item) aliquota
+    FROM um u
+    LEFT JOIN telva_mat.material m ON m.codigo_material = u.codigo_material
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = COALESCE(CASE WHEN m.tipo_material = 'P' THEN m.codigo_produto END,
+                                                                 CASE WHEN u.cod_item !~ '^M[0-9]+$' THEN u.cod_item END)
+    LEFT JOIN telva_mat.tipo_item ti ON ti.codigo_tipo_item = m.codigo_tipo_item
+    LEFT JOIN telva_mat.classificacao_fiscal cp ON cp.id_classificacao_fiscal = p.id_classificacao_fiscal
+    LEFT JOIN telva_mat.classificacao_fiscal cm ON cm.id_classificacao_fiscal = m.id_classificacao_fiscal
+),
+ncm AS (
+  SELECT d.*,
+         d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99') ncm_ausente,
+         CASE WHEN d.ncm IS NOT NULL THEN lpad(d.ncm, 8, '0') END cod_ncm
+    FROM dados d
+)
+SELECT /*PRG# 8819*/ '0200' reg,
+       n.cod_item,
+       COALESCE(NULLIF(substr(trim(telva.tira_acento(translate(n.descricao, E'\r\n\t', ''))), 1, 250), ''), ' ') descr_item,
+       COALESCE(substr(replace(n.codigo_barra, ' ', ''), 1, 250), ' ') cod_barra,
+       ' ' cod_ant_item,
+       COALESCE(substr(replace(n.unid, ' ', ''), 1, 6), ' ') unid_inv,
+       n.tipo_item,
+       CASE WHEN n.cod_ncm = '99999999' THEN ' ' ELSE COALESCE(substr(n.cod_ncm, 1, 8), ' ') END cod_ncm,
+       COALESCE(substr(n.ex_ipi, 1, 3), ' ') ex_ipi,
+       COALESCE(substr(COALESCE(NULLIF(n.codigo_genero, ''), substr(n.ncm, 1, 2)), 1, 2), ' ') cod_gen,
+       ' ' cod_lst,
+       COALESCE(replace(to_char(trunc(n.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
+       CASE WHEN date_trunc('day', CAST(:data_inicial AS timestamp))
+                 < COALESCE((SELECT max(c.inicio_vigencia_codigo_cest) FROM telva.config_telva c), TIMESTAMP '-infinity')
+            THEN ' '
+            WHEN n.cest = '9999999' AND CAST(:leiaute AS varchar) >= '015' THEN ''
+            ELSE COALESCE(NULLIF(n.cest, ''), ' ') END cest,
+       n.codigo_material,
+       CASE WHEN n.ncm_ausente THEN 1 ELSE 0 END ncm_ausente,
+       n.descricao
+  FROM ncm n
+ ORDER BY n.cod_item

@@ -1,0 +1,339 @@
+// Block 0 of layouts 014 to 016 over a small month of documents: the companies each layout
+// reads, the participants and their registration check, the registrations as tax substitute,
+// the units, items and conversions, the bills of materials of 014 and 015, and the CIAP
+// registers. Every file is also read back against its guide.
+
+#include "tests/efd/layout_014_016/run_fixture.hpp"
+
+#include "tests/efd/engine/efd_guide_check.hpp"
+
+#include "shell/state_registration.hpp"
+
+#include <QCheckBox>
+
+#include <filesystem>
+#include <optional>
+
+namespace efdtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Documento {
+    int id;
+    int tipo;              // 0 entry, 1 exit
+    int entidade;
+    std::string material;  // "NULL" for an item without material
+    std::string produto;
+    std::string unidade;
+    int empresa = 1;
+    std::string ncm = "NULL";
+    double aliquotaSt = 0;
+    std::string registro = "C100";
+};
+
+class Bloco0 : public Run014_016 {
+protected:
+    Bloco0()
+    {
+        exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('SP', 'SAO PAULO', 35), ('PR', 'PARANA', 41)"
+             " ON CONFLICT DO NOTHING");
+        exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES"
+             " (9002, 'SAO PAULO', 'SP', 3550308), (9003, 'CURITIBA', 'PR', 4106902)");
+        exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
+             " uf, id_cidade, endereco, numero, bairro) VALUES"
+             " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22333444000150', '110.042.490.114', 'SP', 9002, 'RUA A', '1', 'CENTRO'),"
+             " (71, 71, 'CLIENTE PARANAENSE LTDA', 'J', '33444555000104', '1234567850', 'PR', 9003, 'RUA B', '2', 'CENTRO'),"
+             " (72, 72, 'JOSE DA SILVA', 'F', '12345678909', 'ISENTO', 'PR', 9003, 'RUA C', '3', 'BOA VISTA')");
+        exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE'), ('CX', 'CAIXA')");
+        exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES (4, 'PRODUTO ACABADO', '04'),"
+             " (1, 'MATERIA PRIMA', '01')");
+        exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm, cest) VALUES (1, '1905.31.00', '99.999.99')");
+        exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+             " codigo_tipo_item, id_classificacao_fiscal, situacao, data_criacao) VALUES"
+             " (601, 'BISCOITO', 'P', '601', 'CX', 4, 1, 'A', '2020-01-01'),"
+             " (501, 'FARINHA', 'M', NULL, 'KG', 1, NULL, 'A', '2020-01-01')");
+        exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, data_criacao) VALUES"
+             " ('601', 'BISCOITO CX 24', 601, 'CX', '2020-01-01')");
+    }
+
+    // A document of `leiaute`'s January with one item.
+    void documento(const std::string& leiaute, const Documento& d)
+    {
+        const std::string id = std::to_string(d.id);
+        const std::string data = "'" + std::to_string(ano(leiaute)) + "-01-10'";
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota, codigo_empresa, tipo_documento, emitente, modelo, serie,"
+             " documento, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe, valor_total, registro_efd)"
+             " VALUES (" + id + ", " + id + ", " + std::to_string(d.empresa) + ", " + std::to_string(d.tipo) + ", "
+             + (d.tipo == 1 ? "0" : "1") + ", '55', '1', " + id + ", " + data + ", " + data + ", "
+             + std::to_string(d.entidade) + ", 'P', 'A', 100, '" + d.registro + "')");
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+             " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st)"
+             " VALUES (" + id + "01, " + id + ", 1, " + d.material + ", " + (d.produto.empty() ? "NULL" : "'" + d.produto + "'")
+             + ", 'ITEM', " + d.ncm + ", '" + d.unidade + "', 1, 100, 100, '" + (d.tipo == 1 ? "6101" : "2101")
+             + "', 12, " + std::to_string(d.aliquotaSt) + ")");
+    }
+
+    Strings campos(const std::string& code, std::size_t field) const
+    {
+        Strings values;
+        for (const EfdLine& line : withCode(linhas(), code))
+            values.push_back(line.field(field));
+        return values;
+    }
+
+    void confereGuia() { expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016); }
+};
+
+TEST_F(Bloco0, Layout016ReadsTheCompaniesOfItsCnpjAndTheOlderLayoutsTheCompanyAlone)
+{
+    for (const std::string leiaute : {"016", "015", "014"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        documento(leiaute, {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+        documento(leiaute, {.id = 2, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "UN",
+                            .empresa = 2});
+        documento(leiaute, {.id = 3, .tipo = 0, .entidade = 72, .material = "501", .produto = "", .unidade = "KG",
+                            .empresa = 3});
+        gera(leiaute);
+        confereGuia();
+        EXPECT_EQ(campos("0150", 2), leiaute == "016" ? (Strings{"70", "71"}) : (Strings{"70"}));
+        EXPECT_EQ(campos("0200", 2), leiaute == "016" ? (Strings{"601", "M501"}) : (Strings{"601"}));
+    }
+}
+
+TEST_F(Bloco0, ParticipantLinesCarryTheEntityAsTheFileNeedsIt)
+{
+    documento("016", {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+    documento("016", {.id = 2, .tipo = 1, .entidade = 72, .material = "601", .produto = "601", .unidade = "CX"});
+    gera();
+    confereGuia();
+
+    const auto participantes = withCode(linhas(), "0150");
+    ASSERT_EQ(participantes.size(), 2u);
+    EXPECT_EQ(participantes[0].fields, (Strings{"0150", "70", "CLIENTE PAULISTA LTDA", "01058", "22333444000150", "",
+                                                "110042490114", "3550308", "", "RUA A", "1", "", "CENTRO"}));
+    // A person: CPF, and "ISENTO" as an empty registration.
+    EXPECT_EQ(participantes[1].field(5), "");
+    EXPECT_EQ(participantes[1].field(6), "12345678909");
+    EXPECT_EQ(participantes[1].field(7), "");
+}
+
+TEST_F(Bloco0, InvalidRegistrationsOfFirmsAreReportedWhenTheCheckIsOn)
+{
+    shell::DefinePastaBibliotecaInscricao(std::filesystem::path(INSCRICAO_PATH).parent_path());
+    exec("UPDATE telva_ven.entidade SET rg_inscricao = '110042490115' WHERE id_entidade = 70");
+    exec("UPDATE telva_ven.entidade SET rg_inscricao = '999' WHERE id_entidade = 72");
+    documento("016", {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+    documento("016", {.id = 2, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "CX"});
+    documento("016", {.id = 3, .tipo = 1, .entidade = 72, .material = "601", .produto = "601", .unidade = "CX"});
+
+    // Unchecked: nothing is reported.
+    gera();
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 7"), "0");
+
+    exec("UPDATE telva.config_telva SET validar_inscricao_estadual = 1");
+    user->queueAnswer(ui::ModalResult::No);
+    gera();
+    shell::DefinePastaBibliotecaInscricao(std::nullopt);
+
+    // The firm with the wrong check digit is reported and keeps its registration; a person is
+    // never checked (and has no firm's registration in the file).
+    EXPECT_EQ(campos("0150", 7), (Strings{"110042490115", "1234567850", ""}));
+    EXPECT_EQ(scalar("SELECT string_agg(caracter || CAST(numero AS integer), ',') FROM telva.clausula_in WHERE chave = 7"),
+              "I70");
+    ASSERT_GE(user->messages().size(), 2u);
+    EXPECT_EQ(user->messages()[user->messages().size() - 2].text,
+              "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
+    EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
+}
+
+TEST_F(Bloco0, RegistrationsAsTaxSubstituteOnePerStateOfTheStDocuments)
+{
+    exec("INSERT INTO telva_fis.substituto_tributario VALUES (1, 'SP', '110.042.490.114'), (1, 'PR', '1234567850')");
+    documento("016", {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX",
+                      .aliquotaSt = 18});
+    documento("016", {.id = 2, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "CX"});
+    gera();
+    confereGuia();
+
+    EXPECT_EQ(campos("0015", 2), (Strings{"SP"}));
+    EXPECT_EQ(campos("0015", 3), (Strings{"110042490114"}));
+}
+
+TEST_F(Bloco0, UnitsItemsAndConversionsFollowEachLayout)
+{
+    exec("INSERT INTO telva_mat.conversao_unidade VALUES (501, 'UN', 25)");
+    exec("UPDATE telva_mat.material SET nome = 'FARINHA DE TRIGO ESPECIAL' WHERE codigo_material = 501");
+    for (const std::string leiaute : {"016", "015"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        documento(leiaute, {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+        documento(leiaute, {.id = 2, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "UN"});
+        gera(leiaute);
+        confereGuia();
+
+        EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG", "UN"}));
+        const auto itens = withCode(linhas(), "0200");
+        ASSERT_EQ(itens.size(), 2u);
+        // The product: its NCM and no CEST for the nines; the material: no NCM, left blank.
+        EXPECT_EQ(itens[0].fields, (Strings{"0200", "601", "BISCOITO CX 24", "", "", "CX", "04", "19053100", "", "19",
+                                            "", "12,00", ""}));
+        EXPECT_EQ(itens[1].field(3), "FARINHA DE TRIGO ESPECIAL");
+        EXPECT_EQ(itens[1].field(7), "01");
+        EXPECT_EQ(itens[1].field(8), "");
+        const auto conversoes = withCode(linhas(), "0220");
+        ASSERT_EQ(conversoes.size(), 1u);
+        EXPECT_EQ(conversoes[0].fields,
+                  leiaute == "016" ? (Strings{"0220", "UN", "25", ""}) : (Strings{"0220", "UN", "25"}));
+    }
+    // The material without NCM goes to the inconsistency report.
+    EXPECT_EQ(scalar("SELECT string_agg(caracter || CAST(numero AS integer), ',') FROM telva.clausula_in WHERE chave = 8"),
+              "I501");
+}
+
+class FichaTecnica : public Bloco0 {
+protected:
+    FichaTecnica()
+    {
+        exec("INSERT INTO telva_pcp.ficha_tecnica VALUES ('601')");
+        exec("INSERT INTO telva_pcp.ficha_tecnica_item VALUES ('601', 501, 0.5, 0, 'N')");
+        exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_k = 1, bloco_k_completo = 0 WHERE id_apuracao_icms = 10");
+    }
+};
+
+TEST_F(FichaTecnica, BeforeLayout016TheComponentsOfAProducedItemAreListedUnderIt)
+{
+    for (const std::string leiaute : {"015", "014", "016"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        documento(leiaute, {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+        gera(leiaute);
+        confereGuia();
+        if (leiaute == "016") {
+            EXPECT_TRUE(withCode(linhas(), "0210").empty());
+            EXPECT_EQ(campos("0200", 2), (Strings{"601"}));
+            continue;
+        }
+        // The component is an item of the file, with its unit.
+        EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
+        EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG"}));
+        const auto componentes = withCode(linhas(), "0210");
+        ASSERT_EQ(componentes.size(), 1u);
+        EXPECT_EQ(componentes[0].fields, (Strings{"0210", "M501", "0,500000", "0,0000"}));
+    }
+}
+
+TEST_F(FichaTecnica, NoComponentsWithoutTheCompleteBlockK)
+{
+    exec("UPDATE telva_fis.apuracao_icms SET bloco_k_completo = 1 WHERE id_apuracao_icms = 10");
+    documento("015", {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+    gera("015");
+    EXPECT_TRUE(withCode(linhas(), "0210").empty());
+    EXPECT_EQ(campos("0200", 2), (Strings{"601"}));
+}
+
+class Ciap : public Bloco0 {
+protected:
+    Ciap()
+    {
+        exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"
+             " grupo_contas, ativa, data_criacao) VALUES (900, 1, '1231', '1.2.3.01', 'MAQUINAS', '01', 1, '2020-01-02')");
+        exec("INSERT INTO telva_ger.objeto_custo VALUES (1, 'CC-1', 'PRODUCAO', 1, '2020-01-02')");
+        exec("INSERT INTO telva_fis.categoria_bem VALUES (1, 'MAQUINAS', 900)");
+        exec("INSERT INTO telva_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, id_categoria_bem, id_objeto_custo,"
+             " localizacao, vida_util, id_entidade_fornecedor) VALUES"
+             " (1, 1, 'MAQ-1', 'EMPACOTADORA', 1, 1, 'LINHA 1', 10, NULL), (2, 1, 'MAQ-1-M', 'MOTOR', 1, 1, NULL, 5, 71)");
+        exec("INSERT INTO telva_fis.bem_agregado VALUES (2, 1)");
+    }
+};
+
+TEST_F(Ciap, WithoutParcelsBlockZeroHasNoneOfItsRegisters)
+{
+    gera();
+    for (const char* code : {"0300", "0305", "0500", "0600"})
+        EXPECT_EQ(scalar(std::string("SELECT count(*) FROM telva.clausula_in WHERE chave = 2 AND caracter = '") + code
+                         + "'"),
+                  "0")
+            << code;
+}
+
+TEST_F(Ciap, AGoodWithAParcelListsItselfItsPrincipalItsAccountAndItsCostCentre)
+{
+    for (const std::string leiaute : {"016", "014"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_fis.conta_corrente_ciap");
+        exec("INSERT INTO telva_fis.conta_corrente_ciap VALUES (1, 2, '" + std::to_string(ano(leiaute))
+             + "-01-15', 10)");
+        gera(leiaute);
+        confereGuia();
+
+        // Layout 014 lists the goods with a parcel only, not their principal goods.
+        EXPECT_EQ(campos("0300", 2), leiaute == "014" ? (Strings{"MAQ-1-M"}) : (Strings{"MAQ-1", "MAQ-1-M"}));
+        EXPECT_EQ(linha("0150").field(2), "71");
+        const auto motor = withCode(linhas(), "0300").back();
+        EXPECT_EQ(motor.fields, (Strings{"0300", "MAQ-1-M", "2", "MOTOR", "MAQ-1", "1.2.3.01", "48"}));
+        EXPECT_EQ(withCode(linhas(), "0305").back().fields, (Strings{"0305", "CC-1", ".", "60"}));
+        EXPECT_EQ(linha("0500").field(6), "1.2.3.01");
+        EXPECT_EQ(linha("0600").fields, (Strings{"0600", "02012020", "CC-1", "PRODUCAO"}));
+    }
+}
+
+}
+}
+
+namespace efdtest {
+namespace {
+
+TEST_F(Bloco0, ChecksBeforeTheFileListWhatTheReportShows)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1 WHERE codigo_empresa = 1");
+    for (const std::string leiaute : {"016", "015"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_fis.observacao_livro; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        // An entry with a rate differential whose item has its adjustment code and whose category has none.
+        documento(leiaute, {.id = 1, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "KG"});
+        exec("UPDATE telva_nfe.item_nota SET diferencial_aliquota_icms = 5, cod_ajuste_difal = 'MS70000001'");
+        exec("INSERT INTO telva_fis.observacao_livro VALUES (1, 1, 'DIFAL')");
+        // A cash-register sale of a series that no fiscal printer carries.
+        documento(leiaute, {.id = 2, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX",
+                            .registro = "C400"});
+        user->queueAnswer(ui::ModalResult::No);
+        gera(leiaute);
+
+        EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 12 AND numero = 2"), "1");
+        // From 016 on the item's own adjustment code counts; before, only the category's.
+        EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 16 AND numero = 1"),
+                  leiaute == "016" ? "0" : "1");
+        EXPECT_EQ(user->messages()[user->messages().size() - 2].text,
+                  "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
+    }
+}
+
+}
+}
+
+namespace efdtest {
+namespace {
+
+TEST_F(Bloco0, StoredInventoryTakesTheWarehousesOfTheLayoutsCompanies)
+{
+    exec("INSERT INTO telva_mat.familia VALUES (1, 'ESTOQUE', 1)");
+    exec("UPDATE telva_mat.material SET codigo_familia = 1, custo_mercado = 7.5");
+    // The company's own warehouse and one of the other branch of its CNPJ.
+    exec("INSERT INTO telva_mat.almoxarifado VALUES (1, 1, 'CENTRAL', 0, NULL), (2, 2, 'FILIAL', 0, NULL)");
+    exec("INSERT INTO telva_mat.estoque VALUES (1, 501, 1, '2014-12-01', 10, NULL), (2, 501, 2, '2014-12-01', 5, NULL)");
+    for (const auto& [leiaute, estoque] : {std::pair{"016", "M501 5.000,M501 10.000"}, {"015", "M501 10.000"}}) {
+        SCOPED_TRACE(leiaute);
+        efd::TF_ExportacaoEFD30x& window = abre(leiaute);
+        window.CheckBox2->setChecked(true);
+        user->queueAnswer(ui::ModalResult::Yes);
+        window.SpeedButton1Click();
+        EXPECT_EQ(scalar("SELECT string_agg(cod_item || ' ' || qtd, ',' ORDER BY qtd) FROM telva_fis.inventario_efd"
+                         " WHERE data_inicial = '" + std::to_string(ano(leiaute)) + "-01-01'"),
+                  estoque);
+    }
+}
+
+}
+}
