@@ -6,6 +6,7 @@
 #include "declarations/pgvat/exportacao_pgvat.hpp"
 #include "declarations/gia/escritores_gia.hpp"
 #include "declarations/sintegra/escritores_sintegra.hpp"
+#include "efd/layout_005_009/escritores_005_009.hpp"
 #include "efd/layout_017_018/escritores_017_018.hpp"
 #include "framework/pesquisa_global.hpp"
 #include "platform/ui/application.hpp"
@@ -46,6 +47,7 @@ void CarregaModulo()
     F_Erro = new TF_Erro(&owner);
     DataModule_Library = new TDataModule_Library(&owner);
     efd::registraEscritoresLayout017_018();
+    efd::registraEscritoresLayout005_009();
     declaracoes::registraEscritorDIME();
     declaracoes::registraEscritorDMA();
     declaracoes::registraEscritorDIEF();

@@ -70,6 +70,14 @@ void executa(TF_ExportacaoEFD316& janela)
 
 void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout)
 {
+    executa(janela, layout, hooks(janela), engine::SqlSource::resources(SqlPrefix),
+            [&janela] { return valores(janela); }, {});
+}
+
+void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks ganchos,
+             engine::SqlSource sql, const std::function<engine::RunValues()>& values,
+             std::string sqlInscricao)
+{
     janela.b_AdicionaProduto->setEnabled(false);
     janela.b_ExcluiProduto->setEnabled(false);
     janela.nSeq_TabelaPreco = 0;
@@ -87,10 +95,14 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout)
     engine::RunWindowGuard guard(janela, {janela.findChild<QWidget*>("Panel1"), janela.GroupBox1});
     const bool inventarioEditado = janela.chkRegistroH010->isChecked();
     engine::ProgressLabel progresso(rotuloProgresso(janela));
-    engine::Hooks ganchos = hooks(janela);
-    ganchos.inconsistencyReport = [&janela](engine::RunContext& run) { mostraInconsistenciasEfd(janela, run); };
-    engine::Run run(layout, std::move(ganchos), *database, valores(janela), engine::SqlSource::resources(SqlPrefix),
-                    &progresso);
+    if (sqlInscricao.empty())
+        ganchos.inconsistencyReport = [&janela](engine::RunContext& run) { mostraInconsistenciasEfd(janela, run); };
+    else
+        ganchos.inconsistencyReport = [&janela, texto = std::move(sqlInscricao)](engine::RunContext& run) {
+            mostraInconsistenciasEfd(janela, run, texto);
+        };
+    engine::Run run(layout, std::move(ganchos), *database, values(),
+                    std::move(sql), &progresso);
     try {
         run.execute(janela.v_caminhoArquivo.toStdString());
     } catch (...) {

@@ -8,8 +8,13 @@
 // the engine (efd/engine/run.hpp: the file discarded, the run's rows rolled back, "Erro ao
 // tentar gerar o arquivo!"). While it runs the window refuses to close.
 
+#include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
 #include "efd/engine/run_values.hpp"
+#include "efd/engine/sql_source.hpp"
+
+#include <functional>
+#include <string>
 
 namespace efd {
 class TF_ExportacaoEFDOpcoes;
@@ -22,6 +27,12 @@ void executa(TF_ExportacaoEFD316& janela);
 // The run of a writer window of these layouts on its own register tree (017 or 018). The
 // option panel and the inventory grid are frozen while it runs.
 void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout);
+
+// The same run of a writer window of another layout on this window design: its own tree,
+// hooks, queries and values (taken once the price table of the edit is resolved);
+// `sqlInscricao` the text of its inconsistency report.
+void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks hooks,
+             engine::SqlSource sql, const std::function<engine::RunValues()>& values, std::string sqlInscricao);
 
 // What the window hands the queries, by parameter name (the options as they stand).
 engine::RunValues valores(const TF_ExportacaoEFDOpcoes& janela);

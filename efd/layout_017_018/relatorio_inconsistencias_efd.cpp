@@ -52,7 +52,12 @@ std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao)
 
 void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run)
 {
-    shell::ConsultaDataBase Q_Inscricao(engine::SqlSource::resources(layout018::SqlPrefix).text("Q_Inscricao"));
+    mostraInconsistenciasEfd(janela, run, engine::SqlSource::resources(layout018::SqlPrefix).text("Q_Inscricao"));
+}
+
+void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao)
+{
+    shell::ConsultaDataBase Q_Inscricao(sqlInscricao);
     for (const char* nome : {"codigo_empresa", "data_inicial", "data_final"})
         Q_Inscricao.paramByName(nome).setValue(run.value(nome));
     Q_Inscricao.open();

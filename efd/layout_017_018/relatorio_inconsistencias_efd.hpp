@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -40,5 +41,7 @@ std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao);
 
 // The question and the preview, with the run's company and period.
 void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run);
+// The same over a layout's own text of Q_Inscricao (its sections and its company scope).
+void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao);
 
 }
