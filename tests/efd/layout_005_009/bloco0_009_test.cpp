@@ -121,6 +121,19 @@ TEST_F(Bloco0009, DocumentsBringTheirParticipantsUnitsItemsAndNatures)
     EXPECT_EQ(campos("0450", 3).front(), "OBSERVACAO DA NOTA 1");
 }
 
+TEST_F(Bloco0009, BookObservationsOfEntriesAndExitsAreEachListed)
+{
+    documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'"});
+    documento({.id = 2, .tipo = 1, .entidade = 72, .material = "601", .produto = "'601'"});
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+         " (1234567, 1, E'  CREDITO\rPRESUMIDO  '), (8, 2, 'ESTORNO'), (9, 2, '   ')");
+
+    gera();
+
+    EXPECT_EQ(campos("0460", 2), (Strings{"234567", "000008"}));
+    EXPECT_EQ(campos("0460", 3), (Strings{"CREDITO PRESUMIDO", "ESTORNO"}));
+}
+
 TEST_F(Bloco0009, AnItemThatNeedsAnNcmAndHasNoneIsNamedByItsMaterial)
 {
     exec("UPDATE telva_mat.material SET id_classificacao_fiscal = NULL WHERE codigo_material = 503");

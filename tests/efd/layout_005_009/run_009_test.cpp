@@ -5,7 +5,10 @@
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
 #include "tests/efd/engine/efd_guide_check.hpp"
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "platform/db/errors.hpp"
+
+#include <QCheckBox>
 
 #include <filesystem>
 
@@ -100,6 +103,21 @@ TEST_F(Run009, ASecondRunRewritesTheFileFromZeroedCounters)
     EXPECT_EQ(linha("0000").field(3), "1");
     EXPECT_EQ(primeiro.size(), segundo.size());
     EXPECT_EQ(linha("9999").field(2), std::to_string(linhas().size()));
+}
+
+TEST_F(Run009, WithBlockHOnTheInventoryPassRunsAndTheFileIsComplete)
+{
+    abre(db::Variant(100));
+    janela->CheckBox2->setChecked(true);
+    processa();
+    janela->chkRegistroH010->setChecked(false);
+    processa();
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    EXPECT_EQ(linha("H001").field(2), "1");
+    EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
 }
 
 TEST_F(Run009, InconsistenciesAreOfferedBeforeTheEndMessage)
