@@ -172,13 +172,14 @@ public:
 protected:
     // The description of an account key, shown under the account edit, when it exists.
     void mostraConta(const db::Variant& codigoContaContabil);
+    // The inventory may not be edited, only shown (block H on): here, the base date is on or
+    // after the block K validity date; a layout may have its own rule.
+    virtual bool edicaoRecusada() const;
 
 private:
     void montaPainel();
     void montaGrade();
     void ligaHandlers();
-    // The inventory may not be edited: the base date is on or after the block K validity date.
-    bool edicaoRecusada() const;
     void reabreInventario();
     void ligaInventario();
     // The inventory's company, period, base date and valuation as the panel holds them.

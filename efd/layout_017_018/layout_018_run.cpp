@@ -75,6 +75,13 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout)
 
 void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks ganchos)
 {
+    const engine::SqlSource sql = engine::SqlSource::resources(layout.sqlPrefix);
+    executa(janela, layout, std::move(ganchos), sql, [&janela] { return valores(janela); }, sql.text("Q_Inscricao"));
+}
+
+void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks ganchos,
+             engine::SqlSource sql, const std::function<engine::RunValues()>& values, std::string sqlInscricao)
+{
     janela.b_AdicionaProduto->setEnabled(false);
     janela.b_ExcluiProduto->setEnabled(false);
     janela.nSeq_TabelaPreco = 0;
@@ -92,11 +99,10 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engin
     engine::RunWindowGuard guard(janela, {janela.findChild<QWidget*>("Panel1"), janela.GroupBox1});
     const bool inventarioEditado = janela.chkRegistroH010->isChecked();
     engine::ProgressLabel progresso(rotuloProgresso(janela));
-    ganchos.inconsistencyReport = [&janela, prefixo = layout.sqlPrefix](engine::RunContext& run) {
-        mostraInconsistenciasEfd(janela, run, prefixo);
+    ganchos.inconsistencyReport = [&janela, texto = std::move(sqlInscricao)](engine::RunContext& run) {
+        mostraInconsistenciasEfd(janela, run, texto);
     };
-    engine::Run run(layout, std::move(ganchos), *database, valores(janela), engine::SqlSource::resources(layout.sqlPrefix),
-                    &progresso);
+    engine::Run run(layout, std::move(ganchos), *database, values(), std::move(sql), &progresso);
     try {
         run.execute(janela.v_caminhoArquivo.toStdString());
     } catch (...) {

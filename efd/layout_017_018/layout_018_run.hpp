@@ -11,6 +11,10 @@
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
 #include "efd/engine/run_values.hpp"
+#include "efd/engine/sql_source.hpp"
+
+#include <functional>
+#include <string>
 
 namespace efd {
 class TF_ExportacaoEFDOpcoes;
@@ -26,6 +30,12 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout);
 // The same run for a window of another layout with this option panel: its own tree, hooks
 // and queries (the layout's sqlPrefix, which also holds its Q_Inscricao).
 void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks ganchos);
+
+// The same run of a writer window of another layout on this window design: its own tree,
+// hooks, queries and values (taken once the price table of the edit is resolved);
+// `sqlInscricao` the text of its inconsistency report.
+void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks hooks,
+             engine::SqlSource sql, const std::function<engine::RunValues()>& values, std::string sqlInscricao);
 
 // What the window hands the queries, by parameter name (the options as they stand).
 engine::RunValues valores(const TF_ExportacaoEFDOpcoes& janela);

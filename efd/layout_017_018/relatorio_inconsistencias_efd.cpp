@@ -49,9 +49,9 @@ std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao)
     return relatorio;
 }
 
-void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, std::string_view sqlPrefix)
+void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao)
 {
-    shell::ConsultaDataBase Q_Inscricao(engine::SqlSource::resources(sqlPrefix).text("Q_Inscricao"));
+    shell::ConsultaDataBase Q_Inscricao(sqlInscricao);
     for (const char* nome : {"codigo_empresa", "data_inicial", "data_final"})
         Q_Inscricao.paramByName(nome).setValue(run.value(nome));
     // A query shared by several layouts tells their sections apart by the layout's code.

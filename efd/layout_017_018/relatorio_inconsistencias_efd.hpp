@@ -12,7 +12,7 @@
 #include <QString>
 
 #include <memory>
-#include <string_view>
+#include <string>
 
 class QWidget;
 
@@ -39,8 +39,9 @@ inline constexpr char PerguntaInconsistencias[] =
 // Borrows the query.
 std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao);
 
-// The question and the preview, with the run's company and period; Q_Inscricao is the one of
-// the layout's queries under `sqlPrefix`.
-void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, std::string_view sqlPrefix);
+// The question and the preview, with the run's company and period, over the layout's text of
+// Q_Inscricao (its sections and its company scope; a text shared by several layouts tells them
+// apart by the run value `leiaute`).
+void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao);
 
 }

@@ -1,0 +1,61 @@
+#include "efd/layout_005_009/exportacao_efd214.hpp"
+
+#include "efd/layout_005_009/layout_009_run.hpp"
+#include "efd/layout_005_009/layout_009_tree.hpp"
+#include "efd/engine/sql_source.hpp"
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "platform/ui/abort.hpp"
+#include "shell/data_base.hpp"
+
+namespace efd {
+
+TF_ExportacaoEFD214::TF_ExportacaoEFD214(QWidget* AOwner, int CodigoEmpresa, int IdApuracao,
+                                         int geraBloco1010, const db::DateTime& dataInicial,
+                                         const db::DateTime& dataFinal,
+                                         const QString& caminhoArquivo,
+                                         const db::Variant& contaContabil)
+    : TF_ExportacaoEFDOpcoes(AOwner, "F_ExportacaoEFD214",
+                             QStringLiteral("Escrituração Fiscal Digital - V. 2.0.14"), CodigoEmpresa,
+                             IdApuracao, geraBloco1010, dataInicial, dataFinal, caminhoArquivo,
+                             contaContabil)
+{
+}
+
+void TF_ExportacaoEFD214::B_ImprimeClick(QObject* Sender)
+{
+    // The click took the focus from an edit whose check refused its value: no run on it.
+    if (saidaRecusada())
+        ui::abort();
+    TF_ExportacaoEFDOpcoes::B_ImprimeClick(Sender);
+    executaGeracao();
+}
+
+void TF_ExportacaoEFD214::Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
+                                                   db::Params& Q_RegistroD197) const
+{
+    Q_RegistroD197.byName("ID_NOTA_FISCAL").setValue(Q_RegistroD195.fieldByName("ID_NOTA_FISCAL").asVariant());
+}
+
+void TF_ExportacaoEFD214::executaGeracao()
+{
+    layout009::executa(*this);
+}
+
+std::optional<int> TF_ExportacaoEFD214::geraBlocoK() const
+{
+    shell::ConsultaDataBase query(engine::SqlSource::resources(layout009::SqlPrefix).text("Q_GeraBlocoK"));
+    query.paramByName("idApuracao").setAsInteger(v_idApuracaoIcms);
+    query.paramByName("idEmpresa").setAsInteger(v_CodigoEmpresa);
+    query.open();
+    if (query.isEmpty())
+        return std::nullopt;
+    const db::Field& valor = query.fieldByName("GERA_BLOCO_K");
+    return valor.isNull() ? 0 : static_cast<int>(valor.asLargeInt());
+}
+
+bool TF_ExportacaoEFD214::edicaoRecusada() const
+{
+    return geraBlocoK().value_or(0) == 1;
+}
+
+}

@@ -1,0 +1,59 @@
+#include "efd/layout_005_009/layout_009_run.hpp"
+
+#include "efd/layout_005_009/exportacao_efd214.hpp"
+#include "efd/layout_005_009/layout_009_tree.hpp"
+#include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
+#include "efd/layout_017_018/layout_018_run.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
+#include "shell/company.hpp"
+
+#include <QCheckBox>
+
+#include <set>
+#include <string>
+
+namespace efd::layout009 {
+
+namespace {
+
+// The queries whose text is the later layouts' own, word for word: the openings and closings
+// of the blocks, the state-registration staging and its reading back, and the inventory.
+const std::set<std::string, std::less<>>& compartilhadas()
+{
+    static const std::set<std::string, std::less<>> nomes{
+        "Q_Registro0001", "Q_RegistroC001", "Q_RegistroD001", "Q_RegistroE001", "Q_RegistroG001",
+        "Q_RegistroH001", "Q_RegistroK001", "Q_RegistroK990", "Q_Registro1001",
+        "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_Registro0015",
+        "Q_DeleteTable0150", "Q_Incluir_Inscricao_0150", "Q_Registro0150", "Q_entidade",
+        "Q_RegistroH005_H010"};
+    return nomes;
+}
+
+}
+
+engine::SqlSource consultas()
+{
+    return engine::SqlSource([proprias = engine::SqlSource::resources(SqlPrefix),
+                              posteriores = engine::SqlSource::resources(layout018::SqlPrefix)](
+                                 std::string_view nome) -> std::optional<std::string> {
+        if (compartilhadas().count(nome))
+            return posteriores.find(nome);
+        return proprias.find(nome);
+    });
+}
+
+engine::RunValues valores(const TF_ExportacaoEFDOpcoes& janela)
+{
+    engine::RunValues values = layout018::valores(janela);
+    if (!janela.chkRegistroH010->isChecked())
+        values.set("empresa", db::Variant(shell::EmpresaAtual().toString()));
+    return values;
+}
+
+void executa(TF_ExportacaoEFD214& janela)
+{
+    layout018::executa(janela, layout(), hooks(), consultas(), [&janela] { return valores(janela); },
+                       consultas().text("Q_Inscricao"));
+}
+
+}

@@ -1,0 +1,80 @@
+#include "efd/layout_005_009/layout_009_tree.hpp"
+
+namespace efd::layout009 {
+
+using namespace engine;
+
+namespace {
+
+// Key 2 holds the counts; key 3 goes right before 0990.
+constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr int ChavesAntesDo0990[] = {3};
+
+// The blocks whose registers are still to come have no movement (SemDados); E001 says "0".
+constexpr Block Blocos[] = {
+    {.letter = '0', .opening = Opening::InTree, .clearKeysBeforeClosing = ChavesAntesDo0990},
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementGate = "SemDados"},
+    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados"},
+    {.letter = 'E', .openingQuery = "Q_RegistroE001"},
+    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados"},
+    {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "SemDados"},
+    {.letter = 'K', .presence = "BlocoK", .openingQuery = "Q_RegistroK001", .closing = Closing::Query,
+     .closingQuery = "Q_RegistroK990"},
+    {.letter = '1', .openingQuery = "Q_Registro1001", .movementGate = "SemDados"},
+    {.letter = '9', .openingQuery = "Q_Registro9001"},
+};
+
+constexpr Node Arvore[] = {
+    // ECF sales whose series no fiscal printer carries, for the inconsistency report.
+    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
+     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
+    // The exercise configuration: without the 0100 row nothing is written.
+    {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
+     .ifEmpty = IfEmpty::Stop,
+     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
+    // The inventory pre-pass: participants, items, units and the total of block H.
+    {.code = "Inventario", .query = "Q_RegistroH005_H010", .gate = "BlocoH", .output = Output::None,
+     .hook = "InventarioItem"},
+    // Block 0.
+    {.code = "0000", .query = "Q_Registro0000", .columns = 15, .count = Count::Always, .keep = Keep::FirstRow,
+     .keepColumns = "gera_bloco_1400 gera_bloco_k ind_ativ"},
+    {.code = "0001", .query = "Q_Registro0001", .columns = 2},
+    {.code = "0005", .query = "Q_Registro0005", .columns = 10},
+    {.code = "Staging0015", .output = Output::None, .hook = "Staging0015"},
+    {.code = "0015", .query = "Q_Registro0015", .columns = 3},
+    {.code = "0100", .query = "Q_Registro0100", .columns = 14, .rows = Rows::First},
+    {.code = "LimpaStaging0150", .output = Output::None, .hook = "LimpaStaging0150"},
+    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
+    {.code = "0150", .query = "Q_Registro0150", .columns = 13},
+    {.code = "0190", .query = "Q_Registro0190", .columns = 3},
+    {.code = "0200", .query = "Q_Registro0200", .columns = 12},
+    {.code = "0210", .query = "Q_Registro0210", .columns = 4, .parent = "0200", .gate = "Componentes0210",
+     .fromParent = "codigo_produto=cod_item", .count = Count::Always},
+    // The goods of CIAP, their accounts and cost centres only in a period with CIAP movement.
+    {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CiapDoPeriodo"},
+    {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem"},
+    {.code = "0400", .query = "Q_Registro0400", .columns = 3},
+    {.code = "0450", .query = "Q_Registro0450", .columns = 3},
+    {.code = "0460", .query = "Q_Registro0460", .columns = 3},
+    {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CiapDoPeriodo"},
+    {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CiapCom0300"},
+};
+
+constexpr Layout Layout009{
+    .code = "009",
+    .blocks = Blocos,
+    .tree = Arvore,
+    .clearKeysAtStart = ChavesDoInicio,
+    .line = Line::Trimmed,
+    .failure = FailurePolicy::ReportError,
+    .sqlPrefix = SqlPrefix,
+};
+
+}
+
+const Layout& layout()
+{
+    return Layout009;
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The register tree of layout 009: its blocks in file order and one node per register, each
+// with its query (resources under ":/efd/layout_005_009", or the later layouts' text where
+// the two are the same: layout_009_run.hpp), plus the checks and passes of the run in their
+// places. Block K is written only for a settlement with block K.
+
+#include "efd/engine/register_tree.hpp"
+
+namespace efd::layout009 {
+
+const engine::Layout& layout();
+
+// Where the layout's .sql files are.
+inline constexpr char SqlPrefix[] = ":/efd/layout_005_009";
+
+}

@@ -1,0 +1,22 @@
+/* The components of the product's technical sheet, those of a component that has a sheet of its
+   own taken in its place: quantity per unit of the product's net weight (as it is without a weight),
+   no loss; each component coded as 0200 codes a material. */
+WITH componentes AS (
+  SELECT i.codigo_material, i.quantidade
+    FROM telva_pcp.ficha_tecnica_item i
+   WHERE i.codigo_produto = :codigo_produto AND i.codigo_produto_componente IS NULL
+  UNION ALL
+  SELECT s.codigo_material, s.quantidade
+    FROM telva_pcp.ficha_tecnica_item i
+    JOIN telva_pcp.ficha_tecnica_item s ON s.codigo_produto = i.codigo_produto_componente
+   WHERE i.codigo_produto = :codigo_produto AND i.codigo_produto_componente IS NOT NULL
+)
+SELECT DISTINCT /*PRG# 8819*/ '0210' reg,
+       substr('M' || CAST(c.codigo_material AS varchar), 1, 60) cod_item_comp,
+       replace(to_char(c.quantidade / CASE WHEN COALESCE(p.peso_liquido, 0) = 0 THEN 1 ELSE p.peso_liquido END,
+                       'fm9999999999999990.000000'), '.', ',') qtd_comp,
+       '0,0000' perda
+  FROM componentes c
+  JOIN telva_ven.produto p ON p.codigo_produto = :codigo_produto
+ WHERE c.codigo_material IS NOT NULL
+ ORDER BY 2

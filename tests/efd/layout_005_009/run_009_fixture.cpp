@@ -1,0 +1,81 @@
+#include "tests/efd/layout_005_009/run_009_fixture.hpp"
+
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "module/dbsync.hpp"
+#include "module/lifecycle.hpp"
+#include "platform/ui/application.hpp"
+#include "platform/ui/exception_hook.hpp"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace efdtest {
+
+Run009::Run009()
+{
+    shell::CarregaModulo();
+    shell::DBSync(host);
+    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('MS', 'MATO GROSSO DO SUL', 50)"
+         " ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge)"
+         " VALUES (9001, 'CAMPO GRANDE', 'MS', 5002704)");
+    exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79002000', 9001, 'MS')");
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf,"
+         " cep, endereco, numero, bairro, fone, inscricao_municipal) VALUES"
+         " (1, 'COMERCIO TESTE LTDA', 'COMERCIO  TESTE', '11.222.333/0001-81', '28.345.678-9', 'MS', '79002000',"
+         " 'RUA DAS FLORES', '100', 'CENTRO', '(67) 3321-4455', '12345')");
+    // The accountant's office.
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
+         " cep, endereco, numero, bairro, fone, e_mail) VALUES (60, 60, 'ESCRITORIO CONTABIL LTDA', 'J',"
+         " '44.555.666/0001-77', 'MS', 9001, '79002000', 'RUA DO CONTADOR', '50', 'CENTRO', '(67) 3333-0000',"
+         " 'contato@escritorio.com.br')");
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final,"
+         " nome_contador, cpf_contador, crc_contador, id_entidade_escritorio)"
+         " VALUES (10, 1, '2015-03-01', '2015-03-31', 'JOSE  CONTADOR', 12345678909, 'MS-001234/O', 60)");
+    exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa)"
+         " VALUES (100, 1, '1.1.01', 'ESTOQUE DE MERCADORIAS', 1)");
+}
+
+Run009::~Run009()
+{
+    janela.reset();
+    shell::LibExit();
+    ui::Application::shutdown();
+    ui::setExceptionHandler({});
+}
+
+efd::TF_ExportacaoEFD214& Run009::abre(const db::Variant& conta)
+{
+    janela = std::make_unique<efd::TF_ExportacaoEFD214>(nullptr, 1, 10, 1, db::DateTime::fromDate(2015, 3, 1),
+                                                         db::DateTime::fromDate(2015, 3, 31), "  " + arquivo + " ",
+                                                         conta);
+    janela->show();
+    janela->activateWindow();
+    QApplication::setActiveWindow(janela.get());
+    processa();
+    return *janela;
+}
+
+void Run009::gera(int finalidade)
+{
+    if (!janela)
+        abre();
+    janela->cxRadioGroup1->setItemIndex(finalidade);
+    janela->executaGeracao();
+}
+
+EfdLine Run009::linha(const std::string& code) const
+{
+    const auto lines = withCode(linhas(), code);
+    if (lines.size() != 1)
+        ADD_FAILURE() << lines.size() << " lines " << code;
+    return lines.empty() ? EfdLine{{code}} : lines.front();
+}
+
+void Run009::processa()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+}
