@@ -201,7 +201,9 @@ TEST_F(Bloco0009, ProducedItemsListTheirComponentsOnlyInAFileWithBlockK)
     exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, unidade_medida) VALUES ('602', 'MASSA PRONTA', 'KG')");
     exec("INSERT INTO telva_pcp.ficha_tecnica VALUES ('601'), ('602')");
     // The biscuit takes flour and the ready dough, whose own sheet stands in its place.
-    exec("INSERT INTO telva_pcp.ficha_tecnica_item VALUES (1, '601', 501, 2.5, NULL), (2, '601', NULL, 0, '602'),"
+    exec("INSERT INTO telva_pcp.ficha_tecnica_item (id_ficha_tecnica_item, codigo_produto, codigo_material,"
+         " quantidade, codigo_produto_componente)"
+         " VALUES (1, '601', 501, 2.5, NULL), (2, '601', NULL, 0, '602'),"
          " (3, '602', 504, 0.25, NULL), (4, '602', 505, 0.5, NULL)");
     documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "'601'"});
     documento({.id = 2, .tipo = 1, .entidade = 70, .material = "501"});

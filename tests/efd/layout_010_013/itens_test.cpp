@@ -123,7 +123,9 @@ protected:
              " data_criacao) VALUES (502, 'SAL', 'M', 'G', 'A', '2010-01-01'), (503, 'FILME', 'M', 'UN', 'A', '2010-01-01')");
         // The biscuit's recipe: flour, a sub-recipe (the soy's: salt) and a film that is not consumed.
         exec("INSERT INTO telva_pcp.ficha_tecnica VALUES ('601'), ('701')");
-        exec("INSERT INTO telva_pcp.ficha_tecnica_item VALUES (1, '601', 501, 2.5, 'KG', NULL, NULL),"
+        exec("INSERT INTO telva_pcp.ficha_tecnica_item (id_ficha_tecnica_item, codigo_produto, codigo_material,"
+             " quantidade, unidade_medida, tipo, codigo_produto_componente)"
+             " VALUES (1, '601', 501, 2.5, 'KG', NULL, NULL),"
              " (2, '601', NULL, 1, NULL, NULL, '701'), (3, '601', 503, 1, 'UN', 'G', NULL),"
              " (4, '701', 502, 0.0125, 'G', NULL, NULL)");
     }

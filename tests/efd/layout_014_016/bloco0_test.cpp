@@ -197,7 +197,8 @@ protected:
     FichaTecnica()
     {
         exec("INSERT INTO telva_pcp.ficha_tecnica VALUES ('601')");
-        exec("INSERT INTO telva_pcp.ficha_tecnica_item VALUES ('601', 501, 0.5, 0, 'N')");
+        exec("INSERT INTO telva_pcp.ficha_tecnica_item (codigo_produto, codigo_material, quantidade, perda, tipo)"
+             " VALUES ('601', 501, 0.5, 0, 'N')");
         exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_k = 1, bloco_k_completo = 0 WHERE id_apuracao_icms = 10");
     }
 };
