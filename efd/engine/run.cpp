@@ -145,13 +145,15 @@ void Run::execute(const std::string& path)
 // the rows they fetch. SET LOCAL ends with the run's own transaction, so the connection's
 // settings stay as they were for the work after it; inside a transaction opened by someone
 // else the run leaves them alone. The period queries are costly enough for the server to
-// compile them just in time, which takes longer than running them: no JIT. Hook queries are planned for their values the first time
-// (RunContext::open).
+// compile them just in time, which takes longer than running them: no JIT. Every cursor of the
+// run is read to its end, so its plan is chosen for all its rows, not for the first tenth.
+// Hook queries are planned for their values the first time (RunContext::open).
 void Run::tuneTransaction()
 {
     m_database.execute("SET LOCAL work_mem = '128MB'");
     m_database.execute("SET LOCAL plan_cache_mode = force_generic_plan");
     m_database.execute("SET LOCAL jit = off");
+    m_database.execute("SET LOCAL cursor_tuple_fraction = 1");
     m_context.m_genericPlans = true;
 }
 

@@ -300,23 +300,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.label); });
 
 
-// The run's memory, plan and JIT settings hold inside its own transaction and end with it; a run
+// The run's memory, plan, JIT and cursor settings hold inside its own transaction and end with it; a run
 // inside a transaction opened by its caller leaves the connection's settings alone.
 TEST_F(EngineTest, RunSettingsEndWithItsOwnTransaction)
 {
     const std::map<std::string, std::string, std::less<>> settings = {
         {"Q_D100", "SELECT 'D100' reg, current_setting('work_mem') || ' ' || current_setting('plan_cache_mode') || ' ' "
-                   "|| current_setting('jit') s"}};
+                   "|| current_setting('jit') || ' ' || current_setting('cursor_tuple_fraction') s"}};
     const std::string setting = "SELECT current_setting('work_mem') || ' ' || current_setting('plan_cache_mode') || ' ' "
-                                "|| current_setting('jit')";
+                                "|| current_setting('jit') || ' ' || current_setting('cursor_tuple_fraction')";
     const std::string before = scalar(setting);
-    ASSERT_NE(before, "128MB force_generic_plan off");
+    ASSERT_NE(before, "128MB force_generic_plan off 1");
 
     run(Small, smallHooks(), settings);
     bool seen = false;
     for (const auto& line : lines())
         if (line.fields.at(0) == "D100") {
-            EXPECT_EQ(line.fields.at(1), "128MB force_generic_plan off");
+            EXPECT_EQ(line.fields.at(1), "128MB force_generic_plan off 1");
             seen = true;
         }
     EXPECT_TRUE(seen);
