@@ -82,6 +82,16 @@ inline std::vector<EfdLine> withCode(const std::vector<EfdLine>& lines, const st
     return out;
 }
 
+// The one line of a register: a failure when the file has none or several (the first, or an
+// empty line of that code, stands in so the test goes on).
+inline EfdLine onlyLine(const std::vector<EfdLine>& lines, const std::string& code)
+{
+    const std::vector<EfdLine> found = withCode(lines, code);
+    if (found.size() != 1)
+        ADD_FAILURE() << found.size() << " lines " << code;
+    return found.empty() ? EfdLine{{code}} : found.front();
+}
+
 // Lines per register code, block 9's own 9900/9990/9999 left out as the file lists them.
 inline std::map<std::string, long> countsOf(const std::vector<EfdLine>& lines)
 {

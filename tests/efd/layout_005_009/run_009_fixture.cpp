@@ -66,10 +66,7 @@ void Run009::gera(int finalidade)
 
 EfdLine Run009::linha(const std::string& code) const
 {
-    const auto lines = withCode(linhas(), code);
-    if (lines.size() != 1)
-        ADD_FAILURE() << lines.size() << " lines " << code;
-    return lines.empty() ? EfdLine{{code}} : lines.front();
+    return onlyLine(linhas(), code);
 }
 
 void Run009::processa()

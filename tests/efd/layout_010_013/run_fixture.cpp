@@ -74,10 +74,7 @@ void RunLeiaute::gera(int finalidade)
 
 EfdLine RunLeiaute::linha(const std::string& code) const
 {
-    const auto lines = withCode(linhas(), code);
-    if (lines.size() != 1)
-        ADD_FAILURE() << lines.size() << " lines " << code;
-    return lines.empty() ? EfdLine{{code}} : lines.front();
+    return onlyLine(linhas(), code);
 }
 
 void RunLeiaute::processa()

@@ -76,10 +76,7 @@ void Run014_016::gera(const std::string& leiaute, int finalidade)
 
 EfdLine Run014_016::linha(const std::string& code) const
 {
-    const auto lines = withCode(linhas(), code);
-    if (lines.size() != 1)
-        ADD_FAILURE() << lines.size() << " lines " << code;
-    return lines.empty() ? EfdLine{{code}} : lines.front();
+    return onlyLine(linhas(), code);
 }
 
 }
