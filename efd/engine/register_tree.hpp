@@ -19,6 +19,8 @@
 // Every name (query, gate, hook) is checked when the tree is resolved (tree.hpp): a typo is
 // an error at the start of the run, never a silent skip.
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -170,5 +172,19 @@ struct Layout {
     FailurePolicy failure = FailurePolicy::ReportError;
     std::string_view sqlPrefix = {};       // Qt resource folder of the layout's .sql files
 };
+
+// One tree from its parts in file order, so that each block's registers can live in a file of
+// their own: constexpr auto tree = joinNodes(head, blockC, blockD);
+template <std::size_t... N>
+constexpr std::array<Node, (N + ... + 0)> joinNodes(const std::array<Node, N>&... parts)
+{
+    std::array<Node, (N + ... + 0)> all{};
+    std::size_t next = 0;
+    ((void)[&] {
+        for (const Node& node : parts)
+            all[next++] = node;
+    }(), ...);
+    return all;
+}
 
 }

@@ -1,5 +1,13 @@
 #include "efd/layout_010_013/layout_010_013_hooks.hpp"
 
+#include "efd/layout_010_013/layout_010_013_bloco_1.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_c.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_d.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_e.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_g.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_h.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_k.hpp"
+
 #include "efd/engine/run_context.hpp"
 #include "efd/layout_017_018/layout_018_hooks.hpp"
 
@@ -57,6 +65,13 @@ engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
         if (const std::string unidade = text(row, "codigo_unidade_medida"); !unidade.empty())
             run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
     };
+    addHooksBlocoC(hooks);
+    addHooksBlocoD(hooks);
+    addHooksBlocoE(hooks);
+    addHooksBlocoG(hooks);
+    addHooksBlocoH(hooks);
+    addHooksBlocoK(hooks);
+    addHooksBloco1(hooks);
     return hooks;
 }
 

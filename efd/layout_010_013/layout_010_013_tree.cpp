@@ -1,5 +1,14 @@
 #include "efd/layout_010_013/layout_010_013_tree.hpp"
 
+#include "efd/layout_010_013/layout_010_013_bloco_1.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_c.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_d.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_e.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_g.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_h.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_k.hpp"
+
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -15,40 +24,44 @@ constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 constexpr int ChavesDoInicio010[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr int ChavesAntesDo0990[] = {3};
 
-// FIXME: the movement of blocks C, D, G and K follows their documents (C100, C400, C500, C800
-// and C860; D100 and D500; the CIAP summary; K200), which these trees do not read yet: until
-// then the blocks are written without data.
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree, .clearKeysBeforeClosing = ChavesAntesDo0990},
     // Block B came with layout 013, always without data.
     {.letter = 'B', .openingQuery = "Q_RegistroB001", .movementGate = "SemDados", .body = Body::WithMovement,
      .since = "013"},
-    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementGate = "SemDados", .body = Body::WithMovement},
-    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados", .body = Body::WithMovement},
-    {.letter = 'E', .openingQuery = "Q_RegistroE001"},
-    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados", .body = Body::WithMovement},
-    {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor", .body = Body::WithMovement},
-    {.letter = 'K', .openingQuery = "Q_RegistroK001", .movementGate = "SemDados", .body = Body::WithMovement,
-     .closing = Closing::Query, .closingQuery = "Q_RegistroK990"},
-    // 1010 is written in every run, so block 1 always has movement.
-    {.letter = '1', .openingQuery = "Q_Registro1001"},
+    AberturaBlocoC,
+    AberturaBlocoD,
+    AberturaBlocoE,
+    AberturaBlocoG,
+    AberturaBlocoH,
+    AberturaBlocoK,
+    AberturaBloco1,
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
 
-constexpr Node Arvore[] = {
+constexpr auto Exercicio = std::to_array<Node>({
     // The exercise configuration: without the 0100 row nothing is written.
     {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
      .ifEmpty = IfEmpty::Stop,
      .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
+});
+
+constexpr auto Registro0000 = std::to_array<Node>({
     // Block 0.
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = Keep::FirstRow,
      .keepColumns = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo"},
+});
+
+constexpr auto Bloco0AteParticipantes = std::to_array<Node>({
     {.code = "0001", .query = "Q_Registro0001", .columns = 2},
     {.code = "0005", .query = "Q_Registro0005", .columns = 10},
     {.code = "Staging0015", .output = Output::None, .hook = "Staging0015"},
     {.code = "0015", .query = "Q_Registro0015", .columns = 3},
     {.code = "0100", .query = "Q_Registro0100", .columns = 14, .rows = Rows::First},
     {.code = "LimpaStaging0150", .output = Output::None, .hook = "LimpaStaging0150"},
+});
+
+constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     // The components of the products that block K reports (types 03 and 04), for 0190 and 0200.
@@ -63,12 +76,22 @@ constexpr Node Arvore[] = {
     // Layout 010 has no unit conversions.
     {.code = "0220", .query = "Q_Registro0220", .columns = 3, .parent = "0200", .gate = "ItemComMaterial",
      .fromParent = "codigo_material", .since = "011"},
+});
+
+constexpr auto Bloco0Tabelas = std::to_array<Node>({
     {.code = "0400", .query = "Q_Registro0400", .columns = 3},
     {.code = "0450", .query = "Q_Registro0450", .columns = 3},
     {.code = "0460", .query = "Q_Registro0460", .columns = 3, .since = "012"},
     {.code = "0460", .query = "Q_Registro0460_011", .columns = 3, .since = "011", .until = "011"},
     {.code = "0460", .query = "Q_Registro0460_010", .columns = 3, .until = "010"},
-};
+});
+
+// The passes that feed block 0 sit where its lists need them: the inventory before 0000, the
+// 1400 units right after it, and block K, 1600 and C160 before the participants are staged.
+constexpr auto Arvore = joinNodes(ValidacoesC, Exercicio, PasseInventario, Registro0000, Passe1400,
+                                  Bloco0AteParticipantes, PasseBlocoK, PassesBloco1, PasseC160,
+                                  Bloco0DosParticipantes, Registros0300, Bloco0Tabelas, Registros0500, BlocoC, BlocoD,
+                                  BlocoE, BlocoG, BlocoH, BlocoK, Bloco1);
 
 constexpr Layout leiaute(std::string_view codigo, std::span<const int> chaves)
 {

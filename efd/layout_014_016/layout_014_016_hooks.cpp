@@ -1,5 +1,13 @@
 #include "efd/layout_014_016/layout_014_016_hooks.hpp"
 
+#include "efd/layout_014_016/layout_014_016_bloco_1.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_c.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_d.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_e.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_g.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_h.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_k.hpp"
+
 #include "efd/engine/run_context.hpp"
 #include "efd/layout_017_018/layout_018_hooks.hpp"
 #include "efd/layout_017_018/layout_018_inscricao.hpp"
@@ -112,6 +120,13 @@ void addHooks(engine::Hooks& hooks)
     hooks.gates["CIAPCom0305"] = [](RunContext& run) {
         return run.hasRows("Q_RegistroG110") && run.count("0305") > 0;
     };
+    addHooksBlocoC(hooks);
+    addHooksBlocoD(hooks);
+    addHooksBlocoE(hooks);
+    addHooksBlocoG(hooks);
+    addHooksBlocoH(hooks);
+    addHooksBlocoK(hooks);
+    addHooksBloco1(hooks);
 }
 
 }

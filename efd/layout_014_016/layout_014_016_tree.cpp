@@ -1,5 +1,14 @@
 #include "efd/layout_014_016/layout_014_016_tree.hpp"
 
+#include "efd/layout_014_016/layout_014_016_bloco_1.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_c.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_d.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_e.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_g.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_h.hpp"
+#include "efd/layout_014_016/layout_014_016_bloco_k.hpp"
+
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -22,20 +31,17 @@ constexpr char OpcoesDe016[] = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bl
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree, .clearKeysBeforeClosing = ChavesAntesDo0990},
     {.letter = 'B', .openingQuery = "Q_RegistroB001", .movementGate = "SemDados", .body = Body::WithMovement},
-    // FIXME: the documents of blocks C and D, CIAP of block G, block K and block 1 come with
-    // their registers; until then each block says it has no data.
-    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementGate = "SemDados", .body = Body::WithMovement},
-    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados", .body = Body::WithMovement},
-    {.letter = 'E', .openingQuery = "Q_RegistroE001"},
-    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados", .body = Body::WithMovement},
-    {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor", .body = Body::WithMovement},
-    {.letter = 'K', .openingQuery = "Q_RegistroK001", .movementGate = "SemDados", .body = Body::WithMovement,
-     .closing = Closing::Query, .closingQuery = "Q_RegistroK990"},
-    {.letter = '1', .openingQuery = "Q_Registro1001", .movementGate = "SemDados", .body = Body::WithMovement},
+    AberturaBlocoC,
+    AberturaBlocoD,
+    AberturaBlocoE,
+    AberturaBlocoG,
+    AberturaBlocoH,
+    AberturaBlocoK,
+    AberturaBloco1,
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
 
-constexpr Node Arvore[] = {
+constexpr auto Inicio = std::to_array<Node>({
     // Checks for the inconsistency report, before anything is written.
     {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
      .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
@@ -47,11 +53,17 @@ constexpr Node Arvore[] = {
     {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
      .ifEmpty = IfEmpty::Stop,
      .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
+});
+
+constexpr auto Registro0000 = std::to_array<Node>({
     // Block 0. The 0000 row keeps the settlement options that the later blocks read.
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = Keep::FirstRow, .keepColumns = OpcoesDe015,
      .until = "015"},
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = Keep::FirstRow, .keepColumns = OpcoesDe016,
      .since = "016"},
+});
+
+constexpr auto Bloco0AteParticipantes = std::to_array<Node>({
     {.code = "0001", .query = "Q_Registro0001", .columns = 2},
     {.code = "0002", .query = "Q_Registro0002", .columns = 2, .count = Count::WhenWritten},
     {.code = "0005", .query = "Q_Registro0005", .columns = 10},
@@ -59,6 +71,9 @@ constexpr Node Arvore[] = {
     {.code = "0015", .query = "Q_Registro0015", .columns = 3},
     {.code = "0100", .query = "Q_Registro0100", .columns = 14, .rows = Rows::First},
     {.code = "LimpaStaging0150", .output = Output::None, .hook = "LimpaStaging0150"},
+});
+
+constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     // Before 016 the components of the products' bills of materials are items and units of
@@ -84,7 +99,13 @@ constexpr Node Arvore[] = {
     {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAP"},
     // The cost centres that the 0305 lines name.
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPCom0305"},
-};
+});
+
+// The passes that feed block 0 sit where its lists need them: the inventory before 0000, the
+// 1400 units right after it, and block K, 1601, 1100 and C160 before the participants are staged.
+constexpr auto Arvore = joinNodes(Inicio, PasseInventario, Registro0000, Passe1400, Bloco0AteParticipantes, PasseBlocoK,
+                                  PassesBloco1, PasseC160, Bloco0DosParticipantes, BlocoC, BlocoD, BlocoE, BlocoG,
+                                  BlocoH, BlocoK, Bloco1);
 
 constexpr Layout Layout014{.code = "014", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio014,
                            .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};

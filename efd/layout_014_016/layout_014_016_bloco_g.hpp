@@ -1,0 +1,22 @@
+#pragma once
+
+// Block G of layouts 014 to 016: the CIAP credits.
+// The layout's tree places these nodes in file order; the hooks join the layout's hooks.
+
+#include "efd/engine/hooks.hpp"
+#include "efd/engine/register_tree.hpp"
+
+#include <array>
+
+namespace efd::layout014_016 {
+
+// The block's row of the block table: how its opening line says whether it has movement.
+inline constexpr engine::Block AberturaBlocoG{.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados",
+                                                 .body = engine::Body::WithMovement};
+
+// The registers of the block, after its opening line.
+inline constexpr std::array<engine::Node, 0> BlocoG{};
+
+void addHooksBlocoG(engine::Hooks& hooks);
+
+}
