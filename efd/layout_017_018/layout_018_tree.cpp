@@ -27,7 +27,7 @@ constexpr int ChavesAntesDo0990[] = {3};
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree, .clearKeysBeforeClosing = ChavesAntesDo0990},
     {.letter = 'B', .openingQuery = "Q_RegistroB001", .movementGate = "SemDados", .body = Body::WithMovement},
-    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100 C400 C500 C800 C860"},
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "NotasC100 C400 C500 C800 C860"},
     {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementRows = "D100 D500"},
     {.letter = 'E', .openingQuery = "Q_RegistroE001"},
     {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "CIAP", .body = Body::WithMovement},
@@ -166,7 +166,10 @@ constexpr Node Arvore[] = {
     {.code = "B500", .query = "Q_RegistroB500", .columns = 4},
     {.code = "B510", .query = "Q_RegistroB510", .columns = 6, .parent = "B500"},
     // Block C. Registers whose documents the ERP does not keep (the gate SemDados) never run.
-    {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
+    // The period's invoices in file order; C100 sums the items of each batch of them.
+    {.code = "NotasC100", .query = "Q_NotasC100", .output = Output::None, .block = 'C'},
+    {.code = "C100", .query = "Q_RegistroC100", .columns = 29, .parent = "NotasC100", .fromParent = "id_nota_fiscal",
+     .fetch = Fetch::Batch},
     {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
      .fromParent = "id_nota_fiscal"},
     {.code = "C105", .query = "Q_RegistroC105", .columns = 3, .parent = "C100", .gate = "SemDados"},

@@ -1,11 +1,11 @@
-/* The invoices of the period routed to C100, entries by entry date and exits by issue date, one
-   row per invoice whatever the items carry, in the order of the document number and key.
-   Cancelled, denied and voided numbering keep only the fields up to the access key (a voided
-   number has none). After the 29 fields come the columns that the children and gates read.
-   The items are summed straight from the tables, grouped on the keys of the note, its company
-   and its participant: grouped on every column of the wide item views, the sums took most of
-   the block's time. The company scope is an array, so that the planner expects the period's
-   notes and reads their items in one pass. */
+/* The invoices of a batch of the period's C100 notes (Q_NotasC100 picks and orders them), one
+   row per invoice whatever the items carry. Cancelled, denied and voided numbering keep only
+   the fields up to the access key (a voided number has none). After the 29 fields come the
+   columns that the children and gates read. The items are summed straight from the tables,
+   grouped on the keys of the note, its company and its participant: grouped on every column
+   of the wide item views, the sums took most of the block's time. One execution serves a
+   batch of notes, by their keys: summed for the whole period at once, the items of every note
+   had to be sorted on disk before the first line. */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -102,18 +102,6 @@ SELECT /*PRG# 8819*/ 'C100' reg,
           JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
           LEFT JOIN telva_ven.entidade p ON p.id_entidade = n.id_entidade
           JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = n.id_nota_fiscal
-         WHERE n.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa
-                                               FROM telva_fis.empresa e
-                                               JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                                       AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                              WHERE x.codigo_empresa = :codigo_empresa))
-           AND n.situacao <> 'D'
-           AND n.registro_efd = 'C100'
-           AND ((n.tipo_documento = 0
-                 AND n.data_saida_entrada >= :data_inicial
-                 AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                OR (n.tipo_documento = 1
-                    AND n.data_emissao >= :data_inicial
-                    AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
          GROUP BY n.id_nota_fiscal, e.codigo_empresa, p.id_entidade, s.cod_sit) d
- ORDER BY d.documento, d.id_nota_fiscal
+ ORDER BY d.id_nota_fiscal
