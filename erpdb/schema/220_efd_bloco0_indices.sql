@@ -14,3 +14,7 @@ CREATE INDEX IF NOT EXISTS nota_fiscal_pedido ON telva_nfe.nota_fiscal (sequenci
 -- (0200, C197) are found without reading every item of the period.
 CREATE INDEX IF NOT EXISTS item_nota_diferencial ON telva_nfe.item_nota (id_nota_fiscal) WHERE diferencial_aliquota_icms > 0;
 CREATE INDEX IF NOT EXISTS item_nota_fundersul ON telva_nfe.item_nota (id_nota_fiscal) WHERE valor_fundersul > 0;
+
+-- A CIAP good names the entry item that acquired it: block 0 lists its supplier and item
+-- without reading every entry item.
+CREATE INDEX IF NOT EXISTS item_nota_sequencial_item ON telva_nfe.item_nota (sequencial_item);
