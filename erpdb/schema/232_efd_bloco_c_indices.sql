@@ -9,3 +9,8 @@ CREATE INDEX IF NOT EXISTS nota_fiscal_fora_c100_emissao ON telva_nfe.nota_fisca
   WHERE registro_efd <> 'C100';
 CREATE INDEX IF NOT EXISTS nota_fiscal_fora_c100_entrada ON telva_nfe.nota_fiscal (codigo_empresa, data_saida_entrada)
   WHERE registro_efd <> 'C100';
+
+-- The withholdings (C130) are few among the exit taxes: each batch of C100 notes looks them up
+-- without reading every tax row.
+CREATE INDEX IF NOT EXISTS tributacao_saida_retencao ON telva_fis.tributacao_saida (id_item_nota)
+  WHERE tipo_imposto IN (5, 6, 11);

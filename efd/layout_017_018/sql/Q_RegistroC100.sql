@@ -59,7 +59,9 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        -- the items that C101 sums; C130 and C195 only where their rows exist.
        CASE WHEN COALESCE(NULLIF(d.uf, ''), d.uf_empresa) <> d.uf_empresa AND d.difal THEN 1 ELSE 0 END gera_c101,
        CASE WHEN d.retencao THEN 1 ELSE 0 END gera_c130,
-       CASE WHEN EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = d.id_nota_fiscal)
+       -- The observations of the batch's notes only: the server hashes them for each batch.
+       CASE WHEN EXISTS (SELECT 1 FROM telva_fis.observacao_livro o
+                          WHERE o.id_nota_fiscal = d.id_nota_fiscal AND o.id_nota_fiscal = ANY(:id_nota_fiscal))
             THEN 1 ELSE 0 END gera_c195
   FROM (SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade,
                CAST(COALESCE(n.uf, p.uf) AS varchar(2)) uf, e.uf uf_empresa,
