@@ -5,7 +5,7 @@
    has no freight, as in the later layouts. The items are summed straight from the tables, per document. After the 29 fields
    come the columns that the children and gates read; gera_c101 marks a document whose state is
    not the settlement company's (an empty state counts as another state), and the FCP total
-   tells whether C191 is worth reading. */
+   and gera_c130 (an exit with taxes withheld) tell whether C191 and C130 are worth reading. */
 WITH empresas AS (
   SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)) codigo_empresa
 ), uf_apuracao AS (
@@ -30,7 +30,10 @@ WITH empresas AS (
          -- Entries round PIS and COFINS per item, exits sum them as they stand.
          sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_pis, 0), 2) ELSE COALESCE(i.valor_pis, 0) END) vl_pis,
          sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_cofins, 0), 2) ELSE COALESCE(i.valor_cofins, 0) END) vl_cofins,
-         sum(COALESCE(i.valor_fcp_uf_destino, 0)) total_fundo_combate_pobreza
+         sum(COALESCE(i.valor_fcp_uf_destino, 0)) total_fundo_combate_pobreza,
+         n.tipo_documento = 1
+           AND bool_or(EXISTS (SELECT 1 FROM telva_fis.tributacao_saida t
+                                WHERE t.id_item_nota = i.id_item_nota AND t.tipo_imposto IN (5, 6, 11))) retencao
     FROM telva_nfe.nota_fiscal n
     -- The situation of the file, as the item views give it.
     CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
@@ -104,6 +107,7 @@ SELECT /*PRG# 8819*/ c.*
                CASE WHEN d.cancelada THEN NULL ELSE d.data_emissao END data_documento,
                CASE WHEN COALESCE(d.uf, '') <> (SELECT uf FROM uf_apuracao) THEN 1 ELSE 0 END gera_c101,
                d.total_fundo_combate_pobreza,
+               CASE WHEN d.retencao THEN 1 ELSE 0 END gera_c130,
                0 fonte, d.documento ordem, d.id_nota_fiscal chave
           FROM documentos d
         UNION ALL
@@ -116,7 +120,7 @@ SELECT /*PRG# 8819*/ c.*
                                   ELSE 1 END) AS varchar),
                '0', ' ', '55', '05', COALESCE(NULLIF(v.serie, ''), ' '), substr(v.numero, 1, 9),
                ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-               0, 0, NULL, NULL, NULL, NULL, 1, 0,
+               0, 0, NULL, NULL, NULL, NULL, 1, 0, 0,
                1, CAST(NULLIF(telva.so_numero(v.numero), '') AS numeric), v.codigo_empresa
           FROM pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) v
           LEFT JOIN telva_ven.parametros pr ON pr.codigo_empresa = v.codigo_empresa
@@ -125,7 +129,7 @@ SELECT /*PRG# 8819*/ c.*
         -- Voided NFC-e numbers: always exits.
         SELECT 'C100', '1', '0', ' ', '65', '05', COALESCE(NULLIF(v.serie, ''), ' '), substr(v.numero, 1, 9),
                ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-               0, 0, NULL, NULL, NULL, NULL, 1, 0,
+               0, 0, NULL, NULL, NULL, NULL, 1, 0, 0,
                2, CAST(NULLIF(telva.so_numero(v.numero), '') AS numeric), v.codigo_empresa
           FROM pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) v
          WHERE v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)) c

@@ -31,6 +31,7 @@ protected:
         nota({.id = 105, .modelo = "01", .entidade = 71}, "quantidade_volumes = 3.4, peso_bruto = 10.456, placa = 'ABC1234',"
                                                          " uf_placa = 'MS'");
         item(105, 1, "cfop = '5102'");
+        exec("INSERT INTO telva_fis.tributacao_saida VALUES (1, 10501, 11, 50, 2.5), (2, 10501, 5, 100, 1.5)");
         exec("INSERT INTO telva_fin.especie_titulo VALUES ('DUP', 'DUPLICATA')");
         exec("INSERT INTO telva_fin.titulo_receber (chave, parcela, numero_titulo, codigo_especie, data_vencimento, valor)"
              " VALUES (7001, 1, '105-A', 'DUP', '" + std::to_string(ano(leiaute)) + "-02-10', 60),"
@@ -39,6 +40,8 @@ protected:
         exec("INSERT INTO telva_fin.relacionamento_titulo_receber VALUES (1, 105, 7001), (2, 105, 7002)");
         nota({.id = 106, .empresa = 2});
         item(106, 1);
+        // The sale also returns a document of the other branch.
+        exec("INSERT INTO telva_nfe.nota_fiscal_devolucao VALUES (2, 101, 106)");
         nota({.id = 107, .empresa = 3});
         item(107, 1);
         const std::string criado = "'" + std::to_string(ano(leiaute)) + "-01-20'";
@@ -80,6 +83,8 @@ TEST_P(BlocoCDocumentosPorLeiaute, EveryKindOfDocumentHasItsLineInTheCompaniesOf
         EXPECT_EQ(numeros, (Strings{"101", "102", "103", "104", "105", "106", "50", "51", "60", "61", "70"}));
     else
         EXPECT_EQ(numeros, (Strings{"101", "102", "103", "104", "105", "50", "51", "60", "61", "70"}));
+    // From 016 on a returned document counts only when it is of the returning document's company.
+    EXPECT_EQ(registros("C113").size(), leiaute == std::string("016") ? 1u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoCDocumentosPorLeiaute, testing::Values("016", "015", "014"));
@@ -167,8 +172,9 @@ TEST_F(BlocoCDocumentos, DetailsFollowTheirDocumentInTheFileOrder)
     // A sale in the company's own state has no C101; an entry without observation has no C110.
     EXPECT_EQ(grupoDoDocumento("102"), (Strings{"C100", "C170", "C190"}));
 
-    // Model 01: the first bill only and its own instalments; the volumes.
-    EXPECT_EQ(grupoDoDocumento("105"), (Strings{"C100", "C140", "C141", "C141", "C160", "C170", "C172", "C190"}));
+    // Model 01: the taxes withheld, the first bill only and its own instalments, the volumes.
+    EXPECT_EQ(linha("C130").fields, (Strings{"C130", "100", "50", "2,5", "100", "1,5", "0", "0"}));
+    EXPECT_EQ(grupoDoDocumento("105"), (Strings{"C100", "C130", "C140", "C141", "C141", "C160", "C170", "C172", "C190"}));
     EXPECT_EQ(linha("C140").fields, (Strings{"C140", "0", "00", "DUPLICATA", "105-A", "2", "90,00"}));
     const auto parcelas = registros("C141");
     ASSERT_EQ(parcelas.size(), 2u);
