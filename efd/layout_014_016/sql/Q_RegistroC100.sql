@@ -1,10 +1,10 @@
 /* The goods documents of the period routed to C100, one row per document: entries by entry date,
    exits by issue date, then the voided NF-e and NFC-e numbers of the period. Cancelled, denied and
-   voided documents keep only the fields up to the access key (and their date of document for
-   C141, empty). A document without its form of payment or freight is paid at sight and
-   has no freight, as in the later layouts. The items are summed straight from the tables, per document. After the 29 fields
-   come the columns that the children and gates read; gera_c101 marks a document whose state is
-   not the settlement company's (an empty state counts as another state), and the FCP total
+   voided documents keep only the fields up to the access key, and no date of document for C141.
+   A document without its form of payment or freight is paid at sight and has no freight, as in
+   the later layouts. The items are summed straight from the tables, per document. After the 29
+   fields come the columns that the children and gates read: gera_c101 marks a document whose
+   state is not the settlement company's (an empty state counts as another state); the FCP total
    and gera_c130 (an exit with taxes withheld) tell whether C191 and C130 are worth reading. */
 WITH empresas AS (
   SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)) codigo_empresa
