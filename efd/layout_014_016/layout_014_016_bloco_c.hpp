@@ -10,15 +10,82 @@
 
 namespace efd::layout014_016 {
 
-// The block's row of the block table: how its opening line says whether it has movement.
-inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001", .movementGate = "SemDados",
-                                                 .body = engine::Body::WithMovement};
+// The block's row of the block table: it has movement when one of its document queries returns
+// a row.
+inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001",
+                                                 .movementRows = "C100 C400 C500 C800 C860"};
 
-// Block 0 pass: the participants of the C160 lines, before the participants are staged.
-inline constexpr std::array<engine::Node, 0> PasseC160{};
+// Block 0 pass: the participants of the C160 lines, read for the whole period at once rather than
+// through every document of C100, before the participants are staged.
+inline constexpr auto PasseC160 = std::to_array<engine::Node>({
+    {.code = "PasseC160", .query = "Q_ParticipantesC160", .output = engine::Output::None,
+     .hook = "ParticipantesC160"},
+});
 
-// The registers of the block, after its opening line.
-inline constexpr std::array<engine::Node, 0> BlocoC{};
+// The goods documents, each followed by its details in file order. The details that follow the
+// document's observation come under each of its C110 lines.
+inline constexpr auto BlocoC = std::to_array<engine::Node>({
+    {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
+    {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
+     .fromParent = "id_nota_fiscal"},
+    {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    {.code = "C113", .query = "Q_RegistroC113", .parent = "C110", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    {.code = "C116", .query = "Q_RegistroC116", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
+     .fromParent = "id_nota_fiscal"},
+    {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .gate = "ComRetencao",
+     .fromParent = "id_nota_fiscal", .rows = engine::Rows::First},
+    {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100", .gate = "Modelo01",
+     .fromParent = "id_nota_fiscal,data_doc=data_documento", .rows = engine::Rows::First},
+    {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
+     .fromParent = "id_nota_fiscal,data_doc,chave_titulo=chave"},
+    {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .gate = "Modelo01ou04",
+     .fromParent = "id_nota_fiscal", .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
+    // The items, the analytic totals with their FCP, and the observations, whose first one is
+    // followed by the document's adjustments.
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 38, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
+     .fromParent = "id_item_nota", .rows = engine::Rows::First},
+    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    {.code = "C191", .query = "Q_RegistroC191", .columns = 4, .parent = "C190", .gate = "NotaComFCP",
+     .fromParent = "id_nota_fiscal,cst_icms,cfop,aliquota"},
+    {.code = "C195", .query = "Q_RegistroC195", .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    // Before 016 the presumed credit has no adjustment line, whatever the settlement says.
+    {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
+     .fromParent = "id_nota_fiscal", .params = "gera_registro_c197=0", .until = "015"},
+    {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
+     .fromParent = "id_nota_fiscal", .since = "016"},
+    // Fiscal printers, each with its Z readings and their totalisers, receipts and totals.
+    {.code = "C400", .query = "Q_RegistroC400", .columns = 5},
+    {.code = "C405", .query = "Q_RegistroC405", .columns = 7, .parent = "C400", .fromParent = "sequencial_pdv"},
+    {.code = "C410", .query = "Q_RegistroC410", .columns = 3, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C420", .query = "Q_RegistroC420", .columns = 5, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C460", .query = "Q_RegistroC460", .columns = 10, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C470", .query = "Q_RegistroC470", .columns = 11, .parent = "C460", .fromParent = "id_nota_fiscal"},
+    {.code = "C490", .query = "Q_RegistroC490", .columns = 8, .parent = "C405", .fromParent = "id_reducao_z"},
+    // Utility documents: the fields of the referenced document and of the injected energy come
+    // with layout 016.
+    {.code = "C500", .query = "Q_RegistroC500", .columns = 33, .until = "015"},
+    {.code = "C500", .query = "Q_RegistroC500", .columns = 40, .since = "016"},
+    {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .fromParent = "id_nota_fiscal"},
+    {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal"},
+    // Electronic receipts: one by one for profile A, per equipment and day for profiles B and C.
+    {.code = "C800", .query = "Q_RegistroC800"},
+    {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal"},
+    {.code = "C860", .query = "Q_RegistroC860", .columns = 6},
+    {.code = "C890", .query = "Q_RegistroC890", .columns = 8, .parent = "C860",
+     .fromParent = "data_emissao,codigo_empresa,sat_numero_serie_equipamento=nr_sat"},
+});
 
 void addHooksBlocoC(engine::Hooks& hooks);
 

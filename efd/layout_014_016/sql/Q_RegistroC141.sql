@@ -1,0 +1,25 @@
+/* The instalments of the bill of C140, numbered by due date; an instalment that a supplier
+   advance paid falls due no earlier than the document date (none for a cancelled document). */
+SELECT /*PRG# 8819*/ 'C141' reg, p.num_parc, p.dt_vcto, p.vl_parc
+  FROM (SELECT x.chave,
+               CAST(row_number() OVER (PARTITION BY x.chave ORDER BY x.data_vencimento, x.id) AS varchar) num_parc,
+               to_char(x.data_vencimento, 'DDMMYYYY') dt_vcto,
+               replace(to_char(trunc(x.valor, 2), 'FM9999999999999990.00'), '.', ',') vl_parc,
+               x.data_vencimento, x.id
+          FROM (SELECT r.chave, tr.data_vencimento, COALESCE(tr.valor, 0) valor, r.id_relacionamento * 1000 + tr.parcela id
+                  FROM telva_fin.relacionamento_titulo_receber r
+                  JOIN telva_fin.titulo_receber tr ON tr.chave = r.chave
+                 WHERE r.id_nota_fiscal = :id_nota_fiscal
+                UNION ALL
+                SELECT tp.chave,
+                       CASE WHEN a.chave_titulo IS NULL THEN tp.data_vencimento
+                            ELSE greatest(v.data_vencimento, CAST(:data_doc AS timestamp)) END,
+                       CASE WHEN a.chave_titulo IS NULL THEN COALESCE(tp.valor, 0) ELSE COALESCE(v.valor, 0) END,
+                       v.id_vencimento
+                  FROM telva_mat.vencimentos_nota v
+                  JOIN telva_fin.titulo_pagar tp ON tp.chave = v.chave_titulo
+                  LEFT JOIN (SELECT DISTINCT chave_titulo FROM telva_fin.adiantamento_fornecedor) a
+                         ON a.chave_titulo = tp.chave
+                 WHERE v.id_nota_fiscal = :id_nota_fiscal) x) p
+ WHERE p.chave = :chave_titulo
+ ORDER BY p.data_vencimento, p.id

@@ -1,0 +1,80 @@
+/* The items of the documents (situations 02 to 05 and quantities below a thousandth left out),
+   exits and then entries, each with its material and the material's principal product (a product
+   without the mark counts as principal); numbered within the document in item order. From layout
+   016 on the values are rounded, before it truncated (the entries' PIS and COFINS always rounded).
+   One execution serves a batch of documents, document by document. */
+WITH itens AS (
+  SELECT s.tipo_documento, s.id_nota_fiscal, s.id_item_nota, s.numero_item, s.codigo_produto, s.codigo_material,
+         s.quantidade, s.unidade_medida, s.total_item + COALESCE(s.valor_frete, 0) vl_item, s.valor_desconto, s.ind_mov,
+         s.cst_icms, s.cfop, s.base_calculo_icms, s.aliquota_icms, s.valor_icms, s.base_calculo_icms_st,
+         s.aliquota_icms_st, s.valor_icms_st, s.cst_ipi, s.base_calculo_ipi, s.aliquota_ipi, s.vlr_ipi_item,
+         s.cst_pis, s.base_calculo_pis, s.aliquota_pis, s.valor_pis, s.cst_cofins, s.base_calculo_cofins,
+         s.aliquota_cofins, s.valor_cofins, s.cod_cta_item
+    FROM telva_fis.v_nota_saida_icms s
+   WHERE s.id_nota_fiscal = ANY(:id_nota_fiscal)
+     AND s.geraregistroitem = 1
+     AND s.cod_sit NOT IN ('02', '03', '04', '05')
+  UNION ALL
+  SELECT e.tipo_documento, e.id_nota_fiscal, e.id_item_nota, e.numero_item,
+         COALESCE(e.codigo_produto, 'M' || CAST(e.codigo_material AS varchar)), e.codigo_material,
+         e.quantidade, e.unidade_medida, e.total_item, e.valor_desconto, e.ind_mov,
+         e.cst_icms, e.cfop, e.base_calculo_icms, e.aliquota_icms, e.valor_icms, e.base_calculo_icms_st,
+         e.aliquota_icms_st, e.valor_icms_st, e.cst_ipi, e.base_calculo_ipi, e.aliquota_ipi, e.vlr_ipi_item,
+         e.cst_pis, COALESCE(e.base_calculo_pis, 0), e.aliquota_pis, COALESCE(e.valor_pis, 0), e.cst_cofins,
+         COALESCE(e.base_calculo_cofins, 0), e.aliquota_cofins, COALESCE(e.valor_cofins, 0), e.cod_cta_item
+    FROM telva_fis.v_nota_entrada_icms e
+   WHERE e.id_nota_fiscal = ANY(:id_nota_fiscal)
+     AND e.geraregistroitem = 1
+     AND e.cod_sit NOT IN ('02', '03', '04', '05')
+)
+SELECT /*PRG# 8819*/ 'C170' reg,
+       CAST(row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.numero_item, i.id_item_nota) AS varchar) num_item,
+       i.codigo_produto cod_item,
+       COALESCE(NULLIF(trim(telva.tira_acento(translate(COALESCE(pr.descricao, m.nome, ''), E'\r\n\t', ''))), ''), ' ') descr_compl,
+       replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.00000'), '.', ',') qtd,
+       trim(i.unidade_medida) unid,
+       replace(to_char(trunc(i.vl_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+       telva_fis.efd014_valor_item(i.valor_desconto, f.arredonda) vl_desc,
+       CAST(COALESCE(i.ind_mov, 1) AS varchar) ind_mov,
+       lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
+       substr(i.cfop, 1, 4) cfop,
+       substr(i.cfop, 1, 4) cod_nat,
+       telva_fis.efd014_valor_item(i.base_calculo_icms, f.arredonda) vl_bc_icms,
+       telva_fis.efd014_valor_item(i.aliquota_icms, f.arredonda) aliq_icms,
+       telva_fis.efd014_valor_item(i.valor_icms, f.arredonda) vl_icms,
+       telva_fis.efd014_valor_item(i.base_calculo_icms_st, f.arredonda) vl_bc_icms_st,
+       telva_fis.efd014_valor_item(i.aliquota_icms_st, f.arredonda) aliq_st,
+       telva_fis.efd014_valor_item(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) = 0 THEN 0 ELSE i.valor_icms_st END,
+                                   f.arredonda) vl_icms_st,
+       '0' ind_apur,
+       lpad(trim(i.cst_ipi), 2, '0') cst_ipi,
+       ' ' cod_enq,
+       telva_fis.efd014_valor_item(i.base_calculo_ipi, f.arredonda) vl_bc_ipi,
+       telva_fis.efd014_valor_item(i.aliquota_ipi, f.arredonda) aliq_ipi,
+       telva_fis.efd014_valor_item(i.vlr_ipi_item, f.arredonda) vl_ipi,
+       lpad(trim(i.cst_pis), 2, '0') cst_pis,
+       telva_fis.efd014_valor_item(i.base_calculo_pis, f.arredonda) vl_bc_pis,
+       telva_fis.efd014_valor_item(i.aliquota_pis, f.arredonda, 4) aliq_pis,
+       ' ' quant_bc_pis,
+       ' ' aliq_pis_quant,
+       telva_fis.efd014_valor_item(i.valor_pis, f.arredonda OR i.tipo_documento = 0) vl_pis,
+       lpad(trim(i.cst_cofins), 2, '0') cst_cofins,
+       telva_fis.efd014_valor_item(i.base_calculo_cofins, f.arredonda) vl_bc_cofins,
+       telva_fis.efd014_valor_item(i.aliquota_cofins, f.arredonda, 4) aliq_cofins,
+       ' ' quant_bc_cofins,
+       ' ' aliq_cofins_quant,
+       telva_fis.efd014_valor_item(i.valor_cofins, f.arredonda OR i.tipo_documento = 0) vl_cofins,
+       COALESCE(NULLIF(i.cod_cta_item, ''), ' ') cod_cta,
+       '0,00' vl_abat_nt,
+       trunc(i.quantidade, 3) quantidade,
+       i.id_item_nota,
+       i.id_nota_fiscal
+  FROM itens i
+  CROSS JOIN (SELECT CAST(:leiaute AS varchar) >= '016' arredonda) f
+  LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
+  -- The material's principal product, one even where several carry no mark.
+  LEFT JOIN LATERAL (SELECT p.descricao FROM telva_ven.produto p
+                      WHERE p.codigo_material = i.codigo_material AND COALESCE(p.principal, 1) = 1
+                      ORDER BY p.codigo_produto LIMIT 1) pr ON true
+ WHERE trunc(i.quantidade, 3) > 0
+ ORDER BY i.id_nota_fiscal, i.numero_item, i.id_item_nota

@@ -1,0 +1,25 @@
+/* The book observations of the document (not for cancelled documents nor exits of model 65) under
+   the codes that 0460 gives them, the rate differential first, then the Fundersul, then the
+   others; line breaks become blanks. gera_c197 marks the first observation of each document, which
+   its adjustments follow. One execution serves a batch of documents, document by document. */
+SELECT /*PRG# 8819*/ 'C195' reg,
+       lpad(right(CAST(o.id_observacao_livro AS varchar), 6), 6, '0') cod_obs,
+       substr(replace(substr(replace(o.descricao, chr(13), ' '), 1, 247), chr(10), ' '), 1, 247) txt_compl,
+       '#FIM#' delimitador_fim,
+       o.id_nota_fiscal,
+       o.id_observacao_livro,
+       o.ordem,
+       CASE WHEN row_number() OVER (PARTITION BY o.id_nota_fiscal ORDER BY o.ordem, o.id_observacao_livro) = 1
+            THEN 1 ELSE 0 END gera_c197
+  FROM (SELECT ol.id_nota_fiscal, ol.id_observacao_livro, ol.descricao,
+               CASE WHEN trim(ol.descricao) = 'Recolhimento da contribuição destinada ao FUNDERSUL' THEN 'MS70000002'
+                    WHEN ol.descricao LIKE '%Dif. Aliquota no vr de%' THEN 'MS70000001'
+                    ELSE 'OUTROS' END ordem
+          FROM telva_fis.observacao_livro ol
+          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = ol.id_nota_fiscal
+         WHERE ol.id_nota_fiscal = ANY(:id_nota_fiscal)
+           AND ol.descricao IS NOT NULL
+           AND n.situacao <> 'D'
+           AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
+           AND NOT (n.tipo_documento = 1 AND trim(n.modelo) = '65')) o
+ ORDER BY o.id_nota_fiscal, o.ordem, o.id_observacao_livro

@@ -1,0 +1,65 @@
+/* The adjustments that the document itself gives, after its first observation: the rate
+   differential of entries of a company that writes C197 (in the value or in the other values, as
+   the company chooses), the Fundersul of exits from March 2019 on and, from layout 016 on and
+   when the settlement asks for it, the presumed credit of entries and exits. The adjustment code
+   of an entry is the item's own (from layout 016 on) or else its category's. Equal lines once,
+   in the order of their fields. */
+WITH entradas AS (
+  SELECT e.*, emp.gerar_registro_c197, emp.cons_dif_aliquota_c197,
+         CASE WHEN CAST(:leiaute AS varchar) >= '016'
+              THEN COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, ''))
+              ELSE NULLIF(c.codigo_ajuste_dif_aliquota, '') END cod_aj
+    FROM telva_fis.v_nota_entrada_icms e
+    JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
+    LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
+   WHERE e.id_nota_fiscal = :id_nota_fiscal
+     AND e.cod_sit NOT IN ('02', '03', '04', '05')
+), saidas AS (
+  SELECT s.*
+    FROM telva_fis.v_nota_saida_icms s
+    JOIN telva_ven.categoria_pedido c ON c.sequencial_categoria_pedido = s.categoria
+   WHERE s.id_nota_fiscal = :id_nota_fiscal
+     AND s.data_emissao >= TIMESTAMP '2019-03-01'
+), presumido AS (
+  SELECT CAST(:leiaute AS varchar) >= '016' AND COALESCE(CAST(:gera_registro_c197 AS integer), 0) = 1 sim
+)
+SELECT /*PRG# 8819*/ a.*
+  FROM (SELECT 'C197' reg, substr(e.cod_aj, 1, 10) cod_aj, ' ' descr_compl_aj,
+               COALESCE(e.codigo_produto, 'M' || CAST(e.codigo_material AS varchar)) cod_item,
+               replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+               replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+               CASE WHEN e.cons_dif_aliquota_c197 = 'I'
+                    THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
+                    ELSE '0,00' END vl_icms,
+               CASE WHEN e.cons_dif_aliquota_c197 = 'O'
+                    THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
+                    ELSE '0,00' END vl_outros
+          FROM entradas e
+         WHERE e.gerar_registro_c197 = 1
+           AND e.diferencial_aliquota_icms > 0
+           AND e.cod_aj IS NOT NULL
+        UNION
+        SELECT 'C197', 'MS70000002', ' ', s.codigo_produto, '0,00', '0,00',
+               replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+          FROM saidas s
+         WHERE s.valor_fundersul > 0
+        UNION
+        SELECT 'C197', substr(e.cod_aj, 1, 10), 'CRÉDITO PRESUMIDO', ' ',
+               replace(to_char(trunc(COALESCE(e.base_credito_presumido, 0), 2), 'FM9999999999999990.00'), '.', ','),
+               replace(to_char(trunc(e.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
+               replace(to_char(trunc(e.valor_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+          FROM entradas e, presumido p
+         WHERE p.sim
+           AND e.cod_aj IS NOT NULL
+           AND e.aliquota_credito_presumido > 0
+           AND e.valor_credito_presumido > 0
+        UNION
+        SELECT 'C197', substr(s.cod_ajuste_credito_presumido, 1, 10), 'CRÉDITO PRESUMIDO', ' ',
+               replace(to_char(trunc(COALESCE(s.base_credito_presumido, 0), 2), 'FM9999999999999990.00'), '.', ','),
+               replace(to_char(trunc(s.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
+               replace(to_char(trunc(s.valor_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+          FROM saidas s, presumido p
+         WHERE p.sim
+           AND s.aliquota_credito_presumido > 0
+           AND s.valor_credito_presumido > 0) a
+ ORDER BY a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros

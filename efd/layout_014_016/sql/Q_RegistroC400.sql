@@ -1,0 +1,36 @@
+/* The fiscal printers with sales of the period routed to C400: sales whose exit record names the
+   printer, or that carry its series on the day of one of its Z readings while their exit record
+   names no equipment. In the order of the printer code. */
+SELECT /*PRG# 8819*/ 'C400' reg,
+       COALESCE(NULLIF(m.codigo, ''), '2D') cod_mod,
+       substr(p.modelo, 1, 20) ecf_mod,
+       substr(p.numero_serie, 1, 21) ecf_fab,
+       substr(p.codigo_pdv, 1, 3) ecf_cx,
+       p.sequencial_pdv
+  FROM telva_fin.pdv p
+  LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
+ WHERE EXISTS (SELECT 1
+                 FROM telva_fis.reducao_z z
+                 JOIN telva_nfe.nota_fiscal n ON n.tipo_documento = 1
+                                             AND n.data_emissao >= date_trunc('day', z.data)
+                                             AND n.data_emissao < date_trunc('day', z.data) + INTERVAL '1 day'
+                 LEFT JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
+                WHERE z.sequencial_pdv = p.sequencial_pdv
+                  AND z.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+                  AND z.data >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                  AND z.data < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+                  AND n.situacao <> 'D'
+                  AND n.registro_efd = 'C400'
+                  AND n.serie = p.serie_nota
+                  AND ns.sequencial_pdv IS NULL)
+    OR EXISTS (SELECT 1
+                 FROM telva_nfe.nota_fiscal n
+                 JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
+                WHERE ns.sequencial_pdv = p.sequencial_pdv
+                  AND n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+                  AND n.tipo_documento = 1
+                  AND n.situacao <> 'D'
+                  AND n.registro_efd = 'C400'
+                  AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                  AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+ ORDER BY p.codigo_pdv, p.sequencial_pdv

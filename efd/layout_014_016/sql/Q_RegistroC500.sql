@@ -1,0 +1,85 @@
+/* Utility documents (electricity, water, gas) with a value: entries by the later of entry and
+   issue date, exits by issue date; from layout 016 on the exits of models 06, 28 and 29 only for
+   profile A, before it no exit of profile B. One row per document, by number and key. A voided
+   document (02, 03) keeps its number and date of document only. Layout 015 and 014 write the
+   first 33 fields. */
+WITH documentos AS (
+  SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, trim(v.modelo) modelo, v.cod_sit,
+         v.cod_sit IN ('02', '03') anulado, v.serie, v.documento, v.data_emissao, v.data_saida_entrada,
+         v.valor_total, v.cod_obs, v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso,
+         ' ' ind_dest, ' ' cod_mun_dest,
+         sum(COALESCE(v.valor_desconto, 0)) vl_desc, sum(COALESCE(v.despesas_acessorias, 0)) vl_da,
+         sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms, sum(COALESCE(v.valor_icms, 0)) vl_icms,
+         sum(COALESCE(v.valor_pis, 0)) vl_pis, sum(COALESCE(v.valor_cofins, 0)) vl_cofins
+    FROM telva_fis.v_nota_entrada_icms v
+   WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+     AND greatest(v.data_saida_entrada, v.data_emissao) >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND greatest(v.data_saida_entrada, v.data_emissao) < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+     AND v.registro_efd = 'C500'
+     AND v.valor_total > 0
+   GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.modelo, v.cod_sit, v.serie,
+            v.documento, v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs,
+            v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso
+  UNION ALL
+  SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, trim(v.modelo), v.cod_sit,
+         v.cod_sit IN ('02', '03'), v.serie, v.documento, v.data_emissao, v.data_saida_entrada,
+         v.valor_total, v.cod_obs, v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso,
+         '1', COALESCE(CAST(v.codigo_municipio AS varchar), ' '),
+         sum(COALESCE(v.valor_desconto, 0)), sum(COALESCE(v.despesas_acessorias, 0)),
+         sum(COALESCE(v.base_calculo_icms, 0)), sum(COALESCE(v.valor_icms, 0)),
+         sum(COALESCE(v.valor_pis, 0)), sum(COALESCE(v.valor_cofins, 0))
+    FROM telva_fis.v_nota_saida_icms v
+   WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+     AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+     AND v.registro_efd = 'C500'
+     AND v.valor_total > 0
+     AND CASE WHEN CAST(:leiaute AS varchar) >= '016' THEN trim(v.modelo) NOT IN ('06', '28', '29') OR v.ind_perfil = 'A'
+              ELSE v.ind_perfil <> 'B' END
+   GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.modelo, v.cod_sit, v.serie,
+            v.documento, v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs,
+            v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso, v.codigo_municipio
+)
+SELECT /*PRG# 8819*/ 'C500' reg,
+       CAST(d.tipo_documento AS varchar) ind_oper,
+       CAST(d.emitente AS varchar) ind_emit,
+       CASE WHEN d.anulado THEN ' ' ELSE COALESCE(CAST(d.id_entidade AS varchar), ' ') END cod_part,
+       d.modelo cod_mod,
+       d.cod_sit,
+       COALESCE(NULLIF(substr(d.serie, 1, 3), ''), ' ') ser,
+       ' ' sub,
+       ' ' cod_cons,
+       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
+       CASE WHEN d.anulado THEN ' ' ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
+       CASE WHEN d.anulado THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.anulado THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.anulado THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_forn,
+       CASE WHEN d.anulado THEN ' ' ELSE '0' END vl_serv_nt,
+       CASE WHEN d.anulado THEN ' ' ELSE '0' END vl_terc,
+       CASE WHEN d.anulado THEN ' ' ELSE replace(to_char(trunc(d.vl_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_da,
+       CASE WHEN d.anulado THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN d.anulado THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.anulado THEN ' ' ELSE '0' END vl_bc_icms_st,
+       CASE WHEN d.anulado THEN ' ' ELSE '0' END vl_icms_st,
+       CASE WHEN d.anulado THEN ' ' ELSE COALESCE(NULLIF(d.cod_obs, ''), ' ') END cod_inf,
+       CASE WHEN d.anulado THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.anulado THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       COALESCE(CAST(d.codigo_tipo_ligacao AS varchar), ' ') tp_ligacao,
+       COALESCE(lpad(NULLIF(trim(d.codigo_grupo_tensao), ''), 2, '0'), ' ') cod_grupo_tensao,
+       CASE WHEN d.modelo = '66' THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_doce,
+       CASE WHEN d.modelo = '66' THEN '1' ELSE ' ' END fin_doce,
+       ' ' chv_doce_ref,
+       d.ind_dest,
+       d.cod_mun_dest,
+       ' ' cod_cta,
+       ' ' cod_mod_doc_ref,
+       ' ' hash_doc_ref,
+       ' ' ser_doc_ref,
+       ' ' num_doc_ref,
+       ' ' mes_doc_ref,
+       ' ' ener_injet,
+       ' ' outras_ded,
+       d.id_nota_fiscal
+  FROM documentos d
+ ORDER BY d.documento, d.id_nota_fiscal

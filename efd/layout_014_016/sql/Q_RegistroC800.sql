@@ -1,0 +1,55 @@
+/* CF-e one by one, for companies of profile A: exits of the period routed to C800, one row per
+   document, by number and key. A CF-e cancelled in the electronic sense keeps no date and no
+   value; the situations without values keep their number and key. */
+SELECT /*PRG# 8819*/ 'C800' reg,
+       trim(d.modelo) cod_mod,
+       d.cod_sit,
+       substr(CAST(d.documento AS varchar), 1, 9) num_cfe,
+       CASE WHEN d.anulada OR d.cod_sit IN ('02', '03', '04', '05') THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
+       CASE WHEN d.anulada OR d.sem_valores THEN ' '
+            ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_cfe,
+       CASE WHEN d.anulada OR d.sem_valores OR trim(d.modelo) = '65' THEN ' '
+            ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.anulada OR d.sem_valores OR trim(d.modelo) = '65' THEN ' '
+            ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       ' ' cnpj_cpf,
+       COALESCE(NULLIF(d.nr_sat, ''), ' ') nr_sat,
+       CASE WHEN trim(d.modelo) IN ('01', '1B', '04') THEN ' '
+            WHEN CAST(:data_inicial AS timestamp) >= TIMESTAMP '2012-04-01' OR d.emitente = 0
+            THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_cfe,
+       CASE WHEN d.anulada OR d.sem_valores THEN ' '
+            ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.anulada OR d.sem_valores THEN ' '
+            ELSE replace(to_char(trunc(d.vl_merc, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
+       CASE WHEN d.anulada OR d.sem_valores THEN ' '
+            ELSE replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
+       CASE WHEN d.anulada OR d.sem_valores THEN ' '
+            ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.anulada THEN ' ' ELSE '0' END vl_pis_st,
+       CASE WHEN d.anulada THEN ' ' ELSE '0' END vl_cofins_st,
+       '#FIM#' delimitador_fim,
+       d.id_nota_fiscal
+  FROM (SELECT s.id_nota_fiscal, s.modelo, s.cod_sit, s.documento, s.data_emissao, s.valor_total, s.emitente,
+               s.chave_acesso, COALESCE(s.situacao_nfe, ' ') = 'C' anulada,
+               s.cod_sit IN ('02', '03', '04', '05', '08') sem_valores,
+               max(p.sat_numero_serie_equipamento) nr_sat,
+               -- The merchandise as C100 gives it for an exit: the summed item totals.
+               sum(COALESCE(s.total_item, 0)) vl_merc,
+               sum(COALESCE(s.valor_desconto, 0)) vl_desc,
+               sum(COALESCE(s.despesas_acessorias, 0)) vl_out_da,
+               sum(COALESCE(s.valor_icms, 0)) vl_icms,
+               sum(COALESCE(s.valor_pis, 0)) vl_pis,
+               sum(COALESCE(s.valor_cofins, 0)) vl_cofins
+          FROM telva_fis.v_nota_saida_icms s
+          JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
+          LEFT JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
+          LEFT JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
+          LEFT JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+         WHERE s.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+           AND s.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+           AND s.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+           AND s.registro_efd = 'C800'
+           AND emp.perfil_efd = 'A'
+         GROUP BY s.id_nota_fiscal, s.modelo, s.cod_sit, s.documento, s.data_emissao, s.valor_total, s.emitente,
+                  s.chave_acesso, s.situacao_nfe) d
+ ORDER BY d.documento, d.id_nota_fiscal

@@ -1,0 +1,20 @@
+/* CF-e summarised per SAT equipment and day, for companies of profile B or C (an empty profile is
+   B); the documents without values (02 to 05) form their own line with no date. */
+SELECT /*PRG# 8819*/ 'C860' reg,
+       g.cod_mod, g.nr_sat, g.dt_doc, min(g.num) doc_ini, max(g.num) doc_fim, g.data_emissao, g.codigo_empresa
+  FROM (SELECT DISTINCT s.id_nota_fiscal, trim(s.modelo) cod_mod,
+               COALESCE(NULLIF(p.sat_numero_serie_equipamento, ''), ' ') nr_sat,
+               CASE WHEN s.cod_sit IN ('02', '03', '04', '05') THEN ' ' ELSE to_char(s.data_emissao, 'DDMMYYYY') END dt_doc,
+               substr(CAST(s.documento AS varchar), 1, 9) num, date_trunc('day', s.data_emissao) data_emissao,
+               s.codigo_empresa
+          FROM telva_fis.v_nota_saida_icms s
+          LEFT JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
+          LEFT JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
+          LEFT JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+         WHERE s.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+           AND s.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+           AND s.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+           AND s.registro_efd = 'C800'
+           AND s.ind_perfil IN ('B', 'C')) g
+ GROUP BY g.cod_mod, g.nr_sat, g.dt_doc, g.data_emissao, g.codigo_empresa
+ ORDER BY g.data_emissao, g.nr_sat, g.dt_doc, g.cod_mod

@@ -1,0 +1,22 @@
+/* The analytic totals of a SAT equipment and day: the exit items routed to C800 of that day, of
+   the layout's companies for the company of the C860 line, whose coupon was issued by the
+   equipment, any situation, by CST, CFOP and rate. */
+SELECT /*PRG# 8819*/ 'C890' reg,
+       lpad(COALESCE(trim(s.cst_icms), ''), 3, '0') cst_icms,
+       substr(s.cfop, 1, 4) cfop,
+       replace(to_char(trunc(COALESCE(s.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(sum(round(COALESCE(s.valor_contabil, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(sum(COALESCE(s.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(COALESCE(s.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       ' ' cod_obs
+  FROM telva_fis.v_nota_saida_icms s
+  JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
+  JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
+  JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+ WHERE s.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+   AND s.data_emissao >= date_trunc('day', CAST(:data_emissao AS timestamp))
+   AND s.data_emissao < date_trunc('day', CAST(:data_emissao AS timestamp)) + INTERVAL '1 day'
+   AND s.registro_efd = 'C800'
+   AND p.sat_numero_serie_equipamento = :sat_numero_serie_equipamento
+ GROUP BY lpad(COALESCE(trim(s.cst_icms), ''), 3, '0'), substr(s.cfop, 1, 4), COALESCE(s.aliquota_icms, 0)
+ ORDER BY 2, 3, 4

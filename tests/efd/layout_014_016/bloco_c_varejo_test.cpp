@@ -1,0 +1,183 @@
+// Block C of layouts 014 to 016 beyond the goods documents: fiscal printers with their Z readings,
+// utility documents and electronic receipts (one by one for profile A, per equipment and day for
+// the others). Every file is read back against its guide.
+
+#include "tests/efd/layout_014_016/bloco_c_fixture.hpp"
+
+namespace efdtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class BlocoCVarejo : public BlocoCFixture {
+protected:
+    BlocoCVarejo()
+    {
+        exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (1, '2D', 'CUPOM FISCAL'), (2, '59', 'CF-E SAT')");
+        exec("INSERT INTO telva_fin.pdv VALUES (1, 1, '001', 'E1', 'ECF-IF TESTE', 'BE0123456789', NULL, 1),"
+             " (2, 1, '002', 'S1', 'SAT', NULL, '900001234', 2)");
+    }
+
+    std::string dia(const std::string& d) const { return "'" + std::to_string(ano(leiaute)) + "-01-" + d + "'"; }
+
+    // A receipt of the printer: by its series (no equipment on the exit record) or by the record.
+    void cupom(int id, const std::string& d, bool peloRegistro = false, const std::string& conjunto = "")
+    {
+        nota({.id = id, .modelo = "2D", .registro = "C400", .dia = d},
+             std::string("serie = '") + (peloRegistro ? "X9" : "E1") + "'" + (conjunto.empty() ? "" : ", " + conjunto));
+        item(id, 1, "valor_contabil = 10.005, base_calculo_icms = 10, valor_icms = 1.2, valor_pis = 0.169,"
+                    " valor_cofins = 0.759");
+        exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES ("
+             + std::to_string(id) + ", 1, " + (peloRegistro ? "1" : "NULL") + ")");
+    }
+
+    std::vector<std::string> codigosDe(char primeiro, char ultimo) const
+    {
+        std::vector<std::string> codes;
+        for (const EfdLine& line : linhas())
+            if (line.code()[0] == 'C' && line.code()[1] >= primeiro && line.code()[1] <= ultimo)
+                codes.push_back(line.code());
+        return codes;
+    }
+};
+
+TEST_F(BlocoCVarejo, ZReadingsTakeTheReceiptsOfTheirStretchOfTheDay)
+{
+    exec("INSERT INTO telva_fis.reducao_z VALUES (1, 1, 1, " + dia("10") + ", '1', '41', 100, 5000.459, 30.02),"
+         " (2, 1, 1, " + dia("10") + ", '1', '42', 200, 5030, 40), (3, 1, 1, " + dia("11") + ", '1', '43', 50, 5070, 0)");
+    exec("INSERT INTO telva_fis.tipo_totalizador_ecf VALUES (1, '01T1200', 'TRIBUTADO 12%', 1), (2, 'F1', 'ST', 0)");
+    exec("INSERT INTO telva_fis.reducao_z_item VALUES (1, 1, 1, 20.019), (2, 1, 2, 10), (3, 1, 1, 5)");
+    cupom(99, "10");
+    cupom(100, "10");
+    cupom(150, "10");
+    cupom(120, "10", true);
+    cupom(130, "10", false, "situacao_nfe = 'C'");
+    gera();
+    confereGuia();
+
+    EXPECT_EQ(linha("C001").field(2), "0");
+    EXPECT_EQ(codigosDe('4', '4'), (Strings{"C400", "C405", "C410", "C420", "C420", "C460", "C470", "C490",
+                                             "C405", "C410", "C460", "C470", "C460", "C460", "C470", "C490",
+                                             "C405", "C410"}));
+    EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "ECF-IF TESTE", "BE0123456789", "001"}));
+    const auto reducoes = registros("C405");
+    EXPECT_EQ(reducoes[0].fields, (Strings{"C405", "10012022", "1", "41", "100", "5000,45", "30,02"}));
+    const auto totalizadores = registros("C420");
+    EXPECT_EQ(totalizadores[0].fields, (Strings{"C420", "01T1200", "25,01", "1", "1 - TRIBUTADO 12%"}));
+    EXPECT_EQ(totalizadores[1].fields, (Strings{"C420", "F1", "10,00", "", ""}));
+    // Receipt 99 closes before the first reading's COO, 120 and 150 come after it; 100 is the
+    // first reading's own COO and belongs to neither. A reading without receipts has empty values.
+    Strings recibos;
+    for (const EfdLine& line : registros("C460"))
+        recibos.push_back(line.field(4));
+    EXPECT_EQ(recibos, (Strings{"99", "120", "130", "150"}));
+    const auto pis = registros("C410");
+    EXPECT_EQ(pis[0].fields, (Strings{"C410", "0,16", "0,75"}));
+    EXPECT_EQ(pis[2].fields, (Strings{"C410", "", ""}));
+    EXPECT_EQ(registros("C460")[0].fields, (Strings{"C460", "2D", "00", "99", "10012022", "100,00", "0,16", "0,75", "", ""}));
+    EXPECT_EQ(registros("C460")[2].fields, (Strings{"C460", "2D", "02", "130", "", "", "", "", "", ""}));
+    EXPECT_EQ(registros("C470")[0].fields, (Strings{"C470", "601", "1,000", "000", "CX", "10,01", "000", "5102", "12,00",
+                                                    "0,16", "0,75"}));
+    // The cancelled receipt is left out of the totals of its reading.
+    EXPECT_EQ(registros("C490")[1].fields, (Strings{"C490", "000", "5102", "12,00", "20,02", "20,00", "2,40", ""}));
+    // The receipt whose series no printer carries is reported, though its exit record names one.
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',') FROM telva.clausula_in WHERE chave = 12"), "120");
+}
+
+TEST_F(BlocoCVarejo, UtilityDocumentsHaveTheFieldsOfTheirLayout)
+{
+    for (const std::string l : {"016", "015"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 501, .tipo = 0, .modelo = "06", .entidade = 71, .registro = "C500"},
+             "data_saida_entrada = data_emissao + INTERVAL '3 days', codigo_tipo_ligacao = 1, codigo_grupo_tensao = '8',"
+             " cod_obs = 'OBS1'");
+        item(501, 1, "total_item = 80.005, base_calculo_icms = 80, valor_icms = 13.6, aliquota_icms = 17, cst_icms = '0',"
+                     " cfop = '1253', valor_pis = 1, valor_cofins = 4.6");
+        item(501, 2, "total_item = 19.995, cfop = '1253', cst_icms = '0', aliquota_icms = 17");
+        nota({.id = 502, .tipo = 0, .modelo = "06", .entidade = 71, .registro = "C500"}, "cod_sit = '02'");
+        item(502, 1, "cfop = '1253'");
+        // Exits of a profile B company: from 016 on only models 06, 28 and 29 are left out, before
+        // it every exit.
+        nota({.id = 503, .modelo = "66", .registro = "C500"});
+        item(503, 1, "cfop = '5253'");
+        nota({.id = 504, .modelo = "06", .registro = "C500"});
+        item(504, 1, "cfop = '5253'");
+        gera(leiaute);
+        confereGuia();
+
+        const auto documentos = registros("C500");
+        ASSERT_EQ(documentos.size(), l == "016" ? 3u : 2u);
+        Strings esperado{"C500", "0", "1", "71", "06", "00", "1", "", "", "501", "10012022", "13012022", "100,00",
+                         "0,00", "100,00", "0", "0", "0,00", "80,00", "13,60", "0", "0", "OBS1", "1,00", "4,60", "1",
+                         "08", "", "", "", "", "", ""};
+        if (l == "016")
+            esperado.insert(esperado.end(), 7, "");
+        for (std::string& campo : esperado)
+            if (campo.size() == 8 && campo.substr(4) == "2022")
+                campo = campo.substr(0, 4) + std::to_string(ano(l));
+        EXPECT_EQ(documentos[0].fields, esperado);
+        // The voided document keeps its number and date of document only.
+        EXPECT_EQ(documentos[1].field(4), "");
+        EXPECT_EQ(documentos[1].field(10), "502");
+        EXPECT_EQ(documentos[1].field(11), "1001" + std::to_string(ano(l)));
+        for (std::size_t campo = 12; campo <= 25; ++campo)
+            EXPECT_EQ(documentos[1].field(campo), "") << campo;
+        if (l == "016") {
+            EXPECT_EQ(documentos[2].field(10), "503");
+            EXPECT_EQ(documentos[2].field(31), "1");
+            EXPECT_EQ(documentos[2].field(32), "3550308");
+        }
+        EXPECT_EQ(registros("C510")[0].fields,
+                  (Strings{"C510", "1", "601", "", "1,000", "CX", "80,01", "0,00", "000", "1253", "80,00", "17,00", "13,60",
+                           "0,00", "0,00", "0,00", "0", "71", "1,00", "4,60", ""}));
+        EXPECT_EQ(registros("C590")[0].fields,
+                  (Strings{"C590", "000", "1253", "17,00", "100,01", "80,00", "13,60", "0,00", "0,00", "0,00", ""}));
+    }
+}
+
+TEST_F(BlocoCVarejo, ElectronicReceiptsGoOneByOneForProfileAAndPerEquipmentAndDayOtherwise)
+{
+    for (const std::string perfil : {"A", "B"}) {
+        SCOPED_TRACE(perfil);
+        exec("DELETE FROM telva_mat.nota_saida; DELETE FROM telva_pdv.cupom;"
+             " DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        exec("UPDATE telva_fis.empresa SET perfil_efd = '" + perfil + "'");
+        exec("INSERT INTO telva_pdv.cupom VALUES (1, 2), (2, 2), (3, 2)");
+        int cupom = 0;
+        for (const auto& [id, situacao] : {std::pair{801, "A"}, {802, "A"}, {803, "C"}}) {
+            nota({.id = id, .modelo = "59", .registro = "C800", .situacaoNfe = situacao},
+                 "chave_acesso = '5022011122233300018159000000000" + std::to_string(id) + "1234567890'");
+            item(id, 1, "valor_contabil = 100, base_calculo_icms = 100, valor_icms = 12, valor_pis = 1.65, valor_cofins = 7.6");
+            exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, id_cupom) VALUES (" + std::to_string(id)
+                 + ", 1, " + std::to_string(++cupom) + ")");
+        }
+        gera();
+        confereGuia();
+
+        if (perfil == "A") {
+            EXPECT_EQ(codigosDe('8', '8'), (Strings{"C800", "C850", "C800", "C850", "C800"}));
+            EXPECT_EQ(registros("C800")[0].fields,
+                      (Strings{"C800", "59", "00", "801", "10012022", "100,00", "1,65", "7,60", "", "900001234",
+                               "50220111222333000181590000000008011234567890", "0,00", "100,00", "0,00", "12,00", "0", "0"}));
+            EXPECT_EQ(registros("C850")[0].fields, (Strings{"C850", "000", "5102", "12,00", "100,00", "100,00", "12,00", ""}));
+            // Cancelled: its number and key, no date and no value.
+            const EfdLine cancelado = registros("C800")[2];
+            EXPECT_EQ(cancelado.field(3), "02");
+            EXPECT_EQ(cancelado.field(4), "803");
+            for (const std::size_t campo : {5u, 6u, 7u, 8u, 12u, 13u, 14u, 15u, 16u, 17u})
+                EXPECT_EQ(cancelado.field(campo), "") << campo;
+        } else {
+            EXPECT_EQ(codigosDe('8', '8'), (Strings{"C860", "C890", "C860", "C890"}));
+            const auto dias = registros("C860");
+            EXPECT_EQ(dias[0].fields, (Strings{"C860", "59", "900001234", "", "803", "803"}));
+            EXPECT_EQ(dias[1].fields, (Strings{"C860", "59", "900001234", "10012022", "801", "802"}));
+            // Every item of the equipment's day, whatever its situation.
+            EXPECT_EQ(registros("C890")[1].fields, (Strings{"C890", "000", "5102", "12,00", "300,00", "300,00", "36,00", ""}));
+        }
+    }
+}
+
+}
+}
