@@ -20,7 +20,12 @@ WITH docs AS (
     FROM telva_fis.v_nota_saida_icms v
     JOIN telva_fin.cep cp ON cp.cep = v.cep_empresa
     JOIN telva_fin.cidade ce ON ce.id_cidade = cp.id_cidade
-    LEFT JOIN telva_fis.cte t ON t.sequencial_nota_saida = v.sequencial_nota
+    -- One CT-e per document (the latest), so that the document stays one line.
+    LEFT JOIN LATERAL (SELECT c.chave_acesso, c.id_cidade_inicio, c.id_cidade_fim
+                         FROM telva_fis.cte c
+                        WHERE c.sequencial_nota_saida = v.sequencial_nota
+                        ORDER BY c.id_cte DESC
+                        LIMIT 1) t ON true
     LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = t.id_cidade_inicio
     LEFT JOIN telva_fin.cidade cf ON cf.id_cidade = t.id_cidade_fim
    WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
