@@ -261,3 +261,84 @@ TEST_F(BlocoH, LastProcessingReadsTheStoredInventoryOfItsBaseDate)
 
 }
 }
+
+namespace efdtest {
+namespace {
+
+// The inventory editor of the windows: a load replaces the stored inventory of the whole
+// period with the stock of the companies the layout reads.
+class Editor : public BlocoH {
+protected:
+    Editor()
+    {
+        estoque("016");
+        exec("INSERT INTO telva_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, data_final, data_base,"
+             " cod_item, qtd, vl_unit) VALUES (900001, '1', '2022-01-01', '2022-01-31', '2022-01-15', '601', 1, 1),"
+             " (900002, '1', '2022-01-01', '2022-01-31', '2022-01-31', 'VELHO', 1, 1)");
+    }
+
+    efd::TF_ExportacaoEFD30x& carrega(const std::string& leiaute, int opcao)
+    {
+        efd::TF_ExportacaoEFD30x& window = janelaComBlocoH(leiaute);
+        EXPECT_TRUE(window.chkRegistroH010->isChecked());
+        window.cxRadioGroup3->setItemIndex(opcao);
+        user->queueAnswer(ui::ModalResult::Yes);
+        window.SpeedButton1Click();
+        return window;
+    }
+
+    std::string guardados()
+    {
+        return scalar("SELECT string_agg(to_char(data_base, 'DD') || ':' || cod_item || ':' || qtd || ':'"
+                      " || COALESCE(cod_part, '-'), ' ' ORDER BY data_base, cod_item, cod_part) FROM telva_fis.inventario_efd");
+    }
+};
+
+TEST_F(Editor, SystemValuesReplaceEveryBaseDateOfThePeriodWithTheLayoutsStock)
+{
+    for (const auto& [leiaute, esperado] :
+         {std::pair{"016", "31:601:2.000:500 31:601:15.000:- 31:M501:100.000:-"},
+          {"015", "31:601:2.000:500 31:601:10.000:- 31:M501:100.000:-"}}) {
+        SCOPED_TRACE(leiaute);
+        const std::string a = std::to_string(ano(leiaute));
+        exec("DELETE FROM telva_mat.estoque");
+        estoque(leiaute);
+        exec("UPDATE telva_fis.inventario_efd SET data_inicial = '" + a + "-01-01', data_final = '" + a + "-01-31',"
+             " data_base = CAST('" + a + "-01-' || to_char(data_base, 'DD') AS timestamp)");
+        exec("INSERT INTO telva_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, data_final, data_base,"
+             " cod_item, qtd, vl_unit) VALUES (nextval('telva_fis.sq_inventario_efd'), '1', '" + a + "-01-01', '" + a
+             + "-01-31', '" + a + "-01-15', '601', 1, 1)");
+        carrega(leiaute, 0);
+        // Own warehouses together, the one held by the third party apart.
+        EXPECT_EQ(guardados(), esperado);
+    }
+}
+
+TEST_F(Editor, LastProcessingKeepsTheStoredRowsAndARowWithoutOwnershipIsOwnStock)
+{
+    efd::TF_ExportacaoEFD30x& window = carrega("016", 1);
+    EXPECT_EQ(guardados(), "15:601:1.000:- 31:VELHO:1.000:-");
+    // As the grid adds it: no ownership, participant or warehouse.
+    exec("UPDATE telva_fis.inventario_efd SET cod_item = 'M501', descricao = 'FARINHA', unid = 'KG', ind_prop = NULL"
+         " WHERE cod_item = 'VELHO'");
+
+    window.executaGeracao();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    EXPECT_EQ(linha("H010").fields, (Campos{"H010", "M501", "KG", "1,000", "1,000000", "1,00", "0", "", "", "246", "1,00"}));
+}
+
+TEST_F(Editor, EmptyOptionEmptiesTheStoreAndTheRunWritesNoInventory)
+{
+    efd::TF_ExportacaoEFD30x& window = carrega("016", 2);
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva_fis.inventario_efd"), "0");
+    window.cxRadioGroup3->setItemIndex(1);
+
+    window.executaGeracao();
+
+    EXPECT_EQ(codigos('H'), "H001 H990");
+    EXPECT_EQ(linha("H001").field(2), "1");
+}
+
+}
+}
