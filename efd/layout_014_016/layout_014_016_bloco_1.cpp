@@ -1,9 +1,64 @@
 #include "efd/layout_014_016/layout_014_016_bloco_1.hpp"
 
+#include "efd/engine/run_context.hpp"
+
+#include <string>
+
 namespace efd::layout014_016 {
 
-void addHooksBloco1(engine::Hooks&)
+namespace {
+
+constexpr int ChaveUnidades = 11;
+constexpr int ChaveParticipantes = 13;
+
+std::string texto(const db::ResultRow& row, std::string_view column)
 {
+    const db::ResultField field = row.fieldByName(column);
+    return field.isNull() ? std::string() : field.asString();
+}
+
+// A participant key of a row (an entity key, as 0150 lists it), when it has one.
+void participante(engine::RunContext& run, const std::string& codigo)
+{
+    if (codigo.empty() || codigo.find_first_not_of("0123456789") != std::string::npos)
+        return;
+    const long long id = std::stoll(codigo);
+    // The scratch-list routine binds a whole double as an integer.
+    if (id > 0)
+        run.gravaClausulaIn(ChaveParticipantes, db::Variant(static_cast<double>(id)));
+}
+
+}
+
+void addHooksBloco1(engine::Hooks& hooks)
+{
+    hooks.rows["Participantes1600_1601"] = [](engine::RunContext& run, const db::ResultRow& row) {
+        participante(run, texto(row, "cod_part_numero"));
+        if (run.layoutCode() >= "016")
+            participante(run, texto(row, "cod_part2_numero"));
+    };
+    hooks.rows["Participantes1110_014_016"] = [](engine::RunContext& run, const db::ResultRow& row) {
+        participante(run, texto(row, "COD_PART"));
+        if (const std::string unidade = texto(row, "UNID"); !unidade.empty())
+            run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
+    };
+    // Layout 014 lists the entry documents of every export in block 0, the later ones only
+    // those of indirect exports (NAT_EXP 1), as 1110 writes them.
+    hooks.gates["PasseExportacao014_016"] = [](engine::RunContext& run) {
+        if (run.layoutCode() < "015")
+            return true;
+        const db::ResultRow* exportacao = run.row("Passe1100");
+        return exportacao && texto(*exportacao, "NAT_EXP") == "1";
+    };
+    // The indicators of 1010: "S" for exports and card sales with rows in the period; the
+    // values added (1400) and contingency forms (1700) are not written here.
+    hooks.steps["Indicadores1010_014_016"] = [](engine::RunContext& run) {
+        const char* cartoes = run.layoutCode() >= "016" ? "Q_Registro1601" : "Q_Registro1600";
+        run.values().set("ind_exp", db::Variant(run.hasRows("Q_Registro1100") ? "S" : "N"));
+        run.values().set("ind_cart", db::Variant(run.hasRows(cartoes) ? "S" : "N"));
+        run.values().set("ind_va", db::Variant("N"));
+        run.values().set("ind_form", db::Variant("N"));
+    };
 }
 
 }

@@ -10,12 +10,21 @@
 
 namespace efd::layout014_016 {
 
-// The block's row of the block table: how its opening line says whether it has movement.
-inline constexpr engine::Block AberturaBlocoG{.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados",
-                                                 .body = engine::Body::WithMovement};
+// The block's row of the block table: it has data when the period has CIAP instalments (the
+// G110 row that also opened the CIAP registers of block 0).
+inline constexpr engine::Block AberturaBlocoG{.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "CIAP",
+                                              .body = engine::Body::WithMovement};
 
 // The registers of the block, after its opening line.
-inline constexpr std::array<engine::Node, 0> BlocoG{};
+inline constexpr auto BlocoG = std::to_array<engine::Node>({
+    {.code = "G110", .columns = 10, .hook = "G110_014_016"},
+    {.code = "G125", .query = "Q_RegistroG125", .columns = 10, .parent = "G110"},
+    {.code = "G130", .query = "Q_RegistroG130", .columns = 9, .parent = "G125",
+     .fromParent = "tipo_mov,id_bem,vl_imob_icms_op,vl_imob_icms_st,vl_imob_icms_frt,vl_imob_icms_dif"},
+    {.code = "G140", .query = "Q_RegistroG140", .columns = 9, .parent = "G130",
+     .fromParent = "id_nota_fiscal,id_item_nota,id_bem,vl_imob_icms_op,vl_imob_icms_st,vl_imob_icms_frt,"
+                   "vl_imob_icms_dif"},
+});
 
 void addHooksBlocoG(engine::Hooks& hooks);
 

@@ -7,6 +7,8 @@
 #include "platform/db/transaction.hpp"
 #include "platform/db/variant.hpp"
 
+#include <optional>
+
 namespace efd {
 
 namespace {
@@ -47,10 +49,25 @@ std::string sqlInventario(const char* name)
     return engine::SqlSource::resources(layout018::SqlPrefix).text(name);
 }
 
+namespace {
+
+// What a load removes first: a layout whose folder has its own delete (layouts 014 to 016: the
+// whole period) uses it, the others the same base date only.
+std::string sqlApaga(const ParametrosInventario& parametros)
+{
+    if (!parametros.prefixoOrigem.empty())
+        if (std::optional<std::string> texto =
+                engine::SqlSource::resources(parametros.prefixoOrigem).find("Q_ApagaInventarioEFD"))
+            return *texto;
+    return sqlInventario("Q_ApagaInventarioEFD");
+}
+
+}
+
 int gravaInventario(db::Database& database, const ParametrosInventario& parametros, OpcaoInclusao opcao)
 {
     db::Transaction transaction(database);
-    db::Statement apaga(database, sqlInventario("Q_ApagaInventarioEFD"));
+    db::Statement apaga(database, sqlApaga(parametros));
     bind(apaga.params(), parametros);
     apaga.execute();
     int gravados = 0;

@@ -321,10 +321,10 @@ TEST_F(Bloco0, StoredInventoryTakesTheWarehousesOfTheLayoutsCompanies)
 {
     exec("INSERT INTO telva_mat.familia VALUES (1, 'ESTOQUE', 1)");
     exec("UPDATE telva_mat.material SET codigo_familia = 1, custo_mercado = 7.5");
-    // The company's own warehouse and one of the other branch of its CNPJ.
+    // The company's own warehouse and one of the other branch of its CNPJ: one row, as neither has a third party.
     exec("INSERT INTO telva_mat.almoxarifado VALUES (1, 1, 'CENTRAL', 0, NULL), (2, 2, 'FILIAL', 0, NULL)");
     exec("INSERT INTO telva_mat.estoque VALUES (1, 501, 1, '2014-12-01', 10, NULL), (2, 501, 2, '2014-12-01', 5, NULL)");
-    for (const auto& [leiaute, estoque] : {std::pair{"016", "M501 5.000,M501 10.000"}, {"015", "M501 10.000"}}) {
+    for (const auto& [leiaute, estoque] : {std::pair{"016", "M501 15.000"}, {"015", "M501 10.000"}}) {
         SCOPED_TRACE(leiaute);
         efd::TF_ExportacaoEFD30x& window = abre(leiaute);
         window.CheckBox2->setChecked(true);

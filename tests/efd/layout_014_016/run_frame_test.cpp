@@ -38,9 +38,9 @@ TEST_P(CadaLeiaute, EmptyPeriodIsACompleteFrameOfItsGuide)
     EXPECT_EQ(linha("0100").field(11), "6733335555");
     EXPECT_EQ(linha("0100").field(13), "escritorio@exemplo.com.br");
     EXPECT_EQ(linha("0100").field(14), "5002704");
-    // B is always without data, E always with it; the others open without data here.
+    // B is always without data, E and 1 (its 1010) always with it; the others open without data here.
     for (const auto& [abertura, indicador] : {std::pair{"B001", "1"}, {"C001", "1"}, {"D001", "1"}, {"E001", "0"},
-                                              {"G001", "1"}, {"H001", "1"}, {"K001", "1"}, {"1001", "1"},
+                                              {"G001", "1"}, {"H001", "1"}, {"K001", "1"}, {"1001", "0"},
                                               {"9001", "0"}})
         EXPECT_EQ(linha(abertura).field(2), indicador) << abertura;
     EXPECT_EQ(linha("K990").field(2), "2");

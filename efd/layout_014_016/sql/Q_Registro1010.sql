@@ -1,0 +1,17 @@
+/* The register of obligations: exports and card sales from what the queries of the block find;
+   every other indicator "N". */
+SELECT /*PRG# 8819*/ '1010' reg,
+       CAST(:ind_exp AS varchar) ind_exp,
+       'N' ind_ccrf,
+       'N' ind_comb,
+       'N' ind_usina,
+       CAST(:ind_va AS varchar) ind_va,
+       'N' ind_ee,
+       CAST(:ind_cart AS varchar) ind_cart,
+       CAST(:ind_form AS varchar) ind_form,
+       'N' ind_giaf1,
+       'N' ind_giaf2,
+       'N' ind_giaf3,
+       'N' ind_giaf4,
+       'N' ind_rest_ressarc
+  FROM dual

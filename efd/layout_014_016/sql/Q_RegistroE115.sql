@@ -1,0 +1,14 @@
+/* Information values of the settlement for the states that publish them (table 5.2): its
+   FEEF and Fundersul items, no reversals, of GIA histories. */
+SELECT /*PRG# 8819*/ 'E115' reg,
+       trim(i.codigo_ajuste) cod_inf_adic,
+       i.valor vl_inf_adic,
+       COALESCE(NULLIF(trim(CASE WHEN i.origem = 'F' THEN i.observacao ELSE h.descricao END), ''), ' ') descr_compl_aj
+  FROM telva_fis.apuracao_icms api
+  JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
+  JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = api.id_apuracao_icms
+  JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+ WHERE api.id_apuracao_icms = :id_apuracao_icms AND api.tipo = 'P' AND h.efd_gia = 1 AND h.estorno = 0
+   AND i.origem IN ('F', 'U')
+   AND e.uf IN ('BA', 'PB', 'AL', 'GO', 'MG', 'TO', 'AC', 'AP', 'AM', 'DF', 'MT', 'PR', 'RJ', 'RS')
+ ORDER BY i.id_apuracao_icms_item

@@ -1,0 +1,235 @@
+// Block D of layouts 014 to 016 on a small month of company 1 (MS): a CT-e with its rate
+// differential, observations and adjustments, a road freight document with its cargo, a
+// model 07 service with its route, a voided CT-e number and a communication document; and
+// what layouts 015 and 014 write differently. Every file is also read back against its guide.
+
+#include "tests/efd/layout_014_016/run_fixture.hpp"
+
+#include "tests/efd/engine/efd_guide_check.hpp"
+
+#include <string>
+#include <vector>
+
+namespace efdtest {
+namespace {
+
+using Campos = std::vector<std::string>;
+
+class BlocoD : public Run014_016 {
+protected:
+    BlocoD()
+    {
+        exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('SP', 'SAO PAULO', 35) ON CONFLICT DO NOTHING");
+        exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES (9002, 'SAO PAULO', 'SP', 3550308)");
+        exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('01001000', 9002, 'SP')");
+        exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
+             " cep, id_cidade, endereco, numero, bairro) VALUES"
+             " (500, 500, 'FORNECEDOR SP LTDA', 'J', '22.333.444/0001-50', '110.042.490.114', 'SP', '01001000', 9002,"
+             " 'RUA A', '1', 'CENTRO'),"
+             " (501, 501, 'CLIENTE MS LTDA', 'J', '44555666000172', 'ISENTO', 'MS', '79002000', 9001, 'RUA B', '2', 'CENTRO')");
+        exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE')");
+        exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES (9, 'SERVICO', '09')");
+        exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+             " codigo_tipo_item, situacao, data_criacao) VALUES (601, 'FRETE', 'P', '601', 'UN', 9, 'A', '2020-01-01')");
+        exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, data_criacao) VALUES"
+             " ('601', 'FRETE', 601, 'UN', '2020-01-01')");
+        exec("INSERT INTO telva_fis.classificacao_item_nfe (codigo_material, codigo_classificacao) VALUES (601, '0101')");
+        exec("INSERT INTO telva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (3, 'FRETES')");
+        exec("UPDATE telva_fis.empresa SET perfil_efd = 'A', gerar_registro_d197 = 1, cons_dif_aliquota_d197 = 'I'"
+             " WHERE codigo_empresa = 1");
+    }
+
+    std::string dia(const std::string& leiaute, int d) const
+    {
+        return std::to_string(ano(leiaute)) + "-01-" + (d < 10 ? "0" : "") + std::to_string(d);
+    }
+
+    void documento(const std::string& leiaute, int id, int tipo, const std::string& modelo, const std::string& registro,
+                   int entidade, const std::string& total, const std::string& extra = "")
+    {
+        const std::string data = dia(leiaute, id % 20 + 1);
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, sequencial_nota,"
+             " modelo, serie, documento, data_emissao, data_saida_entrada, id_entidade, situacao_nfe, valor_total,"
+             " total_produtos, modalidade_frete, registro_efd) VALUES (" + std::to_string(id) + ", 1, " + std::to_string(tipo)
+             + ", " + std::to_string(1 - tipo) + ", " + std::to_string(id) + ", '" + modelo + "', '1', " + std::to_string(id)
+             + ", '" + data + "', '" + data + "', " + std::to_string(entidade) + ", 'A', " + total + ", " + total + ", 0, '"
+             + registro + "')");
+        if (!extra.empty())
+            exec("UPDATE telva_nfe.nota_fiscal SET " + extra + " WHERE id_nota_fiscal = " + std::to_string(id));
+    }
+
+    void item(int nota, int numero, const std::string& cst, const std::string& cfop, const std::string& colunas,
+              const std::string& valores)
+    {
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+             " descricao, unidade_medida, quantidade, total_item, cst_icms, cfop, " + colunas + ") VALUES ("
+             + std::to_string(nota * 10 + numero) + ", " + std::to_string(nota) + ", " + std::to_string(numero)
+             + ", 601, '601', 'FRETE', 'UN', 1, 100, '" + cst + "', '" + cfop + "', " + valores + ")");
+    }
+
+    void frete(int id, int transporte, int nota)
+    {
+        exec("INSERT INTO telva_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, sequencial_nota_saida_frete,"
+             " sequencial_nota_saida, id_cidade_coleta, id_cidade_entrega, placa, uf_placa, quempaga, valor_total,"
+             " valor_pedagio, id_entidade_remetente, id_entidade_destinatario) VALUES (" + std::to_string(id) + ", 1, "
+             + std::to_string(transporte) + ", " + std::to_string(nota) + ", 9001, 9002, ' ABC1D23 ', 'MS', 0, 50, 4.5,"
+             " 500, 501)");
+    }
+
+    // The month of `leiaute` with one document of each kind.
+    void preenche(const std::string& leiaute)
+    {
+        abre(leiaute);
+        // A CT-e to another state, with its rate differential, two observations and Fundersul.
+        documento(leiaute, 8001, 1, "57", "D100", 500, "300", "categoria = 3, uf = 'SP'");
+        item(8001, 1, "000", "6352",
+             "valor_contabil, base_calculo_icms, aliquota_icms, valor_icms, valor_icms_inter_uf_destino,"
+             " aliq_icms_interna_uf_destino, valor_fcp_uf_destino, valor_fundersul",
+             "300, 300, 12, 36, 10, 17, 2, 5");
+        exec("INSERT INTO telva_fis.cte (id_cte, codigo_empresa, sequencial_nota_saida, chave_acesso, id_cidade_inicio,"
+             " id_cidade_fim) VALUES (1, 1, 8001, lpad('8001', 44, '5'), 9001, 9002)");
+        exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+             " (1700001, 8001, E'PRIMEIRA\\r\\nOBSERVACAO'), (1700002, 8001, 'SEGUNDA')");
+        // Road freight carrying a sale invoice; a CST of 190 gives no base.
+        documento(leiaute, 8002, 1, "08", "D100", 501, "50");
+        item(8002, 1, "190", "5353", "valor_contabil, base_calculo_icms, aliquota_icms, valor_icms", "50, 50, 0, 0");
+        documento(leiaute, 8101, 1, "55", "C100", 501, "1000",
+                  "quantidade_volumes = 3, peso_bruto = 10.5, peso_liquido = 9");
+        item(8101, 1, "000", "5102", "valor_contabil", "1000");
+        frete(1, 8002, 8101);
+        // A model 07 service with its route.
+        documento(leiaute, 8003, 1, "07", "D100", 501, "40");
+        item(8003, 1, "000", "5353", "valor_contabil, base_calculo_icms, aliquota_icms, valor_icms", "40, 40, 12, 4.8");
+        frete(2, 8003, 8101);
+        // A voided CT-e number.
+        exec("INSERT INTO telva_fis.inutilizacao_cte (id_inutilizacao_cte, codigo_empresa, data_criacao, serie, numero)"
+             " VALUES (1, 1, '" + dia(leiaute, 15) + "', '1', '77')");
+        // A communication document.
+        documento(leiaute, 8004, 1, "21", "D500", 501, "100");
+        item(8004, 1, "000", "5303",
+             "valor_contabil, base_calculo_icms, aliquota_icms, valor_icms, valor_pis, valor_cofins",
+             "100, 100, 25, 25, 1.65, 7.6");
+        janela->executaGeracao();
+    }
+
+    std::string codigos() const
+    {
+        std::string text;
+        for (const EfdLine& line : linhas())
+            if (line.code().front() == 'D')
+                text += (text.empty() ? "" : " ") + line.code();
+        return text;
+    }
+
+    std::vector<Campos> campos(const std::string& code) const
+    {
+        std::vector<Campos> out;
+        for (const EfdLine& line : withCode(linhas(), code))
+            out.push_back(line.fields);
+        return out;
+    }
+
+    Campos d100(const std::string& numero) const
+    {
+        for (const EfdLine& line : withCode(linhas(), "D100"))
+            if (line.field(9) == numero)
+                return line.fields;
+        return {};
+    }
+};
+
+TEST_F(BlocoD, Layout016WritesEachDocumentWithTheChildrenOfItsModel)
+{
+    preenche("016");
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    EXPECT_EQ(linha("D001").field(2), "0");
+    // By number: the voided 77, then 8001 to 8003; the adjustments only under the first observation.
+    EXPECT_EQ(codigos(), "D001 D100 D100 D101 D190 D195 D197 D195 D100 D130 D160 D162 D190 D100 D110 D120 D190"
+                         " D500 D510 D590 D990");
+    EXPECT_EQ(d100("77"), (Campos{"D100", "1", "0", "", "57", "05", "1", "", "77", "", "", "", "", "", "", "", "", "",
+                                  "", "", "", "", "", "", ""}));
+    EXPECT_EQ(d100("8001"), (Campos{"D100", "1", "0", "500", "57", "00", "1", "", "8001", std::string(40, '5') + "8001",
+                                    "02012022", "02012022", "0", "", "300,00", "0,00", "1", "300,00", "300,00", "36,00",
+                                    "0,00", "", "", "5002704", "3550308"}));
+    EXPECT_EQ(linha("D101").fields, (Campos{"D101", "2,00", "10,00", "0,00"}));
+    EXPECT_EQ(campos("D195"), (std::vector<Campos>{{"D195", "700001", "PRIMEIRA  OBSERVACAO"}, {"D195", "700002", "SEGUNDA"}}));
+    EXPECT_EQ(linha("D197").fields, (Campos{"D197", "SP90090104", "", "601", "0,00", "0,00", "5,00", "0,00"}));
+    EXPECT_EQ(campos("D190"), (std::vector<Campos>{{"D190", "000", "6352", "12,00", "300,00", "300,00", "36,00", "0,00", ""},
+                                                   {"D190", "090", "5353", "0,00", "50,00", "0,00", "0,00", "0,00", ""},
+                                                   {"D190", "000", "5353", "12,00", "40,00", "40,00", "4,80", "0,00", ""}}));
+    EXPECT_EQ(linha("D130").fields, (Campos{"D130", "", "", "1", "5002704", "3550308", "ABC1D23", "50,00", "0,00", "0,00",
+                                            "4,50", "0,00", "50,00", "MS"}));
+    EXPECT_EQ(linha("D160").fields,
+              (Campos{"D160", "", "22333444000150", "110042490114", "3550308", "44555666000172", "", "5002704"}));
+    EXPECT_EQ(linha("D162").fields,
+              (Campos{"D162", "55", "1", "8101", "02012022", "1000,00", "1000,00", "3", "10,50", "9,00"}));
+    EXPECT_EQ(linha("D110").fields, (Campos{"D110", "1", "601", "40,00", "0"}));
+    EXPECT_EQ(linha("D120").fields, (Campos{"D120", "5002704", "3550308", "ABC1D23", "MS"}));
+    const Campos d500 = linha("D500").fields;
+    ASSERT_EQ(d500.size(), 24u);
+    EXPECT_EQ(d500[1], "1");
+    EXPECT_EQ(d500[4], "21");
+    EXPECT_EQ(d500[17], "100,00");  // VL_BC_ICMS
+    EXPECT_EQ(d500[20], "1,65");    // VL_PIS
+    EXPECT_EQ(d500[23], "1");       // TP_ASSINANTE
+    EXPECT_EQ(linha("D510").fields, (Campos{"D510", "1", "601", "0101", "1,000", "UN", "100,00", "0,00", "000", "5303",
+                                            "100,00", "25,00", "25,00", "0,00", "0,00", "0", "501", "1,65", "7,60", ""}));
+    EXPECT_EQ(linha("D590").fields, (Campos{"D590", "000", "5303", "25,00", "100,00", "100,00", "25,00", "0,00", "0,00",
+                                            "0,00", ""}));
+}
+
+struct Diferenca {
+    const char* leiaute;
+    const char* fundersul;
+    bool municipiosNaSaida;  // road freight (model 08) names its municipalities
+};
+
+class BlocoDAntigo : public BlocoD, public testing::WithParamInterface<Diferenca> {};
+
+TEST_P(BlocoDAntigo, OlderLayoutsDifferInMunicipalitiesAndFundersulCode)
+{
+    const Diferenca d = GetParam();
+    preenche(d.leiaute);
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    const Campos frete = d100("8002");
+    ASSERT_EQ(frete.size(), 25u);
+    EXPECT_EQ(frete[23], d.municipiosNaSaida ? "5002704" : "");
+    EXPECT_EQ(d100("8001")[23], "5002704");
+    EXPECT_EQ(linha("D197").field(2), d.fundersul);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoDAntigo,
+                         testing::Values(Diferenca{"016", "SP90090104", true}, Diferenca{"015", "SP90090104", false},
+                                         Diferenca{"014", "MS70000002", false}),
+                         [](const testing::TestParamInfo<Diferenca>& info) { return std::string(info.param.leiaute); });
+
+// A cancelled CT-e keeps its identification only; layout 014 still names its municipalities,
+// unpadded.
+TEST_F(BlocoD, CancelledCteKeepsItsIdentification)
+{
+    for (const std::string leiaute : {"016", "014"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_fis.cte");
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        abre(leiaute);
+        documento(leiaute, 8001, 0, "57", "D100", 500, "300", "cod_sit = '02', municipio_origem_frete = 123,"
+                  " municipio_destino_frete = 3550308, chave_acesso = lpad('8001', 44, '5')");
+        item(8001, 1, "000", "1352", "valor_contabil", "300");
+        janela->executaGeracao();
+
+        const Campos linha100 = d100("8001");
+        ASSERT_EQ(linha100.size(), 25u);
+        EXPECT_EQ(linha100[3], "");   // COD_PART
+        EXPECT_EQ(linha100[5], "02");
+        EXPECT_EQ(linha100[10], "");  // DT_DOC
+        EXPECT_EQ(linha100[14], "");  // VL_DOC
+        EXPECT_EQ(linha100[23], leiaute == "014" ? "123" : "");
+        EXPECT_TRUE(withCode(linhas(), "D190").empty());
+    }
+}
+
+}
+}

@@ -1,0 +1,324 @@
+// Block E of layouts 014 to 016 on small settlements of company 1 (MS): the own ICMS with its
+// items, documents and obligations, ICMS-ST, DIFAL and FCP, and IPI, with what each layout
+// sums and lists differently. Every file is also read back against its guide.
+
+#include "tests/efd/layout_014_016/run_fixture.hpp"
+
+#include "tests/efd/engine/efd_guide_check.hpp"
+
+#include <string>
+#include <vector>
+
+namespace efdtest {
+namespace {
+
+using Campos = std::vector<std::string>;
+
+class BlocoE : public Run014_016 {
+protected:
+    BlocoE()
+    {
+        exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('SP', 'SAO PAULO', 35) ON CONFLICT DO NOTHING");
+        exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES (9002, 'SAO PAULO', 'SP', 3550308)");
+        exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
+             " id_cidade, endereco, numero, bairro) VALUES"
+             " (500, 500, 'FORNECEDOR SP LTDA', 'J', '22333444000150', '110042490114', 'SP', 9002, 'RUA A', '1', 'CENTRO')");
+        exec("INSERT INTO telva_mat.unidade_medida (unidade_medida, descricao) VALUES ('KG', 'QUILO')");
+        exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida) VALUES"
+             " (77, 'FARINHA', 'M', 'KG')");
+        exec("INSERT INTO telva_fis.tabela_obrigacao_icms (id_tabela_obrigacao_icms, codigo_obrigacao, descricao)"
+             " VALUES (1, '000', 'ICMS a recolher'), (6, '999', 'ST'), (7, '006', 'FEEF')");
+        exec("INSERT INTO telva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES"
+             " (1, '55', 'NF-E'), (2, '01', 'NOTA FISCAL')");
+        exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, efd_gia) VALUES"
+             " (1, 'OUTROS DEBITOS', 'D', 0, 1), (2, 'ESTORNO CREDITO', 'C', 1, 1), (3, 'OUTROS CREDITOS', 'C', 0, 1),"
+             " (4, 'DEDUCAO', 'E', 0, 1), (5, 'FORA DA GIA', 'D', 0, 0)");
+    }
+
+    // The settlement moved into the year of `leiaute` (as abre does) before the rows are added.
+    std::string dia(const std::string& leiaute, const std::string& mesDia) const
+    {
+        return std::to_string(ano(leiaute)) + "-" + mesDia;
+    }
+
+    void item(int id, int historico, const std::string& codigo, const std::string& valor, const std::string& extra = "")
+    {
+        exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
+             " codigo_ajuste, valor, observacao, origem, automatico) VALUES (" + std::to_string(id) + ", 10, "
+             + std::to_string(historico) + ", '" + codigo + "', " + valor + ", 'OBSERVACAO " + std::to_string(id)
+             + "', 'M', 0)");
+        if (!extra.empty())
+            exec("UPDATE telva_fis.apuracao_icms_item SET " + extra + " WHERE id_apuracao_icms_item = " + std::to_string(id));
+    }
+
+    // An NF-e of `empresa` (tipo 0 entry, 1 exit) with one item per CFOP, all with IPI.
+    void notaComIpi(int id, int tipo, const std::string& data, int empresa, const std::string& cfop,
+                    const std::string& valores, const std::string& extra = "")
+    {
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, sequencial_nota,"
+             " modelo, serie, documento, data_emissao, data_saida_entrada, id_entidade, situacao_nfe, valor_total,"
+             " registro_efd) VALUES (" + std::to_string(id) + ", " + std::to_string(empresa) + ", " + std::to_string(tipo)
+             + ", " + std::to_string(1 - tipo) + ", " + std::to_string(id) + ", '55', '1', " + std::to_string(id) + ", '"
+             + data + "', '" + data + "', 500, 'A', 110, 'C100')");
+        if (!extra.empty())
+            exec("UPDATE telva_nfe.nota_fiscal SET " + extra + " WHERE id_nota_fiscal = " + std::to_string(id));
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, descricao,"
+             " unidade_medida, quantidade, total_item, cfop, cst_ipi, valor_contabil, base_calculo_ipi, aliquota_ipi,"
+             " valor_ipi) VALUES (" + std::to_string(id) + "1, " + std::to_string(id) + ", 1, 77, 'ITEM', 'KG', 1, 100, '"
+             + cfop + "', '50', " + valores + ")");
+    }
+
+    std::string codigos() const
+    {
+        std::string text;
+        for (const EfdLine& line : linhas())
+            if (line.code().front() == 'E')
+                text += (text.empty() ? "" : " ") + line.code();
+        return text;
+    }
+
+    std::vector<Campos> campos(const std::string& code) const
+    {
+        std::vector<Campos> out;
+        for (const EfdLine& line : withCode(linhas(), code))
+            out.push_back(line.fields);
+        return out;
+    }
+
+    bool listadoNoBloco9(const std::string& code) const
+    {
+        for (const EfdLine& line : withCode(linhas(), "9900"))
+            if (line.field(2) == code)
+                return true;
+        return false;
+    }
+};
+
+class BlocoECadaLeiaute : public BlocoE, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BlocoECadaLeiaute, EmptySettlementGivesZerosTheOwnStateAndTheIpiFrame)
+{
+    const std::string leiaute = GetParam();
+    gera(leiaute);
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    EXPECT_EQ(codigos(), "E001 E100 E110 E300 E310 E500 E520 E990");
+    const std::string a = std::to_string(ano(leiaute));
+    EXPECT_EQ(linha("E100").fields, (Campos{"E100", "0101" + a, "3101" + a}));
+    EXPECT_EQ(linha("E110").fields, (Campos{"E110", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                            "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(linha("E300").fields, (Campos{"E300", "MS", "0101" + a, "3101" + a}));
+    const Campos e310 = linha("E310").fields;
+    ASSERT_EQ(e310.size(), 22u);
+    EXPECT_EQ(e310[1], "0");
+    EXPECT_EQ(e310[2], "0,00");
+    EXPECT_EQ(e310[11], "0");
+    EXPECT_EQ(e310[21], "0");
+    EXPECT_EQ(linha("E500").fields, (Campos{"E500", "0", "0101" + a, "3101" + a}));
+    EXPECT_EQ(linha("E520").fields, (Campos{"E520", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(linha("E990").field(2), "8");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoECadaLeiaute, testing::Values("016", "015", "014"));
+
+TEST_F(BlocoE, NonIndustrialInformantHasNoIpiSettlementNorItsCounts)
+{
+    exec("UPDATE telva_fis.apuracao_icms SET atividade_preponderante = 2 WHERE id_apuracao_icms = 10");
+    gera();
+
+    EXPECT_EQ(codigos(), "E001 E100 E110 E300 E310 E990");
+    for (const char* code : {"E500", "E510", "E520", "E530"})
+        EXPECT_FALSE(listadoNoBloco9(code)) << code;
+    EXPECT_TRUE(listadoNoBloco9("E310"));
+}
+
+// One settlement with every kind of item, read by each layout: 016 sums the items by the third
+// and fourth characters of their codes and lists only the automatic items its options send;
+// 015 and 014 sum every item by kind, list every item and pay at fixed codes.
+class BlocoECompleto : public BlocoE {
+protected:
+    void preenche(const std::string& leiaute)
+    {
+        abre(leiaute);  // moves the settlement into the layout's year
+        exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000.55, valor_entrada = 400, estorno_credito = 1,"
+             " estorno_debito = 2, saldo_devedor = 600, imposto_recolher = 600, id_tabela_obrigacao_icms = 1,"
+             " codigo_receita_efd = '1015', data_vencimento_recolher = '" + dia(leiaute, "02-10") + "',"
+             " saida_registro_e111 = 1, devolucao_saida_e111 = 0 WHERE id_apuracao_icms = 10");
+        item(101, 1, "MS000099", "50");     // other debit, code x00: VL_TOT_AJ_DEBITOS
+        item(102, 1, "MS300001", "7.5");    // debit x30: VL_AJ_DEBITOS from 016 on
+        item(103, 3, "MS020099", "20");     // credit x02: VL_TOT_AJ_CREDITOS
+        item(104, 3, "MS100001", "4");      // credit x10: VL_AJ_CREDITOS from 016 on
+        item(105, 3, "MS020099", "30", "automatico = 1");  // exit credit, listed by the option (016)
+        item(106, 1, "MS000099", "9", "automatico = 1");   // an automatic debit no option sends (016)
+        item(107, 5, "MS000099", "99");     // history outside the GIA
+        item(108, 1, "MS050001", "64", "origem = 'F'");    // FEEF: SP lists it in E111, pays it in E116
+        item(109, 1, "MS050002", "12", "origem = 'U', data_vencimento = '" + dia(leiaute, "02-15") + "'");
+        exec("INSERT INTO telva_fis.historico_icms_inf_adicionais (id_hist_icms_adicionais, id_apuracao_icms_item,"
+             " numero_processo, origem_processo, descricao) VALUES (1, 101, '123/2024', 0, 'PROCESSO'),"
+             " (2, 103, '77/2024', 1, 'OUTRO')");
+        exec("INSERT INTO telva_fis.historico_icms_doc (id_historico_icms_doc, id_apuracao_icms_item, numero_documento,"
+             " id_entidade_emitente, modelo, serie, subserie, emissao, chave_acesso) VALUES"
+             " (1, 101, 4501, 500, 1, '1', '2', '" + dia(leiaute, "01-05") + "', lpad('1', 44, '3')),"
+             " (2, 103, 77, 500, 2, 'A', '2', '" + dia(leiaute, "01-06") + "', NULL)");
+        exec("INSERT INTO telva_fis.historico_icms_doc_itens (id_doc_item, id_historico_icms_doc, codigo_material,"
+             " valor_ajuste) VALUES (1, 1, 77, 30.5), (2, 2, 77, 20)");
+        exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_tabela_obrigacao_feef, codigo_receita_feef)"
+             " VALUES (1, 7, '9999')");
+        // ICMS-ST: SP with an adjustment and nothing to pay.
+        exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida,"
+             " estorno_debito, imposto_recolher, id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher)"
+             " VALUES (1, 10, 'SP', 100, 3, 0, 6, '100099', '" + dia(leiaute, "02-09") + "')");
+        exec("INSERT INTO telva_fis.apuracao_icms_st_item (id_apuracao_icms_st_item, id_apuracao_icms_st,"
+             " id_apuracao_icms, id_historico_icms, codigo_ajuste, valor) VALUES (1, 1, 10, 3, 'SP110099', 10)");
+        // DIFAL and FCP of RJ.
+        exec("INSERT INTO telva_fis.apuracao_difal (id_apuracao_difal, id_apuracao_icms, uf, origem, valor_saida_difal,"
+             " valor_saida_fcp, saldo_devedor, imposto_recolher, codigo_receita_efd, data_vencimento_recolher) VALUES"
+             " (1, 10, 'RJ', 'D', 120, 0, 120, 120, '100102', '" + dia(leiaute, "02-10") + "'),"
+             " (2, 10, 'RJ', 'F', 0, 40, 40, 40, '100102', '" + dia(leiaute, "02-10") + "')");
+        exec("INSERT INTO telva_fis.apuracao_difal_item (id_apuracao_difal_item, id_apuracao_difal, id_historico_icms,"
+             " codigo_ajuste, valor) VALUES (1, 1, 1, 'RJ200099', 5), (2, 2, 1, 'RJ200099', 2.5)");
+        // IPI with a partial settlement of the month.
+        exec("INSERT INTO telva_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno, codigo_ajuste) VALUES"
+             " (1, 'OD', 'D', 0, '001'), (3, 'OC', 'C', 0, '101')");
+        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final) VALUES"
+             " (11, 1, '" + dia(leiaute, "01-01") + "', '" + dia(leiaute, "01-15") + "')");
+        exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 10, 11)");
+        exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, valor_entrada,"
+             " estorno_credito, estorno_debito, imposto_recolher) VALUES (10, 1, 500, 200, 1, 2, 305), (11, 1, 0, 0, 0, 0, 0)");
+        exec("INSERT INTO telva_fis.apuracao_ipi_item (id_apuracao_ipi_item, id_apuracao_ipi, id_historico_ipi,"
+             " codigo_ajuste, valor, observacao) VALUES (1, 10, 1, '001', 10, NULL),"
+             " (2, 10, 3, '101', 7, E'crédito\\r\\n de IPI'), (3, 11, 3, '102', 4, 'PARCIAL')");
+        notaComIpi(9201, 1, dia(leiaute, "01-20"), 1, "5101", "110, 100, 10, 10");
+        // Another branch of the CNPJ: its IPI is the group's only from 016 on.
+        notaComIpi(9202, 1, dia(leiaute, "01-21"), 2, "5101", "55, 50, 10, 5");
+        // Cancelled: no IPI.
+        notaComIpi(9203, 0, dia(leiaute, "01-22"), 1, "1101", "110, 100, 10, 10", "situacao_nfe = 'C'");
+        janela->executaGeracao();
+    }
+};
+
+TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
+{
+    preenche("016");
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E116 E116 E116"
+                         " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E530 E530 E990");
+    EXPECT_EQ(linha("E110").fields, (Campos{"E110", "1000,55", "7,50", "59,00", "1,00", "400,00", "4,00", "50,00",
+                                            "2,00", "0,00", "600,00", "0,00", "600,00", "0,00", "76,00"}));
+    EXPECT_EQ(campos("E111"), (std::vector<Campos>{{"E111", "MS000099", "OUTROS DEBITOS", "50"},
+                                                   {"E111", "MS300001", "OUTROS DEBITOS", "7,5"},
+                                                   {"E111", "MS020099", "OUTROS CREDITOS", "20"},
+                                                   {"E111", "MS100001", "OUTROS CREDITOS", "4"},
+                                                   {"E111", "MS020099", "OUTROS CREDITOS", "30"},
+                                                   {"E111", "MS050001", "OBSERVACAO 108", "64"}}));
+    EXPECT_EQ(campos("E112"), (std::vector<Campos>{{"E112", "", "123/2024", "0", "PROCESSO", ""},
+                                                   {"E112", "", "77/2024", "1", "OUTRO", ""}}));
+    EXPECT_EQ(campos("E113"),
+              (std::vector<Campos>{{"E113", "500", "55", "1", "", "4501", "05012022", "M77", "30,5", std::string(43, '3') + "1"},
+                                   {"E113", "500", "01", "A", "2", "77", "06012022", "M77", "20", ""}}));
+    EXPECT_EQ(campos("E116"), (std::vector<Campos>{
+                                  {"E116", "000", "600", "10022022", "1015", "", "", "", "", "012022"},
+                                  {"E116", "006", "64", "05022022", "9999", "", "", "",
+                                   "Fundo Estadual de Equil\xED" "brio Fiscal de Mato Grosso - FEEF/MT", "012022"},
+                                  {"E116", "090", "12", "15022022", "910", "", "", "",
+                                   "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL", "012022"}}));
+    EXPECT_EQ(linha("E200").fields, (Campos{"E200", "SP", "01012022", "31012022"}));
+    const EfdLine e210 = linha("E210");
+    EXPECT_EQ(e210.field(2), "1");
+    EXPECT_EQ(e210.field(6), "13,00");   // VL_OUT_CRED_ST: the credit item and the debit reversal
+    EXPECT_EQ(e210.field(8), "100,00");  // VL_RETENCAO_ST
+    EXPECT_EQ(linha("E220").fields, (Campos{"E220", "SP110099", "OUTROS CREDITOS", "10"}));
+    // Nothing to pay, and still its obligation line.
+    EXPECT_EQ(linha("E250").fields, (Campos{"E250", "999", "0", "09022022", "100099", "", "", "", "", "012022"}));
+    EXPECT_EQ(linha("E300").field(2), "RJ");
+    const EfdLine e310 = linha("E310");
+    EXPECT_EQ(e310.field(2), "1");
+    EXPECT_EQ(e310.field(4), "120,00");  // VL_TOT_DEBITOS_DIFAL
+    EXPECT_EQ(e310.field(5), "5,00");    // VL_OUT_DEB_DIFAL
+    EXPECT_EQ(e310.field(14), "40,00");  // VL_TOT_DEB_FCP
+    EXPECT_EQ(e310.field(15), "2,50");   // VL_OUT_DEB_FCP
+    EXPECT_EQ(linha("E311").fields, (Campos{"E311", "RJ200099", "OUTROS DEBITOS", "7,50"}));
+    EXPECT_EQ(linha("E316").fields, (Campos{"E316", "003", "160,00", "10022022", "100102", "", "", "", "", "012022"}));
+    EXPECT_EQ(linha("E510").fields, (Campos{"E510", "5101", "50", "165", "150", "15"}));
+    // Other debits take the reversal of credits, other credits the reversal of debits.
+    EXPECT_EQ(linha("E520").fields, (Campos{"E520", "0,00", "500,00", "200,00", "11,00", "9,00", "0,00", "305,00"}));
+    EXPECT_EQ(campos("E530"), (std::vector<Campos>{{"E530", "1", "7,00", "101", "9", "", "credito de IPI"},
+                                                   {"E530", "1", "4,00", "102", "9", "", "PARCIAL"}}));
+}
+
+TEST_F(BlocoECompleto, Layout015SumsByKindListsEveryItemAndPaysAtFixedCodes)
+{
+    preenche("015");
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E111 E116 E116 E116"
+                         " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E990");
+    const EfdLine e110 = linha("E110");
+    EXPECT_EQ(e110.field(3), "0,00");   // VL_AJ_DEBITOS
+    EXPECT_EQ(e110.field(4), "78,50");  // VL_TOT_AJ_DEBITOS: every GIA debit but the FEEF
+    EXPECT_EQ(e110.field(7), "0,00");   // VL_AJ_CREDITOS: the rate differential only
+    EXPECT_EQ(e110.field(8), "54,00");  // VL_TOT_AJ_CREDITOS
+    EXPECT_EQ(withCode(linhas(), "E111").size(), 7u);
+    EXPECT_EQ(campos("E116")[1][1], "090");
+    EXPECT_EQ(campos("E116")[1][4], "9800");
+    EXPECT_EQ(linha("E510").fields, (Campos{"E510", "5101", "50", "110", "100", "10"}));
+}
+
+// The rate differential of the entries: from 016 the invoice's own code counts, before it only
+// the category's; the settlement's options route it to VL_AJ_CREDITOS or DEB_ESP and E116.
+TEST_F(BlocoE, RateDifferentialFollowsTheCodeEachLayoutReads)
+{
+    for (const std::string leiaute : {"016", "015"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("DELETE FROM telva_mat.categoria_nota_entrada");
+        abre(leiaute);
+        exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
+        exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal,"
+             " codigo_ajuste_dif_aliquota) VALUES (2, 'USO E CONSUMO', 1, 'MS70000001')");
+        for (const auto& [id, codigo] : {std::pair{9101, "NULL"}, {9102, "'MS10000001'"}}) {
+            notaComIpi(id, 0, dia(leiaute, "01-12"), 1, "2556", "100, 0, 0, 0", "categoria = 2, uf = 'SP'");
+            exec("UPDATE telva_nfe.item_nota SET diferencial_aliquota_icms = 10, valor_icms_diferencial = 10.45,"
+                 " cod_ajuste_difal = " + std::string(codigo) + " WHERE id_nota_fiscal = " + std::to_string(id));
+        }
+        janela->executaGeracao();
+
+        const bool novo = leiaute == "016";
+        EXPECT_EQ(linha("E110").field(15), novo ? "10,45" : "20,90");  // DEB_ESP
+        const std::string a = std::to_string(ano(leiaute));
+        EXPECT_EQ(linha("E116").fields, (Campos{"E116", "090", novo ? "10,45" : "20,9", "1002" + a, novo ? "1141" : "11410",
+                                                "", "", "", "Diferencial de Aliquota", "01" + a}));
+    }
+}
+
+struct Feef {
+    const char* uf;
+    const char* registro;
+    const char* outro;
+};
+
+class BlocoEFeef : public BlocoE, public testing::WithParamInterface<Feef> {};
+
+// FEEF and Fundersul items are information values (E115) in the states that publish them;
+// elsewhere a manual FEEF debit is an adjustment of its own.
+TEST_P(BlocoEFeef, FundsAreAdjustmentsOrInformationByTheState)
+{
+    exec(std::string("UPDATE telva_fis.empresa SET uf = '") + GetParam().uf + "' WHERE codigo_empresa = 1");
+    item(201, 1, "MS050001", "64", "origem = 'F'");
+    item(202, 1, "MS050001", "8", "origem = 'F', automatico = 1");
+
+    gera();
+
+    EXPECT_EQ(withCode(linhas(), GetParam().registro).size(), GetParam().registro == std::string("E115") ? 2u : 1u);
+    EXPECT_TRUE(withCode(linhas(), GetParam().outro).empty());
+    EXPECT_EQ(linha("E110").field(15), "72,00");  // DEB_ESP
+}
+
+INSTANTIATE_TEST_SUITE_P(Estados, BlocoEFeef,
+                         testing::Values(Feef{"SP", "E111", "E115"}, Feef{"MT", "E115", "E111"}),
+                         [](const testing::TestParamInfo<Feef>& info) { return std::string(info.param.uf); });
+
+}
+}
