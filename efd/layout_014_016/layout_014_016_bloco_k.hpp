@@ -23,6 +23,15 @@ inline constexpr char DoGrupoK230[] =
     "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item,peso_produzido=qtde_enc";
 inline constexpr char DoGrupoK230SemPeso[] = "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item";
 inline constexpr char DoDiaK250[] = "data_consumo=data_encerramento,codigo_produto";
+inline constexpr char DaOrdemK260[] =
+    "data_inicial=dt_inicio,data_final=dt_final,id_tabela_pcp,codigo_produto=cod_item,peso_produzido=qtde_enc";
+inline constexpr char DaOrdemK260SemPeso[] =
+    "data_inicial=dt_inicio,data_final=dt_final,id_tabela_pcp,codigo_produto=cod_item";
+inline constexpr char DoGrupoK290[] = "data_inicial=dt_inicio,data_final=dt_final";
+// A joint document's products read for the whole period; they carry the document's range on.
+inline constexpr char DoDocumentoK290[] = "cod_doc_op,inicio_op=dt_inicio,final_op=dt_final";
+inline constexpr char DoProdutoK291[] =
+    "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item,peso_produzido=qtde_enc";
 }
 
 // The block's row of the block table: how its opening line says whether it has movement.
@@ -51,6 +60,38 @@ inline constexpr auto PasseBlocoK = std::to_array<engine::Node>({
      .hook = "ItemBlocoK"},
     {.code = "PasseK255", .query = "Q_RegistroK255", .parent = "PasseK250", .fromParent = parametros_k::DoDiaK250,
      .output = engine::Output::None, .hook = "ItemBlocoK"},
+    {.code = "PasseK260", .query = "Q_RegistroK260", .gate = "PasseBlocoKCompleto", .output = engine::Output::None,
+     .hook = "ItemBlocoK", .sql = "Q_RegistroK260BeforeOpen", .since = "016"},
+    {.code = "PasseK265", .query = "Q_RegistroK265_DESOSSA", .parent = "PasseK260",
+     .fromParent = parametros_k::DaOrdemK260, .output = engine::Output::None, .hook = "ItemBlocoK", .since = "016"},
+    {.code = "PasseK265", .query = "Q_RegistroK265_TENDAL", .parent = "PasseK260",
+     .fromParent = parametros_k::DaOrdemK260SemPeso, .output = engine::Output::None, .hook = "ItemBlocoK",
+     .since = "016"},
+    {.code = "PasseK265", .query = "Q_RegistroK265_Insumos", .parent = "PasseK260",
+     .fromParent = parametros_k::DaOrdemK260SemPeso, .output = engine::Output::None, .hook = "ItemBlocoK",
+     .since = "016"},
+    // The products of the joint production go to key 92 before any K292 source reads it: the
+    // offal per product right away, the other sources in a second pass over the documents.
+    {.code = "PasseK290", .query = "Q_RegistroK290", .gate = "PasseBlocoKCompleto", .output = engine::Output::None,
+     .sql = "Q_RegistroK290BeforeOpen", .since = "015"},
+    {.code = "PasseK291", .query = "Q_RegistroK291", .parent = "PasseK290", .fromParent = parametros_k::DoDocumentoK290,
+     .output = engine::Output::None, .hook = "ItemK291", .sql = "Q_RegistroK291BeforeOpen", .since = "015"},
+    {.code = "PasseK292", .query = "Q_RegistroK292_MIUDOS", .parent = "PasseK291",
+     .fromParent = parametros_k::DoProdutoK291, .output = engine::Output::None, .hook = "ItemBlocoK", .since = "015"},
+    {.code = "PasseK290Consumo", .query = "Q_RegistroK290", .gate = "PasseBlocoKCompleto",
+     .output = engine::Output::None, .sql = "Q_RegistroK290BeforeOpen", .since = "015"},
+    {.code = "PasseK292", .query = "Q_RegistroK292_DESOSSA", .parent = "PasseK290Consumo",
+     .fromParent = parametros_k::DoGrupoK290, .output = engine::Output::None, .hook = "ItemBlocoK", .since = "015"},
+    {.code = "PasseK292", .query = "Q_RegistroK292_TENDAL", .parent = "PasseK290Consumo",
+     .fromParent = parametros_k::DoGrupoK290, .output = engine::Output::None, .hook = "ItemBlocoK", .since = "015"},
+    {.code = "PasseK292", .query = "Q_RegistroK292_Insumos", .parent = "PasseK290Consumo",
+     .fromParent = parametros_k::DoGrupoK290, .output = engine::Output::None, .hook = "ItemBlocoK", .since = "015"},
+    {.code = "PasseK300", .query = "Q_RegistroK300", .gate = "PasseBlocoKCompleto", .output = engine::Output::None,
+     .since = "015"},
+    {.code = "PasseK301", .query = "Q_RegistroK301", .parent = "PasseK300", .fromParent = "data_producao=data_encerramento",
+     .output = engine::Output::None, .hook = "ItemBlocoK", .since = "015"},
+    {.code = "PasseK302", .query = "Q_RegistroK302", .parent = "PasseK300", .fromParent = "data_consumo=data_encerramento",
+     .output = engine::Output::None, .hook = "ItemBlocoK", .since = "015"},
 });
 
 // The registers of the block, after its opening line.
@@ -73,6 +114,37 @@ inline constexpr auto BlocoK = std::to_array<engine::Node>({
     // Production by others, each day and product followed by what was consumed for it.
     {.code = "K250", .query = "Q_RegistroK250", .columns = 4, .gate = "BlocoKCompleto"},
     {.code = "K255", .query = "Q_RegistroK255", .columns = 5, .parent = "K250", .fromParent = parametros_k::DoDiaK250},
+    // Reprocessing and repair, each order followed by what went back into it.
+    {.code = "K260", .query = "Q_RegistroK260", .columns = 7, .gate = "BlocoKCompleto",
+     .sql = "Q_RegistroK260BeforeOpen", .since = "016"},
+    {.code = "K265", .query = "Q_RegistroK265_DESOSSA", .columns = 4, .parent = "K260",
+     .fromParent = parametros_k::DaOrdemK260, .since = "016"},
+    {.code = "K265", .query = "Q_RegistroK265_TENDAL", .columns = 4, .parent = "K260",
+     .fromParent = parametros_k::DaOrdemK260SemPeso, .since = "016"},
+    {.code = "K265", .query = "Q_RegistroK265_Insumos", .columns = 4, .parent = "K260",
+     .fromParent = parametros_k::DaOrdemK260SemPeso, .since = "016"},
+    // Joint production: each document, its products, what the joint production consumed, and
+    // then the offal of each of its products.
+    {.code = "K290", .query = "Q_RegistroK290", .columns = 4, .gate = "BlocoKCompleto",
+     .sql = "Q_RegistroK290BeforeOpen", .since = "015"},
+    {.code = "K291", .query = "Q_RegistroK291", .columns = 3, .parent = "K290",
+     .fromParent = parametros_k::DoDocumentoK290, .sql = "Q_RegistroK291BeforeOpen", .since = "015"},
+    {.code = "K292", .query = "Q_RegistroK292_DESOSSA", .columns = 3, .parent = "K290",
+     .fromParent = parametros_k::DoGrupoK290, .since = "015"},
+    {.code = "K292", .query = "Q_RegistroK292_TENDAL", .columns = 3, .parent = "K290",
+     .fromParent = parametros_k::DoGrupoK290, .since = "015"},
+    {.code = "K292", .query = "Q_RegistroK292_Insumos", .columns = 3, .parent = "K290",
+     .fromParent = parametros_k::DoGrupoK290, .since = "015"},
+    {.code = "K291Miudos", .query = "Q_RegistroK291", .parent = "K290", .fromParent = parametros_k::DoDocumentoK290,
+     .output = engine::Output::None, .sql = "Q_RegistroK291BeforeOpen", .since = "015"},
+    {.code = "K292", .query = "Q_RegistroK292_MIUDOS", .columns = 3, .parent = "K291Miudos",
+     .fromParent = parametros_k::DoProdutoK291, .since = "015"},
+    // Joint production by others, each day followed by what was produced and consumed.
+    {.code = "K300", .query = "Q_RegistroK300", .columns = 2, .gate = "BlocoKCompleto", .since = "015"},
+    {.code = "K301", .query = "Q_RegistroK301", .columns = 3, .parent = "K300",
+     .fromParent = "data_producao=data_encerramento", .since = "015"},
+    {.code = "K302", .query = "Q_RegistroK302", .columns = 3, .parent = "K300",
+     .fromParent = "data_consumo=data_encerramento", .since = "015"},
 });
 
 void addHooksBlocoK(engine::Hooks& hooks);
