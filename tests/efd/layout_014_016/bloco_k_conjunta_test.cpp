@@ -59,7 +59,23 @@ TEST_P(ConjuntaPorLeiaute, AJointDocumentIsFollowedByItsProductsAndWhatTheJointP
     exec("INSERT INTO telva_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo)"
          " VALUES (5, 1, 'LINHA 2', 'Q')");
     exec("INSERT INTO telva_pcp.grupo_materia_prima (codigo_produto, id_grupo) VALUES ('602', 1), ('603', 1), ('604', 1)");
-    exec("INSERT INTO telva_pcp.ficha_tecnica (codigo_produto) VALUES ('603')");
+    // Both joint products have a sheet, so the cut of their group is theirs: it counts once.
+    exec("INSERT INTO telva_pcp.ficha_tecnica (codigo_produto) VALUES ('602'), ('603')");
+    // Ten heads of the group's raw material slaughtered in the document's range, against a yield
+    // of 1000: each joint product's offal by its own quantity.
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+         " codigo_tipo_item) VALUES (705, 'BOI', 'P', '705', 'UN', 1)");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida) VALUES"
+         " ('705', 'BOI GORDO', 705, 'UN')");
+    exec("INSERT INTO telva_pcp.grupo_materia_prima (codigo_produto, id_grupo) VALUES ('705', 1)");
+    exec("INSERT INTO telva_pec.especie_gado (id_especie_gado, descricao, codigo_produto, codigo_material_recebimento)"
+         " VALUES (1, 'BOVINO', '604', 705)");
+    exec("INSERT INTO telva_pec.lote_abate (id_lote_abate, id_linha_producao, data) VALUES (1, 1, '" + dia(5) + "')");
+    exec("INSERT INTO telva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado)"
+         " SELECT g, 1, 1 FROM generate_series(1, 10) g");
+    exec("INSERT INTO telva_pcp.parametro_lote (id_parametro_lote, origem, rendimento) VALUES (1, 'M', 1)");
+    exec("INSERT INTO telva_pcp.pesagem_produto (id_pesagem_produto, codigo_empresa, id_parametro_lote,"
+         " codigo_produto, data_movimento, peso) VALUES (1, 1, 1, '603', '" + dia(5) + "', 1000)");
     // Two joint orders of one month, on lines of two processes, with the same dates: one document.
     ordem(600, 1, dia(5), dia(6), "producao_conjunta = 1");
     lote(600, 600, "602", "PRD", dia(6), "40");
@@ -86,7 +102,9 @@ TEST_P(ConjuntaPorLeiaute, AJointDocumentIsFollowedByItsProductsAndWhatTheJointP
                                        {"K291", "603", "60"},
                                        {"K292", "604", "33,000"},
                                        {"K292", "601", "60,000"},
-                                       {"K292", "M501", "7,000"}};
+                                       {"K292", "M501", "7,000"},
+                                       {"K292", "705", "0,500"},
+                                       {"K292", "705", "0,600"}};
     EXPECT_EQ(emOrdem(linhas(), {"K290", "K291", "K292"}),
               leiaute == "014" ? std::vector<Campos>{} : conjunta);
     EXPECT_EQ(campos("K260").size(), leiaute == "016" ? 1u : 0u);

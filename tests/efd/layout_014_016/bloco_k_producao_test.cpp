@@ -144,6 +144,22 @@ TEST_F(BlocoK014_016, TheHeadsSlaughteredAreSharedByTheGroupsYield)
     expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
+TEST_F(BlocoK014_016, AGroupStillOpenConsumesUpToThePeriodEnd)
+{
+    estoque(1, 501, 1, "100", dia(2));
+    ordem(120, 1, dia(20), "");
+    lote(120, 120, "602", "PRD", dia(21), "15");
+    requisicao(1, 120, "602", 501, "2", dia(25));
+    requisicao(2, 120, "602", 501, "9", dia(3, 2));  // after the period
+
+    gera();
+
+    EXPECT_EQ(emOrdem(linhas(), {"K230", "K235"}),
+              (std::vector<Campos>{{"K230", "20012022", "", "7-202201", "602", "15,000"},
+                                   {"K235", "25012022", "M501", "2,000", ""}}));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+}
+
 struct Diferencas {
     const char* leiaute;
     std::vector<Campos> linhas;
