@@ -1,9 +1,32 @@
 #include "efd/layout_010_013/layout_010_013_bloco_c.hpp"
 
+#include "efd/engine/run_context.hpp"
+
+#include <cstdint>
+
 namespace efd::layout010_013 {
 
-void addHooksBlocoC(engine::Hooks&)
+// The participants of C160 (ParticipantesC160), the C101 gate (ParticipanteDeOutroEstado, on the
+// C100 column gera_c101) and the C120 gate (Modelo01) are layout 018's: they read the same
+// columns of these layouts' queries.
+void addHooksBlocoC(engine::Hooks& hooks)
 {
+    // The adjustments of a document follow its first book observation only: the last document
+    // whose C197 lines were read is kept for the whole run.
+    hooks.gates["C197PrimeiraObservacao"] = [](engine::RunContext& run) {
+        const db::ResultRow* observacao = run.row("C195");
+        if (!observacao)
+            return false;
+        const db::ResultField nota = observacao->fieldByName("id_nota_fiscal");
+        if (nota.isNull())
+            return false;
+        const db::Variant ultima = run.value("UltimaNotaC197");
+        const std::int64_t id = nota.asLargeInt();
+        if (!ultima.isNull() && ultima.toInt64() == id)
+            return false;
+        run.values().set("UltimaNotaC197", db::Variant(static_cast<long long>(id)));
+        return true;
+    };
 }
 
 }

@@ -10,19 +10,100 @@
 
 namespace efd::layout010_013 {
 
-// The block's row of the block table: how its opening line says whether it has movement.
-inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001", .movementGate = "SemDados",
-                                                 .body = engine::Body::WithMovement};
+// The block's row of the block table: it has movement when one of its document families has a
+// row; those queries stay open for their registers.
+inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001",
+                                                 .movementRows = "C100 C400 C500 C800 C860"};
 
 // Checks before anything is written: the C400 series without equipment (key 12), then the entry
 // notes with DIFAL and no adjustment code (key 16).
-inline constexpr std::array<engine::Node, 0> ValidacoesC{};
+inline constexpr auto ValidacoesC = std::to_array<engine::Node>({
+    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = engine::Output::None, .intoKey = 12,
+     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
+    // Layout 010 wrote no adjustments from documents.
+    {.code = "ValidaC197", .query = "Q_ValidaRegistroC197", .output = engine::Output::None, .intoKey = 16,
+     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA", .since = "011"},
+});
 
-// Block 0 pass after the 1600 pass: the participants of the C160 lines.
-inline constexpr std::array<engine::Node, 0> PasseC160{};
+// Block 0 pass after the 1600 pass: the participants of the C160 lines, read for the whole
+// period at once rather than through every document of C100.
+inline constexpr auto PasseC160 = std::to_array<engine::Node>({
+    {.code = "PasseC160", .query = "Q_ParticipantesC160", .output = engine::Output::None,
+     .hook = "ParticipantesC160"},
+});
+
+// The goods documents and their document-level children. Each child is bound to the document;
+// C113 to C116 follow every C110 line of the document.
+inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
+    {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
+    {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
+     .fromParent = "id_nota_fiscal"},
+    {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C113", .query = "Q_RegistroC113", .columns = engine::ToEndMark, .parent = "C110",
+     .fromParent = "id_nota_fiscal", .since = "011"},
+    // Layout 010 knew no access key of the referenced document.
+    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .until = "010"},
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal"},
+    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .fromParent = "id_nota_fiscal"},
+    {.code = "C116", .query = "Q_RegistroC116", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .since = "011"},
+    {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
+     .fromParent = "id_nota_fiscal"},
+    {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .rows = engine::Rows::First},
+    {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100",
+     .fromParent = "id_nota_fiscal,data_doc=data_documento", .rows = engine::Rows::First},
+    {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
+     .fromParent = "id_nota_fiscal,data_doc,chave_titulo=chave"},
+    {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .rows = engine::Rows::First},
+});
+
+// The items, analytic lines and book observations of each goods document, after its
+// document-level children. C191 follows every C190 line; C197 only the first C195 line.
+inline constexpr auto ItensC100 = std::to_array<engine::Node>({
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 38, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .since = "013"},
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .until = "012"},
+    {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
+     .rows = engine::Rows::First},
+    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C191", .query = "Q_RegistroC191", .columns = 4, .parent = "C190", .fromParent = "id_nota_fiscal",
+     .since = "013"},
+    {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "C197PrimeiraObservacao",
+     .fromParent = "id_nota_fiscal", .since = "011"},
+});
+
+// The fiscal-printer coupons: per equipment its Z readings, and under each reading its totals,
+// its coupons with their items and its analytic lines.
+inline constexpr auto CuponsC400 = std::to_array<engine::Node>({
+    {.code = "C400", .query = "Q_RegistroC400", .columns = 5},
+    {.code = "C405", .query = "Q_RegistroC405", .columns = 7, .parent = "C400", .fromParent = "sequencial_pdv"},
+    {.code = "C410", .query = "Q_RegistroC410", .columns = 3, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C420", .query = "Q_RegistroC420", .columns = 5, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C460", .query = "Q_RegistroC460", .columns = 10, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C470", .query = "Q_RegistroC470", .columns = 11, .parent = "C460", .fromParent = "id_nota_fiscal"},
+    {.code = "C490", .query = "Q_RegistroC490", .columns = 8, .parent = "C405", .fromParent = "id_reducao_z"},
+});
+
+// Utility bills and electronic coupons: C800 for companies of profile A, C860 for B and C (the
+// queries tell).
+inline constexpr auto ContasECuponsEletronicos = std::to_array<engine::Node>({
+    {.code = "C500", .query = "Q_RegistroC500", .columns = 27},
+    {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .fromParent = "id_nota_fiscal"},
+    {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal"},
+    {.code = "C800", .query = "Q_RegistroC800", .columns = 17},
+    {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal"},
+    {.code = "C860", .query = "Q_RegistroC860", .columns = 6},
+    {.code = "C890", .query = "Q_RegistroC890", .columns = 8, .parent = "C860",
+     .fromParent = "data_emissao,codigo_empresa,sat_numero_serie_equipamento=nr_sat"},
+});
 
 // The registers of the block, after its opening line.
-inline constexpr std::array<engine::Node, 0> BlocoC{};
+inline constexpr auto BlocoC = engine::joinNodes(DocumentosC100, ItensC100, CuponsC400, ContasECuponsEletronicos);
 
 void addHooksBlocoC(engine::Hooks& hooks);
 

@@ -35,14 +35,15 @@ void Bloco0::documento(const Documento& d)
     const std::string data = "'" + std::to_string(anoDe(leiaute)) + "-01-" + std::to_string(d.dia) + "'";
     exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
          " documento, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe, valor_total, observacoes,"
-         " cnpj_cpf_dest) VALUES (" + id + ", 1, " + std::to_string(d.tipo) + ", " + (d.tipo == 1 ? "0" : "1") + ", '"
+         " cnpj_cpf_dest, forma_pagamento, modalidade_frete) VALUES (" + id + ", 1, " + std::to_string(d.tipo) + ", " + (d.tipo == 1 ? "0" : "1") + ", '"
          + d.modelo + "', '1', " + id + ", " + data + ", " + data + ", " + std::to_string(d.entidade) + ", 'P', '"
-         + d.situacaoNfe + "', 100, " + d.observacoes + ", " + d.cnpjCpf + ")");
+         + d.situacaoNfe + "', 100, " + d.observacoes + ", " + d.cnpjCpf + ", 0, 9)");
     exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
-         " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st)"
+         " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st,"
+         " cst_icms)"
          " VALUES (" + id + "01, " + id + ", 1, " + d.material + ", '" + d.produto + "', 'ITEM', " + d.ncm + ", '"
          + d.unidade + "', 1, 100, 100, '" + (d.tipo == 1 ? "6101" : "2101") + "', 12, " + std::to_string(d.aliquotaSt)
-         + ")");
+         + ", '000')");
 }
 
 Strings Bloco0::campos(const std::string& code, std::size_t field) const

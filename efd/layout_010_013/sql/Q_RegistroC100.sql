@@ -1,0 +1,140 @@
+/* The goods documents of the period routed to C100, of the settlement's company alone: entries
+   by entry date and exits by issue date, one row per document with its items summed; then the
+   voided NF-e and NFC-e numbers of the company. Cancelled documents (02 to 05) keep their
+   identification only; layouts 010 to 012 also leave the values of a document in situation 08
+   blank. After the 29 fields come the columns that the children and gates read; a voided number
+   has no document key, so nothing is read under it. Documents come by key, then the voided
+   numbers. */
+SELECT /*PRG# 8819*/ 'C100' reg,
+       CAST(d.tipo_documento AS varchar) ind_oper,
+       CAST(d.emitente AS varchar) ind_emit,
+       CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' ' ELSE COALESCE(d.cod_part, ' ') END cod_part,
+       d.cod_mod,
+       d.cod_sit,
+       COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
+       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+       CASE WHEN d.cod_mod IN ('55', '65')
+                 AND (CAST(:data_inicial AS timestamp) >= TIMESTAMP '2012-04-01' OR d.emitente = 0)
+            THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_nfe,
+       CASE WHEN d.cancelada THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
+       CASE WHEN d.sem_valores THEN ' '
+            WHEN d.tipo_documento = 1 THEN to_char(d.data_emissao, 'DDMMYYYY')
+            ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.sem_valores THEN ' ' ELSE COALESCE(CAST(d.forma_pagamento AS varchar), ' ') END ind_pgto,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_abat_nt,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_merc, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
+       CASE WHEN d.sem_valores THEN ' '
+            WHEN d.tipo_documento = 1 AND d.cod_mod = '65' THEN '9'
+            -- Layout 010 numbered the freight modality of both directions, 011 that of exits,
+            -- in the older table of the guide.
+            WHEN CAST(:leiaute AS varchar) = '010' OR (CAST(:leiaute AS varchar) = '011' AND d.tipo_documento = 1)
+            THEN CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
+                      ELSE COALESCE(CAST(d.modalidade_frete AS varchar), ' ') END
+            ELSE COALESCE(CAST(d.modalidade_frete AS varchar), ' ') END ind_frt,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_frt, 2), 'FM9999999999999990.00'), '.', ',') END vl_frt,
+       CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_seg,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
+            ELSE replace(to_char(trunc(d.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms_st,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
+            WHEN d.vl_bc_icms_st = 0 THEN '0,00'
+            ELSE replace(to_char(trunc(d.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms_st,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
+            ELSE replace(to_char(trunc(d.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') END vl_ipi,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
+            ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
+            ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_pis_st,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_cofins_st,
+       d.valor_total,
+       d.total_item,
+       d.id_nota_fiscal,
+       d.id_entidade,
+       d.uf,
+       CASE WHEN d.cancelada THEN NULL ELSE d.data_emissao END data_documento,
+       -- C101 only for a document of another state than the company's.
+       CASE WHEN COALESCE(d.uf, '') <> d.uf_empresa THEN 1 ELSE 0 END gera_c101,
+       d.observacoes,
+       0 ordem
+  FROM (SELECT n.*, n.cod_sit IN ('02', '03', '04', '05') cancelada,
+               n.cod_sit IN ('02', '03', '04', '05') OR (n.cod_sit = '08' AND CAST(:leiaute AS varchar) <> '013') sem_valores
+          FROM (SELECT v.tipo_documento, v.emitente, CAST(v.cod_part AS varchar) cod_part,
+                       CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(v.modelo) ELSE '55' END cod_mod,
+                       v.cod_sit, v.serie, v.documento, v.chave_acesso, v.data_emissao, v.data_saida_entrada,
+                       v.valor_total, v.forma_pagamento, v.origem, v.total_produtos, v.modalidade_frete,
+                       v.id_nota_fiscal, v.id_entidade, v.uf, v.uf_empresa, v.observacoes,
+                       sum(COALESCE(v.valor_desconto, 0)) vl_desc,
+                       sum(COALESCE(v.total_item, 0)) total_item,
+                       CASE WHEN COALESCE(v.origem, ' ') IN ('FE', 'ES', 'DS') AND sum(COALESCE(v.total_item, 0)) <> v.valor_total
+                            THEN v.total_produtos ELSE v.valor_total END vl_merc,
+                       sum(COALESCE(v.valor_frete, 0)) vl_frt,
+                       sum(COALESCE(v.despesas_acessorias, 0)) vl_out_da,
+                       sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
+                       sum(COALESCE(v.valor_icms, 0)) vl_icms,
+                       sum(COALESCE(v.base_calculo_icms_st, 0)) vl_bc_icms_st,
+                       sum(COALESCE(v.valor_icms_st, 0)) vl_icms_st,
+                       sum(COALESCE(v.vlr_ipi_item, 0)) vl_ipi,
+                       sum(round(COALESCE(v.valor_pis, 0), 2)) vl_pis,
+                       sum(round(COALESCE(v.valor_cofins, 0), 2)) vl_cofins
+                  FROM telva_fis.v_nota_entrada_icms v
+                 WHERE v.codigo_empresa = :codigo_empresa
+                   AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
+                   AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+                   AND v.registro_efd = 'C100'
+                 GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
+                          v.chave_acesso, v.data_emissao, v.data_saida_entrada, v.valor_total, v.forma_pagamento,
+                          v.origem, v.total_produtos, v.modalidade_frete, v.id_nota_fiscal, v.id_entidade, v.uf,
+                          v.uf_empresa, v.observacoes
+                UNION ALL
+                SELECT v.tipo_documento, v.emitente, CAST(v.cod_part AS varchar),
+                       CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(v.modelo) ELSE '55' END,
+                       v.cod_sit, v.serie, v.documento, v.chave_acesso, v.data_emissao, v.data_saida_entrada,
+                       v.valor_total, v.forma_pagamento, v.origem, v.total_produtos, v.modalidade_frete,
+                       v.id_nota_fiscal, v.id_entidade, v.uf, v.uf_empresa, v.observacoes,
+                       sum(COALESCE(v.valor_desconto, 0)),
+                       sum(COALESCE(v.total_item, 0)),
+                       sum(COALESCE(v.total_item, 0)),
+                       sum(COALESCE(v.valor_frete, 0)),
+                       sum(COALESCE(v.despesas_acessorias, 0)),
+                       sum(COALESCE(v.base_calculo_icms, 0)),
+                       sum(COALESCE(v.valor_icms, 0)),
+                       sum(COALESCE(v.base_calculo_icms_st, 0)),
+                       sum(COALESCE(v.valor_icms_st, 0)),
+                       sum(COALESCE(v.vlr_ipi_item, 0)),
+                       sum(COALESCE(v.valor_pis, 0)),
+                       sum(COALESCE(v.valor_cofins, 0))
+                  FROM telva_fis.v_nota_saida_icms v
+                 WHERE v.codigo_empresa = :codigo_empresa
+                   AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+                   AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+                   AND v.registro_efd = 'C100'
+                 GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
+                          v.chave_acesso, v.data_emissao, v.data_saida_entrada, v.valor_total, v.forma_pagamento,
+                          v.origem, v.total_produtos, v.modalidade_frete, v.id_nota_fiscal, v.id_entidade, v.uf,
+                          v.uf_empresa, v.observacoes) n) d
+UNION ALL
+-- A voided NF-e number: its operation as the row gives it, else by the series the company's
+-- parameters keep for exits and for entries.
+SELECT 'C100',
+       CAST(COALESCE(i.indicador_operacao,
+                     CASE WHEN i.serie IN (p.serie, p.serie_devolucao_entrada, p.serie_dev_materia_prima, p.serie_nfse) THEN 1
+                          WHEN i.serie IN (p.serie_materia_prima, p.serie_devolucao_saida) THEN 0
+                          ELSE 1 END) AS varchar),
+       '0', ' ', '55', '05', COALESCE(NULLIF(i.serie, ''), ' '), substr(i.numero, 1, 9),
+       ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+       NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, 1
+  FROM pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) i
+  JOIN telva_ven.parametros p ON p.codigo_empresa = i.codigo_empresa
+ WHERE i.codigo_empresa = :codigo_empresa
+UNION ALL
+SELECT 'C100', '1', '0', ' ', '65', '05', COALESCE(NULLIF(i.serie, ''), ' '), substr(i.numero, 1, 9),
+       ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+       NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, 2
+  FROM pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) i
+ WHERE i.codigo_empresa = :codigo_empresa
+ ORDER BY ordem, id_nota_fiscal, num_doc

@@ -1,0 +1,22 @@
+/* The observation of a document that is not cancelled (exits of model 65 have none), one line
+   per distinct text, under the code that 0450 gives the document: the last six digits of its
+   key. From layout 012 on line breaks become blanks; before, the trimmed text is cut as stored. */
+SELECT /*PRG# 8819*/ DISTINCT 'C110' reg,
+       to_char(mod(o.id_nota_fiscal, 1000000), 'FM000000') cod_inf,
+       CASE WHEN CAST(:leiaute AS varchar) IN ('010', '011') THEN substr(trim(o.observacoes), 1, 247)
+            ELSE substr(replace(replace(CAST(o.observacoes AS varchar), chr(13), ' '), chr(10), ' '), 1, 247) END txt_compl,
+       o.id_nota_fiscal
+  FROM (SELECT v.id_nota_fiscal, trim(CAST(v.observacoes AS varchar)) observacoes
+          FROM telva_fis.v_nota_entrada_icms v
+         WHERE v.id_nota_fiscal = :id_nota_fiscal
+           AND v.cod_sit NOT IN ('02', '03', '04', '05')
+           AND v.observacoes IS NOT NULL
+        UNION
+        SELECT v.id_nota_fiscal, trim(CAST(v.observacoes AS varchar))
+          FROM telva_fis.v_nota_saida_icms v
+         WHERE v.id_nota_fiscal = :id_nota_fiscal
+           AND trim(v.modelo) <> '65'
+           AND v.cod_sit NOT IN ('02', '03', '04', '05')
+           AND v.observacoes IS NOT NULL) o
+ WHERE o.observacoes <> ''
+ ORDER BY 3

@@ -1,0 +1,42 @@
+/* The bills of a model 01 document, one row per bill: its receivables (exits), its payables that
+   no supplier advance pays and those that one pays (entries; the advance's value is that of its
+   due-date rows). Layout 010 reads every payable by its own value. The bill's key and side, the
+   document and its date feed C141. */
+SELECT /*PRG# 8819*/ 'C140' reg,
+       CAST(n.emitente AS varchar) ind_emit,
+       CASE t.codigo_especie WHEN 'DUP' THEN '00' WHEN 'CHQ' THEN '01' ELSE '99' END ind_tit,
+       COALESCE(NULLIF(es.descricao, ''), ' ') desc_tit,
+       COALESCE(NULLIF(t.numero_titulo, ''), ' ') num_tit,
+       '1' qtd_parc,
+       replace(to_char(trunc(t.valor, 2), 'FM9999999999999990.00'), '.', ',') vl_tit,
+       t.chave,
+       t.tipo,
+       n.id_nota_fiscal,
+       CAST(:data_doc AS timestamp) data_doc
+  FROM telva_nfe.nota_fiscal n
+  JOIN (SELECT r.id_nota_fiscal, tr.chave, min(tr.numero_titulo) numero_titulo, min(tr.codigo_especie) codigo_especie,
+               sum(COALESCE(tr.valor, 0)) valor, 'R' tipo, 1 parte
+          FROM telva_fin.relacionamento_titulo_receber r
+          JOIN telva_fin.titulo_receber tr ON tr.chave = r.chave
+         WHERE r.id_nota_fiscal = :id_nota_fiscal
+         GROUP BY r.id_nota_fiscal, tr.chave
+        UNION ALL
+        SELECT v.id_nota_fiscal, tp.chave, min(tp.numero_titulo), min(tp.codigo_especie), max(COALESCE(tp.valor, 0)), 'P', 2
+          FROM telva_mat.vencimentos_nota v
+          JOIN telva_fin.titulo_pagar tp ON tp.chave = v.chave_titulo
+         WHERE v.id_nota_fiscal = :id_nota_fiscal
+           AND (CAST(:leiaute AS varchar) = '010'
+                OR NOT EXISTS (SELECT 1 FROM telva_fin.adiantamento_fornecedor a WHERE a.chave_titulo = tp.chave))
+         GROUP BY v.id_nota_fiscal, tp.chave
+        UNION ALL
+        SELECT v.id_nota_fiscal, tp.chave, min(tp.numero_titulo), min(tp.codigo_especie), sum(COALESCE(v.valor, 0)), 'P', 3
+          FROM telva_mat.vencimentos_nota v
+          JOIN telva_fin.titulo_pagar tp ON tp.chave = v.chave_titulo
+         WHERE v.id_nota_fiscal = :id_nota_fiscal
+           AND CAST(:leiaute AS varchar) <> '010'
+           AND EXISTS (SELECT 1 FROM telva_fin.adiantamento_fornecedor a WHERE a.chave_titulo = tp.chave)
+         GROUP BY v.id_nota_fiscal, tp.chave) t ON t.id_nota_fiscal = n.id_nota_fiscal
+  LEFT JOIN telva_fin.especie_titulo es ON es.codigo_especie = t.codigo_especie
+ WHERE n.id_nota_fiscal = :id_nota_fiscal
+   AND trim(n.modelo) = '01'
+ ORDER BY t.parte, t.numero_titulo, t.chave

@@ -1,0 +1,33 @@
+/* The adjustments from a document, after its first C195 line: the rate differential of its entry
+   items, when the company writes C197, under its entry category's adjustment code; from layout
+   013 on also the Fundersul of its exit items issued from March 2019. Layouts 011 and 012 report
+   the differential as ICMS, 013 as other values. */
+SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
+  FROM (SELECT COALESCE(NULLIF(substr(c.codigo_ajuste_dif_aliquota, 1, 10), ''), ' ') cod_aj,
+               ' ' descr_compl_aj,
+               COALESCE(NULLIF(e.codigo_produto, ''), 'M' || e.codigo_material) cod_item,
+               replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+               replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+               CASE WHEN CAST(:leiaute AS varchar) = '013' THEN '0,00'
+                    ELSE replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
+                    END vl_icms,
+               CASE WHEN CAST(:leiaute AS varchar) = '013'
+                    THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
+                    ELSE '0,00' END vl_outros
+          FROM telva_fis.v_nota_entrada_icms e
+          JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
+          JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
+         WHERE e.id_nota_fiscal = :id_nota_fiscal
+           AND e.diferencial_aliquota_icms > 0
+           AND e.cod_sit NOT IN ('02', '03', '04', '05')
+           AND emp.gerar_registro_c197 = 1
+        UNION
+        SELECT 'MS70000002', ' ', COALESCE(NULLIF(s.codigo_produto, ''), 'M' || s.codigo_material), '0,00', '0,00',
+               replace(to_char(trunc(COALESCE(s.valor_fundersul, 0), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+          FROM telva_fis.v_nota_saida_icms s
+          JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = s.categoria
+         WHERE s.id_nota_fiscal = :id_nota_fiscal
+           AND CAST(:leiaute AS varchar) = '013'
+           AND s.valor_fundersul > 0
+           AND s.data_emissao >= TIMESTAMP '2019-03-01') a
+ ORDER BY a.cod_item, a.cod_aj

@@ -1,0 +1,19 @@
+/* The analytic lines of a utility bill, of every item and situation: entries first, then exits,
+   each by CST, CFOP and the rate cut to two places. */
+SELECT /*PRG# 8819*/ 'C590' reg, a.cst_icms, a.cfop, a.aliq_icms, a.vl_opr, a.vl_bc_icms, a.vl_icms, a.vl_bc_icms_st,
+       a.vl_icms_st, a.vl_red_icms, a.cod_obs
+  FROM (SELECT v.tipo_documento,
+               to_char(trunc(CAST(v.cst_icms AS numeric)), 'FM000') cst_icms,
+               to_char(trunc(CAST(v.cfop AS numeric)), 'FM0000') cfop,
+               replace(to_char(trunc(v.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+               replace(to_char(sum(round(v.total_item, 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
+               replace(to_char(trunc(sum(v.base_calculo_icms), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+               replace(to_char(trunc(sum(v.valor_icms), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+               replace(to_char(trunc(sum(v.base_calculo_icms_st), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+               replace(to_char(trunc(sum(v.valor_icms_st), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+               replace(to_char(round(sum(COALESCE(v.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_red_icms,
+               ' ' cod_obs
+          FROM telva_nfe.v_item_nota_fiscal v
+         WHERE v.id_nota_fiscal = :id_nota_fiscal
+         GROUP BY v.tipo_documento, v.cst_icms, to_char(trunc(CAST(v.cfop AS numeric)), 'FM0000'), trunc(v.aliquota_icms, 2)) a
+ ORDER BY a.tipo_documento, a.cst_icms, a.cfop, a.aliq_icms

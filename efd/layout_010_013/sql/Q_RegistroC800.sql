@@ -1,0 +1,59 @@
+/* The CF-e of the period one by one, for a company of profile A. A cancelled CF-e (02 to 05)
+   keeps no date or amount (08 no amount); from layout 011 on one that the SAT annulled
+   (situation C) keeps its identification, equipment and key only. The end mark and the key
+   follow the written fields (layout 010 writes no mark). */
+SELECT /*PRG# 8819*/ 'C800' reg,
+       d.cod_mod,
+       d.cod_sit,
+       substr(CAST(d.documento AS varchar), 1, 9) num_cfe,
+       CASE WHEN d.anulada OR d.cancelada THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
+       CASE WHEN d.anulada OR d.sem_valores THEN ' '
+            ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_cfe,
+       CASE WHEN d.anulada OR d.sem_valores OR d.cod_mod = '65' THEN ' '
+            ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.anulada OR d.sem_valores OR d.cod_mod = '65' THEN ' '
+            ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       ' ' cnpj_cpf,
+       COALESCE(NULLIF(d.nr_sat, ''), ' ') nr_sat,
+       CASE WHEN d.cod_mod IN ('01', '1B', '04') THEN ' '
+            WHEN CAST(:data_inicial AS timestamp) >= TIMESTAMP '2012-04-01' OR d.emitente = 0
+            THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_cfe,
+       CASE WHEN d.anulada OR d.sem_valores THEN ' '
+            ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.anulada OR d.sem_valores THEN ' '
+            ELSE replace(to_char(trunc(d.vl_merc, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
+       CASE WHEN d.anulada OR d.sem_valores THEN ' '
+            ELSE replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
+       CASE WHEN d.anulada OR d.sem_valores THEN ' '
+            ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.anulada THEN ' ' ELSE '0' END vl_pis_st,
+       CASE WHEN d.anulada THEN ' ' ELSE '0' END vl_cofins_st,
+       '#FIM#' fim,
+       d.id_nota_fiscal
+  FROM (SELECT s.id_nota_fiscal, trim(s.modelo) cod_mod, s.cod_sit, s.documento, s.data_emissao, s.valor_total,
+               s.emitente, s.chave_acesso,
+               COALESCE(s.situacao_nfe, ' ') = 'C' AND CAST(:leiaute AS varchar) <> '010' anulada,
+               s.cod_sit IN ('02', '03', '04', '05') cancelada,
+               s.cod_sit IN ('02', '03', '04', '05', '08') sem_valores,
+               max(p.sat_numero_serie_equipamento) nr_sat,
+               CASE WHEN s.tipo_documento <> 0 THEN sum(COALESCE(s.total_item, 0))
+                    WHEN COALESCE(s.origem, ' ') IN ('FE', 'ES', 'DS') AND sum(COALESCE(s.total_item, 0)) <> s.valor_total
+                    THEN s.total_produtos ELSE s.valor_total END vl_merc,
+               sum(COALESCE(s.valor_desconto, 0)) vl_desc,
+               sum(COALESCE(s.despesas_acessorias, 0)) vl_out_da,
+               sum(COALESCE(s.valor_icms, 0)) vl_icms,
+               sum(COALESCE(s.valor_pis, 0)) vl_pis,
+               sum(COALESCE(s.valor_cofins, 0)) vl_cofins
+          FROM telva_fis.v_nota_saida_icms s
+          JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
+          LEFT JOIN telva_mat.nota_saida ns ON ns.id_nota_fiscal = s.id_nota_fiscal
+          LEFT JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
+          LEFT JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+         WHERE s.codigo_empresa = :codigo_empresa
+           AND s.data_emissao >= CAST(:data_inicial AS timestamp)
+           AND s.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND s.registro_efd = 'C800'
+           AND emp.perfil_efd = 'A'
+         GROUP BY s.id_nota_fiscal, s.modelo, s.cod_sit, s.documento, s.data_emissao, s.valor_total, s.emitente,
+                  s.chave_acesso, s.situacao_nfe, s.tipo_documento, s.origem, s.total_produtos) d
+ ORDER BY d.documento, d.id_nota_fiscal

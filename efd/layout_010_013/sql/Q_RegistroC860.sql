@@ -1,0 +1,21 @@
+/* The CF-e of the period per SAT equipment and day, for a company of profile B or C (no profile
+   is B, as 0000 writes it); the cancelled ones (02 to 05) form a group of their own, without
+   date. The day and company follow, to bind C890 with the equipment. */
+SELECT /*PRG# 8819*/ 'C860' reg, g.cod_mod, g.nr_sat, g.dt_doc, min(g.num) doc_ini, max(g.num) doc_fim,
+       g.data_emissao, g.codigo_empresa
+  FROM (SELECT DISTINCT s.id_nota_fiscal, trim(s.modelo) cod_mod,
+               COALESCE(NULLIF(p.sat_numero_serie_equipamento, ''), ' ') nr_sat,
+               CASE WHEN s.cod_sit IN ('02', '03', '04', '05') THEN ' ' ELSE to_char(s.data_emissao, 'DDMMYYYY') END dt_doc,
+               substr(CAST(s.documento AS varchar), 1, 9) num, date_trunc('day', s.data_emissao) data_emissao, s.codigo_empresa
+          FROM telva_fis.v_nota_saida_icms s
+          JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
+          LEFT JOIN telva_mat.nota_saida ns ON ns.id_nota_fiscal = s.id_nota_fiscal
+          LEFT JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
+          LEFT JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+         WHERE s.codigo_empresa = :codigo_empresa
+           AND s.data_emissao >= CAST(:data_inicial AS timestamp)
+           AND s.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND s.registro_efd = 'C800'
+           AND COALESCE(NULLIF(emp.perfil_efd, ''), 'B') IN ('B', 'C')) g
+ GROUP BY g.cod_mod, g.nr_sat, g.dt_doc, g.data_emissao, g.codigo_empresa
+ ORDER BY g.data_emissao, g.nr_sat, g.dt_doc, g.cod_mod

@@ -1,0 +1,160 @@
+// Block C of layouts 010 to 013, its last registers: utility bills with their items and
+// analytic lines, the electronic coupons by the company's profile, and the closing line.
+
+#include "tests/efd/layout_010_013/bloco_c_fixture.hpp"
+
+namespace efdtest {
+namespace {
+
+class ContasC : public BlocoC {
+protected:
+    explicit ContasC(std::string codigo = "013") : BlocoC(std::move(codigo)) {}
+
+    void conta(int id, int tipo, const std::string& set = "")
+    {
+        nota(id, tipo, "registro_efd = 'C500', modelo = '06', codigo_tipo_ligacao = 2, codigo_grupo_tensao = 3,"
+                       " cod_obs = 'OB1'" + (set.empty() ? "" : ", " + set));
+        item(id, 1, "cfop = '" + std::string(tipo == 1 ? "5253" : "1253") + "', valor_pis = 0.65, valor_cofins = 3");
+    }
+
+    void perfil(const std::string& perfil) { exec("UPDATE telva_fis.empresa SET perfil_efd = '" + perfil + "'"); }
+
+    // A CF-e of SAT equipment 9 (serial 900123456) or of none.
+    void cfe(int id, int numero, const std::string& set = "", bool comEquipamento = true)
+    {
+        nota(id, 1, "registro_efd = 'C800', modelo = '59', documento = " + std::to_string(numero)
+                        + (set.empty() ? "" : ", " + set));
+        item(id, 1, "cfop = '5102', valor_pis = 0.65, valor_cofins = 3");
+        if (comEquipamento) {
+            exec("INSERT INTO telva_pdv.cupom VALUES (" + std::to_string(id) + ", 9)");
+            exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, id_nota_fiscal, codigo_empresa, id_cupom) VALUES ("
+                 + std::to_string(id) + ", " + std::to_string(id) + ", 1, " + std::to_string(id) + ")");
+        }
+    }
+
+    void equipamentoSat()
+    {
+        exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, sat_numero_serie_equipamento)"
+             " VALUES (9, 1, '9', '900123456')");
+    }
+};
+
+TEST_F(ContasC, UtilityBillsWithTheirItemsAndAnalyticLines)
+{
+    perfil("A");
+    conta(501, 0);
+    item(501, 2, "cfop = '1253', geraregistroitem = 0, total_item = 20.555, base_calculo_icms = 20");
+    // Cancelled: its identification and issue date, and still its items and analytic lines.
+    conta(502, 0, "cod_sit = '02'");
+    conta(503, 0, "valor_total = 0");
+    conta(504, 0, "data_saida_entrada = NULL");
+    conta(505, 1);
+
+    gera();
+
+    esperaGuia();
+    const auto contas = withCode(linhas(), "C500");
+    ASSERT_EQ(contas.size(), 3u);
+    EXPECT_EQ(contas[0].fields,
+              (Strings{"C500", "0", "1", "70", "06", "00", "1", "", "", "501", "10012019", "10012019", "100,00", "0,00",
+                       "100,00", "0", "0", "0,00", "120,00", "24,00", "0", "0", "OB1", "0,65", "3,00", "2", "03"}));
+    EXPECT_EQ(contas[1].fields,
+              (Strings{"C500", "0", "1", "", "06", "02", "1", "", "", "502", "10012019", "", "", "", "", "", "", "", "", "",
+                       "", "", "", "", "", "2", "03"}));
+    EXPECT_EQ(contas[2].field(2), "1");
+    EXPECT_EQ(codigosEntre("C001", "C990"),
+              (Strings{"C500", "C510", "C590", "C500", "C510", "C590", "C500", "C510", "C590"}));
+    EXPECT_EQ(withCode(linhas(), "C510")[0].fields,
+              (Strings{"C510", "1", "601", "", "2,000", "CX", "100,00", "0,00", "000", "1253", "100,00", "12,00",
+                       "12,00", "0,00", "0,00", "0,00", "0", "70", "0,65", "3,00", ""}));
+    // The item that asks for no line still counts in the analytic line.
+    EXPECT_EQ(withCode(linhas(), "C590")[0].fields,
+              (Strings{"C590", "000", "1253", "12,00", "120,56", "120,00", "24,00", "0,00", "0,00", "0,00", ""}));
+}
+
+TEST_F(ContasC, ExitBillsOfACompanyOfProfileBAreNotWritten)
+{
+    perfil("B");
+    conta(505, 1);
+
+    gera();
+
+    EXPECT_TRUE(withCode(linhas(), "C500").empty());
+    EXPECT_EQ(linha("C001").field(2), "1");
+    EXPECT_EQ(linha("C990").field(2), "2");
+}
+
+TEST_F(ContasC, CouponsOfProfileAOneByOne)
+{
+    perfil("A");
+    equipamentoSat();
+    cfe(801, 11);
+    cfe(802, 12, "situacao_nfe = 'C', cod_sit = '00'");
+    cfe(803, 13, "cod_sit = '08'");
+
+    gera();
+
+    esperaGuia();
+    const auto cupons = withCode(linhas(), "C800");
+    ASSERT_EQ(cupons.size(), 3u);
+    EXPECT_EQ(cupons[0].fields,
+              (Strings{"C800", "59", "00", "11", "10012019", "100,00", "0,65", "3,00", "", "900123456",
+                       "50190111222333000181550010000000011000000019", "0,00", "100,00", "0,00", "12,00", "0", "0"}));
+    // Annulled by the SAT: its identification, equipment and key only.
+    EXPECT_EQ(cupons[1].fields,
+              (Strings{"C800", "59", "00", "12", "", "", "", "", "", "900123456",
+                       "50190111222333000181550010000000011000000019", "", "", "", "", "", ""}));
+    EXPECT_EQ(cupons[2].fields,
+              (Strings{"C800", "59", "08", "13", "10012019", "", "", "", "", "900123456",
+                       "50190111222333000181550010000000011000000019", "", "", "", "", "0", "0"}));
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C800", "C850", "C800", "C850", "C800", "C850"}));
+    EXPECT_EQ(withCode(linhas(), "C850")[0].fields,
+              (Strings{"C850", "000", "5102", "12,00", "100,00", "100,00", "12,00", ""}));
+    EXPECT_TRUE(withCode(linhas(), "C860").empty());
+}
+
+TEST_F(ContasC, CouponsOfProfileBPerEquipmentAndDay)
+{
+    perfil("B");
+    equipamentoSat();
+    cfe(801, 11);
+    cfe(802, 12);
+    cfe(803, 13, "cod_sit = '02'");
+    cfe(804, 14, "", false);
+
+    gera();
+
+    esperaGuia();
+    EXPECT_TRUE(withCode(linhas(), "C800").empty());
+    // The cancelled coupon forms a group of its own; both groups of the equipment are followed by
+    // the same analytic lines of the day; the coupon without equipment has none.
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C860", "C860", "C890", "C860", "C890"}));
+    const auto grupos = withCode(linhas(), "C860");
+    EXPECT_EQ(grupos[0].fields, (Strings{"C860", "59", "", "10012019", "14", "14"}));
+    EXPECT_EQ(grupos[1].fields, (Strings{"C860", "59", "900123456", "", "13", "13"}));
+    EXPECT_EQ(grupos[2].fields, (Strings{"C860", "59", "900123456", "10012019", "11", "12"}));
+    EXPECT_EQ(withCode(linhas(), "C890")[0].fields,
+              (Strings{"C890", "000", "5102", "12,00", "300,00", "300,00", "36,00", ""}));
+}
+
+class ContasC010 : public ContasC {
+protected:
+    ContasC010() : ContasC("010") {}
+};
+
+TEST_F(ContasC010, ACouponAnnulledByTheSatKeepsItsValues)
+{
+    perfil("A");
+    equipamentoSat();
+    cfe(802, 12, "situacao_nfe = 'C', cod_sit = '00'");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(linha("C800").fields,
+              (Strings{"C800", "59", "00", "12", "10012016", "100,00", "0,65", "3,00", "", "900123456",
+                       "50190111222333000181550010000000011000000019", "0,00", "100,00", "0,00", "12,00", "0", "0"}));
+}
+
+}
+}
