@@ -6,8 +6,6 @@
 
 #include "tests/efd/engine/efd_guide_check.hpp"
 
-#include <algorithm>
-
 namespace efdtest {
 namespace {
 
