@@ -49,7 +49,7 @@ constexpr auto Exercicio = std::to_array<Node>({
 constexpr auto Registro0000 = std::to_array<Node>({
     // Block 0.
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = Keep::FirstRow,
-     .keepColumns = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo"},
+     .keepColumns = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo ind_ativ"},
 });
 
 constexpr auto Bloco0AteParticipantes = std::to_array<Node>({

@@ -5,8 +5,13 @@
 
 #include "efd/engine/hooks.hpp"
 
+#include <initializer_list>
+
 namespace efd::layout018 {
 
 void addGatesBlocoD(engine::Hooks& hooks);
+
+// A gate open when the COD_MOD of the current D100 row is one of the models (exact text).
+engine::Gate modelosDoTransporte(std::initializer_list<const char*> codigos);
 
 }

@@ -1,0 +1,36 @@
+/* The analytical summary of a transport document, issued or received (void situations left out),
+   per ICMS situation (the last two digits of the CST after a 0; 040 without a CST), CFOP and
+   rate; the base counts 0 for the exempt and other situations (040, 090). */
+WITH itens AS (
+  SELECT v.cst_icms, v.cfop, v.aliquota_icms, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
+         v.valor_reducao_base_calculo
+    FROM telva_fis.v_nota_saida_icms v
+   WHERE v.id_nota_fiscal = :id_nota_fiscal AND v.cod_sit NOT IN ('02', '03', '04', '05')
+  UNION ALL
+  SELECT v.cst_icms, v.cfop, v.aliquota_icms, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
+         v.valor_reducao_base_calculo
+    FROM telva_fis.v_nota_entrada_icms v
+   WHERE v.id_nota_fiscal = :id_nota_fiscal AND v.cod_sit NOT IN ('02', '03', '04', '05')
+),
+t AS (
+  SELECT CASE WHEN NULLIF(trim(i.cst_icms), '') IS NULL THEN '040'
+              ELSE '0' || to_char(CAST(substr(lpad(trim(i.cst_icms), 3, '0'), 2, 2) AS integer), 'FM00') END cst,
+         COALESCE(CAST(trunc(CAST(NULLIF(trim(i.cfop), '') AS numeric)) AS varchar), ' ') cfop,
+         replace(to_char(round(COALESCE(i.aliquota_icms, 0), 2), 'FM99990.00'), '.', ',') aliq,
+         i.valor_contabil, i.base_calculo_icms, i.valor_icms, i.valor_reducao_base_calculo
+    FROM itens i
+)
+SELECT /*PRG# 8819*/ 'D190' reg,
+       t.cst cst_icms,
+       t.cfop,
+       t.aliq aliq_icms,
+       replace(to_char(round(sum(COALESCE(t.valor_contabil, 0)), 2), 'FM999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(round(sum(CASE WHEN t.cst IN ('040', '090') THEN 0 ELSE COALESCE(t.base_calculo_icms, 0) END), 2),
+                       'FM999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(round(sum(COALESCE(t.valor_icms, 0)), 2), 'FM999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(round(sum(COALESCE(t.valor_reducao_base_calculo, 0)), 2), 'FM999999999999990.00'), '.', ',')
+         vl_red_bc,
+       ' ' cod_obs
+  FROM t
+ GROUP BY t.cst, t.cfop, t.aliq
+ ORDER BY 2, 3, 4

@@ -1,0 +1,30 @@
+/* The items of an issued service document, neither cancelled nor denied, that generate an item
+   line, with the classification of their material (through the product's main row). */
+SELECT /*PRG# 8819*/ 'D510' reg,
+       row_number() OVER (ORDER BY v.numero_item, v.id_item_nota) num_item,
+       v.codigo_produto cod_item,
+       c.codigo_classificacao cod_class,
+       replace(to_char(trunc(v.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       trim(v.unidade_medida) unid,
+       replace(to_char(round(v.total_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(trunc(COALESCE(v.valor_desconto, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       to_char(CAST(NULLIF(trim(v.cst_icms), '') AS integer), 'FM000') cst_icms,
+       to_char(trunc(CAST(NULLIF(trim(v.cfop), '') AS numeric)), 'FM0000') cfop,
+       replace(to_char(trunc(COALESCE(v.base_calculo_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(v.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(trunc(COALESCE(v.valor_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(COALESCE(v.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(COALESCE(v.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       '0' ind_rec,
+       CAST(v.id_entidade AS varchar) cod_part,
+       replace(to_char(trunc(COALESCE(v.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       replace(to_char(trunc(COALESCE(v.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
+       ' ' cod_cta,
+       v.id_item_nota
+  FROM telva_fis.v_nota_saida_icms v
+  LEFT JOIN telva_ven.produto p ON p.codigo_produto = v.codigo_produto AND COALESCE(p.principal, 1) = 1
+  -- This database keeps the classification by material.
+  LEFT JOIN telva_fis.classificacao_item_nfe c ON c.codigo_material = p.codigo_material
+ WHERE v.id_nota_fiscal = :id_nota_fiscal
+   AND COALESCE(v.situacao_nfe, ' ') NOT IN ('C', 'G') AND v.geraregistroitem = 1
+ ORDER BY v.numero_item, v.id_item_nota

@@ -1,0 +1,72 @@
+/* The DIFAL ("D" rows) and FCP ("F" rows) totals of the state, the adjustment entries summed with
+   the reversals; the totals of the operations take every row. A state without rows of the
+   settlement has the line without movement: IND_MOV_FCP_DIFAL 0 and every amount zero. */
+WITH r AS (
+  SELECT d.*,
+         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
+                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'D' AND h.estorno = 0), 0)
+         + COALESCE(d.estorno_credito, 0) outros_debitos,
+         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
+                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'C' AND h.estorno = 0), 0)
+         + COALESCE(d.estorno_debito, 0) outros_creditos
+    FROM telva_fis.apuracao_difal d
+    JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = d.id_apuracao_icms
+    JOIN telva_fis.empresa e ON e.codigo_empresa = a.codigo_empresa
+   WHERE d.id_apuracao_icms = :id_apuracao_icms AND d.uf = :uf
+),
+s AS (
+  SELECT '1' ind_mov,
+         sum(CASE WHEN origem = 'D' THEN COALESCE(saldo_credor_periodo_anterior, 0) ELSE 0 END) sld_cred_ant_difal,
+         sum(COALESCE(valor_saida_difal, 0)) tot_debitos_difal,
+         sum(CASE WHEN origem = 'D' THEN outros_debitos ELSE 0 END) out_deb_difal,
+         sum(COALESCE(valor_entrada_difal, 0)) tot_creditos_difal,
+         sum(CASE WHEN origem = 'D' THEN outros_creditos ELSE 0 END) out_cred_difal,
+         sum(CASE WHEN origem = 'D' THEN COALESCE(saldo_devedor, 0) ELSE 0 END) sld_dev_ant_difal,
+         sum(CASE WHEN origem = 'D' THEN COALESCE(deducao, 0) ELSE 0 END) deducoes_difal,
+         sum(CASE WHEN origem = 'D' THEN COALESCE(imposto_recolher, 0) ELSE 0 END) recol_difal,
+         sum(CASE WHEN origem = 'D' THEN COALESCE(saldo_credor_transportar, 0) ELSE 0 END) sld_cred_transportar_difal,
+         sum(CASE WHEN origem = 'F' THEN COALESCE(saldo_credor_periodo_anterior, 0) ELSE 0 END) sld_cred_ant_fcp,
+         sum(COALESCE(valor_saida_fcp, 0)) tot_deb_fcp,
+         sum(CASE WHEN origem = 'F' THEN outros_debitos ELSE 0 END) out_deb_fcp,
+         sum(COALESCE(valor_entrada_fcp, 0)) tot_cred_fcp,
+         sum(CASE WHEN origem = 'F' THEN outros_creditos ELSE 0 END) out_cred_fcp,
+         sum(CASE WHEN origem = 'F' THEN COALESCE(saldo_devedor, 0) ELSE 0 END) sld_dev_ant_fcp,
+         sum(CASE WHEN origem = 'F' THEN COALESCE(deducao, 0) ELSE 0 END) deducoes_fcp,
+         sum(CASE WHEN origem = 'F' THEN COALESCE(imposto_recolher, 0) ELSE 0 END) recol_fcp,
+         sum(CASE WHEN origem = 'F' THEN COALESCE(saldo_credor_transportar, 0) ELSE 0 END) sld_cred_transportar_fcp,
+         CAST(:id_apuracao_icms AS numeric) id_apuracao_icms
+    FROM r
+  HAVING count(*) > 0
+  UNION ALL
+  SELECT '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+   WHERE NOT EXISTS (SELECT 1 FROM r)
+)
+SELECT /*PRG# 8819*/ 'E310' reg,
+       s.ind_mov ind_mov_fcp_difal,
+       replace(to_char(trunc(s.sld_cred_ant_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_difal,
+       replace(to_char(trunc(s.tot_debitos_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_debitos_difal,
+       replace(to_char(trunc(s.out_deb_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_difal,
+       replace(to_char(trunc(s.tot_creditos_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_creditos_difal,
+       replace(to_char(trunc(s.out_cred_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_difal,
+       replace(to_char(trunc(s.sld_dev_ant_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_difal,
+       replace(to_char(trunc(s.deducoes_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_difal,
+       replace(to_char(trunc(s.recol_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_recol_difal,
+       replace(to_char(trunc(s.sld_cred_transportar_difal, 2), 'FM9999999999999990.00'), '.', ',')
+         vl_sld_cred_transportar_difal,
+       '0' deb_esp_difal,
+       replace(to_char(trunc(s.sld_cred_ant_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_fcp,
+       replace(to_char(trunc(s.tot_deb_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_deb_fcp,
+       replace(to_char(trunc(s.out_deb_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_fcp,
+       replace(to_char(trunc(s.tot_cred_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_cred_fcp,
+       replace(to_char(trunc(s.out_cred_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_fcp,
+       replace(to_char(trunc(s.sld_dev_ant_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_fcp,
+       replace(to_char(trunc(s.deducoes_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_fcp,
+       replace(to_char(trunc(s.recol_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_recol_fcp,
+       replace(to_char(trunc(s.sld_cred_transportar_fcp, 2), 'FM9999999999999990.00'), '.', ',')
+         vl_sld_cred_transportar_fcp,
+       '0' deb_esp_fcp,
+       s.id_apuracao_icms,
+       CAST(:uf AS varchar) uf
+  FROM s

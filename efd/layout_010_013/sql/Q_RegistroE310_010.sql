@@ -1,0 +1,43 @@
+/* Layout 010: the DIFAL totals of one DIFAL or FCP row (its key from E300), the adjustment
+   entries summed with the reversals; without a row (the company's state line) the line without
+   movement, every amount zero. */
+WITH r AS (
+  SELECT d.*,
+         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
+                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'D' AND h.estorno = 0), 0)
+         + COALESCE(d.estorno_credito, 0) outros_debitos,
+         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
+                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'C' AND h.estorno = 0), 0)
+         + COALESCE(d.estorno_debito, 0) outros_creditos
+    FROM telva_fis.apuracao_difal d
+   WHERE d.id_apuracao_difal = COALESCE(CAST(:id_apuracao_difal AS numeric), 0)
+),
+s AS (
+  SELECT '1' ind_mov, COALESCE(saldo_credor_periodo_anterior, 0) sld_cred_ant, COALESCE(valor_saida_difal, 0) tot_debitos,
+         outros_debitos out_deb, COALESCE(valor_saida_fcp, 0) tot_deb_fcp, COALESCE(valor_entrada_difal, 0) tot_creditos,
+         COALESCE(valor_entrada_fcp, 0) tot_cred_fcp, outros_creditos out_cred, COALESCE(saldo_devedor, 0) sld_dev_ant,
+         COALESCE(deducao, 0) deducoes, COALESCE(imposto_recolher, 0) recol,
+         COALESCE(saldo_credor_transportar, 0) sld_cred_transportar
+    FROM r
+  UNION ALL
+  SELECT '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+   WHERE NOT EXISTS (SELECT 1 FROM r)
+)
+SELECT /*PRG# 8819*/ 'E310' reg,
+       s.ind_mov ind_mov_difal,
+       replace(to_char(trunc(s.sld_cred_ant, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_difal,
+       replace(to_char(trunc(s.tot_debitos, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_debitos_difal,
+       replace(to_char(trunc(s.out_deb, 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_difal,
+       replace(to_char(trunc(s.tot_deb_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_deb_fcp,
+       replace(to_char(trunc(s.tot_creditos, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_creditos_difal,
+       replace(to_char(trunc(s.tot_cred_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_cred_fcp,
+       replace(to_char(trunc(s.out_cred, 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_difal,
+       replace(to_char(trunc(s.sld_dev_ant, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_difal,
+       replace(to_char(trunc(s.deducoes, 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_difal,
+       replace(to_char(trunc(s.recol, 2), 'FM9999999999999990.00'), '.', ',') vl_recol,
+       replace(to_char(trunc(s.sld_cred_transportar, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_transportar,
+       '0' deb_esp_difal,
+       COALESCE(CAST(:id_apuracao_difal AS numeric), 0) id_apuracao_difal
+  FROM s
