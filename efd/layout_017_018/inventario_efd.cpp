@@ -7,6 +7,8 @@
 #include "platform/db/transaction.hpp"
 #include "platform/db/variant.hpp"
 
+#include <optional>
+
 namespace efd {
 
 namespace {
@@ -50,7 +52,11 @@ std::string sqlInventario(const char* name)
 int gravaInventario(db::Database& database, const ParametrosInventario& parametros, OpcaoInclusao opcao)
 {
     db::Transaction transaction(database);
-    db::Statement apaga(database, sqlInventario("Q_ApagaInventarioEFD"));
+    // A layout whose folder has its own delete keeps its own scope of what a new load replaces.
+    std::optional<std::string> apagaProprio;
+    if (!parametros.prefixoOrigem.empty())
+        apagaProprio = engine::SqlSource::resources(parametros.prefixoOrigem).find("Q_ApagaInventarioEFD");
+    db::Statement apaga(database, apagaProprio ? *apagaProprio : sqlInventario("Q_ApagaInventarioEFD"));
     bind(apaga.params(), parametros);
     apaga.execute();
     int gravados = 0;
