@@ -8,6 +8,7 @@
 #include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace efdtest {
@@ -71,6 +72,17 @@ TEST_P(BlocoH, TheComputedInventoryFollowsTheGuide)
     EXPECT_NE(std::find(itens.begin(), itens.end(), "M501"), itens.end());
     const Strings unidades = campos("0190", 2);
     EXPECT_NE(std::find(unidades.begin(), unidades.end(), "KG"), unidades.end());
+}
+
+TEST_P(BlocoH, TheChosenAccountIsReportedOnEveryItem)
+{
+    efd::TF_ExportacaoEFD010_013& window = comBlocoH();
+    window.vconta_contabil = db::Variant(900);
+    window.DBEdtConta->setText("1234");
+    gera();
+
+    for (const EfdLine& line : withCode(linhas(), "H010"))
+        EXPECT_EQ(line.field(10), "1234");
 }
 
 TEST_P(BlocoH, AnInventoryWithoutValueOpensNoMovement)

@@ -156,7 +156,50 @@ TEST_P(BlocoK, TheOptionsChooseTheRegisters)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, BlocoK, testing::Values("010", "012", "013"),
+TEST_P(BlocoK, DeboningSplitsTheProductionOverItsCutsLeftoversApart)
+{
+    // The biscuit is a raw cut of the dough's group, and its material may stand for "SUB1" in the
+    // dough's sheet; a leftover weighing takes no share.
+    exec("INSERT INTO telva_pcp.grupo_materia_prima VALUES ('601', 1), ('602', 1)");
+    exec("INSERT INTO telva_pcp.ficha_tecnica_item_sub VALUES ('602', 601, 'SUB1')");
+    exec("INSERT INTO telva_pec.pesagem_desossa VALUES (1, 1, '601', '" + dia(10) + "', 60, 0),"
+         " (2, 1, '601', '" + dia(12) + "', 40, 0), (3, 1, '601', '" + dia(14) + "', 99, 1)");
+
+    gera();
+
+    const auto k235 = withCode(linhas(), "K235");
+    ASSERT_EQ(k235.size(), 2u);
+    EXPECT_EQ(k235[0].fields, (Strings{"K235", "1201" + std::to_string(anoDe(leiaute)), "601", "100,000", "SUB1"}));
+    EXPECT_EQ(k235[1].field(3), "M501");
+}
+
+TEST_P(BlocoK, ReclassificationsHaveTheKindsAndWidthOfTheLayout)
+{
+    // Cattle raw material turned into another material under one price batch, of every layout;
+    // a product transformation, only of 013.
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, codigo_tipo_item,"
+         " id_classificacao_fiscal) VALUES (503, 'CARNE', 'M', 'KG', 1, 1)");
+    exec("INSERT INTO telva_mat.conta_corrente_estoque (sequencial_conta_corrente, codigo_material, codigo_almoxarifado,"
+         " operacao, quantidade, data_saldo, id_acerto, id_lote_abate_preco) VALUES"
+         " (1, 501, 1, 'S', 10, '" + dia(8) + "', 1, 1), (2, 503, 1, 'E', 10, '" + dia(8) + "', 1, 1)");
+    exec("INSERT INTO telva_pcp.transformacao_produto VALUES (1, 1, '601', '602', '" + dia(9) + "', 4)");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    const auto k220 = withCode(linhas(), "K220");
+    ASSERT_EQ(k220.size(), leiaute == "013" ? 2u : 1u);
+    if (leiaute >= std::string("012"))
+        EXPECT_EQ(k220[0].fields, (Strings{"K220", "0801" + std::to_string(anoDe(leiaute)), "M501", "M503", "10,000",
+                                           "10,000"}));
+    else
+        EXPECT_EQ(k220[0].fields, (Strings{"K220", "0801" + std::to_string(anoDe(leiaute)), "M501", "M503", "10,000"}));
+    if (leiaute == "013")
+        EXPECT_EQ(k220[1].field(3), "601");
+    EXPECT_TRUE(listado("M503"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BlocoK, testing::Values("010", "011", "012", "013"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string("L") + info.param; });
 
 }
