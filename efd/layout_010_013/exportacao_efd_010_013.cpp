@@ -5,6 +5,10 @@
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
 #include "platform/ui/abort.hpp"
+#include "efd/engine/sql_source.hpp"
+#include "shell/data_base.hpp"
+
+#include <QCheckBox>
 
 namespace efd {
 
@@ -17,6 +21,35 @@ TF_ExportacaoEFD010_013::TF_ExportacaoEFD010_013(QWidget* AOwner, const QString&
                              dataFinal, caminhoArquivo, contaContabil),
       m_leiaute(std::move(leiaute))
 {
+    // The stored inventory of these layouts is read from their own source, and a new load
+    // replaces every base date of the period.
+    prefixoSqlInventario = layout010_013::SqlPrefix;
+    leiauteInventario = m_leiaute;
+}
+
+void TF_ExportacaoEFD010_013::CheckBox2Click()
+{
+    if (m_leiaute == "010" && CheckBox2->isChecked())
+        cxdDataBase->setData(v_DataFinal);
+    TF_ExportacaoEFDOpcoes::CheckBox2Click();
+}
+
+void TF_ExportacaoEFD010_013::cxdDataBaseExit()
+{
+    if (m_leiaute != "010")
+        TF_ExportacaoEFDOpcoes::cxdDataBaseExit();
+}
+
+bool TF_ExportacaoEFD010_013::edicaoRecusada() const
+{
+    if (m_leiaute != "010")
+        return TF_ExportacaoEFDOpcoes::edicaoRecusada();
+    shell::ConsultaDataBase query(engine::SqlSource::resources(layout010_013::SqlPrefix).text("Q_GeraBlocoK"));
+    query.paramByName("id_apuracao_icms").setAsInteger(v_idApuracaoIcms);
+    query.paramByName("codigo_empresa").setAsInteger(v_CodigoEmpresa);
+    query.open();
+    return !query.isEmpty() && !query.fieldByName("gera_bloco_k").isNull()
+           && query.fieldByName("gera_bloco_k").asLargeInt() == 1;
 }
 
 void TF_ExportacaoEFD010_013::B_ImprimeClick(QObject* Sender)

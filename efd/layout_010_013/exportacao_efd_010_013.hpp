@@ -33,11 +33,20 @@ public:
 
     const std::string& leiaute() const { return m_leiaute; }
 
+    // Layout 010: ticking block H always takes the period's end as the base date, and leaving the
+    // base date changes nothing (its lock does not depend on it).
+    void CheckBox2Click() override;
+    void cxdDataBaseExit() override;
+
 protected:
     TF_ExportacaoEFD010_013(QWidget* AOwner, const QString& formName, const QString& caption, std::string leiaute,
                             int CodigoEmpresa, int IdApuracao, int geraBloco1010, const db::DateTime& dataInicial,
                             const db::DateTime& dataFinal, const QString& caminhoArquivo,
                             const db::Variant& contaContabil);
+
+    // Layout 010 locks the stored inventory when the settlement generates block K; the others
+    // from the company's block K validity date on.
+    bool edicaoRecusada() const override;
 
 private:
     std::string m_leiaute;

@@ -2,6 +2,8 @@
 
 namespace efd::layout010_013 {
 
+// The inventory pass ("InventarioItem"), its gates ("BlocoH", "InventarioComValor") and the
+// hand-built H005 line are layout 018's: they do here what this block asks.
 void addHooksBlocoH(engine::Hooks&)
 {
 }

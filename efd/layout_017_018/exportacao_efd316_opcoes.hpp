@@ -124,8 +124,9 @@ public:
 
     // --- handlers --------------------------------------------------------------------------
     void FormShow() override;
-    void CheckBox2Click();
-    void cxdDataBaseExit();
+    // A layout may set the base date its own way, or not react to leaving it.
+    virtual void CheckBox2Click();
+    virtual void cxdDataBaseExit();
     void chkRegistroH010Click();
     void b_conta_contabilClick();
     void DBEdtContaKeyDown(int Key);

@@ -68,6 +68,11 @@ int gravaInventario(db::Database& database, const ParametrosInventario& parametr
 {
     db::Transaction transaction(database);
     db::Statement apaga(database, sqlApaga(parametros));
+    // A layout whose folder has its own delete keeps its own scope of what a new load replaces.
+    std::optional<std::string> apagaProprio;
+    if (!parametros.prefixoOrigem.empty())
+        apagaProprio = engine::SqlSource::resources(parametros.prefixoOrigem).find("Q_ApagaInventarioEFD");
+    db::Statement apaga(database, apagaProprio ? *apagaProprio : sqlInventario("Q_ApagaInventarioEFD"));
     bind(apaga.params(), parametros);
     apaga.execute();
     int gravados = 0;

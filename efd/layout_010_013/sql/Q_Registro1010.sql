@@ -1,0 +1,17 @@
+/* The register of obligations: exports, values added, card sales and contingency forms from what
+   the queries of the block found; every other indicator "N". Layout 013 has the three indicators
+   of 2019 (IND_GIAF1 to IND_GIAF4 as this layout spells them); the earlier layouts ten fields. */
+SELECT /*PRG# 8819*/ '1010' reg,
+       CAST(:ind_exp AS varchar) ind_exp,
+       'N' ind_ccrf,
+       'N' ind_comb,
+       'N' ind_usina,
+       CAST(:ind_va AS varchar) ind_va,
+       'N' ind_ee,
+       CAST(:ind_cart AS varchar) ind_cart,
+       CAST(:ind_form AS varchar) ind_form,
+       'N' ind_giaf1,
+       'N' ind_giaf2,
+       'N' ind_giaf3,
+       'N' ind_giaf4
+  FROM dual

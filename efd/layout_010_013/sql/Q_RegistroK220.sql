@@ -1,0 +1,123 @@
+/* Reclassifications of the period between two different items, from every kind of movement that
+   turns one item into another, each kept to the company; per day, origin and destination. Layout
+   013 takes the product transformations too; 011 and 012 the reclassification orders but not the
+   transformations; 010 neither. TIPO_MATERIAL 'M' marks a movement of materials without product (CODIGO_MATERIAL_*
+   the material codes), 'P' one of products (CODIGO_MATERIAL_* the product codes); the units are
+   those 0200 lists for each item. */
+WITH gado AS (
+  -- The stock ledger of the cattle settlements of the period, per slaughter price batch, day,
+  -- direction and material.
+  SELECT cc.id_lote_abate_preco, CAST(cc.data_saldo AS date) dia, cc.operacao, cc.codigo_material,
+         sum(cc.quantidade) quantidade
+    FROM telva_mat.conta_corrente_estoque cc
+    JOIN telva_mat.almoxarifado a ON a.codigo_almoxarifado = cc.codigo_almoxarifado
+   WHERE cc.id_acerto IS NOT NULL AND cc.id_lote_abate_preco IS NOT NULL
+     AND a.codigo_empresa = :codigo_empresa
+     AND cc.data_saldo >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND cc.data_saldo < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+   GROUP BY cc.id_lote_abate_preco, CAST(cc.data_saldo AS date), cc.operacao, cc.codigo_material
+),
+movimentos AS (
+  -- Product transformations closed in the period.
+  SELECT CAST(t.data_fechamento AS date) dia, 'P' tipo_material, t.produto_origem item_ori,
+         t.produto_destino item_dest, t.peso quantidade
+    FROM telva_pcp.transformacao_produto t
+   WHERE t.codigo_empresa = :codigo_empresa
+     AND CAST(:leiaute AS varchar) >= '013'
+     AND t.data_fechamento >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND t.data_fechamento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+  UNION ALL
+  -- Composite items of entry invoices of the period: the item's product enters stock as the
+  -- products of its components, in the quantities the stock ledger took in.
+  SELECT CAST(n.data_entrada AS date), 'P', mi.codigo_produto, c.codigo_produto, cc.quantidade
+    FROM telva_mat.nota_entrada n
+    JOIN telva_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
+    JOIN telva_mat.material mi ON mi.codigo_material = i.codigo_material AND mi.tipo_material = 'P'
+    JOIN telva_mat.item_entrada_composto c ON c.sequencial_item_entrada = i.sequencial_item_entrada
+    JOIN telva_mat.conta_corrente_estoque cc ON cc.id_item_entrada_composto = c.id_item_entrada_composto
+                                            AND cc.operacao = 'E'
+   WHERE n.codigo_empresa = :codigo_empresa
+     AND n.data_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND n.data_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+  UNION ALL
+  -- Cattle raw material: per slaughter price batch and day, each material leaving stock under a
+  -- cattle settlement turns into each material entering it, in the entered quantities.
+  SELECT e.dia, 'M', CAST(s.codigo_material AS varchar), CAST(e.codigo_material AS varchar), e.quantidade
+    FROM gado s
+    JOIN gado e
+      ON e.id_lote_abate_preco = s.id_lote_abate_preco AND e.dia = s.dia
+   WHERE s.operacao = 'S' AND e.operacao = 'E'
+  UNION ALL
+  -- Shipped products: an order item whose product entered stock in the period was shipped from
+  -- batches of other products; each batch's product turns into the entered one, by its weight.
+  SELECT mv.dia, 'P', b.codigo_produto, mv.codigo_produto, b.peso
+    FROM (SELECT DISTINCT cc.sequencial_item_pedido, CAST(cc.data_saldo AS date) dia,
+                 COALESCE(cc.codigo_produto, m.codigo_produto) codigo_produto
+            FROM telva_mat.conta_corrente_estoque cc
+            JOIN telva_mat.almoxarifado a ON a.codigo_almoxarifado = cc.codigo_almoxarifado
+            JOIN telva_mat.material m ON m.codigo_material = cc.codigo_material
+           WHERE cc.sequencial_item_pedido IS NOT NULL AND cc.operacao = 'E'
+             AND a.codigo_empresa = :codigo_empresa
+             AND cc.data_saldo >= date_trunc('day', CAST(:data_inicial AS timestamp))
+             AND cc.data_saldo < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day') mv
+    JOIN telva_ven.item_pedido_lote b ON b.sequencial_item_pedido = mv.sequencial_item_pedido
+  UNION ALL
+  -- Reclassification orders scheduled in the period on the file's lines: the product of each of
+  -- their production orders turns into each of their items, by the weight of the item's batches.
+  SELECT CAST(t.data_programacao AS date), 'P', o.codigo_produto, i.codigo_produto, b.peso
+    FROM telva_pcp.tabela_pcp t
+    JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
+    JOIN (SELECT DISTINCT o.id_tabela_pcp, o.codigo_produto FROM telva_pcp.ordem_producao o) o
+      ON o.id_tabela_pcp = t.id_tabela_pcp
+    JOIN (SELECT DISTINCT i.id_tabela_pcp, i.codigo_produto FROM telva_pcp.item_tabela_pcp i) i
+      ON i.id_tabela_pcp = t.id_tabela_pcp
+    JOIN (SELECT b.id_tabela_pcp, b.codigo_produto, sum(b.peso) peso
+            FROM telva_pcp.lote_entrada b GROUP BY b.id_tabela_pcp, b.codigo_produto) b
+      ON b.id_tabela_pcp = t.id_tabela_pcp AND b.codigo_produto = i.codigo_produto
+   WHERE t.operacao = 'C' AND t.situacao <> 'C'
+     AND CAST(:leiaute AS varchar) >= '011'
+     AND l.codigo_empresa = :codigo_empresa
+     AND t.data_programacao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND t.data_programacao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+),
+reclassificacoes AS (
+  SELECT r.dia, r.tipo_material, r.item_ori, r.item_dest, sum(r.quantidade) quantidade
+    FROM movimentos r
+   WHERE r.item_ori <> r.item_dest
+   GROUP BY r.dia, r.tipo_material, r.item_ori, r.item_dest
+),
+itens AS (
+  -- Each side's item code and unit as 0200 lists them, and its material's EFD item type (the
+  -- origin's material is required, as for every item of block K).
+  SELECT r.*,
+         CASE WHEN r.tipo_material = 'M' THEN telva_fis.efd_codigo_item(mo.codigo_material, NULL)
+              ELSE r.item_ori END cod_item_ori,
+         CASE WHEN r.tipo_material = 'M' THEN telva_fis.efd_codigo_item(md.codigo_material, NULL)
+              ELSE r.item_dest END cod_item_dest,
+         COALESCE(mo.unidade_medida, po.unidade_medida) unid_ori,
+         COALESCE(md.unidade_medida, pd.unidade_medida) unid_dest,
+         -- a destination product without material is typed as 0200 types it
+         tio.codigo_tipo_efd tipo_ori,
+         COALESCE(NULLIF(tid.codigo_tipo_efd, ''), CASE WHEN r.tipo_material = 'P' THEN '04' END) tipo_dest
+    FROM reclassificacoes r
+    LEFT JOIN telva_ven.produto po ON r.tipo_material = 'P' AND po.codigo_produto = r.item_ori
+    LEFT JOIN telva_ven.produto pd ON r.tipo_material = 'P' AND pd.codigo_produto = r.item_dest
+    JOIN telva_mat.material mo
+      ON mo.codigo_material = CASE WHEN r.tipo_material = 'M' THEN CAST(r.item_ori AS numeric) ELSE po.codigo_material END
+    LEFT JOIN telva_mat.material md
+      ON md.codigo_material = CASE WHEN r.tipo_material = 'M' THEN CAST(r.item_dest AS numeric) ELSE pd.codigo_material END
+    JOIN telva_mat.tipo_item tio ON tio.codigo_tipo_item = mo.codigo_tipo_item
+    LEFT JOIN telva_mat.tipo_item tid ON tid.codigo_tipo_item = md.codigo_tipo_item
+)
+SELECT /*PRG# 8819*/ 'K220' reg,
+       to_char(x.dia, 'DDMMYYYY') dt_mov,
+       substr(x.cod_item_ori, 1, 60) cod_item_ori,
+       substr(x.cod_item_dest, 1, 60) cod_item_dest,
+       telva_fis.efd_quantidade_k(x.quantidade) qtd_ori,
+       telva_fis.efd_quantidade_k(x.quantidade) qtd_dest,
+       x.tipo_material, x.item_ori codigo_material_ori, x.item_dest codigo_material_dest,
+       x.unid_ori, x.unid_dest
+  FROM itens x
+ WHERE x.tipo_ori IN ('00', '01', '02', '03', '04', '05', '10')
+   AND x.tipo_dest IN ('00', '01', '02', '03', '04', '05', '10')
+ ORDER BY x.dia, cod_item_ori, cod_item_dest
