@@ -7,6 +7,9 @@
 #include "platform/db/transaction.hpp"
 #include "platform/db/variant.hpp"
 
+#include <optional>
+#include <string>
+
 namespace efd {
 
 namespace {
@@ -50,7 +53,12 @@ std::string sqlInventario(const char* name)
 int gravaInventario(db::Database& database, const ParametrosInventario& parametros, OpcaoInclusao opcao)
 {
     db::Transaction transaction(database);
-    db::Statement apaga(database, sqlInventario("Q_ApagaInventarioEFD"));
+    // A layout whose source folder has its own deletion keeps another scope of stored rows.
+    const std::optional<std::string> apagaPropria =
+        parametros.prefixoOrigem.empty()
+            ? std::nullopt
+            : engine::SqlSource::resources(parametros.prefixoOrigem).find("Q_ApagaInventarioEFD");
+    db::Statement apaga(database, apagaPropria ? *apagaPropria : sqlInventario("Q_ApagaInventarioEFD"));
     bind(apaga.params(), parametros);
     apaga.execute();
     int gravados = 0;
