@@ -2,8 +2,8 @@
    date in the company's warehouses, with "S" the inventory stored for the company, period and
    base date. Grouped per item (code, description, unit, type, material), quantities above 0,
    by item code. The owner of an item is the lowest flag of its warehouses, its participant the
-   lowest related entity unless one of them is the company's own; layout 008 declares every
-   stock as the company's own. VL_ITEM_IR repeats VL_ITEM; the columns after it feed the pass
+   lowest related entity unless one of them is the company's own; the stored inventory keeps no
+   owner, and layout 008 declares no other, so both are the company's own (IND_PROP 0). VL_ITEM_IR repeats VL_ITEM; the columns after it feed the pass
    of the run and H005. */
 SELECT /*PRG# 8819*/ 'H010' reg,
        g.cod_item,
@@ -11,8 +11,7 @@ SELECT /*PRG# 8819*/ 'H010' reg,
        replace(to_char(trunc(g.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
        replace(to_char(g.vl_unit, 'FM9999999999999990.000000'), '.', ',') vl_unit,
        replace(to_char(g.valor_item, 'FM9999999999999990.00'), '.', ',') vl_item,
-       CASE WHEN CAST(:leiaute AS varchar) = '008' THEN '0'
-            WHEN g.estoque_guardado THEN ' '
+       CASE WHEN CAST(:leiaute AS varchar) = '008' OR g.estoque_guardado THEN '0'
             ELSE CAST(g.ind_prop AS varchar) END ind_prop,
        CASE WHEN CAST(:leiaute AS varchar) = '008' OR g.proprio THEN ' ' ELSE COALESCE(g.cod_part, ' ') END cod_part,
        ' ' txt_compl,
