@@ -52,6 +52,7 @@ void CarregaModulo()
     efd::registraEscritoresLayout010_013();
     efd::registraEscritoresLayout014_016();
     efd::registraEscritoresLayout005_009();
+    efd::registraEscritorLayout008();
     declaracoes::registraEscritorDIME();
     declaracoes::registraEscritorDMA();
     declaracoes::registraEscritorDIEF();

@@ -5,5 +5,7 @@
 namespace efd {
 
 void registraEscritoresLayout005_009();
+// The writer of layout 008 ("EFD008").
+void registraEscritorLayout008();
 
 }

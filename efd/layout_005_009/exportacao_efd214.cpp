@@ -19,6 +19,9 @@ TF_ExportacaoEFD214::TF_ExportacaoEFD214(QWidget* AOwner, int CodigoEmpresa, int
                              IdApuracao, geraBloco1010, dataInicial, dataFinal, caminhoArquivo,
                              contaContabil)
 {
+    // The stored inventory of this layout: its own source, one inventory per period.
+    prefixoSqlInventario = layout009::SqlPrefix;
+    leiauteInventario = "009";
 }
 
 void TF_ExportacaoEFD214::B_ImprimeClick(QObject* Sender)
@@ -56,6 +59,15 @@ std::optional<int> TF_ExportacaoEFD214::geraBlocoK() const
 bool TF_ExportacaoEFD214::edicaoRecusada() const
 {
     return geraBlocoK().value_or(0) == 1;
+}
+
+}
+
+namespace efd {
+
+std::string TF_ExportacaoEFD214::empresaDaAuditoria() const
+{
+    return std::to_string(v_CodigoEmpresa);
 }
 
 }

@@ -40,6 +40,8 @@ public:
 protected:
     // A settlement with block K has its inventory shown, not edited.
     bool edicaoRecusada() const override;
+    // The audit row of an inventory load names the settlement's company.
+    std::string empresaDaAuditoria() const override;
 };
 
 // The writer window of the generation running now; null between generations.

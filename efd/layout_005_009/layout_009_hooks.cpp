@@ -6,6 +6,16 @@
 
 #include "efd/engine/run_context.hpp"
 #include "efd/layout_017_018/layout_018_hooks.hpp"
+#include "platform/db/currency.hpp"
+#include "platform/db/format.hpp"
+#include "platform/db/statement.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+#include <string>
+#include <vector>
 
 namespace efd::layout009 {
 
@@ -41,6 +51,43 @@ engine::Hooks hooks()
             return false;
         const std::string tipo = text(*item, "tipo_item");
         return tipo == "03" || tipo == "04";
+    };
+    // The registers of a transport document follow its model as the document stores it.
+    const auto modeloD100 = [](std::initializer_list<std::string_view> modelos) {
+        return [lista = std::vector<std::string>(modelos.begin(), modelos.end())](RunContext& run) {
+            const db::ResultRow* documento = run.row("D100");
+            return documento && std::find(lista.begin(), lista.end(), text(*documento, "cod_mod")) != lista.end();
+        };
+    };
+    hooks.gates["D009Modelo07"] = modeloD100({"07"});
+    hooks.gates["D009Analitico"] = modeloD100({"07", "08", "8B", "09", "10", "11", "26", "27", "57"});
+    hooks.gates["G009ComCiap"] = [](RunContext& run) { return run.hasRows("Q_RegistroG110"); };
+    // The appropriation of the period with the ICMS of the initial balance of its first
+    // movement (empty without movements), each value as the queries give it.
+    hooks.steps["G009G110"] = [](RunContext& run) {
+        db::Statement& ciap = run.open("Q_RegistroG110");
+        if (ciap.eof())
+            throw std::runtime_error("G110: os créditos do CIAP do período mudaram durante a geração do arquivo");
+        const db::ResultRow g110 = ciap.row();
+        db::Statement& movimentos = run.open("Q_RegistroG125");
+        const std::string saldo = movimentos.eof() ? std::string() : text(movimentos.row(), "saldo_in_icms");
+        run.writeLine("G110", {text(g110, "dt_ini"), text(g110, "dt_fin"), saldo, text(g110, "som_parc"),
+                               text(g110, "vl_trib_exp"), text(g110, "vl_total"), text(g110, "ind_per_sai"),
+                               text(g110, "icms_aprop"), text(g110, "som_icms_oc")});
+    };
+    // The inventory's date (layout 008: the period's last day; quantities stay those of the base
+    // date) and the total that the run's pass summed, with a decimal comma.
+    hooks.steps["H009H005"] = [](RunContext& run) {
+        const db::Variant data = run.value(run.layoutCode() == "008" ? "data_final" : "data_base");
+        const db::Variant total = run.value("ValorTotalInventario");
+        run.writeLine("H005", {db::formatDateTime("ddmmyyyy", data.toDateTime()),
+                               db::formatFloat("0.00", total.isNull() ? db::Currency() : total.toCurrency()), "01"});
+    };
+    hooks.steps["Indicadores1010_009"] = [](RunContext& run) {
+        run.values().set("lista_unidade_medida", db::Variant("N"));
+        for (const auto& [indicador, consulta] : {std::pair{"ind_exp", "Q_Registro1100"}, {"ind_va", "Q_Registro1400"},
+                                                  {"ind_form", "Q_Registro1700"}})
+            run.values().set(indicador, db::Variant(run.hasRows(consulta) ? "S" : "N"));
     };
     return hooks;
 }

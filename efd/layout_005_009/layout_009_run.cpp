@@ -1,5 +1,6 @@
 #include "efd/layout_005_009/layout_009_run.hpp"
 
+#include "efd/layout_005_009/exportacao_efd213.hpp"
 #include "efd/layout_005_009/exportacao_efd214.hpp"
 #include "efd/layout_005_009/layout_009_tree.hpp"
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
@@ -17,15 +18,14 @@ namespace efd::layout009 {
 namespace {
 
 // The queries whose text is the later layouts' own, word for word: the openings and closings
-// of the blocks, the state-registration staging and its reading back, and the inventory.
+// of the blocks, the state-registration staging and its reading back.
 const std::set<std::string, std::less<>>& compartilhadas()
 {
     static const std::set<std::string, std::less<>> nomes{
         "Q_Registro0001", "Q_RegistroC001", "Q_RegistroD001", "Q_RegistroE001", "Q_RegistroG001",
         "Q_RegistroH001", "Q_RegistroK001", "Q_RegistroK990", "Q_Registro1001",
         "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_Registro0015",
-        "Q_DeleteTable0150", "Q_Incluir_Inscricao_0150", "Q_Registro0150", "Q_entidade",
-        "Q_RegistroH005_H010"};
+        "Q_DeleteTable0150", "Q_Incluir_Inscricao_0150", "Q_Registro0150", "Q_entidade"};
     return nomes;
 }
 
@@ -53,6 +53,12 @@ engine::RunValues valores(const TF_ExportacaoEFDOpcoes& janela)
 void executa(TF_ExportacaoEFD214& janela)
 {
     layout018::executa(janela, layout(), hooks(), consultas(), [&janela] { return valores(janela); },
+                       consultas().text("Q_Inscricao"));
+}
+
+void executa(TF_ExportacaoEFD213& janela)
+{
+    layout018::executa(janela, layout008(), hooks(), consultas(), [&janela] { return valores(janela); },
                        consultas().text("Q_Inscricao"));
 }
 

@@ -11,6 +11,7 @@
 #include "efd/engine/sql_source.hpp"
 
 namespace efd {
+class TF_ExportacaoEFD213;
 class TF_ExportacaoEFD214;
 class TF_ExportacaoEFDOpcoes;
 }
@@ -18,6 +19,8 @@ class TF_ExportacaoEFDOpcoes;
 namespace efd::layout009 {
 
 void executa(TF_ExportacaoEFD214& janela);
+// The layout 008 writer: the same tree, hooks and queries under its own layout code.
+void executa(TF_ExportacaoEFD213& janela);
 
 // What the window hands the queries: those of the later layouts, but the inventory not
 // edited by hand is the connection's current company's.

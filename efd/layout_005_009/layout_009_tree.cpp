@@ -1,5 +1,10 @@
 #include "efd/layout_005_009/layout_009_tree.hpp"
 
+#include "efd/layout_005_009/layout_009_bloco_c.hpp"
+#include "efd/layout_005_009/layout_009_blocos_d_e.hpp"
+#include "efd/layout_005_009/layout_009_blocos_g_h_1.hpp"
+#include "efd/layout_005_009/layout_009_bloco_k.hpp"
+
 namespace efd::layout009 {
 
 using namespace engine;
@@ -8,23 +13,25 @@ namespace {
 
 // Key 2 holds the counts; key 3 goes right before 0990.
 constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr int ChavesDoInicio008[] = {2, 6, 7, 8, 9, 10, 11, 12};
 constexpr int ChavesAntesDo0990[] = {3};
 
 // The blocks whose registers are still to come have no movement (SemDados); E001 says "0".
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree, .clearKeysBeforeClosing = ChavesAntesDo0990},
-    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementGate = "SemDados"},
-    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados"},
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100 C400 C500"},
+    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementRows = "D100 D500"},
     {.letter = 'E', .openingQuery = "Q_RegistroE001"},
-    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados"},
-    {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "SemDados"},
-    {.letter = 'K', .presence = "BlocoK", .openingQuery = "Q_RegistroK001", .closing = Closing::Query,
-     .closingQuery = "Q_RegistroK990"},
-    {.letter = '1', .openingQuery = "Q_Registro1001", .movementGate = "SemDados"},
+    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "G009ComCiap"},
+    {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor", .body = Body::WithMovement},
+    {.letter = 'K', .presence = "BlocoK", .openingQuery = "Q_RegistroK001", .movementGate = "BlocoKComK200",
+     .body = Body::WithMovement, .closing = Closing::Query, .closingQuery = "Q_RegistroK990", .since = "009"},
+    // 1010 is written in every run, so block 1 always has movement.
+    {.letter = '1', .openingQuery = "Q_Registro1001"},
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
 
-constexpr Node Arvore[] = {
+constexpr auto Bloco0 = std::to_array<Node>({
     // ECF sales whose series no fiscal printer carries, for the inconsistency report.
     {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
      .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
@@ -38,18 +45,25 @@ constexpr Node Arvore[] = {
     // Block 0.
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .count = Count::Always, .keep = Keep::FirstRow,
      .keepColumns = "gera_bloco_1400 gera_bloco_k ind_ativ"},
+    // The units of the 1400 documents for 0190; block 1's own 1400 lines ask "N".
+    {.code = "Unidades1400", .query = "Q_Registro1400", .params = "lista_unidade_medida=S", .output = Output::None,
+     .intoKey = 11, .keyColumn = "unidade_medida"},
     {.code = "0001", .query = "Q_Registro0001", .columns = 2},
     {.code = "0005", .query = "Q_Registro0005", .columns = 10},
     {.code = "Staging0015", .output = Output::None, .hook = "Staging0015"},
     {.code = "0015", .query = "Q_Registro0015", .columns = 3},
     {.code = "0100", .query = "Q_Registro0100", .columns = 14, .rows = Rows::First},
     {.code = "LimpaStaging0150", .output = Output::None, .hook = "LimpaStaging0150"},
+});
+
+// The participants, items and units of block 0 from the staging of 0150 on.
+constexpr auto Bloco0Participantes = std::to_array<Node>({
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     {.code = "0190", .query = "Q_Registro0190", .columns = 3},
     {.code = "0200", .query = "Q_Registro0200", .columns = 12},
     {.code = "0210", .query = "Q_Registro0210", .columns = 4, .parent = "0200", .gate = "Componentes0210",
-     .fromParent = "codigo_produto=cod_item", .count = Count::Always},
+     .fromParent = "codigo_produto=cod_item", .count = Count::Always, .since = "009"},
     // The goods of CIAP, their accounts and cost centres only in a period with CIAP movement.
     {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CiapDoPeriodo"},
     {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem"},
@@ -58,7 +72,10 @@ constexpr Node Arvore[] = {
     {.code = "0460", .query = "Q_Registro0460", .columns = 3},
     {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CiapDoPeriodo"},
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CiapCom0300"},
-};
+});
+
+constexpr auto Arvore = joinNodes(Bloco0, PasseBlocoK, Bloco0Participantes, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH,
+                                  BlocoK, Bloco1);
 
 constexpr Layout Layout009{
     .code = "009",
@@ -70,11 +87,26 @@ constexpr Layout Layout009{
     .sqlPrefix = SqlPrefix,
 };
 
+constexpr Layout Layout008{
+    .code = "008",
+    .blocks = Blocos,
+    .tree = Arvore,
+    .clearKeysAtStart = ChavesDoInicio008,
+    .line = Line::Trimmed,
+    .failure = FailurePolicy::ReportError,
+    .sqlPrefix = SqlPrefix,
+};
+
 }
 
 const Layout& layout()
 {
     return Layout009;
+}
+
+const Layout& layout008()
+{
+    return Layout008;
 }
 
 }

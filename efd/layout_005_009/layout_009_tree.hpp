@@ -10,6 +10,9 @@
 namespace efd::layout009 {
 
 const engine::Layout& layout();
+// Layout 008: the same blocks and tree without 0210 and block K, and the scratch-list keys of
+// the owners and of block K left alone.
+const engine::Layout& layout008();
 
 // Where the layout's .sql files are.
 inline constexpr char SqlPrefix[] = ":/efd/layout_005_009";

@@ -60,6 +60,12 @@ db::Database& baseDeDados()
 
 }
 
+std::string TF_ExportacaoEFDOpcoes::empresaDaAuditoria() const
+{
+    const db::Variant empresa = shell::EmpresaAtual();
+    return empresa.isNull() ? std::string() : empresa.toString();
+}
+
 ParametrosInventario TF_ExportacaoEFDOpcoes::parametrosInventario() const
 {
     ParametrosInventario p;
@@ -87,8 +93,7 @@ void TF_ExportacaoEFDOpcoes::SpeedButton1Click()
         != ui::ModalResult::Yes)
         ui::abort();
     shell::LogAuditoriaHabilitado = true;
-    const db::Variant empresa = shell::EmpresaAtual();
-    shell::GravaLogAuditoria(" Empresa: " + (empresa.isNull() ? std::string() : empresa.toString()) + " Período: "
+    shell::GravaLogAuditoria(" Empresa: " + empresaDaAuditoria() + " Período: "
                                  + db::formatDateTime("dd/mm/yyyy", v_DataInicial) + " a "
                                  + db::formatDateTime("dd/mm/yyyy", v_DataFinal) + " Data Base: "
                                  + cxdDataBase->text().toStdString() + Perguntas[indice].opcao,

@@ -176,6 +176,9 @@ protected:
     // The inventory may not be edited, only shown (block H on): here, the base date is on or
     // after the block K validity date; a layout may have its own rule.
     virtual bool edicaoRecusada() const;
+    // The company that the audit row of an inventory load names: the connection's current
+    // company; a layout may name the window's own.
+    virtual std::string empresaDaAuditoria() const;
 
 private:
     void montaPainel();

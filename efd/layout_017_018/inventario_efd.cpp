@@ -8,6 +8,7 @@
 #include "platform/db/variant.hpp"
 
 #include <optional>
+#include <string>
 
 namespace efd {
 
@@ -73,6 +74,12 @@ int gravaInventario(db::Database& database, const ParametrosInventario& parametr
     if (!parametros.prefixoOrigem.empty())
         apagaProprio = engine::SqlSource::resources(parametros.prefixoOrigem).find("Q_ApagaInventarioEFD");
     db::Statement apaga(database, apagaProprio ? *apagaProprio : sqlInventario("Q_ApagaInventarioEFD"));
+    // A layout whose source folder has its own deletion keeps another scope of stored rows.
+    const std::optional<std::string> apagaPropria =
+        parametros.prefixoOrigem.empty()
+            ? std::nullopt
+            : engine::SqlSource::resources(parametros.prefixoOrigem).find("Q_ApagaInventarioEFD");
+    db::Statement apaga(database, apagaPropria ? *apagaPropria : sqlInventario("Q_ApagaInventarioEFD"));
     bind(apaga.params(), parametros);
     apaga.execute();
     int gravados = 0;

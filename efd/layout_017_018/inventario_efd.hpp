@@ -27,8 +27,9 @@ struct ParametrosInventario {
     int custo = 0;                        // 0 product cost, 1 average cost, 2 price table, 3 latest entry
     long long sequencialTabelaPreco = 0;  // with custo 2
     std::string situacao = "B";           // "B" leaves inactive materials out, "T" keeps them
-    // The resources folder of the source query (Q_Inventario) and the layout code it reads as
-    // :leiaute; an empty folder is layout 018's.
+    // The resources folder of the source query (Q_Inventario, and Q_ApagaInventarioEFD when the
+    // folder has its own) and the layout code they read as :leiaute; an empty folder is layout
+    // 018's.
     std::string_view prefixoOrigem;
     std::string leiaute;
 };

@@ -1,7 +1,7 @@
 /* The participants of the period, one row per participant (the first found), ordered by
    participant: the entities of the entries (later of entry and issue) and exits of C100, C500,
    D100 and D500; the suppliers of the company's CIAP goods with movement in the period; the
-   entities under key 13 (origin "FE"). CNPJ for a legal person, CPF for a natural one; IE the
+   entities under key 13 (origin "FE"; layout 008 has none). CNPJ for a legal person, CPF for a natural one; IE the
    registration's digits for a legal person ("ISENTO" blank), blank for others; ie_verificar the
    registration as the check reads it ("ISENTO" kept); no municipality for a foreign one. */
 WITH candidatos AS (
@@ -16,6 +16,7 @@ WITH candidatos AS (
   SELECT 3, CAST(k.numero AS numeric), 'FE'
     FROM telva.clausula_in k
    WHERE k.chave = 13 AND k.numero > 0
+     AND CAST(:leiaute AS varchar) <> '008'
 ),
 primeiro AS (
   SELECT DISTINCT ON (c.id_entidade) c.id_entidade, c.origem

@@ -1,7 +1,8 @@
 /* The informant of the file: the settlement, its company, the postal code of the company and its
-   city (inner joins), then the settlement options that later blocks read from this row. */
+   city (inner joins), then the settlement options that later blocks read from this row. The
+   version is the layout's own code ("008" or "009"). */
 SELECT /*PRG# 8819*/ '0000' reg,
-       '009' cod_ver,
+       CAST(:leiaute AS varchar) cod_ver,
        CAST(:codigo_finalidade AS integer) cod_fin,
        to_char(api.data_inicial, 'DDMMYYYY') dt_ini,
        to_char(api.data_final, 'DDMMYYYY') dt_fin,

@@ -17,6 +17,14 @@ WITH unidades AS (
     JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
   UNION
   SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 11 AND NULLIF(trim(k.caracter), '') IS NOT NULL
+  UNION
+  -- Layout 008 lists the units of every item of the inventory of the system, in stock or not.
+  SELECT trim(s.unid)
+    FROM telva_fis.inventario_estoque_empresas(ARRAY[CAST(:codigo_empresa AS integer)], CAST(:codigo_empresa AS numeric),
+                                               :data_base, 0, 0, CAST(:situacao AS varchar)) s
+   WHERE CAST(:leiaute AS varchar) = '008'
+     AND CAST(:enviar_inventario AS varchar) = 'S'
+     AND CAST(:ultimo_processamento AS varchar) = 'N'
 )
 SELECT /*PRG# 8819*/ '0190' reg, u.unid, trim(um.descricao) descr
   FROM unidades u

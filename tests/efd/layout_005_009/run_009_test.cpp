@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/layout_005_009/guia_009.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "platform/db/errors.hpp"
 
@@ -19,7 +19,7 @@ TEST_F(Run009, EmptyPeriodIsACompleteFrameThatFollowsTheGuide)
 {
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    expectFileFollowsTheGuide009(caminho(), Blocos009);
     EXPECT_EQ(linha("0000").fields,
               (std::vector<std::string>{"0000", "009", "0", "01032015", "31032015", "COMERCIO TESTE LTDA",
                                         "11222333000181", "", "MS", "283456789", "5002704", "12345", "", "B", "0"}));
@@ -47,10 +47,12 @@ TEST_F(Run009, EveryBlockOpensAndClosesAndBlockKOnlyWithASettlementWithBlockK)
         gera();
         const auto lines = linhas();
         expectValidFrame(lines, caso.blocos);
-        // 0001 and E001 always say "0"; the others have no movement yet.
-        for (const char* abertura : {"C001", "D001", "G001", "H001", "1001"})
+        // 0001 and E001 always say "0", and 1001 too (1010 is always written); an empty
+        // period has no movement in the others.
+        for (const char* abertura : {"C001", "D001", "G001", "H001"})
             EXPECT_EQ(linha(abertura).field(2), "1") << abertura;
         EXPECT_EQ(linha("E001").field(2), "0");
+        EXPECT_EQ(linha("1001").field(2), "0");
         EXPECT_EQ(linha("C990").field(2), "2");
         EXPECT_EQ(withCode(lines, "K001").size(), std::size_t(caso.geraBlocoK));
         EXPECT_EQ(withCode(lines, "K990").size(), std::size_t(caso.geraBlocoK));
@@ -67,12 +69,12 @@ TEST_F(Run009, BlockNineListsTheCountsInTextOrderOfTheCodes)
     std::vector<std::string> listados;
     for (const EfdLine& line : withCode(lines, "9900"))
         listados.push_back(line.field(2));
-    const std::vector<std::string> esperados{"0000", "0001", "0005", "0100", "0990", "1001", "1990", "9001",
-                                             "C001", "C990", "D001", "D990", "E001", "E990", "G001", "G990",
-                                             "H001", "H990", "9900", "9990", "9999"};
+    const std::vector<std::string> esperados{"0000", "0001", "0005", "0100", "0990", "1001", "1010", "1990", "9001",
+                                             "C001", "C990", "D001", "D990", "E001", "E100", "E110", "E500", "E520",
+                                             "E990", "G001", "G990", "H001", "H990", "9900", "9990", "9999"};
     EXPECT_EQ(listados, esperados);
-    EXPECT_EQ(withCode(lines, "9900")[18].field(3), "21");
-    EXPECT_EQ(linha("9990").field(2), "24");
+    EXPECT_EQ(withCode(lines, "9900")[23].field(3), "26");
+    EXPECT_EQ(linha("9990").field(2), "29");
     EXPECT_EQ(linha("9999").field(2), std::to_string(lines.size()));
 }
 
@@ -115,7 +117,7 @@ TEST_F(Run009, WithBlockHOnTheInventoryPassRunsAndTheFileIsComplete)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    expectFileFollowsTheGuide009(caminho(), Blocos009);
     EXPECT_EQ(linha("H001").field(2), "1");
     EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
 }

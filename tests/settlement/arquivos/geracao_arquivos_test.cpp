@@ -202,13 +202,13 @@ TEST_F(GeracaoArquivos, WriterClosedWithoutAFileStampsNothing)
 
 TEST_F(GeracaoArquivos, LayoutWithoutAWriterYetSaysSo)
 {
-    apuracao(12, 1, "2014-05-01", "2014-05-31", true);
+    apuracao(12, 1, "2012-03-01", "2012-03-31", true);
     exec("UPDATE telva_fis.apuracao_icms SET devolucao_saida_debito_e110 = 0");
     abreJanela(1, 12);
     janela->EdtSalvarEmEFD->setText("/tmp/efd.txt");
     janela->SpeedButton10->click();
     ASSERT_EQ(user->messages().size(), 1u);
-    EXPECT_THAT(user->lastMessage().text.toStdString(), HasSubstr("EFD no leiaute 008 ainda não está disponível"));
+    EXPECT_THAT(user->lastMessage().text.toStdString(), HasSubstr("EFD no leiaute 005 ainda não está disponível"));
     EXPECT_EQ(carimbo("efd", 12), "<nulo>|false");
 }
 

@@ -1,0 +1,56 @@
+#include "efd/layout_005_009/exportacao_efd213.hpp"
+
+#include "efd/layout_005_009/layout_009_run.hpp"
+#include "efd/layout_005_009/layout_009_tree.hpp"
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "platform/ui/abort.hpp"
+
+namespace efd {
+
+TF_ExportacaoEFD213::TF_ExportacaoEFD213(QWidget* AOwner, int CodigoEmpresa, int IdApuracao,
+                                         int geraBloco1010, const db::DateTime& dataInicial,
+                                         const db::DateTime& dataFinal,
+                                         const QString& caminhoArquivo,
+                                         const db::Variant& contaContabil)
+    : TF_ExportacaoEFDOpcoes(AOwner, "F_ExportacaoEFD213",
+                             QStringLiteral("Escrituração Fiscal Digital - V. 2.0.13"), CodigoEmpresa,
+                             IdApuracao, geraBloco1010, dataInicial, dataFinal, caminhoArquivo,
+                             contaContabil)
+{
+    // The stored inventory of this layout: the source of layout 009, one inventory per base date.
+    prefixoSqlInventario = layout009::SqlPrefix;
+    leiauteInventario = "008";
+    resize(835, 350);
+}
+
+void TF_ExportacaoEFD213::B_ImprimeClick(QObject* Sender)
+{
+    // The click took the focus from an edit whose check refused its value: no run on it.
+    if (saidaRecusada())
+        ui::abort();
+    TF_ExportacaoEFDOpcoes::B_ImprimeClick(Sender);
+    executaGeracao();
+}
+
+void TF_ExportacaoEFD213::executaGeracao()
+{
+    layout009::executa(*this);
+}
+
+void TF_ExportacaoEFD213::Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
+                                                   db::Params& Q_RegistroD197) const
+{
+    Q_RegistroD197.byName("ID_NOTA_FISCAL").setValue(Q_RegistroD195.fieldByName("ID_NOTA_FISCAL").asVariant());
+}
+
+bool TF_ExportacaoEFD213::edicaoRecusada() const
+{
+    return false;
+}
+
+std::string TF_ExportacaoEFD213::empresaDaAuditoria() const
+{
+    return std::to_string(v_CodigoEmpresa);
+}
+
+}

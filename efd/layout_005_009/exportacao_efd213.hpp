@@ -1,0 +1,43 @@
+#pragma once
+
+// TF_ExportacaoEFD213 (F_ExportacaoEFD213): the EFD ICMS/IPI writer of layout 008, which the
+// settlement opens for periods of that layout: the window of layout 009 without the block K
+// rule of its inventory. "&Gerar Arquivo" runs the layout 008 tree (layout_009_run.hpp) through
+// the print window's guard.
+
+#include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
+
+#include <QPointer>
+
+namespace efd {
+
+class TF_ExportacaoEFD213 : public TF_ExportacaoEFDOpcoes {
+    Q_OBJECT
+
+public:
+    TF_ExportacaoEFD213(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
+                        const db::DateTime& dataInicial, const db::DateTime& dataFinal,
+                        const QString& caminhoArquivo, const db::Variant& contaContabil);
+
+    void B_ImprimeClick(QObject* Sender) override;
+
+    // ID_NOTA_FISCAL of the current D195 row.
+    void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
+                                  db::Params& Q_RegistroD197) const override;
+
+    // Writes the file of the period to v_caminhoArquivo: returns when the file is complete
+    // there; a failure leaves no file at the path and is raised after "Erro ao tentar gerar
+    // o arquivo!".
+    void executaGeracao();
+
+protected:
+    // Layout 008 has no block K: its inventory is always editable.
+    bool edicaoRecusada() const override;
+    // The audit row of an inventory load names the settlement's company.
+    std::string empresaDaAuditoria() const override;
+};
+
+// The writer window of the generation running now; null between generations.
+extern QPointer<TF_ExportacaoEFD213> F_ExportacaoEFD213;
+
+}

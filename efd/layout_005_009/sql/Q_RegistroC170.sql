@@ -1,0 +1,56 @@
+/* The items of the invoice, exits then entries (situations 02 to 05 and quantities below a
+   thousandth left out), each with the principal product of its material or with no product;
+   numbered in the order written. An item is named and measured as 0200 and 0190 list it: its
+   product, else "M" and its material; its unit, else its material's product's, else the
+   material's. */
+SELECT /*PRG# 8819*/ 'C170' reg,
+       CAST(row_number() OVER (ORDER BY i.tipo_documento DESC, i.numero_item, i.id_item_nota) AS varchar) num_item,
+       COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || CAST(i.codigo_material AS varchar)) cod_item,
+       COALESCE(NULLIF(btrim(telva.tira_acento(translate(COALESCE(pr.descricao, m.nome, ''), E'\r\n\t', ''))), ''), ' ') descr_compl,
+       replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.00000'), '.', ',') qtd,
+       COALESCE(NULLIF(trim(i.unidade_medida), ''), pu.unidade_medida, m.unidade_medida, ' ') unid,
+       replace(to_char(trunc(i.total_item + CASE WHEN i.tipo_documento = 1 THEN COALESCE(i.valor_frete, 0) ELSE 0 END, 2),
+                       'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(trunc(COALESCE(i.valor_desconto, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       '1' ind_mov,
+       lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
+       lpad(trim(i.cfop), 4, '0') cfop,
+       lpad(trim(i.cfop), 4, '0') cod_nat,
+       replace(to_char(trunc(COALESCE(i.base_calculo_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(COALESCE(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(trunc(COALESCE(i.valor_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(COALESCE(i.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(COALESCE(i.aliquota_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_st,
+       replace(to_char(trunc(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) = 0 THEN 0 ELSE COALESCE(i.valor_icms_st, 0) END, 2),
+                       'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       '0' ind_apur,
+       CASE WHEN NULLIF(trim(i.cst_ipi), '') IS NULL THEN ' ' ELSE lpad(trim(i.cst_ipi), 2, '0') END cst_ipi,
+       ' ' cod_enq,
+       replace(to_char(trunc(COALESCE(i.base_calculo_ipi, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_ipi,
+       replace(to_char(trunc(COALESCE(i.aliquota_ipi, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_ipi,
+       replace(to_char(trunc(COALESCE(i.vlr_ipi_item, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
+       CASE WHEN NULLIF(trim(i.cst_pis), '') IS NULL THEN ' ' ELSE lpad(trim(i.cst_pis), 2, '0') END cst_pis,
+       replace(to_char(trunc(COALESCE(i.base_calculo_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_pis,
+       replace(to_char(trunc(COALESCE(i.aliquota_pis, 0), 4), 'FM9999999999999990.0000'), '.', ',') aliq_pis,
+       ' ' quant_bc_pis,
+       ' ' aliq_pis_quant,
+       replace(to_char(CASE WHEN i.tipo_documento = 1 THEN trunc(COALESCE(i.valor_pis, 0), 2)
+                            ELSE round(COALESCE(i.valor_pis, 0), 2) END, 'FM9999999999999990.00'), '.', ',') vl_pis,
+       CASE WHEN NULLIF(trim(i.cst_cofins), '') IS NULL THEN ' ' ELSE lpad(trim(i.cst_cofins), 2, '0') END cst_cofins,
+       replace(to_char(trunc(COALESCE(i.base_calculo_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_cofins,
+       replace(to_char(trunc(COALESCE(i.aliquota_cofins, 0), 4), 'FM9999999999999990.0000'), '.', ',') aliq_cofins,
+       ' ' quant_bc_cofins,
+       ' ' aliq_cofins_quant,
+       replace(to_char(CASE WHEN i.tipo_documento = 1 THEN trunc(COALESCE(i.valor_cofins, 0), 2)
+                            ELSE round(COALESCE(i.valor_cofins, 0), 2) END, 'FM9999999999999990.00'), '.', ',') vl_cofins,
+       ' ' cod_cta,
+       i.id_item_nota
+  FROM telva_nfe.v_item_nota_fiscal i
+  LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
+  LEFT JOIN telva_ven.produto pr ON pr.codigo_material = i.codigo_material AND pr.principal = 1
+  LEFT JOIN telva_ven.produto pu ON pu.codigo_produto = m.codigo_produto
+ WHERE i.id_nota_fiscal = :id_nota_fiscal
+   AND i.geraregistroitem = 1
+   AND i.cod_sit NOT IN ('02', '03', '04', '05')
+   AND trunc(i.quantidade, 3) > 0
+ ORDER BY i.tipo_documento DESC, i.numero_item, i.id_item_nota

@@ -1,0 +1,30 @@
+/* The analytical record of the invoice: its items (situations 02 to 05 left out), entries then
+   exits, by CST, CFOP and rate. */
+SELECT /*PRG# 8819*/ 'C190' reg,
+       g.cst cst_icms,
+       g.cfop,
+       replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(g.vl_opr, 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(g.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(g.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(g.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(g.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       COALESCE(replace(to_char(g.vl_red_bc, 'FM9999999999999990.00'), '.', ','), ' ') vl_red_bc,
+       replace(to_char(trunc(g.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
+       ' ' cod_obs
+  FROM (SELECT i.tipo_documento,
+               lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst,
+               lpad(trim(i.cfop), 4, '0') cfop,
+               COALESCE(i.aliquota_icms, 0) aliquota,
+               sum(COALESCE(i.valor_contabil, 0)) vl_opr,
+               sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
+               sum(COALESCE(i.valor_icms, 0)) vl_icms,
+               sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+               sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
+               sum(i.valor_reducao_base_calculo) vl_red_bc,
+               sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi
+          FROM telva_nfe.v_item_nota_fiscal i
+         WHERE i.id_nota_fiscal = :id_nota_fiscal
+           AND i.cod_sit NOT IN ('02', '03', '04', '05')
+         GROUP BY i.tipo_documento, 2, 3, 4) g
+ ORDER BY g.tipo_documento, g.cst, g.cfop, g.aliquota

@@ -1,0 +1,29 @@
+/* The ICMS-ST settlement of the state: its totals and the sums of its credit and debit
+   adjustments (reversals left out) with the reversals of the row. Amounts truncated. */
+SELECT /*PRG# 8819*/ 'E210' reg,
+       '1' ind_mov_st,
+       replace(to_char(trunc(COALESCE(st.saldo_credor_periodo_anterior, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,
+       replace(to_char(trunc(COALESCE(st.valor_devolucao_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_devol_st,
+       '0,00' vl_ressarc_st,
+       replace(to_char(trunc(COALESCE(aj.creditos, 0) + COALESCE(st.estorno_debito, 0), 2), 'FM9999999999999990.00'),
+               '.', ',') vl_out_cred_st,
+       '0,00' vl_aj_creditos_st,
+       replace(to_char(trunc(COALESCE(st.valor_saida, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_retencao_st,
+       replace(to_char(trunc(COALESCE(aj.debitos, 0) + COALESCE(st.estorno_credito, 0), 2), 'FM9999999999999990.00'),
+               '.', ',') vl_out_deb_st,
+       '0,00' vl_aj_debitos_st,
+       replace(to_char(trunc(COALESCE(st.saldo_devedor, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_st,
+       replace(to_char(trunc(COALESCE(st.deducao, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_st,
+       replace(to_char(trunc(COALESCE(st.imposto_recolher, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_recol_st,
+       replace(to_char(trunc(COALESCE(st.saldo_credor_transportar, 0), 2), 'FM9999999999999990.00'), '.', ',')
+         vl_sld_cred_st_transportar,
+       '0,00' deb_esp_st,
+       st.id_apuracao_icms_st
+  FROM telva_fis.apuracao_icms_st st
+  LEFT JOIN LATERAL (SELECT sum(CASE WHEN h.tipo = 'C' THEN i.valor END) creditos,
+                            sum(CASE WHEN h.tipo = 'D' THEN i.valor END) debitos
+                       FROM telva_fis.apuracao_icms_st_item i
+                       JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+                      WHERE i.id_apuracao_icms_st = st.id_apuracao_icms_st
+                        AND h.estorno = 0) aj ON true
+ WHERE st.id_apuracao_icms_st = :id_apuracao_icms_st

@@ -1,0 +1,18 @@
+/* The inputs that the order's production table withdrew for the produced product: per day and
+   material, quantities above zero. The pass of block 0 reads the columns after the register's. */
+SELECT /*PRG# 8819*/ 'K235' reg,
+       to_char(date_trunc('day', r.data_atendimento), 'ddmmyyyy') dt_saida,
+       'M' || i.codigo_material cod_item,
+       replace(to_char(sum(i.quantidade), 'FM9999999999999990.000'), '.', ',') qtd_enc,
+       ' ' cod_ins_subst,
+       max(m.unidade_medida) unid,
+       'M' tipo_material,
+       i.codigo_material
+  FROM telva_mat.requisicao r
+  JOIN telva_mat.item_requisicao i ON i.id_requisicao = r.id_requisicao
+  JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
+ WHERE r.id_tabela_pcp = :id_tabela_pcp
+   AND r.codigo_produto = :codigo_produto
+ GROUP BY date_trunc('day', r.data_atendimento), i.codigo_material
+HAVING sum(i.quantidade) > 0
+ ORDER BY date_trunc('day', r.data_atendimento), i.codigo_material

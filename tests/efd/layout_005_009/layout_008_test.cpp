@@ -1,0 +1,144 @@
+// The layout 008 writer: the layout 009 file without 0210 and block K, its own version in 0000,
+// the inventory declared as the company's own on ten fields dated at the period's end, the ST
+// adjustments coded by state and kind, the NFC-e without ICMS amounts, and the settlement's
+// writer of code "008". Every file read back against the guide of layout 008.
+
+#include "tests/efd/layout_005_009/run_009_fixture.hpp"
+
+#include "efd/layout_005_009/escritores_005_009.hpp"
+#include "efd/layout_005_009/exportacao_efd213.hpp"
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "settlement/escritores_arquivo.hpp"
+#include "tests/efd/layout_005_009/guia_009.hpp"
+
+#include <QCheckBox>
+
+#include <algorithm>
+
+namespace efdtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Layout008 : public Run009 {
+protected:
+    Layout008()
+    {
+        exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
+             " cep, endereco, numero, bairro) VALUES (85, 85, 'ARMAZEM GERAL LTDA', 'J', '33.444.555/0001-04', 'MS', 9001,"
+             " '79002000', 'RUA B', '2', 'CENTRO')");
+        exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE'), ('KG', 'QUILOGRAMA')");
+    }
+
+    void gera008(bool blocoH = false)
+    {
+        janela008 = std::make_unique<efd::TF_ExportacaoEFD213>(nullptr, 1, 10, 1, db::DateTime::fromDate(2015, 3, 1),
+                                                               db::DateTime::fromDate(2015, 3, 31), arquivo,
+                                                               db::Variant::null());
+        janela008->show();
+        processa();
+        if (blocoH) {
+            janela008->CheckBox2->setChecked(true);
+            processa();
+            janela008->chkRegistroH010->setChecked(false);
+            processa();
+            janela008->cxdDataBase->setData(db::DateTime::fromDate(2015, 3, 20));
+        }
+        janela008->executaGeracao();
+    }
+
+    Strings codigos() const
+    {
+        Strings out;
+        for (const EfdLine& line : linhas())
+            out.push_back(line.code());
+        return out;
+    }
+
+    std::unique_ptr<efd::TF_ExportacaoEFD213> janela008;
+};
+
+TEST_F(Layout008, ASettlementWithBlockKHasNeitherBlockKNor0210)
+{
+    exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_k = 1");
+    exec("INSERT INTO telva.clausula_in (chave, numero) VALUES (13, 85), (14, 1), (15, 1)");
+
+    gera008();
+
+    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    EXPECT_EQ(linha("0000").field(2), "008");
+    const Strings lista = codigos();
+    EXPECT_EQ(std::count(lista.begin(), lista.end(), "K001"), 0);
+    const auto h990 = std::find(lista.begin(), lista.end(), "H990");
+    ASSERT_NE(h990, lista.end());
+    EXPECT_EQ(*(h990 + 1), "1001");
+    // Another run's owners are neither read nor cleared.
+    EXPECT_TRUE(withCode(linhas(), "0150").empty());
+    EXPECT_EQ(testsupport::scalar(host, "SELECT count(*) FROM telva.clausula_in WHERE chave IN (13, 14, 15)"), "3");
+}
+
+TEST_F(Layout008, TheInventoryIsTheCompanysOwnOnTenFieldsAtThePeriodsEnd)
+{
+    exec("INSERT INTO telva_mat.familia (codigo_familia, descricao, imprime_inventario) VALUES (1, 'GERAL', 1)");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+         " codigo_familia, situacao, custo_mercado) VALUES (501, 'FARINHA', 'M', NULL, 'KG', 1, 'A', 2),"
+         " (502, 'SAL', 'M', NULL, 'UN', 1, 'A', 1)");
+    exec("INSERT INTO telva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, terceiros,"
+         " id_entidade_relacionada) VALUES (2, 1, 'ARMAZEM', 1, 85)");
+    // Flour on the base date; salt that is used up by the base date.
+    exec("INSERT INTO telva_mat.estoque (id_estoque, codigo_material, codigo_almoxarifado, data_movimento, quantidade)"
+         " VALUES (1, 501, 2, '2015-03-05', 10), (2, 501, 2, '2015-03-25', 5), (3, 502, 2, '2015-03-05', 4),"
+         " (4, 502, 2, '2015-03-10', -4)");
+
+    gera008(true);
+
+    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    EXPECT_EQ(linha("H005").fields, (Strings{"H005", "31032015", "20,00", "01"}));
+    EXPECT_EQ(linha("H010").fields, (Strings{"H010", "M501", "KG", "10,000", "2,000000", "20,00", "0", "", "", "246"}));
+    // The units of the inventory of the system, the used-up salt's included.
+    Strings unidades;
+    for (const EfdLine& line : withCode(linhas(), "0190"))
+        unidades.push_back(line.field(2));
+    EXPECT_EQ(unidades, (Strings{"KG", "UN"}));
+}
+
+TEST_F(Layout008, StAdjustmentsAreCodedByStateAndKindOfTheirHistory)
+{
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
+         " (1, 'OUTROS DEBITOS', 'D', 0), (2, 'ESTORNO', 'E', 1)");
+    exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf) VALUES (1, 10, 'SP')");
+    exec("INSERT INTO telva_fis.apuracao_icms_st_item (id_apuracao_icms_st_item, id_apuracao_icms_st, id_apuracao_icms,"
+         " id_historico_icms, codigo_ajuste, valor) VALUES (1, 1, 10, 1, 'SP100001', 7), (2, 1, 10, 2, 'SP100002', 3)");
+
+    gera008();
+
+    const auto ajustes = withCode(linhas(), "E220");
+    ASSERT_EQ(ajustes.size(), 2u);
+    EXPECT_EQ(ajustes[0].field(2), "SP109999");
+    EXPECT_EQ(ajustes[1].field(2), "");
+}
+
+TEST_F(Layout008, AnNfceHasNoIcmsAmounts)
+{
+    exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
+         " documento, data_emissao, valor_total) VALUES (65, 1, 1, 0, '65', '1', 65, '2015-03-10', 10)");
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, unidade_medida,"
+         " quantidade, total_item, valor_contabil, cfop, base_calculo_icms, aliquota_icms, valor_icms) VALUES"
+         " (6501, 65, 1, 'X', 'UN', 1, 10, 10, '5102', 10, 17, 1.7)");
+
+    gera008();
+
+    const EfdLine nfce = linha("C100");
+    EXPECT_EQ(nfce.field(17), "9");
+    EXPECT_EQ(nfce.field(21), "");
+    EXPECT_EQ(nfce.field(22), "");
+}
+
+TEST(Escritor008, TheSettlementFindsTheWriterOfLayout008)
+{
+    efd::registraEscritorLayout008();
+    EXPECT_NE(settlement::escritorArquivo("EFD008"), nullptr);
+}
+
+}
+}
