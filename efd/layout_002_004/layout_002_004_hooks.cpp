@@ -1,0 +1,54 @@
+// The named hooks of the trees of layouts 002 to 004: those of the later layouts where they do
+// the same (the block gates, the 0015 and 0150 staging), and the ones of these layouts' own.
+
+#include "efd/layout_002_004/layout_002_004_run.hpp"
+
+#include "efd/engine/run_context.hpp"
+#include "efd/layout_017_018/layout_018_hooks.hpp"
+#include "platform/db/currency.hpp"
+
+namespace efd::layout002_004 {
+
+using engine::RunContext;
+
+namespace {
+
+constexpr int ChaveProdutos = 10;
+constexpr int ChaveUnidades = 11;
+
+std::string text(const db::ResultRow& row, std::string_view column)
+{
+    const db::ResultField field = row.fieldByName(column);
+    return field.isNull() ? std::string() : field.asString();
+}
+
+db::Currency money(const db::ResultRow& row, std::string_view column)
+{
+    const db::ResultField field = row.fieldByName(column);
+    return field.isNull() ? db::Currency() : field.asCurrency();
+}
+
+db::Currency money(const RunContext& run, std::string_view name)
+{
+    const db::Variant value = run.value(name);
+    return value.isNull() ? db::Currency() : value.toCurrency();
+}
+
+}
+
+engine::Hooks hooks()
+{
+    engine::Hooks hooks = layout018::hooksSemJanela();
+    // An inventory with a value lists its items (0200) and units (0190) and sums its total
+    // for H005; one without leaves both keys empty.
+    hooks.rows["Inventario002_004"] = [](RunContext& run, const db::ResultRow& row) {
+        if (money(row, "valor_total") <= db::Currency())
+            return;
+        run.gravaClausulaIn(ChaveProdutos, db::Variant(text(row, "cod_item")));
+        run.gravaClausulaIn(ChaveUnidades, db::Variant(text(row, "unid")));
+        run.values().set("TotalInventario", db::Variant(money(run, "TotalInventario") + money(row, "valor_item")));
+    };
+    return hooks;
+}
+
+}

@@ -1,0 +1,90 @@
+#include "efd/layout_002_004/layout_002_004_tree.hpp"
+
+#include <stdexcept>
+#include <string>
+
+namespace efd::layout002_004 {
+
+using namespace engine;
+
+namespace {
+
+// Key 1 holds the file's companies, filled from the window before the run; the rest are the
+// run's own. Layouts 002 and 003 keep no key 12.
+constexpr int ChavesDoInicio004[] = {2, 10, 11, 12, 7, 8, 9};
+constexpr int ChavesDoInicio003[] = {2, 10, 11, 7, 8, 9};
+
+// The blocks whose registers are still to come have no movement (SemDados).
+constexpr Block Blocos[] = {
+    {.letter = '0', .opening = Opening::InTree},
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementGate = "SemDados"},
+    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados"},
+    {.letter = 'E', .openingQuery = "Q_RegistroE001", .movementGate = "SemDados"},
+    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados", .since = "004"},
+    {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "SemDados"},
+    {.letter = '1', .openingQuery = "Q_Registro1001", .movementGate = "SemDados"},
+    {.letter = '9', .openingQuery = "Q_Registro9001"},
+};
+
+constexpr Node Arvore[] = {
+    // ECF sales whose series no fiscal printer carries, for the inconsistency report.
+    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
+     .keyColumn = "sequencial_nota_saida", .since = "004"},
+    // The exercise configuration: without the 0100 row nothing is written (layout 002 goes on).
+    {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
+     .ifEmpty = IfEmpty::Stop,
+     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ",
+     .since = "003"},
+    // The inventory pre-pass: the items and units of block H and its total.
+    {.code = "Inventario", .query = "Q_RegistroH005_H010", .gate = "BlocoH", .output = Output::None,
+     .hook = "Inventario002_004"},
+    // Block 0.
+    {.code = "0000", .query = "Q_Registro0000", .columns = 15, .rows = Rows::First, .count = Count::Always},
+    {.code = "0001", .query = "Q_Registro0001", .columns = 2, .count = Count::Always},
+    {.code = "0005", .query = "Q_Registro0005", .columns = 10, .rows = Rows::First, .count = Count::Always},
+    {.code = "0100", .query = "Q_Registro0100", .columns = 14, .rows = Rows::First},
+};
+
+
+constexpr Layout Layout004{
+    .code = "004",
+    .blocks = Blocos,
+    .tree = Arvore,
+    .clearKeysAtStart = ChavesDoInicio004,
+    .line = Line::AsReturned,
+    .failure = FailurePolicy::ClosingPart,
+    .sqlPrefix = SqlPrefix,
+};
+constexpr Layout Layout003{
+    .code = "003",
+    .blocks = Blocos,
+    .tree = Arvore,
+    .clearKeysAtStart = ChavesDoInicio003,
+    .line = Line::AsReturned,
+    .failure = FailurePolicy::ClosingPart,
+    .sqlPrefix = SqlPrefix,
+};
+constexpr Layout Layout002{
+    .code = "002",
+    .blocks = Blocos,
+    .tree = Arvore,
+    .clearKeysAtStart = ChavesDoInicio003,
+    .line = Line::AsReturned,
+    .failure = FailurePolicy::ClosingPart,
+    .sqlPrefix = SqlPrefix,
+};
+
+}
+
+const Layout& layout(std::string_view leiaute)
+{
+    if (leiaute == "004")
+        return Layout004;
+    if (leiaute == "003")
+        return Layout003;
+    if (leiaute == "002")
+        return Layout002;
+    throw std::invalid_argument("EFD: no tree for layout " + std::string(leiaute));
+}
+
+}
