@@ -48,6 +48,13 @@ engine::Hooks hooks()
         run.gravaClausulaIn(ChaveUnidades, db::Variant(text(row, "unid")));
         run.values().set("TotalInventario", db::Variant(money(run, "TotalInventario") + money(row, "valor_item")));
     };
+    // Registers 0015 to 0600 need the fiscal-year configuration (layouts 003 and 004 stop without
+    // it; layout 002 leaves them out).
+    hooks.gates["ComExercicio"] = [](RunContext& run) { return run.hasRows("Q_Registro0100"); };
+    hooks.rows["NcmAusente002_004"] = [ncm = hooks.rows.at("NcmAusente")](RunContext& run, const db::ResultRow& row) {
+        if (run.layoutCode() != "002")
+            ncm(run, row);
+    };
     return hooks;
 }
 

@@ -42,7 +42,21 @@ constexpr Node Arvore[] = {
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .rows = Rows::First, .count = Count::Always},
     {.code = "0001", .query = "Q_Registro0001", .columns = 2, .count = Count::Always},
     {.code = "0005", .query = "Q_Registro0005", .columns = 10, .rows = Rows::First, .count = Count::Always},
-    {.code = "0100", .query = "Q_Registro0100", .columns = 14, .rows = Rows::First},
+    // The registrations as tax substitute, staged as stored (layouts 003 and 004), then read back;
+    // layout 002 reads them and the participants straight from the documents.
+    {.code = "Staging0015", .gate = "ComExercicio", .output = Output::None, .hook = "Staging0015", .since = "003"},
+    {.code = "0015", .query = "Q_Registro0015", .columns = 3, .gate = "ComExercicio"},
+    {.code = "0100", .query = "Q_Registro0100", .columns = 14, .gate = "ComExercicio", .rows = Rows::First},
+    // The participants, each with the registration the check chooses (layouts 003 and 004).
+    {.code = "LimpaStaging0150", .gate = "ComExercicio", .output = Output::None, .hook = "LimpaStaging0150",
+     .since = "003"},
+    {.code = "Staging0150", .gate = "ComExercicio", .output = Output::None, .hook = "Staging0150", .since = "003"},
+    {.code = "0150", .query = "Q_Registro0150", .columns = 13, .gate = "ComExercicio"},
+    {.code = "0190", .query = "Q_Registro0190", .columns = 3, .gate = "ComExercicio"},
+    // Items without NCM go to the inconsistency report (not in layout 002, which has none).
+    {.code = "0200", .query = "Q_Registro0200", .columns = 12, .gate = "ComExercicio", .hook = "NcmAusente002_004"},
+    {.code = "0400", .query = "Q_Registro0400", .columns = 3, .gate = "ComExercicio"},
+    {.code = "0450", .query = "Q_Registro0450", .columns = 3, .gate = "ComExercicio"},
 };
 
 
