@@ -55,6 +55,14 @@ engine::Hooks hooks()
         if (run.layoutCode() != "002")
             ncm(run, row);
     };
+    // C170: the items of the paper models and of the NF-e of third parties.
+    hooks.gates["ItensDaNota002_004"] = [](RunContext& run) {
+        const db::ResultRow* nota = run.row("C100");
+        if (!nota || text(*nota, "geraregistroitem") != "1")
+            return false;
+        const std::string modelo = text(*nota, "cod_mod");
+        return modelo == "01" || modelo == "1B" || modelo == "04" || (modelo == "55" && text(*nota, "ind_emit") == "1");
+    };
     return hooks;
 }
 

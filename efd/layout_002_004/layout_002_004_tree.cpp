@@ -14,10 +14,11 @@ namespace {
 constexpr int ChavesDoInicio004[] = {2, 10, 11, 12, 7, 8, 9};
 constexpr int ChavesDoInicio003[] = {2, 10, 11, 7, 8, 9};
 
-// The blocks whose registers are still to come have no movement (SemDados).
+// The blocks whose registers are still to come have no movement (SemDados); block C has it
+// when it has an invoice.
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree},
-    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementGate = "SemDados"},
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100", .body = Body::WithMovement},
     {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados"},
     {.letter = 'E', .openingQuery = "Q_RegistroE001", .movementGate = "SemDados"},
     {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados", .since = "004"},
@@ -57,6 +58,13 @@ constexpr Node Arvore[] = {
     {.code = "0200", .query = "Q_Registro0200", .columns = 12, .gate = "ComExercicio", .hook = "NcmAusente002_004"},
     {.code = "0400", .query = "Q_Registro0400", .columns = 3, .gate = "ComExercicio"},
     {.code = "0450", .query = "Q_Registro0450", .columns = 3, .gate = "ComExercicio"},
+    // Block C: the invoices with their items (third parties' NF-e and the paper models) and
+    // their analytical records.
+    {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .gate = "ItensDaNota002_004",
+     .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
+    {.code = "C190", .query = "Q_RegistroC190", .columns = ToEndMark, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = Fetch::Batch},
 };
 
 

@@ -1,6 +1,7 @@
-// Block 0 of the files of layouts 002 to 004: the documents of every company of the memo bring
-// their participants (with the registration check in layouts 003 and 004), units, items and
-// operation natures; the ST registrations of 0015; items without NCM reported.
+// Blocks 0 and C of the files of layouts 002 to 004: the documents of every company of the memo
+// bring their participants (with the registration check in layouts 003 and 004), units, items and
+// operation natures; the ST registrations of 0015; items without NCM reported; the invoices with
+// their items and analytical records.
 
 #include "tests/efd/layout_002_004/run_002_004_fixture.hpp"
 
@@ -205,6 +206,44 @@ TEST_F(Bloco0002_004, AnInvalidRegistrationIsReplacedByTheRegisteredOneAndReport
         EXPECT_EQ(user->pendingAnswers(), 0u);
     }
     shell::DefinePastaBibliotecaInscricao(std::nullopt);
+}
+
+TEST_F(Bloco0002_004, InvoicesGoToC100WithTheItemsOfThirdPartiesAndTheirAnalyticalRecords)
+{
+    // A third party's NF-e with its item; the company's own NF-e, whose items stay in its XML; a
+    // cancelled one, which keeps only its identification.
+    documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'", .unidade = "'CX'"});
+    documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501"});
+    documento({.id = 3, .tipo = 1, .entidade = 72, .material = "501"});
+    exec("UPDATE telva_nfe.nota_fiscal SET chave_acesso = '5011' || lpad(CAST(id_nota_fiscal AS varchar), 40, '0'),"
+         " forma_pagamento = 1, modalidade_frete = 0");
+    exec("UPDATE telva_nfe.nota_fiscal SET situacao_nfe = 'C' WHERE id_nota_fiscal = 3");
+    exec("UPDATE telva_nfe.item_nota SET base_calculo_icms = 100, valor_icms = 12, cst_icms = '000'");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    const auto c100 = withCode(linhas(), "C100");
+    ASSERT_EQ(c100.size(), 3u);
+    EXPECT_EQ(c100[0].fields,
+              (Strings{"C100", "0", "1", "70", "55", "00", "1", "1", "", "10032011", "10032011", "100,00", "1", "0,00", "0",
+                       "100,00", "1", "0,00", "0", "0,00", "100,00", "12,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0",
+                       "0"}));
+    // Own issue: the access key, no goods amount, no items.
+    EXPECT_EQ(c100[1].field(9), "50110000000000000000000000000000000000000002");
+    EXPECT_EQ(c100[1].field(16), "0,00");
+    EXPECT_EQ(c100[2].fields, (Strings{"C100", "1", "0", "", "55", "02", "1", "3", "", "", "", "", "", "", "", "", "",
+                                       "", "", "", "", "", "", "", "", "", "", "", ""}));
+    const auto c170 = withCode(linhas(), "C170");
+    ASSERT_EQ(c170.size(), 1u);
+    EXPECT_EQ(c170[0].field(3), "601");
+    EXPECT_EQ(c170[0].field(11), "2101");
+    const auto c190 = withCode(linhas(), "C190");
+    ASSERT_EQ(c190.size(), 2u);
+    EXPECT_EQ(c190[0].fields, (Strings{"C190", "000", "2101", "12,00", "100,00", "100,00", "12,00", "0,00", "0,00", "0,00",
+                                       "0,00", ""}));
+    EXPECT_EQ(linha("C001").field(2), "0");
+    EXPECT_EQ(linha("C990").field(2), "8");
 }
 
 }
