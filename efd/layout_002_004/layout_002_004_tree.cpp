@@ -15,12 +15,12 @@ constexpr int ChavesDoInicio004[] = {2, 10, 11, 12, 7, 8, 9};
 constexpr int ChavesDoInicio003[] = {2, 10, 11, 7, 8, 9};
 
 // The blocks whose registers are still to come have no movement (SemDados); block C has it
-// when it has an invoice.
+// when it has an invoice; block E always has the settlement of the period.
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree},
     {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100", .body = Body::WithMovement},
     {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados"},
-    {.letter = 'E', .openingQuery = "Q_RegistroE001", .movementGate = "SemDados"},
+    {.letter = 'E', .openingQuery = "Q_RegistroE001"},
     {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados", .since = "004"},
     {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "SemDados"},
     {.letter = '1', .openingQuery = "Q_Registro1001", .movementGate = "SemDados"},
@@ -65,6 +65,13 @@ constexpr Node Arvore[] = {
      .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
     {.code = "C190", .query = "Q_RegistroC190", .columns = ToEndMark, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = Fetch::Batch},
+    // Block E: the own-ICMS settlement with its adjustments and the IPI settlement, zeros when
+    // the period has none.
+    {.code = "E100", .query = "Q_RegistroE100", .columns = 3},
+    {.code = "E110", .query = "Q_RegistroE110", .columns = 15, .rows = Rows::First},
+    {.code = "E111", .query = "Q_RegistroE111", .columns = 4},
+    {.code = "E500", .query = "Q_RegistroE500", .columns = 4},
+    {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .rows = Rows::First},
 };
 
 

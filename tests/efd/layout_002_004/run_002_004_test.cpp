@@ -75,11 +75,12 @@ TEST_F(Run002_004, BlockNineListsTheCountsInTextOrderOfTheCodes)
     for (const EfdLine& line : withCode(lines, "9900"))
         listados.push_back(line.field(2));
     const std::vector<std::string> esperados{"0000", "0001", "0005", "0100", "0990", "1001", "1990", "9001",
-                                             "C001", "C990", "D001", "D990", "E001", "E990", "G001", "G990",
-                                             "H001", "H990", "9900", "9990", "9999"};
+                                             "C001", "C990", "D001", "D990", "E001", "E100", "E110", "E500",
+                                             "E520", "E990", "G001", "G990", "H001", "H990", "9900", "9990",
+                                             "9999"};
     EXPECT_EQ(listados, esperados);
-    EXPECT_EQ(withCode(lines, "9900")[18].field(3), "21");
-    EXPECT_EQ(linha("9990").field(2), "24");
+    EXPECT_EQ(withCode(lines, "9900")[22].field(3), "25");
+    EXPECT_EQ(linha("9990").field(2), "28");
     EXPECT_EQ(linha("9999").field(2), std::to_string(lines.size()));
 }
 
@@ -230,6 +231,43 @@ TEST_F(Run002_004, ECFSalesWithoutAFiscalPrinterAreOfferedBeforeTheEndMessageBut
         }
         EXPECT_EQ(user->pendingAnswers(), 0u);
     }
+}
+
+TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustments)
+{
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (2, 'FILIAL', 'MS')");
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
+         " valor_saida, valor_entrada, saldo_devedor, imposto_recolher) VALUES"
+         " (1, 1, 'P', '2011-03-01', '2011-03-31', 1000.55, 400, 600, 600),"
+         " (2, 2, 'P', '2011-03-01', '2011-03-31', 100, 50, 50, 50),"
+         // Another month and the ICMS-ST settlement stay out.
+         " (3, 1, 'P', '2011-04-01', '2011-04-30', 7, 7, 7, 7),"
+         " (4, 1, 'S', '2011-03-01', '2011-03-31', 9, 9, 9, 9)");
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
+         " (1, ' OUTROS DEBITOS ', 'D', 0), (2, 'ESTORNO DE CREDITO', 'C', 1), (3, 'OUTROS CREDITOS', 'C', 0),"
+         " (4, 'ESTORNO DE DEBITO', 'D', 1)");
+    exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor)"
+         " VALUES (1, 1, 1, 10), (2, 1, 2, 20), (3, 2, 3, 30), (4, 2, 4, 40)");
+    exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, valor_entrada,"
+         " estorno_debito, imposto_recolher) VALUES (1, 1, 80, 30, 5, 55)");
+    abre();
+    janela->MemoEmpresa->setPlainText("1\n2");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(linha("E001").field(2), "0");
+    EXPECT_EQ(linha("E100").fields, (std::vector<std::string>{"E100", "01032011", "31032011"}));
+    EXPECT_EQ(linha("E110").fields,
+              (std::vector<std::string>{"E110", "1100,55", "0,00", "10,00", "0,00", "450,00", "0,00", "30,00", "0,00",
+                                        "0,00", "650,00", "0,00", "650,00", "0,00", "0,00"}));
+    std::vector<std::string> codigos;
+    for (const EfdLine& line : withCode(linhas(), "E111"))
+        codigos.push_back(line.field(2) + " " + line.field(3) + " " + line.field(4));
+    EXPECT_EQ(codigos, (std::vector<std::string>{"MS009999 OUTROS DEBITOS 10,00", "MS019999 ESTORNO DE CREDITO 20,00",
+                                                 "MS029999 OUTROS CREDITOS 30,00", "MS039999 ESTORNO DE DEBITO 40,00"}));
+    EXPECT_EQ(linha("E520").fields,
+              (std::vector<std::string>{"E520", "0,00", "80,00", "30,00", "5,00", "0,00", "0,00", "55,00"}));
 }
 
 TEST_F(Run002_004, ASecondRunRewritesTheFileFromZeroedCounters)
