@@ -6,6 +6,7 @@
 #include "efd/engine/run_context.hpp"
 #include "efd/layout_017_018/layout_018_hooks.hpp"
 #include "platform/db/currency.hpp"
+#include "platform/db/format.hpp"
 
 namespace efd::layout002_004 {
 
@@ -62,6 +63,19 @@ engine::Hooks hooks()
             return false;
         const std::string modelo = text(*nota, "cod_mod");
         return modelo == "01" || modelo == "1B" || modelo == "04" || (modelo == "55" && text(*nota, "ind_emit") == "1");
+    };
+    // Block H: the inventory of the pre-pass, when it has a value.
+    hooks.gates["InventarioComValor002_004"] = [](RunContext& run) { return money(run, "TotalInventario") > db::Currency(); };
+    hooks.steps["H005_002_004"] = [](RunContext& run) {
+        run.writeLine("H005", {db::formatDateTime("ddmmyyyy", run.value("data_base").toDateTime()),
+                               db::formatFloat("0.00", money(run, "TotalInventario"))});
+    };
+    // H010 reads the pre-pass's inventory as these layouts write it: no participant, no
+    // complement, and the inventory account these layouts always name.
+    hooks.sql["H010_002_004"] = [](std::string sql, RunContext&) {
+        return "SELECT h.reg, h.cod_item, h.unid, h.qtd, h.vl_unit, h.vl_item, h.ind_prop, CAST(NULL AS varchar) cod_part,"
+               " CAST(NULL AS varchar) txt_compl, CAST('246' AS varchar) cod_cta FROM (\n"
+               + sql + "\n) h ORDER BY h.cod_item";
     };
     return hooks;
 }

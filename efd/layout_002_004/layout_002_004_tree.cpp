@@ -15,14 +15,16 @@ constexpr int ChavesDoInicio004[] = {2, 10, 11, 12, 7, 8, 9};
 constexpr int ChavesDoInicio003[] = {2, 10, 11, 7, 8, 9};
 
 // The blocks whose registers are still to come have no movement (SemDados); block C has it
-// when it has an invoice; block E always has the settlement of the period.
+// when it has an invoice; block E always has the settlement of the period; block H an inventory
+// with a value.
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree},
     {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100", .body = Body::WithMovement},
     {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados"},
     {.letter = 'E', .openingQuery = "Q_RegistroE001"},
     {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados", .since = "004"},
-    {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "SemDados"},
+    {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor002_004",
+     .body = Body::WithMovement},
     {.letter = '1', .openingQuery = "Q_Registro1001", .movementGate = "SemDados"},
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
@@ -72,6 +74,9 @@ constexpr Node Arvore[] = {
     {.code = "E111", .query = "Q_RegistroE111", .columns = 4},
     {.code = "E500", .query = "Q_RegistroE500", .columns = 4},
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .rows = Rows::First},
+    // Block H: the date and total of the inventory, then its items.
+    {.code = "H005", .hook = "H005_002_004"},
+    {.code = "H010", .query = "Q_RegistroH005_H010", .columns = 10, .sql = "H010_002_004"},
 };
 
 

@@ -8,7 +8,9 @@
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "platform/db/errors.hpp"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPlainTextEdit>
 
 #include <filesystem>
@@ -268,6 +270,54 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
                                                  "MS029999 OUTROS CREDITOS 30,00", "MS039999 ESTORNO DE DEBITO 40,00"}));
     EXPECT_EQ(linha("E520").fields,
               (std::vector<std::string>{"E520", "0,00", "80,00", "30,00", "5,00", "0,00", "0,00", "55,00"}));
+}
+
+TEST_F(Run002_004, BlockHCarriesTheStoredInventoryWithItsTotalAndBlockZeroItsItemsAndUnits)
+{
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE')");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida) VALUES"
+         " (502, 'PECA', 'M', 'UN')");
+    exec("INSERT INTO telva_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, data_final, data_base, cod_item,"
+         " descricao, unid, qtd, vl_unit, vl_item, ind_prop) VALUES"
+         " (1, '1', '2011-03-01', '2011-03-31', '2011-03-31', 'M502', 'PECA', 'UN', 3, 2.5, 7.5, 0)");
+    abre();
+    janela->CheckBox2->setChecked(true);
+    processa();
+    janela->chkRegistroH010->setChecked(true);
+    processa();
+    // "Último Processamento": the inventory stored for the base date.
+    janela->cxRadioGroup3->setItemIndex(1);
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(linha("H001").field(2), "0");
+    EXPECT_EQ(linha("H005").fields, (std::vector<std::string>{"H005", "31032011", "7,50"}));
+    EXPECT_EQ(linha("H010").fields,
+              (std::vector<std::string>{"H010", "M502", "UN", "3,000", "2,500000", "7,50", "0", "", "", "246"}));
+    EXPECT_EQ(linha("H990").field(2), "4");
+    EXPECT_EQ(linha("0190").field(2), "UN");
+    EXPECT_EQ(linha("0200").field(2), "M502");
+    // The edited inventory is written once: loading it again enables the button.
+    EXPECT_FALSE(janela->B_Imprime->isEnabled());
+}
+
+TEST_F(Run002_004, WithBlockHOffOrAnInventoryWithoutValueBlockHIsEmpty)
+{
+    abre();
+    gera();
+
+    EXPECT_EQ(linha("H001").field(2), "1");
+    EXPECT_EQ(linha("H990").field(2), "2");
+    EXPECT_EQ(testsupport::scalar(host, "SELECT count(*) FROM telva.clausula_in WHERE chave IN (10, 11)"), "0");
+
+    // Block H on, nothing stored and no stock.
+    janela->CheckBox2->setChecked(true);
+    processa();
+    gera();
+
+    EXPECT_EQ(linha("H001").field(2), "1");
+    EXPECT_TRUE(withCode(linhas(), "H005").empty());
 }
 
 TEST_F(Run002_004, ASecondRunRewritesTheFileFromZeroedCounters)
