@@ -9,6 +9,7 @@
 #include "platform/ui/abort.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "platform/ui/exception_hook.hpp"
+#include "shell/company.hpp"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -115,8 +116,10 @@ void TF_ExportacaoEFD002_004::GerenciarExportacaoEFD(int CodigoEmpresa, const db
     Edit_Data_Final->setData(dataFinal);
     cxdDataBase->setData(dataFinal);
     Edit1->setText(caminhoArquivo);
-    // The inventory editor keeps its rows under the settlement's company and period.
-    v_CodigoEmpresa = CodigoEmpresa;
+    // The inventory editor, like the registers that describe the informant, works on the
+    // connection's current company, not on the memo's; the settlement's when there is none.
+    const db::Variant atual = shell::EmpresaAtual();
+    v_CodigoEmpresa = atual.isNull() || atual.toInt() == 0 ? CodigoEmpresa : atual.toInt();
     v_DataInicial = dataInicial;
     v_DataFinal = dataFinal;
     HabilitarCampos(false);

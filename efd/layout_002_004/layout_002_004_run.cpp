@@ -8,7 +8,6 @@
 #include "platform/ui/abort.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "shell/clausula_in.hpp"
-#include "shell/company.hpp"
 #include "shell/data_base.hpp"
 
 #include <QPlainTextEdit>
@@ -108,9 +107,9 @@ engine::SqlSource consultas(std::string_view leiaute)
 engine::RunValues valores(const TF_ExportacaoEFD002_004& janela)
 {
     engine::RunValues values = layout018::valores(janela);
-    // 0000, 0005 and the inventory describe the connection's current company.
-    const db::Variant atual = shell::EmpresaAtual();
-    const long long empresa = atual.isNull() || atual.toInt() == 0 ? janela.v_CodigoEmpresa : atual.toInt();
+    // 0000, 0005 and the inventory describe the connection's current company (the window's,
+    // read when the settlement opened it).
+    const long long empresa = janela.v_CodigoEmpresa;
     values.set("codigo_empresa", db::Variant(empresa));
     values.set("empresa", db::Variant(std::to_string(empresa)));
     values.set("leiaute", db::Variant(janela.leiaute()));

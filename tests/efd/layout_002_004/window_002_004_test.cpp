@@ -4,6 +4,7 @@
 #include "tests/efd/layout_002_004/run_002_004_fixture.hpp"
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "platform/db/query.hpp"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -66,6 +67,35 @@ TEST_F(Run002_004, TheSaveDialogCancelledKeepsThePath)
 
     ASSERT_EQ(user->fileRequests().size(), 1u);
     EXPECT_EQ(janela->Edit1->text(), " " + arquivo);
+}
+
+TEST_F(Run002_004, TheInventoryEditorWorksOnTheCurrentCompanyNotOnTheMemos)
+{
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (2, 'FILIAL', 'MS'),"
+         " (3, 'ATUAL', 'MS')");
+    exec("SELECT pkg_telva.set_empresa(3)");
+    abre();
+    janela->MemoEmpresa->setPlainText("1\n2");
+    janela->CheckBox2->setChecked(true);
+    processa();
+    janela->chkRegistroH010->setChecked(true);
+    processa();
+    janela->cxRadioGroup3->setItemIndex(2);  // "Vazio"
+    user->queueAnswer(ui::ModalResult::Yes);
+
+    janela->SpeedButton1Click();
+    janela->b_AdicionaProdutoClick();
+    db::Query& q = janela->Q_InventarioEFD;
+    q.fieldByName("COD_ITEM").setAsString("M999");
+    q.fieldByName("UNID").setAsString("UN");
+    q.fieldByName("QTD").setAsInteger(2);
+    q.fieldByName("VL_UNIT").setAsString("1,5");
+    q.post();
+
+    EXPECT_EQ(testsupport::scalar(host, "SELECT empresa || ' ' || to_char(data_inicial, 'DD/MM/YYYY') || ' '"
+                                        " || to_char(data_base, 'DD/MM/YYYY') FROM telva_fis.inventario_efd"),
+              "3 01/03/2011 31/03/2011");
+    EXPECT_TRUE(janela->B_Imprime->isEnabled());
 }
 
 }
