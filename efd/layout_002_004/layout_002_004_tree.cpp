@@ -15,12 +15,12 @@ constexpr int ChavesDoInicio004[] = {2, 10, 11, 12, 7, 8, 9};
 constexpr int ChavesDoInicio003[] = {2, 10, 11, 7, 8, 9};
 
 // The blocks whose registers are still to come have no movement (SemDados); block C has it
-// when it has an invoice; block E always has the settlement of the period; block H an inventory
+// when it has an invoice, block D a transport document; block E always has the settlement of the period; block H an inventory
 // with a value.
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree},
     {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100", .body = Body::WithMovement},
-    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementGate = "SemDados"},
+    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementRows = "D100"},
     {.letter = 'E', .openingQuery = "Q_RegistroE001"},
     {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados", .since = "004"},
     {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor002_004",
@@ -67,6 +67,10 @@ constexpr Node Arvore[] = {
      .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
     {.code = "C190", .query = "Q_RegistroC190", .columns = ToEndMark, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = Fetch::Batch},
+    // Block D: the transport documents with their analytical records.
+    {.code = "D100", .query = "Q_RegistroD100", .columns = 23},
+    {.code = "D190", .query = "Q_RegistroD190", .columns = 9, .parent = "D100", .gate = "TransporteAnalitico",
+     .fromParent = "id_nota_fiscal"},
     // Block E: the own-ICMS settlement with its adjustments and the IPI settlement, zeros when
     // the period has none.
     {.code = "E100", .query = "Q_RegistroE100", .columns = 3},

@@ -246,5 +246,26 @@ TEST_F(Bloco0002_004, InvoicesGoToC100WithTheItemsOfThirdPartiesAndTheirAnalytic
     EXPECT_EQ(linha("C990").field(2), "8");
 }
 
+TEST_F(Bloco0002_004, TransportDocumentsGoToD100WithTheirAnalyticalRecords)
+{
+    documento({.id = 5, .tipo = 1, .entidade = 70, .material = "501"});
+    exec("UPDATE telva_nfe.nota_fiscal SET registro_efd = 'D100', modelo = '08', modalidade_frete = 0");
+    exec("UPDATE telva_nfe.item_nota SET cfop = '6353', cst_icms = '000', base_calculo_icms = 100, valor_icms = 12");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(linha("D001").field(2), "0");
+    const EfdLine d100 = linha("D100");
+    EXPECT_EQ(d100.fields.size(), 23u);
+    EXPECT_EQ(d100.field(5), "08");
+    EXPECT_EQ(d100.field(9), "5");
+    EXPECT_EQ(d100.field(22), "000005");  // the observation as 0450 lists it
+    EXPECT_EQ(campos("0450", 2), (Strings{"000005"}));
+    EXPECT_EQ(linha("D190").fields,
+              (Strings{"D190", "000", "6353", "12,00", "100,00", "100,00", "12,00", "0,00", ""}));
+    EXPECT_EQ(linha("D990").field(2), "4");
+}
+
 }
 }

@@ -176,6 +176,18 @@ TEST_F(Run002_004, AMemoOfBlankLinesStopsAtTheExerciseCheck)
     EXPECT_FALSE(janela->arquivoGerado);
 }
 
+TEST_F(Run002_004, Layout002WithoutAFiscalYearConfigurationWritesItsFileWithoutTheAccountant)
+{
+    exec("DELETE FROM telva_fis.configuracao_exercicio");
+    abre("002");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    EXPECT_TRUE(withCode(linhas(), "0100").empty());
+    EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
+}
+
 TEST_F(Run002_004, AnEmptyPathIsRefused)
 {
     abre();
