@@ -80,7 +80,8 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engin
 }
 
 void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks ganchos,
-             engine::SqlSource sql, const std::function<engine::RunValues()>& values, std::string sqlInscricao)
+             engine::SqlSource sql, const std::function<engine::RunValues()>& values, std::string sqlInscricao,
+             std::string pergunta)
 {
     janela.b_AdicionaProduto->setEnabled(false);
     janela.b_ExcluiProduto->setEnabled(false);
@@ -99,8 +100,9 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engin
     engine::RunWindowGuard guard(janela, {janela.findChild<QWidget*>("Panel1"), janela.GroupBox1});
     const bool inventarioEditado = janela.chkRegistroH010->isChecked();
     engine::ProgressLabel progresso(rotuloProgresso(janela));
-    ganchos.inconsistencyReport = [&janela, texto = std::move(sqlInscricao)](engine::RunContext& run) {
-        mostraInconsistenciasEfd(janela, run, texto);
+    ganchos.inconsistencyReport = [&janela, texto = std::move(sqlInscricao),
+                                   pergunta = std::move(pergunta)](engine::RunContext& run) {
+        mostraInconsistenciasEfd(janela, run, texto, pergunta);
     };
     engine::Run run(layout, std::move(ganchos), *database, values(), std::move(sql), &progresso);
     try {

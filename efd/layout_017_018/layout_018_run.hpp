@@ -12,6 +12,7 @@
 #include "efd/engine/register_tree.hpp"
 #include "efd/engine/run_values.hpp"
 #include "efd/engine/sql_source.hpp"
+#include "efd/layout_017_018/relatorio_inconsistencias_efd.hpp"
 
 #include <functional>
 #include <string>
@@ -33,9 +34,10 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engin
 
 // The same run of a writer window of another layout on this window design: its own tree,
 // hooks, queries and values (taken once the price table of the edit is resolved);
-// `sqlInscricao` the text of its inconsistency report.
+// `sqlInscricao` the text of its inconsistency report, `pergunta` the question that offers it.
 void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks hooks,
-             engine::SqlSource sql, const std::function<engine::RunValues()>& values, std::string sqlInscricao);
+             engine::SqlSource sql, const std::function<engine::RunValues()>& values, std::string sqlInscricao,
+             std::string pergunta = PerguntaInconsistencias);
 
 // What the window hands the queries, by parameter name (the options as they stand).
 engine::RunValues valores(const TF_ExportacaoEFDOpcoes& janela);

@@ -51,8 +51,16 @@ std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao)
 
 void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao)
 {
+    mostraInconsistenciasEfd(janela, run, sqlInscricao, PerguntaInconsistencias);
+}
+
+void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao,
+                              const std::string& pergunta)
+{
     shell::ConsultaDataBase Q_Inscricao(sqlInscricao);
-    for (const char* nome : {"codigo_empresa", "data_inicial", "data_final"})
+    if (db::Param* empresa = Q_Inscricao.params().find("codigo_empresa"))
+        empresa->setValue(run.value("codigo_empresa"));
+    for (const char* nome : {"data_inicial", "data_final"})
         Q_Inscricao.paramByName(nome).setValue(run.value(nome));
     // A query shared by several layouts tells their sections apart by the layout's code.
     if (db::Param* leiaute = Q_Inscricao.params().find("leiaute"))
@@ -60,7 +68,7 @@ void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const st
     Q_Inscricao.open();
     if (Q_Inscricao.isEmpty())
         return;
-    if (ui::dialogs().messageDlg(QString::fromUtf8(PerguntaInconsistencias), ui::MessageKind::Information,
+    if (ui::dialogs().messageDlg(QString::fromStdString(pergunta), ui::MessageKind::Information,
                                  ui::MessageButton::Yes | ui::MessageButton::No)
         != ui::ModalResult::Yes)
         return;

@@ -43,5 +43,9 @@ std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao);
 // Q_Inscricao (its sections and its company scope; a text shared by several layouts tells them
 // apart by the run value `leiaute`).
 void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao);
+// The same with a layout's own question. A text without a company parameter reads the
+// companies from the scratch list the run was given.
+void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao,
+                              const std::string& pergunta);
 
 }

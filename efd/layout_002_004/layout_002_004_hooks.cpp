@@ -1,0 +1,83 @@
+// The named hooks of the trees of layouts 002 to 004: those of the later layouts where they do
+// the same (the block gates, the 0015 and 0150 staging), and the ones of these layouts' own.
+
+#include "efd/layout_002_004/layout_002_004_run.hpp"
+
+#include "efd/engine/run_context.hpp"
+#include "efd/layout_017_018/layout_018_hooks.hpp"
+#include "platform/db/currency.hpp"
+#include "platform/db/format.hpp"
+
+namespace efd::layout002_004 {
+
+using engine::RunContext;
+
+namespace {
+
+constexpr int ChaveProdutos = 10;
+constexpr int ChaveUnidades = 11;
+
+std::string text(const db::ResultRow& row, std::string_view column)
+{
+    const db::ResultField field = row.fieldByName(column);
+    return field.isNull() ? std::string() : field.asString();
+}
+
+db::Currency money(const db::ResultRow& row, std::string_view column)
+{
+    const db::ResultField field = row.fieldByName(column);
+    return field.isNull() ? db::Currency() : field.asCurrency();
+}
+
+db::Currency money(const RunContext& run, std::string_view name)
+{
+    const db::Variant value = run.value(name);
+    return value.isNull() ? db::Currency() : value.toCurrency();
+}
+
+}
+
+engine::Hooks hooks()
+{
+    engine::Hooks hooks = layout018::hooksSemJanela();
+    // An inventory with a value lists its items (0200) and units (0190) and sums its total
+    // for H005; one without leaves both keys empty.
+    hooks.rows["Inventario002_004"] = [](RunContext& run, const db::ResultRow& row) {
+        if (money(row, "valor_total") <= db::Currency())
+            return;
+        run.gravaClausulaIn(ChaveProdutos, db::Variant(text(row, "cod_item")));
+        run.gravaClausulaIn(ChaveUnidades, db::Variant(text(row, "unid")));
+        run.values().set("TotalInventario", db::Variant(money(run, "TotalInventario") + money(row, "valor_item")));
+    };
+    // Registers 0015 to 0600 need the fiscal-year configuration (layouts 003 and 004 stop without
+    // it; layout 002 leaves them out).
+    hooks.gates["ComExercicio"] = [](RunContext& run) { return run.hasRows("Q_Registro0100"); };
+    hooks.rows["NcmAusente002_004"] = [ncm = hooks.rows.at("NcmAusente")](RunContext& run, const db::ResultRow& row) {
+        if (run.layoutCode() != "002")
+            ncm(run, row);
+    };
+    // C170: the items of the paper models and of the NF-e of third parties.
+    hooks.gates["ItensDaNota002_004"] = [](RunContext& run) {
+        const db::ResultRow* nota = run.row("C100");
+        if (!nota || text(*nota, "geraregistroitem") != "1")
+            return false;
+        const std::string modelo = text(*nota, "cod_mod");
+        return modelo == "01" || modelo == "1B" || modelo == "04" || (modelo == "55" && text(*nota, "ind_emit") == "1");
+    };
+    // Block H: the inventory of the pre-pass, when it has a value.
+    hooks.gates["InventarioComValor002_004"] = [](RunContext& run) { return money(run, "TotalInventario") > db::Currency(); };
+    hooks.steps["H005_002_004"] = [](RunContext& run) {
+        run.writeLine("H005", {db::formatDateTime("ddmmyyyy", run.value("data_base").toDateTime()),
+                               db::formatFloat("0.00", money(run, "TotalInventario"))});
+    };
+    // H010 reads the pre-pass's inventory as these layouts write it: no participant, no
+    // complement, and the inventory account these layouts always name.
+    hooks.sql["H010_002_004"] = [](std::string sql, RunContext&) {
+        return "SELECT h.reg, h.cod_item, h.unid, h.qtd, h.vl_unit, h.vl_item, h.ind_prop, CAST(NULL AS varchar) cod_part,"
+               " CAST(NULL AS varchar) txt_compl, CAST('246' AS varchar) cod_cta FROM (\n"
+               + sql + "\n) h ORDER BY h.cod_item";
+    };
+    return hooks;
+}
+
+}

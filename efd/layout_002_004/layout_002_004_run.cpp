@@ -1,0 +1,142 @@
+#include "efd/layout_002_004/layout_002_004_run.hpp"
+
+#include "efd/layout_002_004/exportacao_efd_002_004.hpp"
+#include "efd/layout_002_004/layout_002_004_tree.hpp"
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "efd/layout_017_018/layout_018_run.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
+#include "platform/ui/abort.hpp"
+#include "platform/ui/dialog_service.hpp"
+#include "shell/clausula_in.hpp"
+#include "shell/data_base.hpp"
+
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <set>
+#include <string>
+
+namespace efd::layout002_004 {
+
+namespace {
+
+constexpr int ChaveEmpresas = 1;
+
+constexpr char PerguntaInconsistencias003[] =
+    "O arquivo foi gerado com algumas inscrições de entidades erradas e/ou Códigos de NCM nulos! deseja "
+    "visualizá-las ?";
+
+[[noreturn]] void recusa(const QString& texto, ui::MessageKind tipo, QWidget* foco = nullptr)
+{
+    ui::dialogs().messageDlg(texto, tipo, ui::MessageButton::Ok);
+    if (foco && foco->isEnabled() && foco->isVisible())
+        foco->setFocus();
+    ui::abort();
+}
+
+// Layout 004 serves the periods of 2011, layout 003 those before it; layout 002 any.
+void verificaPeriodo(std::string_view leiaute, const db::DateTime& inicio, const db::DateTime& fim)
+{
+    if (leiaute == "004") {
+        const db::DateTime primeiro = db::DateTime::fromDate(2011, 1, 1);
+        const db::DateTime ultimo = db::DateTime::fromDate(2011, 12, 31);
+        if (inicio < primeiro || fim < primeiro)
+            recusa(QStringLiteral("Período não permitido nesta versão. Para datas até 31/12/2010 utilizar a versão "
+                                  "anterior"),
+                   ui::MessageKind::Warning);
+        if (inicio > ultimo || fim > ultimo)
+            recusa(QStringLiteral("Período não permitido nesta versão. Para datas maiores de 31/12/2011 utilizar a "
+                                  "versão anterior (2.0.3)"),
+                   ui::MessageKind::Warning);
+    } else if (leiaute == "003") {
+        const db::DateTime novaVersao = db::DateTime::fromDate(2011, 1, 1);
+        if (fim >= novaVersao || inicio >= novaVersao)
+            recusa(QStringLiteral("Período não permitido nesta versão. Para datas a partir de 01/01/2011 utilizar a "
+                                  "nova versão"),
+                   ui::MessageKind::Warning);
+    }
+}
+
+// Key 1 from the memo: each line that is not blank names a company the user may use.
+void preencheEmpresas(TF_ExportacaoEFD002_004& janela)
+{
+    if (janela.MemoEmpresa->toPlainText().isEmpty())
+        recusa(QStringLiteral("É necessário informar a empresa!"), ui::MessageKind::Error, janela.MemoEmpresa);
+    shell::LimpaClausulaIn(ChaveEmpresas);
+    shell::ConsultaDataBase Q_Empresa(consultas(janela.leiaute()).text("Q_Empresa"));
+    const QStringList linhas = janela.MemoEmpresa->toPlainText().split('\n');
+    for (const QString& linha : linhas) {
+        if (linha.trimmed().isEmpty())
+            continue;
+        Q_Empresa.close();
+        Q_Empresa.paramByName("codigo_empresa").setValue(db::Variant(linha.toStdString()));
+        Q_Empresa.open();
+        if (Q_Empresa.isEmpty())
+            recusa("Empresa (" + linha + ") não cadastrada!", ui::MessageKind::Error, janela.MemoEmpresa);
+        shell::GravaClausulaIn(ChaveEmpresas,
+                              db::Variant(static_cast<int>(Q_Empresa.fieldByName("codigo_empresa").asLargeInt())));
+    }
+}
+
+// The queries whose text is the later layouts' own.
+const std::set<std::string, std::less<>>& compartilhadas()
+{
+    static const std::set<std::string, std::less<>> nomes{
+        "Q_RegistroH005_H010", "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_DeleteTable0150",
+        "Q_Incluir_Inscricao_0150", "Q_entidade"};
+    return nomes;
+}
+
+}
+
+engine::SqlSource consultas(std::string_view leiaute)
+{
+    return engine::SqlSource([proprias = engine::SqlSource::resources(SqlPrefix),
+                              posteriores = engine::SqlSource::resources(layout018::SqlPrefix),
+                              sufixo = "_" + std::string(leiaute)](std::string_view nome) -> std::optional<std::string> {
+        if (compartilhadas().count(nome))
+            return posteriores.find(nome);
+        if (auto propria = proprias.find(std::string(nome) + sufixo))
+            return propria;
+        return proprias.find(nome);
+    });
+}
+
+engine::RunValues valores(const TF_ExportacaoEFD002_004& janela)
+{
+    engine::RunValues values = layout018::valores(janela);
+    // 0000, 0005 and the inventory describe the connection's current company (the window's,
+    // read when the settlement opened it).
+    const long long empresa = janela.v_CodigoEmpresa;
+    values.set("codigo_empresa", db::Variant(empresa));
+    values.set("empresa", db::Variant(std::to_string(empresa)));
+    values.set("leiaute", db::Variant(janela.leiaute()));
+    return values;
+}
+
+void executa(TF_ExportacaoEFD002_004& janela)
+{
+    const std::string leiaute = janela.leiaute();
+    janela.b_AdicionaProduto->setEnabled(false);
+    janela.b_ExcluiProduto->setEnabled(false);
+    const db::DateTime inicio = janela.Edit_Data_Inicial->data();
+    const db::DateTime fim = janela.Edit_Data_Final->data();
+    verificaPeriodo(leiaute, inicio, fim);
+    preencheEmpresas(janela);
+    // The settlement hands the path as typed; the file goes where its trimmed text points.
+    const QString caminho = janela.Edit1->text().trimmed();
+    if (caminho.isEmpty())
+        recusa(QStringLiteral("Por favor especifique o arquivo antes de continuar."), ui::MessageKind::Information);
+
+    janela.v_DataInicial = inicio;
+    janela.v_DataFinal = fim;
+    janela.v_caminhoArquivo = caminho;
+    const engine::SqlSource sql = consultas(leiaute);
+    layout018::executa(janela, layout(leiaute), hooks(), sql, [&janela] { return valores(janela); },
+                       sql.text("Q_Inscricao"),
+                       leiaute == "003" ? PerguntaInconsistencias003 : PerguntaInconsistencias);
+}
+
+}

@@ -1,0 +1,12 @@
+/* Layout 002 stages nothing: the informant's registrations as tax substitute in the states of the
+   file's documents with ICMS-ST, read straight from their source. */
+SELECT /*PRG# 8424*/ '0015' reg, s.uf_st, s.id_st
+  FROM (SELECT DISTINCT ON (d.uf) d.uf uf_st, replace(st.inscricao_estadual, '.', '') id_st
+          FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
+          JOIN telva_fis.empresa emp ON emp.codigo_empresa = d.codigo_empresa
+          JOIN telva_fis.substituto_tributario st ON st.uf = d.uf AND st.codigo_empresa = d.codigo_empresa
+         WHERE d.aliquota_icms_st > 0
+           AND (d.tipo_documento = 1 OR d.emitente = 0)
+           AND d.uf <> emp.uf
+         ORDER BY d.uf, st.codigo_empresa) s
+ ORDER BY 2, 3

@@ -1,0 +1,22 @@
+/* The units the file refers to: of the file's document items written as item registers, of the
+   items of the CIAP goods with movement in the period, and the units under key 11 (the inventory
+   pass); each with its description, ordered by unit. */
+WITH unidades AS (
+  SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
+    FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
+    LEFT JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
+   WHERE d.geraregistroitem = 1
+     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
+          OR d.tipo_documento = 1)
+  UNION
+  SELECT trim(i.unidade_medida)
+    FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
+    JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+  UNION
+  SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 11 AND NULLIF(trim(k.caracter), '') IS NOT NULL
+)
+SELECT /*PRG# 8819*/ '0190' reg, u.unid, trim(um.descricao) descr
+  FROM unidades u
+  JOIN telva_mat.unidade_medida um ON um.unidade_medida = u.unid
+ ORDER BY u.unid

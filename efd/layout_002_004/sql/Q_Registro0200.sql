@@ -1,0 +1,74 @@
+/* The items the file refers to: of the file's document items written as item registers, of the
+   CIAP goods with movement in the period, and the inventory items under key 10 (a product code,
+   or "M" and a material code); one row per item code, ordered by it. An item of the documents is
+   its product, else "M" and its material. An item that needs an NCM and has none is written
+   without one and flagged (ncm_ausente) for the inconsistency report. */
+WITH documentos AS (
+  SELECT COALESCE(NULLIF(trim(d.codigo_produto), ''), 'M' || d.codigo_material) cod_item, d.codigo_material,
+         NULLIF(telva.so_numero(COALESCE(d.ncm, '')), '') ncm, NULLIF(trim(d.unidade_medida), '') unid,
+         NULLIF(trim(d.descricao), '') descricao, d.aliquota_icms
+    FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
+   WHERE d.geraregistroitem = 1
+     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500')) OR d.tipo_documento = 1)
+  UNION ALL
+  SELECT COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || i.codigo_material), i.codigo_material,
+         NULLIF(telva.so_numero(COALESCE(i.ncm, '')), ''), NULLIF(trim(i.unidade_medida), ''),
+         NULLIF(trim(i.descricao), ''), i.aliquota_icms
+    FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
+    JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+  UNION ALL
+  SELECT 'M' || CAST(m.codigo_material AS varchar), m.codigo_material, NULL, NULL, NULL, NULL
+    FROM telva.clausula_in k
+    JOIN telva_mat.material m ON 'M' || CAST(m.codigo_material AS varchar) = trim(k.caracter)
+   WHERE k.chave = 10
+  UNION ALL
+  SELECT p.codigo_produto, m.codigo_material, NULL, NULL, NULL, NULL
+    FROM telva.clausula_in k
+    JOIN telva_ven.produto p ON p.codigo_produto = trim(k.caracter)
+    JOIN telva_mat.material m ON m.codigo_material = p.codigo_material AND m.tipo_material = 'P'
+   WHERE k.chave = 10
+),
+itens AS (
+  SELECT d.cod_item, max(d.codigo_material) codigo_material, max(d.ncm) ncm, max(d.unid) unid,
+         max(d.descricao) descricao, max(d.aliquota_icms) aliquota
+    FROM documentos d
+   GROUP BY d.cod_item
+),
+dados AS (
+  SELECT i.cod_item, i.codigo_material,
+         COALESCE(p.descricao, m.nome, i.descricao) descricao,
+         p.codigo_barra,
+         COALESCE(i.unid, p.unidade_medida, m.unidade_medida) unid,
+         COALESCE(NULLIF(ti.codigo_tipo_efd, ''), CASE WHEN p.codigo_produto IS NULL THEN '07' ELSE '04' END) tipo_item,
+         COALESCE(i.ncm, NULLIF(telva.so_numero(COALESCE(cp.ncm, '')), ''),
+                  NULLIF(telva.so_numero(COALESCE(cm.ncm, '')), '')) ncm,
+         COALESCE(cm.ex_ipi, cp.ex_ipi) ex_ipi,
+         COALESCE(m.aliquota_icms_interna, i.aliquota) aliquota
+    FROM itens i
+    LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = i.cod_item
+    LEFT JOIN telva_mat.tipo_item ti ON ti.codigo_tipo_item = m.codigo_tipo_item
+    LEFT JOIN telva_mat.classificacao_fiscal cp ON cp.id_classificacao_fiscal = p.id_classificacao_fiscal
+    LEFT JOIN telva_mat.classificacao_fiscal cm ON cm.id_classificacao_fiscal = m.id_classificacao_fiscal
+),
+ncm AS (
+  SELECT d.*, CASE WHEN d.ncm IS NULL THEN NULL ELSE substr(lpad(d.ncm, 8, '0'), 1, 8) END cod_ncm
+    FROM dados d
+)
+SELECT /*PRG# 8819*/ '0200' reg,
+       n.cod_item,
+       substr(trim(telva.tira_acento(translate(n.descricao, E'\r\n\t', ''))), 1, 250) descr_item,
+       NULLIF(substr(replace(n.codigo_barra, ' ', ''), 1, 250), '') cod_barra,
+       CAST(NULL AS varchar) cod_ant_item,
+       NULLIF(substr(replace(n.unid, ' ', ''), 1, 6), '') unid_inv,
+       n.tipo_item,
+       CASE WHEN n.cod_ncm IN ('00000000', '99999999') THEN NULL ELSE n.cod_ncm END cod_ncm,
+       NULLIF(substr(n.ex_ipi, 1, 3), '') ex_ipi,
+       substr(n.cod_ncm, 1, 2) cod_gen,
+       CAST(NULL AS varchar) cod_lst,
+       replace(to_char(trunc(n.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       n.codigo_material,
+       n.descricao,
+       CASE WHEN n.cod_ncm IS NULL AND n.tipo_item NOT IN ('07', '08', '09', '10', '99') THEN 1 ELSE 0 END ncm_ausente
+  FROM ncm n
+ ORDER BY n.cod_item

@@ -1,0 +1,10 @@
+/* The observations of the file's documents of C100, C500, D100 and D500, one per document, coded
+   by the last six digits of the document's key (padded with zeros) as block C cites them; line
+   breaks and accents removed. */
+SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
+       lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') cod_inf,
+       trim(substr(telva.tira_acento(translate(d.observacoes, E'\r\n', '')), 1, 247)) txt
+  FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
+ WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500')
+   AND NULLIF(trim(d.observacoes), '') IS NOT NULL
+ ORDER BY 2

@@ -1,0 +1,67 @@
+/* The items of the invoices to be listed (situations 02 to 05 and quantities below a thousandth
+   left out), each with the principal product of its material or with no product at all (a
+   material whose products have no principal one is left out); numbered in item order; the item
+   code as 0200 lists it. PIS and COFINS bases and rates are left empty where the item has none;
+   the rates have four places in layout 004 and two before it. One execution serves a batch of
+   invoices, invoice by invoice. */
+SELECT /*PRG# 8819*/ 'C170' reg,
+       CAST(row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.id_nota_fiscal, i.numero_item, i.id_item_nota) AS varchar) num_item,
+       COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || CAST(i.codigo_material AS varchar)) cod_item,
+       NULLIF(btrim(translate(COALESCE(pr.descricao, m.nome, i.descricao, ''),
+                                       E'\r\n\táàâãäéèêëíìîïóòôõöúùûüçÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇ',
+                                       '   aaaaaeeeeiiiiooooouuuucAAAAAEEEEIIIIOOOOOUUUUC')), '') descr_compl,
+       replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.00000'), '.', ',') qtd,
+       trim(i.unidade_medida) unid,
+       replace(to_char(trunc(i.total_item + CASE WHEN i.tipo_documento = 1 THEN COALESCE(i.valor_frete, 0) ELSE 0 END, 2),
+                       'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(COALESCE(i.valor_desconto, 0), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       CAST(COALESCE(i.ind_mov, 1) AS varchar) ind_mov,
+       lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
+       substr(i.cfop, 1, 4) cfop,
+       substr(i.cfop, 1, 4) cod_nat,
+       replace(to_char(COALESCE(i.base_calculo_icms, 0), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(COALESCE(i.aliquota_icms, 0), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(COALESCE(i.valor_icms, 0), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(COALESCE(i.base_calculo_icms_st, 0), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(COALESCE(i.aliquota_icms_st, 0), 'FM9999999999999990.00'), '.', ',') aliq_st,
+       replace(to_char(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END,
+                       'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       '0' ind_apur,
+       CASE WHEN NULLIF(trim(i.cst_ipi), '') IS NULL THEN NULL ELSE lpad(trim(i.cst_ipi), 2, '0') END cst_ipi,
+       CAST(NULL AS varchar) cod_enq,
+       replace(to_char(COALESCE(i.base_calculo_ipi, 0), 'FM9999999999999990.00'), '.', ',') vl_bc_ipi,
+       replace(to_char(COALESCE(i.aliquota_ipi, 0), 'FM9999999999999990.00'), '.', ',') aliq_ipi,
+       replace(to_char(COALESCE(i.vlr_ipi_item, 0), 'FM9999999999999990.00'), '.', ',') vl_ipi,
+       CASE WHEN NULLIF(trim(i.cst_pis), '') IS NULL THEN NULL ELSE lpad(trim(i.cst_pis), 2, '0') END cst_pis,
+       CASE WHEN COALESCE(i.base_calculo_pis, 0) <> 0
+            THEN replace(to_char(i.base_calculo_pis, 'FM9999999999999990.00'), '.', ',') END vl_bc_pis,
+       CASE WHEN COALESCE(i.aliquota_pis, 0) = 0 THEN NULL
+            WHEN CAST(:leiaute AS varchar) = '004'
+            THEN replace(to_char(round(i.aliquota_pis, 4), 'FM9999999999999990.0000'), '.', ',')
+            ELSE replace(to_char(round(i.aliquota_pis, 2), 'FM9999999999999990.00'), '.', ',') END aliq_pis,
+       CAST(NULL AS varchar) quant_bc_pis,
+       CAST(NULL AS varchar) aliq_pis_quant,
+       replace(to_char(COALESCE(i.valor_pis, 0), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       CASE WHEN NULLIF(trim(i.cst_cofins), '') IS NULL THEN NULL ELSE lpad(trim(i.cst_cofins), 2, '0') END cst_cofins,
+       CASE WHEN COALESCE(i.base_calculo_cofins, 0) <> 0
+            THEN replace(to_char(i.base_calculo_cofins, 'FM9999999999999990.00'), '.', ',') END vl_bc_cofins,
+       CASE WHEN COALESCE(i.aliquota_cofins, 0) = 0 THEN NULL
+            WHEN CAST(:leiaute AS varchar) = '004'
+            THEN replace(to_char(round(i.aliquota_cofins, 4), 'FM9999999999999990.0000'), '.', ',')
+            ELSE replace(to_char(round(i.aliquota_cofins, 2), 'FM9999999999999990.00'), '.', ',') END aliq_cofins,
+       CAST(NULL AS varchar) quant_bc_cofins,
+       CAST(NULL AS varchar) aliq_cofins_quant,
+       replace(to_char(COALESCE(i.valor_cofins, 0), 'FM9999999999999990.00'), '.', ',') vl_cofins,
+       NULLIF(i.cod_cta_item, '') cod_cta,
+       i.id_item_nota,
+       i.id_nota_fiscal
+  FROM telva_nfe.v_item_nota_fiscal i
+  LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
+  LEFT JOIN telva_ven.produto pr ON pr.codigo_material = i.codigo_material AND pr.principal = 1
+ WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
+   AND i.geraregistroitem = 1
+   AND i.cod_sit NOT IN ('02', '03', '04', '05')
+   AND trunc(i.quantidade, 3) > 0
+   AND (pr.codigo_produto IS NOT NULL
+        OR NOT EXISTS (SELECT 1 FROM telva_ven.produto o WHERE o.codigo_material = i.codigo_material))
+ ORDER BY i.id_nota_fiscal, i.numero_item, i.id_item_nota

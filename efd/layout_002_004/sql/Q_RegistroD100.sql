@@ -1,0 +1,98 @@
+/* Transport documents of the file's companies routed to D100, situations 04 and 05 left out:
+   exits by issue date (with the issued CT-e), entries by the later of entry and issue date; a
+   document whose company has no postal code with a city is not listed. One row per document, by
+   number. Situations 02 and 03 keep their identification and the key only. The observation is
+   cited by the code 0450 lists it under. After the 23 fields come the columns the children
+   read. */
+SELECT /*PRG# 8819*/ 'D100' reg,
+       CAST(d.tipo_documento AS varchar) ind_oper,
+       d.ind_emit,
+       CASE WHEN d.cancelada THEN NULL ELSE CAST(d.id_entidade AS varchar) END cod_part,
+       d.cod_mod,
+       d.cod_sit,
+       NULLIF(substr(trim(COALESCE(d.serie, '')), 1, 3), '') ser,
+       CAST(NULL AS varchar) sub,
+       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+       CASE WHEN d.cod_mod IN ('55', '57', '67') THEN NULLIF(d.chave, '') END chv_cte,
+       CASE WHEN d.cancelada THEN NULL ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
+       CASE WHEN d.cancelada THEN NULL ELSE to_char(d.data_a_p, 'DDMMYYYY') END dt_a_p,
+       CASE WHEN d.cancelada OR NULLIF(d.chave, '') IS NULL THEN NULL ELSE '0' END tp_ct_e,
+       CAST(NULL AS varchar) chv_cte_ref,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.cancelada THEN NULL
+            ELSE CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
+                      ELSE CAST(d.modalidade_frete AS varchar) END END ind_frt,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_nt, 2), 'FM9999999999999990.00'), '.', ',') END vl_nt,
+       CASE WHEN NOT d.cancelada AND NULLIF(trim(d.observacoes), '') IS NOT NULL
+            THEN lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
+       CASE WHEN d.cancelada THEN NULL ELSE NULLIF(d.cod_cta, '') END cod_cta,
+       d.id_nota_fiscal,
+       d.sequencial_nota
+  FROM (SELECT v.id_nota_fiscal, v.sequencial_nota, v.tipo_documento, '0' ind_emit, v.id_entidade,
+               trim(v.modelo) cod_mod, v.cod_sit, v.cod_sit IN ('02', '03', '04', '05') cancelada,
+               v.serie, v.documento, v.data_emissao, v.data_saida_entrada data_a_p, v.valor_total,
+               v.modalidade_frete, v.observacoes,
+               -- The key of the issued CT-e, else that of the document.
+               CASE WHEN v.situacao_nfe IN ('C', 'G') AND trim(v.modelo) NOT IN ('57', '67') THEN NULL
+                    ELSE COALESCE(NULLIF(t.chave_acesso, ''), v.chave_acesso) END chave,
+               sum(COALESCE(v.valor_desconto, 0)) vl_desc,
+               sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
+               sum(COALESCE(v.valor_icms, 0)) vl_icms,
+               sum(COALESCE(v.valor_icms_isentas, 0)) vl_nt,
+               max(v.cod_cta_item) cod_cta,
+               COALESCE(ci.codigo_municipio_ibge, ce.codigo_municipio_ibge) mun_orig,
+               COALESCE(cf.codigo_municipio_ibge, v.codigo_municipio) mun_dest
+          FROM telva_fis.v_nota_saida_icms v
+          JOIN telva_fin.cep cp ON cp.cep = v.cep_empresa
+          JOIN telva_fin.cidade ce ON ce.id_cidade = cp.id_cidade
+          -- One issued CT-e per document (the latest), so that a document stays one line.
+          LEFT JOIN LATERAL (SELECT c.chave_acesso, c.id_cidade_inicio, c.id_cidade_fim
+                               FROM telva_fis.cte c
+                              WHERE c.sequencial_nota_saida = v.sequencial_nota
+                              ORDER BY c.id_cte DESC
+                              LIMIT 1) t ON true
+          LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = t.id_cidade_inicio
+          LEFT JOIN telva_fin.cidade cf ON cf.id_cidade = t.id_cidade_fim
+         WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+           AND v.data_emissao >= :data_inicial
+           AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.registro_efd = 'D100'
+           AND v.cod_sit NOT IN ('04', '05')
+         GROUP BY v.id_nota_fiscal, v.sequencial_nota, v.tipo_documento, v.id_entidade, v.modelo, v.cod_sit,
+                  v.situacao_nfe, v.serie, v.documento, v.data_emissao, v.data_saida_entrada, v.valor_total,
+                  v.modalidade_frete, v.observacoes, t.chave_acesso, v.chave_acesso, ci.codigo_municipio_ibge,
+                  ce.codigo_municipio_ibge, cf.codigo_municipio_ibge, v.codigo_municipio
+        UNION ALL
+        SELECT v.id_nota_fiscal, v.sequencial_nota, v.tipo_documento, COALESCE(CAST(v.emitente AS varchar), '1'),
+               v.id_entidade, trim(v.modelo), v.cod_sit, v.cod_sit IN ('02', '03', '04', '05'),
+               v.serie, v.documento, v.data_emissao,
+               greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao), v.valor_total,
+               v.modalidade_frete, v.observacoes,
+               CASE WHEN trim(v.modelo) IN ('57', '67') AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')
+                    THEN v.chave_acesso END,
+               sum(COALESCE(v.valor_desconto, 0)),
+               sum(COALESCE(v.base_calculo_icms, 0)),
+               sum(COALESCE(v.valor_icms, 0)),
+               0,
+               max(v.cod_cta_item),
+               n.municipio_origem_frete,
+               n.municipio_destino_frete
+          FROM telva_fis.v_nota_entrada_icms v
+          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal
+          JOIN telva_fin.cep cp ON cp.cep = v.cep_empresa
+          JOIN telva_fin.cidade ce ON ce.id_cidade = cp.id_cidade
+         WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+           AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) >= :data_inicial
+           AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
+               < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.registro_efd = 'D100'
+           AND v.cod_sit NOT IN ('04', '05')
+         GROUP BY v.id_nota_fiscal, v.sequencial_nota, v.tipo_documento, v.emitente, v.id_entidade, v.modelo,
+                  v.cod_sit, v.situacao_nfe, v.serie, v.documento, v.data_emissao, v.data_saida_entrada,
+                  v.valor_total, v.modalidade_frete, v.observacoes, v.chave_acesso, n.municipio_origem_frete,
+                  n.municipio_destino_frete) d
+ ORDER BY substr(CAST(d.documento AS varchar), 1, 9), d.id_nota_fiscal

@@ -1,0 +1,24 @@
+/* The analytical record of the transport document: its items of situations other than 02 to 05
+   by CST (the origin digit dropped), CFOP and rate; the groups of CST 040 and 090 have no base. */
+SELECT /*PRG# 8819*/ 'D190' reg,
+       g.cst cst_icms,
+       g.cfop,
+       replace(to_char(g.aliquota, 'FM99990.00'), '.', ',') aliq_icms,
+       replace(to_char(g.vl_opr, 'FM999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(CASE WHEN g.cst IN ('040', '090') THEN 0 ELSE g.vl_bc_icms END, 'FM999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(g.vl_icms, 'FM999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(g.vl_red_bc, 'FM999999999999990.00'), '.', ',') vl_red_bc,
+       CAST(NULL AS varchar) cod_obs
+  FROM (SELECT CASE WHEN NULLIF(trim(i.cst_icms), '') IS NULL THEN '040'
+                    ELSE '0' || right(lpad(trim(i.cst_icms), 3, '0'), 2) END cst,
+               NULLIF(substr(i.cfop, 1, 4), '') cfop,
+               COALESCE(i.aliquota_icms, 0) aliquota,
+               sum(COALESCE(i.valor_contabil, 0)) vl_opr,
+               sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
+               sum(COALESCE(i.valor_icms, 0)) vl_icms,
+               sum(COALESCE(i.valor_reducao_base_calculo, 0)) vl_red_bc
+          FROM telva_nfe.v_item_nota_fiscal i
+         WHERE i.id_nota_fiscal = :id_nota_fiscal
+           AND i.cod_sit NOT IN ('02', '03', '04', '05')
+         GROUP BY 1, 2, 3) g
+ ORDER BY g.cst, g.cfop, g.aliquota

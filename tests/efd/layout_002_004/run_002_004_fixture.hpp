@@ -1,0 +1,57 @@
+#pragma once
+
+// The writer windows of layouts 002 to 004 over a database of their own, as the settlement opens
+// them: the module loaded and bound to a connection the test holds (current company 1), a test
+// dialog service for the user, and a company with a fiscal-year configuration for each year of
+// the three layouts, its postal code and city (Campo Grande, IBGE 5002704) and an accounting
+// office with its own postal code.
+//
+//   company 1   the file's company (settlements of March 2009, 2010 and 2011)
+
+#include "efd/layout_002_004/exportacao_efd_002_004.hpp"
+#include "platform/db/date_time.hpp"
+#include "platform/ui/test_dialog_service.hpp"
+#include "tests/efd/engine/efd_file.hpp"
+#include "tests/support/test_database.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace efdtest {
+
+// The blocks in file order: layout 004 has block G, layouts 002 and 003 do not.
+inline constexpr char Blocos004[] = "0CDEGH19";
+inline constexpr char Blocos002_003[] = "0CDEH19";
+
+class Run002_004 : public testing::Test {
+protected:
+    Run002_004();
+    ~Run002_004() override;
+
+    void exec(const std::string& sql) { testsupport::exec(host, sql); }
+
+    // The window of the layout ("002", "003", "004") filled by the settlement's entry for March
+    // of the layout's year, writing to `arquivo`, shown and active.
+    efd::TF_ExportacaoEFD002_004& abre(const std::string& leiaute = "004");
+    // Opens the window when it is not open, sets the purpose and runs "&Gerar Arquivo".
+    void gera(int finalidade = 0);
+    std::string caminho() const { return arquivo.toStdString(); }
+    std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
+    EfdLine linha(const std::string& code) const { return onlyLine(linhas(), code); }
+    static void processa();
+
+    testsupport::TestDatabase database;
+    testsupport::Connection host{database.connect()};
+    ui::ScopedTestDialogs user;
+    QTemporaryDir pasta;
+    QString arquivo = pasta.filePath("efd 004.txt");
+    std::unique_ptr<efd::TF_ExportacaoEFD002_004> janela;
+};
+
+}

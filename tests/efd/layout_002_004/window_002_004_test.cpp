@@ -1,0 +1,102 @@
+// The writer window of layouts 002 to 004 as the settlement hands it over: the inputs filled and
+// locked, the save dialog's proposed name, F3 in layout 004, the block H switches.
+
+#include "tests/efd/layout_002_004/run_002_004_fixture.hpp"
+
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "platform/db/query.hpp"
+
+#include <QCheckBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace efdtest {
+namespace {
+
+TEST_F(Run002_004, TheSettlementFillsAndLocksTheCompanyPeriodAndPath)
+{
+    struct Caso {
+        const char* leiaute;
+        const char* caption;
+    };
+    for (const Caso& caso : {Caso{"004", "Escrituração Fiscal Digital - V. 2.0.3"},
+                             Caso{"003", "Escrituração Fiscal Digital"},
+                             Caso{"002", "Escrituração Fiscal Digital  - V. 2.0.2"}}) {
+        SCOPED_TRACE(caso.leiaute);
+        abre(caso.leiaute);
+
+        EXPECT_EQ(janela->windowTitle(), QString::fromUtf8(caso.caption));
+        EXPECT_EQ(janela->MemoEmpresa->toPlainText(), "1");
+        EXPECT_TRUE(janela->MemoEmpresa->isReadOnly());
+        EXPECT_FALSE(janela->b_empresa->isEnabled());
+        EXPECT_FALSE(janela->Edit_Data_Inicial->isEnabled());
+        EXPECT_FALSE(janela->Edit_Data_Final->isEnabled());
+        EXPECT_TRUE(janela->Edit1->isReadOnly());
+        EXPECT_FALSE(janela->SpeedButton2->isEnabled());
+        EXPECT_EQ(janela->Edit1->text(), " " + arquivo);
+        // Block H starts off: no base date, no editor.
+        EXPECT_FALSE(janela->CheckBox2->isChecked());
+        EXPECT_FALSE(janela->cxdDataBase->isEnabled());
+        EXPECT_FALSE(janela->chkRegistroH010->isEnabled());
+    }
+}
+
+TEST_F(Run002_004, F3InLayout004OpensTheSaveDialogEvenWhenTheInputsAreLocked)
+{
+    abre("004");
+    user->queuePath("/tmp/outro.txt");
+
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(janela->Edit1, &f3);
+
+    ASSERT_EQ(user->fileRequests().size(), 1u);
+    // The month of the first day, whatever the year.
+    EXPECT_TRUE(user->fileRequests()[0].initialPath.endsWith("EFD-03.txt"));
+    EXPECT_EQ(janela->Edit1->text(), "/tmp/outro.txt");
+}
+
+TEST_F(Run002_004, TheSaveDialogCancelledKeepsThePath)
+{
+    abre("003");
+    user->queuePath(QString());
+
+    janela->SpeedButton2Click();
+
+    ASSERT_EQ(user->fileRequests().size(), 1u);
+    EXPECT_EQ(janela->Edit1->text(), " " + arquivo);
+}
+
+TEST_F(Run002_004, TheInventoryEditorWorksOnTheCurrentCompanyNotOnTheMemos)
+{
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (2, 'FILIAL', 'MS'),"
+         " (3, 'ATUAL', 'MS')");
+    exec("SELECT pkg_telva.set_empresa(3)");
+    abre();
+    janela->MemoEmpresa->setPlainText("1\n2");
+    janela->CheckBox2->setChecked(true);
+    processa();
+    janela->chkRegistroH010->setChecked(true);
+    processa();
+    janela->cxRadioGroup3->setItemIndex(2);  // "Vazio"
+    user->queueAnswer(ui::ModalResult::Yes);
+
+    janela->SpeedButton1Click();
+    janela->b_AdicionaProdutoClick();
+    db::Query& q = janela->Q_InventarioEFD;
+    q.fieldByName("COD_ITEM").setAsString("M999");
+    q.fieldByName("UNID").setAsString("UN");
+    q.fieldByName("QTD").setAsInteger(2);
+    q.fieldByName("VL_UNIT").setAsString("1,5");
+    q.post();
+
+    EXPECT_EQ(testsupport::scalar(host, "SELECT empresa || ' ' || to_char(data_inicial, 'DD/MM/YYYY') || ' '"
+                                        " || to_char(data_base, 'DD/MM/YYYY') FROM telva_fis.inventario_efd"),
+              "3 01/03/2011 31/03/2011");
+    EXPECT_TRUE(janela->B_Imprime->isEnabled());
+}
+
+}
+}
