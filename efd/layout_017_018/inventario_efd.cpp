@@ -69,17 +69,6 @@ int gravaInventario(db::Database& database, const ParametrosInventario& parametr
 {
     db::Transaction transaction(database);
     db::Statement apaga(database, sqlApaga(parametros));
-    // A layout whose folder has its own delete keeps its own scope of what a new load replaces.
-    std::optional<std::string> apagaProprio;
-    if (!parametros.prefixoOrigem.empty())
-        apagaProprio = engine::SqlSource::resources(parametros.prefixoOrigem).find("Q_ApagaInventarioEFD");
-    db::Statement apaga(database, apagaProprio ? *apagaProprio : sqlInventario("Q_ApagaInventarioEFD"));
-    // A layout whose source folder has its own deletion keeps another scope of stored rows.
-    const std::optional<std::string> apagaPropria =
-        parametros.prefixoOrigem.empty()
-            ? std::nullopt
-            : engine::SqlSource::resources(parametros.prefixoOrigem).find("Q_ApagaInventarioEFD");
-    db::Statement apaga(database, apagaPropria ? *apagaPropria : sqlInventario("Q_ApagaInventarioEFD"));
     bind(apaga.params(), parametros);
     apaga.execute();
     int gravados = 0;
