@@ -3,7 +3,7 @@
 
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/layout_010_013/guia_fixture.hpp"
 
 namespace efdtest {
 namespace {
@@ -46,10 +46,11 @@ protected:
     {
         exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo,"
              " serie, documento, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe, valor_total,"
-             " sub_operacao_categoria, chave_acesso) VALUES (" + std::to_string(id) + ", 1, " + std::to_string(tipo)
+             " sub_operacao_categoria, chave_acesso, forma_pagamento, modalidade_frete) VALUES (" + std::to_string(id)
+             + ", 1, " + std::to_string(tipo)
              + ", " + (tipo == 1 ? "0" : "1") + ", '55', ' 1 ', " + std::to_string(id) + ", '" + data + "', '" + data
              + "', " + std::to_string(entidade) + ", 'P', 'A', " + std::to_string(total) + ", " + categoria
-             + ", '5019011122233300018155001000009301100000000" + std::to_string(id % 10) + "')");
+             + ", '5019011122233300018155001000009301100000000" + std::to_string(id % 10) + "', 0, 9)");
     }
 
     void item(int nota, int numero, const std::string& total, const std::string& base, const std::string& icms)
@@ -57,9 +58,9 @@ protected:
         const std::string id = std::to_string(nota) + std::to_string(numero);
         exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_item,"
              " codigo_material, codigo_produto, descricao, unidade_medida, quantidade, total_item, valor_contabil, cfop,"
-             " aliquota_icms, base_calculo_icms, valor_icms) VALUES (" + id + ", " + std::to_string(nota) + ", "
+             " aliquota_icms, base_calculo_icms, valor_icms, cst_icms) VALUES (" + id + ", " + std::to_string(nota) + ", "
              + std::to_string(numero) + ", " + id + ", 601, '601', 'ITEM', 'CX', 1, " + total + ", " + total + ", '"
-             + (nota >= 9400 ? "6101" : "2551") + "', 12, " + base + ", " + icms + ")");
+             + (nota >= 9400 ? "6101" : "2551") + "', 12, " + base + ", " + icms + ", '000')");
     }
 
     std::string codigosDoBloco(char bloco) const
@@ -76,7 +77,7 @@ TEST_P(BlocoG, TheMonthsCreditsAndTheirGoodsFollowTheGuide)
 {
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
     const bool truncada = leiaute == "013";
     // The initial balance counts the goods acquired before the period; the share is the taxed
     // base and exports over every exit total, each export counted once.

@@ -62,9 +62,11 @@ protected:
              + data + "', '" + data + "', 500, 'A', 110, 'C100')");
         if (!extra.empty())
             exec("UPDATE telva_nfe.nota_fiscal SET " + extra + " WHERE id_nota_fiscal = " + std::to_string(id));
-        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, descricao,"
-             " unidade_medida, quantidade, total_item, cfop, cst_ipi, valor_contabil, base_calculo_ipi, aliquota_ipi,"
-             " valor_ipi) VALUES (" + std::to_string(id) + "1, " + std::to_string(id) + ", 1, 77, 'ITEM', 'KG', 1, 100, '"
+        // An exit item names its product, as block C writes it.
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+             " descricao, unidade_medida, quantidade, total_item, cfop, cst_ipi, valor_contabil, base_calculo_ipi,"
+             " aliquota_ipi, valor_ipi) VALUES (" + std::to_string(id) + "1, " + std::to_string(id) + ", 1, 77, "
+             + (tipo == 1 ? "'77'" : "NULL") + ", 'ITEM', 'KG', 1, 100, '"
              + cfop + "', '50', " + valores + ")");
     }
 
