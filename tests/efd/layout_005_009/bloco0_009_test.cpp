@@ -5,7 +5,7 @@
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
 #include "shell/state_registration.hpp"
-#include "tests/efd/layout_005_009/guia_009.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -98,7 +98,7 @@ TEST_F(Bloco0009, DocumentsBringTheirParticipantsUnitsItemsAndNatures)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(withCode(linhas(), "0150").front().fields,
               (Strings{"0150", "70", "CLIENTE PAULISTA LTDA", "01058", "22333444000150", "", "110042490114", "3550308",
                        "", "RUA A", "1", "", "CENTRO"}));
@@ -156,7 +156,7 @@ TEST_F(Bloco0009, OneRegistrationPerStateOfTheSubstituteAndNoneForItsOwnState)
     gera();
 
     EXPECT_EQ(linha("0015").fields, (Strings{"0015", "SP", "111222333444"}));
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
 }
 
 TEST_F(Bloco0009, RegistersWithoutLinesKeepTheirCountOfZeroAndOutOfBlockNine)
@@ -256,7 +256,7 @@ TEST_F(Ciap009, GoodsWithMovementBringTheirAccountsCostCentresAndSupplier)
 {
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(linha("0300").fields, (Strings{"0300", "MAQ-1-M", "2", "MOTOR", "MAQ-1", "1.2.3.01", "48"}));
     // Five years of useful life are sixty months.
     EXPECT_EQ(linha("0305").fields, (Strings{"0305", "CC-1", "LINHA 1", "60"}));

@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
-#include "tests/efd/layout_005_009/guia_009.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <algorithm>
 
@@ -105,7 +105,7 @@ TEST_F(BlocoC009, AnInvoiceWritesEachRegisterUnderItInFileOrder)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     const auto bloco = doBloco('C');
     std::vector<EfdLine> nota101;
     bool dentro = false;
@@ -162,7 +162,7 @@ TEST_F(BlocoC009, EntriesAndVoidedNumbersTakeTheirOwnValues)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     const auto c100 = withCode(linhas(), "C100");
     ASSERT_EQ(c100.size(), 3u);
     const EfdLine entrada = c100[0];
@@ -197,7 +197,7 @@ TEST_F(BlocoC009, ZReadingsOfOneDayShareTheSalesByCoo)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "ECF-IF", "BE9", "002"}));
     std::vector<std::string> sequencia;
     for (const EfdLine& line : doBloco('C'))
@@ -225,7 +225,7 @@ TEST_F(BlocoC009, UtilityInvoicesOfSituation02KeepOnlyTheirIdentity)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     const auto c500 = withCode(linhas(), "C500");
     ASSERT_EQ(c500.size(), 2u);
     EXPECT_EQ(c500[0].fields, (Strings{"C500", "0", "1", "", "06", "02", "U", "", "", "201", "02032015", "", "", "", "",

@@ -5,7 +5,7 @@
 
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
-#include "tests/efd/layout_005_009/guia_009.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <algorithm>
 #include <map>
@@ -78,7 +78,7 @@ TEST_F(BlocosDE009, EachTransportModelWritesItsOwnRegisters)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     std::map<std::string, Strings> porDocumento;
     std::string atual;
     for (const EfdLine& line : linhas()) {
@@ -123,7 +123,7 @@ TEST_F(BlocosDE009, CommunicationEntriesHaveNoItemLines)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(codigos('D'), (Strings{"D001", "D500", "D590", "D990"}));
     EXPECT_EQ(linha("D500").field(11), "11032015");
     EXPECT_EQ(linha("D500").field(24), "1");
@@ -149,7 +149,7 @@ TEST_F(BlocosDE009, TheSettlementWritesItsAdjustmentsObligationAndOneGroupPerSta
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(codigos('E'), (Strings{"E001", "E100", "E110", "E111", "E111", "E111", "E116", "E200", "E210", "E250",
                                      "E200", "E210", "E220", "E250", "E500", "E520", "E990"}));
     EXPECT_EQ(linha("E110").fields, (Strings{"E110", "1000,13", "0,00", "50,50", "0,00", "400,00", "0,00", "20,00", "0,00",
@@ -175,7 +175,7 @@ TEST_F(BlocosDE009, AnInformantOfOtherActivitiesHasNoIpiSettlement)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(codigos('E'), (Strings{"E001", "E100", "E110", "E990"}));
     EXPECT_EQ(linha("E110").field(2), "0,00");
 }

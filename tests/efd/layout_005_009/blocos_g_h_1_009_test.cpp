@@ -6,7 +6,7 @@
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
-#include "tests/efd/layout_005_009/guia_009.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <QCheckBox>
 
@@ -97,7 +97,7 @@ TEST_F(BlocosGH1009, TheCiapAppropriationListsTheMovementsAndTheirDocuments)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(codigos('G'), (Strings{"G001", "G110", "G125", "G125", "G130", "G140", "G990"}));
     EXPECT_EQ(linha("G001").field(2), "0");
     EXPECT_EQ(linha("G110").fields, (Strings{"G110", "01032015", "31032015", "960,00", "30,00", "500,00", "1000,00",
@@ -126,7 +126,7 @@ TEST_F(BlocosGH1009, TheInventoryOfTheSystemNamesOwnersAndTheAccount)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(codigos('H'), (Strings{"H001", "H005", "H010", "H010", "H990"}));
     const auto itens = withCode(linhas(), "H010");
     EXPECT_EQ(itens[1].fields, (Strings{"H010", "M501", "KG", "100,000", "2,500000", "250,00", "1", "85", "", "1.1.01",

@@ -9,7 +9,7 @@
 #include "efd/layout_017_018/inventario_efd.hpp"
 #include "platform/db/database.hpp"
 #include "shell/data_base.hpp"
-#include "tests/efd/layout_005_009/guia_009.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <QCheckBox>
 
@@ -90,7 +90,7 @@ TEST_F(Inventario009, TheRunWithTheEditorWritesTheStoredItems)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(linha("H010").fields,
               (std::vector<std::string>{"H010", "M501", "KG", "4,000", "2,500000", "10,00", "0", "", "", "1.1.01", "10,00"}));
     EXPECT_EQ(linha("H005").field(3), "10,00");

@@ -9,7 +9,7 @@
 #include "efd/layout_005_009/exportacao_efd213.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "settlement/escritores_arquivo.hpp"
-#include "tests/efd/layout_005_009/guia_009.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <QCheckBox>
 
@@ -65,7 +65,7 @@ TEST_F(Layout008, ASettlementWithBlockKHasNeitherBlockKNor0210)
 
     gera008();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(linha("0000").field(2), "008");
     const Strings lista = codigos();
     EXPECT_EQ(std::count(lista.begin(), lista.end(), "K001"), 0);
@@ -92,7 +92,7 @@ TEST_F(Layout008, TheInventoryIsTheCompanysOwnOnTenFieldsAtThePeriodsEnd)
 
     gera008(true);
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(linha("H005").fields, (Strings{"H005", "31032015", "20,00", "01"}));
     EXPECT_EQ(linha("H010").fields, (Strings{"H010", "M501", "KG", "10,000", "2,000000", "20,00", "0", "", "", "246"}));
     // The units of the inventory of the system, the used-up salt's included.

@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
-#include "tests/efd/layout_005_009/guia_009.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "platform/db/errors.hpp"
 
@@ -19,7 +19,7 @@ TEST_F(Run009, EmptyPeriodIsACompleteFrameThatFollowsTheGuide)
 {
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(linha("0000").fields,
               (std::vector<std::string>{"0000", "009", "0", "01032015", "31032015", "COMERCIO TESTE LTDA",
                                         "11222333000181", "", "MS", "283456789", "5002704", "12345", "", "B", "0"}));
@@ -117,7 +117,7 @@ TEST_F(Run009, WithBlockHOnTheInventoryPassRunsAndTheFileIsComplete)
 
     gera();
 
-    expectFileFollowsTheGuide009(caminho(), Blocos009);
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(linha("H001").field(2), "1");
     EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
 }

@@ -5,7 +5,7 @@
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
 
 #include "shell/state_registration.hpp"
-#include "tests/efd/layout_010_013/guia_fixture.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <filesystem>
 
@@ -30,7 +30,7 @@ TEST_F(Bloco0, ParticipantsOfThePeriodOnceEachWithTheDocumentsCnpj)
 
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(campos("0150", 2), (Strings{"70", "71", "72"}));
     const auto participantes = withCode(linhas(), "0150");
     ASSERT_EQ(participantes.size(), 3u);
@@ -57,7 +57,7 @@ TEST_F(Bloco0Leiaute010, ParticipantsTakeTheEntitysCnpj)
     gera();
 
     EXPECT_EQ(linha("0150").field(5), "22333444000150");
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 }
 
 TEST_F(Bloco0, InvalidRegistrationWithTheCheckOnIsReportedAndOffered)
@@ -100,7 +100,7 @@ TEST_F(Bloco0, SubstituteRegistrationsOfTheCompanyInOtherStatesOnly)
 
     ASSERT_EQ(withCode(linhas(), "0015").size(), 1u);
     EXPECT_EQ(linha("0015").fields, (Strings{"0015", "SP", "110042490114"}));
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 }
 
 TEST_F(Bloco0, PeriodWithoutSubstitutionHasNoSubstituteRegistration)
@@ -141,7 +141,7 @@ TEST_P(TextosDosDocumentos, NaturesObservationsAndBookTextsByTheLayoutsRule)
     EXPECT_EQ(linha("0450").fields, (Strings{"0450", "234567", "PEDIDO 55"}));
     EXPECT_EQ(campos("0460", 2), Strings(GetParam().observacoesDoLivro.size(), "000010"));
     EXPECT_EQ(campos("0460", 3), GetParam().observacoesDoLivro);
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TextosDosDocumentos,

@@ -1,6 +1,6 @@
 #include "tests/efd/layout_010_013/bloco_c_fixture.hpp"
 
-#include "tests/efd/layout_010_013/guia_fixture.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 namespace efdtest {
 
@@ -47,7 +47,7 @@ std::vector<std::string> BlocoC::codigosEntre(const std::string& from, const std
 
 void BlocoC::esperaGuia() const
 {
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 }
 
 }

@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_010_013/bloco_de_fixture.hpp"
 
-#include "tests/efd/layout_010_013/guia_fixture.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <algorithm>
 
@@ -92,7 +92,7 @@ TEST_F(BlocoD013, TransportAndServiceDocumentsWithTheChildrenOfTheirModels)
 
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     const std::string a = ano();
     EXPECT_EQ(linhasDoBloco(linhas(), 'D'), (Strings{
         "|D001|0|",
@@ -148,7 +148,7 @@ TEST_F(BlocoD013, EachAccountCodeOfTheItemsIsALineFollowedByAllTheChildren)
 
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     Strings contas;
     for (const EfdLine& line : withCode(linhas(), "D100"))
         if (line.field(9) == "901")
@@ -171,7 +171,7 @@ TEST_P(BlocoDLeiautes, OlderLayoutsWriteD100WithoutTheMunicipalities)
 
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     for (const EfdLine& line : withCode(linhas(), "D100"))
         EXPECT_EQ(line.fields.size(), 23u);
     const Strings numeros = campos("D100", 9);

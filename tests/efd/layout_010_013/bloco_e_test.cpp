@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_010_013/bloco_de_fixture.hpp"
 
-#include "tests/efd/layout_010_013/guia_fixture.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 namespace efdtest {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(BlocoE013, TheWholeSettlementFollowsTheGuide)
 
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     const std::string mes = "01" + ano();
     const std::string vencimento = "02" + ano();
     EXPECT_EQ(linhasDoBloco(linhas(), 'E'), (Strings{
@@ -129,7 +129,7 @@ TEST_F(BlocoE013, AnEmptySettlementOfATradingInformantHasTheCompanyStateAndNoIpi
 
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(linhasDoBloco(linhas(), 'E'), (Strings{
         "|E001|0|",
         "|E100|0101" + ano() + "|3101" + ano() + "|",
@@ -168,7 +168,7 @@ TEST_P(BlocoELeiautes, OlderLayoutsDifferWhereTheirGuideDoes)
 
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(linha("E110").field(4), d.ajustesDebito);
     EXPECT_EQ(linha("E110").field(15), d.debitosEspeciais);
     EXPECT_EQ(campos("E111", 3), d.descricoesE111);

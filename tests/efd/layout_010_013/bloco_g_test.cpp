@@ -3,7 +3,7 @@
 
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
 
-#include "tests/efd/layout_010_013/guia_fixture.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 namespace efdtest {
 namespace {
@@ -77,7 +77,7 @@ TEST_P(BlocoG, TheMonthsCreditsAndTheirGoodsFollowTheGuide)
 {
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     const bool truncada = leiaute == "013";
     // The initial balance counts the goods acquired before the period; the share is the taxed
     // base and exports over every exit total, each export counted once.

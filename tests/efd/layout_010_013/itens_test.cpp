@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
 
-#include "tests/efd/layout_010_013/guia_fixture.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <gmock/gmock.h>
 
@@ -31,7 +31,7 @@ TEST_F(Itens, UnitsAndItemsOfTheDocumentsOnceEachWithTheirConversions)
 {
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     // The material's own unit too, since the document's differs; GAL is no registered unit.
     EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG", "UN"}));
     EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
@@ -56,7 +56,7 @@ TEST_F(ItensLeiaute010, ItemsTakeTheDocumentsUnitAndHaveNoConversionsNorCest)
 {
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(campos("0190", 2), (Strings{"KG", "UN"}));
     EXPECT_EQ(withCode(linhas(), "0200")[0].fields.size(), 12u);
     // One of the documents' units, not the material's boxes.
@@ -137,7 +137,7 @@ TEST_F(FichaTecnica, ProductsOfACompleteBlockKCarryTheirComponentsWhichJoinTheCa
 
     gera();
 
-    esperaArquivoSegueGuia(caminho(), blocosDe(leiaute));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(campos("0210", 2), (Strings{"M501", "M502"}));
     EXPECT_EQ(campos("0210", 3), (Strings{"2,500000", "0,012500"}));
     EXPECT_EQ(campos("0210", 4), (Strings{"0,0000", "0,0000"}));
