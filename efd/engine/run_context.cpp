@@ -91,6 +91,12 @@ void RunContext::gravaClausulaIn(int key, const db::Variant& value)
     shell::GravaClausulaIn(key, value);
 }
 
+void RunContext::gravaNumeroClausulaIn(int key, std::int64_t number)
+{
+    // Why a double: see the declaration.
+    shell::GravaClausulaIn(key, db::Variant(static_cast<double>(number)));
+}
+
 void RunContext::limpaClausulaIn(int key)
 {
     shell::LimpaClausulaIn(key);

@@ -19,9 +19,8 @@ void addHooksBloco1(engine::Hooks& hooks)
     // The card operator's entity, by the key that the participants of 0150 are matched on.
     hooks.rows["Participantes1600"] = [](RunContext& run, const db::ResultRow& row) {
         const db::ResultField entidade = row.fieldByName("id_entidade");
-        // The scratch-list routine binds a whole double as an integer (it has no 64-bit kind).
         if (!entidade.isNull() && entidade.asLargeInt() > 0)
-            run.gravaClausulaIn(ChaveParticipantes, db::Variant(static_cast<double>(entidade.asLargeInt())));
+            run.gravaNumeroClausulaIn(ChaveParticipantes, entidade.asLargeInt());
     };
     // The indicators of 1010: "S" for each of its registers with rows in the period.
     hooks.steps["Indicadores1010Leiaute010_013"] = [](RunContext& run) {

@@ -23,9 +23,8 @@ void participante(engine::RunContext& run, const std::string& codigo)
     if (codigo.empty() || codigo.find_first_not_of("0123456789") != std::string::npos)
         return;
     const long long id = std::stoll(codigo);
-    // The scratch-list routine binds a whole double as an integer.
     if (id > 0)
-        run.gravaClausulaIn(ChaveParticipantes, db::Variant(static_cast<double>(id)));
+        run.gravaNumeroClausulaIn(ChaveParticipantes, id);
 }
 
 }

@@ -35,9 +35,8 @@ std::int64_t number(const db::ResultRow& row, std::string_view column)
 // its code, a product by its item code) and the item's unit.
 void itensK200(RunContext& run, const db::ResultRow& row)
 {
-    // The shared scratch-list routine has no 64-bit integer variant; a whole double binds as one.
     if (const std::int64_t entidade = number(row, "id_entidade"); entidade > 0)
-        run.gravaClausulaIn(ChaveParticipantes, db::Variant(static_cast<double>(entidade)));
+        run.gravaNumeroClausulaIn(ChaveParticipantes, entidade);
     const std::string item = text(row, "cod_item");
     if (text(row, "tipo_material") == "M")
         run.incluirClausulaIn(ChaveMateriais, item, number(row, "codigo_material"));

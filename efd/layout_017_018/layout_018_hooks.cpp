@@ -92,10 +92,8 @@ void itemBlocoK(RunContext& run, const db::ResultRow& row)
 
 void participante(RunContext& run, std::int64_t entidade)
 {
-    // The shared scratch-list routine takes the variant kinds of the ERP's own routine, which
-    // has no 64-bit integer; it binds a whole double as an integer.
     if (entidade > 0)
-        run.gravaClausulaIn(ChaveParticipantes, db::Variant(static_cast<double>(entidade)));
+        run.gravaNumeroClausulaIn(ChaveParticipantes, entidade);
 }
 
 void addGates(engine::Hooks& hooks)
