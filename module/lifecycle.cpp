@@ -7,6 +7,7 @@
 #include "declarations/gia/escritores_gia.hpp"
 #include "declarations/sintegra/escritores_sintegra.hpp"
 #include "efd/layout_002_004/escritores_002_004.hpp"
+#include "efd/layout_005_007/escritores_005_007.hpp"
 #include "efd/layout_005_009/escritores_005_009.hpp"
 #include "efd/layout_010_013/escritores_010_013.hpp"
 #include "efd/layout_014_016/escritores_014_016.hpp"
@@ -54,6 +55,7 @@ void CarregaModulo()
     efd::registraEscritoresLayout014_016();
     efd::registraEscritoresLayout005_009();
     efd::registraEscritorLayout008();
+    efd::registraEscritoresLayout005_007();
     efd::registraEscritoresLayout002_004();
     declaracoes::registraEscritorDIME();
     declaracoes::registraEscritorDMA();

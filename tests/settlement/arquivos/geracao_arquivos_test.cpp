@@ -200,8 +200,10 @@ TEST_F(GeracaoArquivos, WriterClosedWithoutAFileStampsNothing)
     EXPECT_TRUE(lista->MainTable.fieldByName("usuario_geracao_efd").isNull());
 }
 
-TEST_F(GeracaoArquivos, LayoutWithoutAWriterYetSaysSo)
+TEST_F(GeracaoArquivos, LayoutWithoutAWriterSaysSo)
 {
+    // Every layout has its writer in the module: take one away.
+    settlement::removeEscritor("EFD005");
     apuracao(12, 1, "2012-03-01", "2012-03-31", true);
     exec("UPDATE telva_fis.apuracao_icms SET devolucao_saida_debito_e110 = 0");
     abreJanela(1, 12);

@@ -1,0 +1,26 @@
+#include "efd/layout_005_007/escritores_005_007.hpp"
+
+#include "efd/layout_005_007/exportacao_efd_005_007.hpp"
+#include "efd/layout_017_018/abre_escritor_efd.hpp"
+#include "settlement/escritores_arquivo.hpp"
+
+namespace efd {
+
+QPointer<TF_ExportacaoEFD211> F_ExportacaoEFD211;
+QPointer<TF_ExportacaoEFD209B> F_ExportacaoEFD209B;
+QPointer<TF_ExportacaoEFD204B> F_ExportacaoEFD204B;
+
+void registraEscritoresLayout005_007()
+{
+    settlement::registraEscritor("EFD007", [](const settlement::ArgumentosEscritor& a) {
+        return geraEfd(a, F_ExportacaoEFD211);
+    });
+    settlement::registraEscritor("EFD006", [](const settlement::ArgumentosEscritor& a) {
+        return geraEfd(a, F_ExportacaoEFD209B);
+    });
+    settlement::registraEscritor("EFD005", [](const settlement::ArgumentosEscritor& a) {
+        return geraEfd(a, F_ExportacaoEFD204B);
+    });
+}
+
+}

@@ -1,0 +1,122 @@
+#include "tests/efd/layout_005_007/run_fixture.hpp"
+
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "module/dbsync.hpp"
+#include "module/lifecycle.hpp"
+#include "platform/ui/application.hpp"
+#include "platform/ui/exception_hook.hpp"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace efdtest {
+
+Mes mesDe(const std::string& leiaute)
+{
+    if (leiaute == "005")
+        return {2012, 1};
+    if (leiaute == "006")
+        return {2012, 7};
+    return {2013, 1};
+}
+
+RunLeiaute005_007::RunLeiaute005_007(std::string codigo) : leiaute(std::move(codigo))
+{
+    shell::CarregaModulo();
+    shell::DBSync(host);
+    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('MS', 'MATO GROSSO DO SUL', 50)"
+         " ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge)"
+         " VALUES (9001, 'CAMPO GRANDE', 'MS', 5002704)");
+    exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79002000', 9001, 'MS')");
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf,"
+         " cep, inscricao_municipal, endereco, numero, bairro, fone) VALUES (1, 'COMERCIO TESTE LTDA', 'COMERCIO  TESTE',"
+         " '11222333000181', '28.345.678-9', 'MS', '79002000', '12345', 'RUA 14 DE JULHO', '100', 'CENTRO',"
+         " '(67) 3321-4000')");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
+         " endereco, numero, bairro, cep, fone, e_mail) VALUES (50, 50, 'ESCRITORIO CONTABIL LTDA', 'J',"
+         " '11.444.777/0001-61', 'MS', 9001, 'AVENIDA AFONSO PENA', '1500', 'CENTRO', '79002000', '(67) 3321-5000',"
+         " 'contato@escritorio.com.br')");
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final,"
+         " nome_contador, cpf_contador, crc_contador, id_entidade_escritorio) VALUES (10, 1, DATE '" + dia(1)
+         + "', DATE '" + dia(1) + "' + INTERVAL '1 month' - INTERVAL '1 day', 'JOSE  CONTADOR', 12345678909,"
+         " 'MS-001234/O', 50)");
+}
+
+RunLeiaute005_007::~RunLeiaute005_007()
+{
+    janela.reset();
+    shell::LibExit();
+    ui::Application::shutdown();
+    ui::setExceptionHandler({});
+}
+
+std::string RunLeiaute005_007::dia(int d) const
+{
+    const Mes m = mesDe(leiaute);
+    char texto[11];
+    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d", m.ano, m.mes, d);
+    return texto;
+}
+
+std::string RunLeiaute005_007::inicio() const
+{
+    const Mes m = mesDe(leiaute);
+    char texto[9];
+    std::snprintf(texto, sizeof texto, "01%02d%04d", m.mes, m.ano);
+    return texto;
+}
+
+std::string RunLeiaute005_007::fim() const
+{
+    const Mes m = mesDe(leiaute);
+    char texto[9];
+    std::snprintf(texto, sizeof texto, "31%02d%04d", m.mes, m.ano);
+    return texto;
+}
+
+efd::TF_ExportacaoEFD005_007& RunLeiaute005_007::abre()
+{
+    const Mes m = mesDe(leiaute);
+    const auto inicioDoMes = db::DateTime::fromDate(m.ano, m.mes, 1);
+    const auto fimDoMes = db::DateTime::fromDate(m.ano, m.mes, 31);
+    const QString caminho = "  " + arquivo + " ";
+    const db::Variant conta = db::Variant::null();
+    if (leiaute == "005")
+        janela = std::make_unique<efd::TF_ExportacaoEFD204B>(nullptr, Empresa, Apuracao, 1, inicioDoMes, fimDoMes,
+                                                              caminho, conta);
+    else if (leiaute == "006")
+        janela = std::make_unique<efd::TF_ExportacaoEFD209B>(nullptr, Empresa, Apuracao, 1, inicioDoMes, fimDoMes,
+                                                              caminho, conta);
+    else
+        janela = std::make_unique<efd::TF_ExportacaoEFD211>(nullptr, Empresa, Apuracao, 1, inicioDoMes, fimDoMes,
+                                                             caminho, conta);
+    janela->show();
+    janela->activateWindow();
+    QApplication::setActiveWindow(janela.get());
+    processa();
+    return *janela;
+}
+
+void RunLeiaute005_007::gera(int finalidade)
+{
+    if (!janela)
+        abre();
+    janela->cxRadioGroup1->setItemIndex(finalidade);
+    janela->executaGeracao();
+}
+
+EfdLine RunLeiaute005_007::linha(const std::string& code) const
+{
+    return onlyLine(linhas(), code);
+}
+
+void RunLeiaute005_007::processa()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// A writer of layouts 005 to 007 over a database of its own, as the settlement opens it: the
+// module loaded and bound to a connection the test holds, a test dialog service for the user,
+// and one company (1, MS, Campo Grande, IBGE 5002704) with its settlement 10 of the first month
+// of the layout (005: January 2012, 006: July 2012, 007: January 2013) and an accountant.
+
+#include "efd/layout_005_007/exportacao_efd_005_007.hpp"
+#include "platform/db/date_time.hpp"
+#include "platform/ui/test_dialog_service.hpp"
+#include "tests/efd/engine/efd_file.hpp"
+#include "tests/support/test_database.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace efdtest {
+
+inline constexpr int Empresa = 1;
+inline constexpr int Apuracao = 10;
+
+// The blocks of these layouts in file order: no block B and no block K.
+inline constexpr char Blocos005_007[] = "0CDEGH19";
+
+// The year and month of the fixture's period of a layout code.
+struct Mes {
+    int ano;
+    int mes;
+};
+Mes mesDe(const std::string& leiaute);
+
+class RunLeiaute005_007 : public testing::Test {
+protected:
+    explicit RunLeiaute005_007(std::string leiaute = "007");
+    ~RunLeiaute005_007() override;
+
+    void exec(const std::string& sql) { testsupport::exec(host, sql); }
+    std::string scalar(const std::string& sql) { return testsupport::scalar(host, sql); }
+
+    // The period's bounds as DDMMYYYY, and a day of it as 'YYYY-MM-DD' for SQL.
+    std::string inicio() const;
+    std::string fim() const;
+    std::string dia(int d) const;
+
+    // The writer of the layout for settlement 10, shown as the settlement shows it.
+    efd::TF_ExportacaoEFD005_007& abre();
+    // Opens the window (once), sets the file purpose and runs the writer as "&Gerar Arquivo" does.
+    void gera(int finalidade = 0);
+    std::string caminho() const { return arquivo.toStdString(); }
+    std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
+    EfdLine linha(const std::string& code) const;
+    static void processa();
+
+    std::string leiaute;
+    testsupport::TestDatabase database;
+    testsupport::Connection host{database.connect()};
+    ui::ScopedTestDialogs user;
+    QTemporaryDir pasta;
+    QString arquivo = pasta.filePath("efd 007.txt");
+    std::unique_ptr<efd::TF_ExportacaoEFD005_007> janela;
+};
+
+}
