@@ -4,7 +4,9 @@
 #include "efd/layout_002_004/layout_002_004_run.hpp"
 
 #include "efd/engine/run_context.hpp"
+#include "efd/layout_005_009/layout_009_run.hpp"
 #include "efd/layout_017_018/layout_018_hooks.hpp"
+#include "efd/layout_017_018/layout_018_hooks_bloco_d.hpp"
 #include "platform/db/currency.hpp"
 #include "platform/db/format.hpp"
 
@@ -64,6 +66,23 @@ engine::Hooks hooks()
         const std::string modelo = text(*nota, "cod_mod");
         return modelo == "01" || modelo == "1B" || modelo == "04" || (modelo == "55" && text(*nota, "ind_emit") == "1");
     };
+    // The items of a printer's sale unless it was cancelled; those of a utility invoice only
+    // for an exit.
+    hooks.gates["VendaNaoCancelada"] = [](RunContext& run) {
+        const db::ResultRow* venda = run.row("C460");
+        return venda && text(*venda, "cod_sit") != "02";
+    };
+    hooks.gates["SaidaC500"] = [](RunContext& run) {
+        const db::ResultRow* nota = run.row("C500");
+        return nota && text(*nota, "ind_oper") == "1";
+    };
+    hooks.gates["TransporteModelo07"] = layout018::modelosDoTransporte({"07"});
+    // The goods of CIAP and the appropriation of block G as layout 009 decides and builds them,
+    // on these layouts' own queries.
+    const engine::Hooks leiaute009 = layout009::hooks();
+    for (const char* gate : {"CiapDoPeriodo", "CiapCom0300", "G009ComCiap"})
+        hooks.gates[gate] = leiaute009.gates.at(gate);
+    hooks.steps["G009G110"] = leiaute009.steps.at("G009G110");
     // Block H: the inventory of the pre-pass, when it has a value.
     hooks.gates["InventarioComValor002_004"] = [](RunContext& run) { return money(run, "TotalInventario") > db::Currency(); };
     hooks.steps["H005_002_004"] = [](RunContext& run) {

@@ -243,7 +243,8 @@ TEST_F(Bloco0002_004, InvoicesGoToC100WithTheItemsOfThirdPartiesAndTheirAnalytic
     EXPECT_EQ(c190[0].fields, (Strings{"C190", "000", "2101", "12,00", "100,00", "100,00", "12,00", "0,00", "0,00", "0,00",
                                        "0,00", ""}));
     EXPECT_EQ(linha("C001").field(2), "0");
-    EXPECT_EQ(linha("C990").field(2), "8");
+    // With the observations of the two invoices that keep their values (C110).
+    EXPECT_EQ(linha("C990").field(2), "10");
 }
 
 TEST_F(Bloco0002_004, TransportDocumentsGoToD100WithTheirAnalyticalRecords)

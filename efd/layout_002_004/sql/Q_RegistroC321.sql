@@ -1,0 +1,21 @@
+/* The items of the summary's analytical group, by item and unit. */
+SELECT /*PRG# 8819*/ 'C321' reg,
+       COALESCE(NULLIF(trim(v.codigo_produto), ''), 'M' || CAST(v.codigo_material AS varchar)) cod_item,
+       replace(to_char(trunc(sum(v.quantidade), 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       trim(v.unidade_medida) unid,
+       replace(to_char(sum(round(v.total_item, 2)), 'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(trunc(sum(COALESCE(v.valor_desconto, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       replace(to_char(trunc(sum(COALESCE(v.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(COALESCE(v.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(sum(COALESCE(v.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       replace(to_char(trunc(sum(COALESCE(v.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
+  FROM telva_fis.efd002_004_vendas_modelo02(:data_inicial, :data_final) v
+ WHERE v.ind_perfil = 'B'
+   AND v.cod_sit <> '02'
+   AND COALESCE(v.serie, '') = :serie
+   AND date_trunc('day', v.data_emissao) = :dia
+   AND lpad(COALESCE(trim(v.cst_icms), ''), 3, '0') = :cst_icms
+   AND lpad(trim(v.cfop), 4, '0') = :cfop
+   AND replace(to_char(trunc(COALESCE(v.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') = :aliq_icms
+ GROUP BY 2, 4
+ ORDER BY 2, 4

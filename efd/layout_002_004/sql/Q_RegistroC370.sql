@@ -1,0 +1,14 @@
+/* The items of the consumer sales note, numbered in item order. */
+SELECT /*PRG# 8819*/ 'C370' reg,
+       CAST(row_number() OVER (ORDER BY i.numero_item, i.id_item_nota) AS varchar) num_item,
+       COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || CAST(i.codigo_material AS varchar)) cod_item,
+       replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       trim(i.unidade_medida) unid,
+       replace(to_char(round(i.total_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(trunc(COALESCE(i.valor_desconto, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desc
+  FROM telva_fis.v_nota_saida_icms i
+ WHERE i.id_nota_fiscal = :id_nota_fiscal
+   AND i.cod_sit <> '02'
+   AND i.cfop LIKE '5%'
+   AND i.total_item > 0
+ ORDER BY i.numero_item, i.id_item_nota
