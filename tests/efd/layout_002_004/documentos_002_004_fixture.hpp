@@ -40,8 +40,8 @@ protected:
         const char* modelo = "55";
         const char* registro = "C100";
         const char* data = "2011-03-10";
-        const char* total = "100";
         int entidade = 72;
+        const char* total = "100";
     };
 
     // The invoice with one item of product 601 worth its total (CFOP 5102 or 1102).
