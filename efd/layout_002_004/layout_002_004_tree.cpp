@@ -18,8 +18,8 @@ constexpr int ChavesDoInicio004[] = {2, 10, 11, 12, 7, 8, 9};
 constexpr int ChavesDoInicio003[] = {2, 10, 11, 7, 8, 9};
 
 // Block C has movement when it has a document of one of its groups, block D a transport document or a communication
-// invoice, block G an appropriation of CIAP, block H an inventory with a value, block 1 an export
-// or a contingency range; block E always has the settlement of the period.
+// invoice, block G an appropriation of CIAP, block H an inventory with a value, block 1 an export,
+// a value of 1400 or a contingency range; block E always has the settlement of the period.
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree},
     {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100 C300 C350 C400 C500",
@@ -29,7 +29,7 @@ constexpr Block Blocos[] = {
     {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "G009ComCiap", .since = "004"},
     {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor002_004",
      .body = Body::WithMovement},
-    {.letter = '1', .openingQuery = "Q_Registro1001", .movementRows = "1100 1700"},
+    {.letter = '1', .openingQuery = "Q_Registro1001", .movementRows = "1100 1400 1700"},
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
 
@@ -90,12 +90,14 @@ constexpr auto BlocoG = std::to_array<Node>({
      .fromParent = "id_nota_fiscal,id_item_nota", .count = Count::Always, .line = Line::Trimmed},
 });
 
-// Block 1: the exports with their documents, the contingency ranges with their cancelled and
-// voided numbers.
+// Block 1: the exports with their documents, the values per municipality, the contingency ranges
+// with their cancelled and voided numbers.
 constexpr auto Bloco1 = std::to_array<Node>({
     {.code = "1100", .query = "Q_Registro1100", .columns = 12, .line = Line::Trimmed},
     {.code = "1105", .query = "Q_Registro1105", .columns = 7, .parent = "1100", .fromParent = "id_invoice",
      .count = Count::Always, .line = Line::Trimmed},
+    // The values of the state of Mato Grosso per municipality (layout 004).
+    {.code = "1400", .query = "Q_Registro1400", .columns = 4, .since = "004"},
     {.code = "1700", .query = "Q_Registro1700", .columns = 8, .since = "003"},
     {.code = "1710", .query = "Q_Registro1710", .columns = 3, .parent = "1700",
      .fromParent = "num_doc_ini=num_doc_inicio,num_doc_fim", .count = Count::Always, .since = "003"},

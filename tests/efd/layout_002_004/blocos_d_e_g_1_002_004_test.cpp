@@ -167,5 +167,27 @@ TEST_F(BlocosDEG1002_004, AContingencyRangeListsItsCancelledAndVoidedNumbersAndL
     EXPECT_EQ(codigos('1'), (Strings{"1001", "1990"}));
 }
 
+
+TEST_F(BlocosDEG1002_004, TheProducersOfMatoGrossoExemptFromRegistrationGiveTheirValuesPerMunicipality)
+{
+    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('MT', 'MATO GROSSO', 51) ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES (9005, 'CUIABA', 'MT', 5103403)");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
+         " uf, id_cidade, endereco, numero, bairro) VALUES"
+         " (90, 90, 'PRODUTOR RURAL', 'F', '987.654.321-00', 'ISENTO', 'MT', 9005, 'FAZENDA', 'SN', 'ZONA RURAL')");
+    for (const int id : {51, 52}) {
+        nota({.id = id, .tipo = 0, .emitente = 1, .entidade = 90});
+        exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE' WHERE id_nota_fiscal = " + std::to_string(id));
+    }
+    // A producer of Mato Grosso with a registration gives none.
+    nota({.id = 53, .tipo = 0, .emitente = 1, .entidade = 72});
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(linha("1001").field(2), "0");
+    EXPECT_EQ(linha("1400").fields, (Strings{"1400", "E601", "5103403", "200,00"}));
+}
+
 }
 }
