@@ -62,6 +62,9 @@ constexpr auto Bloco0 = std::to_array<Node>({
     {.code = "0190", .query = "Q_Registro0190", .columns = 3, .gate = "ComExercicio"},
     // Items without NCM go to the inconsistency report (not in layout 002, which has none).
     {.code = "0200", .query = "Q_Registro0200", .columns = 12, .gate = "ComExercicio", .hook = "NcmAusente002_004"},
+    // Layouts 002 and 003: the conversions of its units under each item.
+    {.code = "0220", .query = "Q_Registro0220", .columns = 3, .parent = "0200", .fromParent = "cod_item",
+     .until = "003"},
     // The goods of CIAP with their cost centres (layout 004), only in a period with CIAP movement.
     {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CiapDoPeriodo", .since = "004"},
     {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem",
@@ -100,7 +103,9 @@ constexpr auto Bloco1 = std::to_array<Node>({
     {.code = "1400", .query = "Q_Registro1400", .columns = 4, .since = "004"},
     {.code = "1700", .query = "Q_Registro1700", .columns = 8, .since = "003"},
     {.code = "1710", .query = "Q_Registro1710", .columns = 3, .parent = "1700",
-     .fromParent = "num_doc_ini=num_doc_inicio,num_doc_fim", .count = Count::Always, .since = "003"},
+     .fromParent = "num_doc_ini=num_doc_inicio,num_doc_fim", .count = Count::Always, .since = "004"},
+    // Layout 003 lists the cancelled numbers of the period once, after every range.
+    {.code = "1710", .query = "Q_Registro1710", .columns = 3, .since = "003", .until = "003"},
 });
 
 constexpr auto Arvore = joinNodes(Bloco0, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH, Bloco1);

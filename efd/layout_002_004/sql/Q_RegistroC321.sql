@@ -1,6 +1,7 @@
 /* The items of the summary's analytical group, by item and unit. */
 SELECT /*PRG# 8819*/ 'C321' reg,
-       COALESCE(NULLIF(trim(v.codigo_produto), ''), 'M' || CAST(v.codigo_material AS varchar)) cod_item,
+       telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), 1, v.codigo_produto, v.codigo_material,
+                                     v.id_item_nota) cod_item,
        replace(to_char(trunc(sum(v.quantidade), 3), 'FM9999999999999990.000'), '.', ',') qtd,
        trim(v.unidade_medida) unid,
        replace(to_char(sum(round(v.total_item, 2)), 'FM9999999999999990.00'), '.', ',') vl_item,

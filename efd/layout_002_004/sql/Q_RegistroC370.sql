@@ -1,7 +1,8 @@
 /* The items of the consumer sales note, numbered in item order. */
 SELECT /*PRG# 8819*/ 'C370' reg,
        CAST(row_number() OVER (ORDER BY i.numero_item, i.id_item_nota) AS varchar) num_item,
-       COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || CAST(i.codigo_material AS varchar)) cod_item,
+       telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), 1, i.codigo_produto, i.codigo_material,
+                                     i.id_item_nota) cod_item,
        replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
        trim(i.unidade_medida) unid,
        replace(to_char(round(i.total_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,

@@ -129,7 +129,8 @@ TEST_F(Bloco0002_004, EachLayoutsBlockZeroFollowsItsGuide)
         expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, caso.blocos);
         EXPECT_EQ(campos("0150", 2), (Strings{"70", "72"}));
         EXPECT_EQ(campos("0150", 7), (Strings{"110042490114", ""}));
-        EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
+        // Before layout 004 an entry item is named by its material, an exit item by its product.
+        EXPECT_EQ(campos("0200", 2), (Strings{"M501", "M601"}));
     }
 }
 

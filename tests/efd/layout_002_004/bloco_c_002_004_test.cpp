@@ -45,7 +45,7 @@ TEST_F(BlocoC002_004, AnInvoiceCarriesItsObservationReferencesAndCouponAndAVoide
                                      "C114", "C190", "C100", "C100", "C990"}));
 }
 
-TEST_F(BlocoC002_004, LayoutsBefore004HaveNoCouponsNorFiscalPrinters)
+TEST_F(BlocoC002_004, LayoutsBefore004HaveNoCouponsNorObservationsOfTheirOwnInvoices)
 {
     nota({.id = 3, .data = "2010-03-10"});
     exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
@@ -58,7 +58,8 @@ TEST_F(BlocoC002_004, LayoutsBefore004HaveNoCouponsNorFiscalPrinters)
     gera();
 
     expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
-    EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C110", "C190", "C990"}));
+    // Nor does an invoice of their own issue cite its observation.
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C190", "C990"}));
 }
 
 TEST_F(BlocoC002_004, ConsumerSalesNotesAreSummedPerDayInProfileBAndListedOtherwise)
