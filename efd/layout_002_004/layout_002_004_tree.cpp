@@ -71,6 +71,8 @@ constexpr auto Bloco0 = std::to_array<Node>({
      .line = Line::Trimmed, .since = "004"},
     {.code = "0400", .query = "Q_Registro0400", .columns = 3, .gate = "ComExercicio"},
     {.code = "0450", .query = "Q_Registro0450", .columns = 3, .gate = "ComExercicio"},
+    // Layouts 002 and 003: the observations that the analytical records cite.
+    {.code = "0460", .query = "Q_Registro0460", .columns = 3, .gate = "ComExercicio", .until = "003"},
     // The accounts and cost centres of those goods.
     {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CiapDoPeriodo", .since = "004"},
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CiapCom0300", .since = "004"},

@@ -1,4 +1,5 @@
-/* The analytical record of the consumer sales note: its items by CST, CFOP and rate. */
+/* The analytical record of the consumer sales note: its items by CST, CFOP and rate. Before layout
+   004 the note's observation is cited under the code 0460 lists it by. */
 SELECT /*PRG# 8819*/ 'C390' reg,
        lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
        lpad(trim(i.cfop), 4, '0') cfop,
@@ -9,7 +10,8 @@ SELECT /*PRG# 8819*/ 'C390' reg,
        replace(to_char(sum(CASE WHEN COALESCE(i.aliquota_reducao_icms, 0) > 0
                                 THEN round(round(i.total_item, 2) * i.aliquota_reducao_icms / 100, 2) ELSE 0 END),
                        'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       CAST(NULL AS varchar) cod_obs
+       CASE WHEN CAST(:leiaute AS varchar) < '004' AND NULLIF(trim(max(i.observacoes)), '') IS NOT NULL
+            THEN lpad(right(CAST(max(i.id_nota_fiscal) AS varchar), 6), 6, '0') END cod_obs
   FROM telva_fis.v_nota_saida_icms i
  WHERE i.id_nota_fiscal = :id_nota_fiscal
    AND i.cod_sit <> '02'

@@ -1,6 +1,7 @@
 // What layouts 002 and 003 write otherwise than layout 004: items named by a prefix of their
-// side with the conversions of their units under them, and the cancelled contingency numbers of
-// the period listed once after every range.
+// side with the conversions of their units under them, the observations that the analytical
+// records cite, and the cancelled contingency numbers of the period listed once after every
+// range.
 
 #include "tests/efd/layout_002_004/documentos_002_004_fixture.hpp"
 
@@ -41,6 +42,41 @@ TEST_F(Leiautes002_003, ItemsAreNamedByTheirSideAndListTheConversionsOfTheirUnit
                 itens.push_back(line.code() + " " + line.field(2) + (line.code() == "0220" ? " " + line.field(3) : ""));
         EXPECT_EQ(itens, (Strings{"0200 M601", "0200 P601", "0220 FD 12,500000", "0220 PC 6,000000", "0200 P999-301"}));
         EXPECT_EQ(linha("C170").field(3), "M601");
+    }
+}
+
+TEST_F(Leiautes002_003, TheObservationsTheAnalyticalRecordsCiteAreListedInBlockZero)
+{
+    struct Caso {
+        const char* leiaute;
+        const char* data;
+        Strings codigos;  // of 0460
+        const char* c190;  // COD_OBS of the entry's C190, none in layout 002's C190
+    };
+    for (const Caso& caso : {Caso{"003", "2010-03-10", {"000002", "000011"}, "000002"},
+                             Caso{"002", "2009-03-10", {"000011"}, nullptr}}) {
+        SCOPED_TRACE(caso.leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");
+        nota({.id = 2, .tipo = 0, .emitente = 1, .data = caso.data, .entidade = 70});
+        nota({.id = 11, .modelo = "02", .data = caso.data});
+        exec("UPDATE telva_nfe.nota_fiscal SET observacoes = 'OBSERVACAO ' || id_nota_fiscal");
+        abre(caso.leiaute);
+
+        gera();
+
+        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+        Strings codigos;
+        for (const EfdLine& line : withCode(linhas(), "0460"))
+            codigos.push_back(line.field(2));
+        EXPECT_EQ(codigos, caso.codigos);
+        EXPECT_EQ(withCode(linhas(), "0460").back().fields, (Strings{"0460", "000011", "OBSERVACAO 11"}));
+        EXPECT_EQ(linha("C390").field(9), "000011");
+        if (caso.c190)
+            EXPECT_EQ(linha("C190").field(12), caso.c190);
+        else
+            EXPECT_EQ(linha("C190").fields.size(), 11u);
     }
 }
 
