@@ -80,6 +80,34 @@ TEST_F(Leiautes002_003, TheObservationsTheAnalyticalRecordsCiteAreListedInBlockZ
     }
 }
 
+TEST_F(Leiautes002_003, Layout002TruncatesTheSumsOfTheItemsOfConsumerSalesNotes)
+{
+    struct Caso {
+        const char* leiaute;
+        const char* data;
+        const char* vlOpr;  // C320: two items of 10.005
+        const char* vlItem;  // C370 of the first item
+    };
+    for (const Caso& caso : {Caso{"004", "2011-03-10", "20,02", "10,01"}, Caso{"002", "2009-03-10", "20,01", "10,00"}}) {
+        SCOPED_TRACE(caso.leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("UPDATE telva_fis.empresa SET perfil_efd = 'B'");
+        nota({.id = 11, .modelo = "02", .data = caso.data, .total = "10.005"});
+        nota({.id = 12, .modelo = "02", .data = caso.data, .total = "10.005"});
+        abre(caso.leiaute);
+
+        gera();
+
+        EXPECT_EQ(linha("C320").field(5), caso.vlOpr);
+        EXPECT_EQ(linha("C321").field(5), caso.vlOpr);
+        exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");
+        gera();
+
+        EXPECT_EQ(withCode(linhas(), "C370")[0].field(6), caso.vlItem);
+    }
+}
+
 TEST_F(Leiautes002_003, Layout003ListsTheCancelledContingencyNumbersOfThePeriodAfterEveryRange)
 {
     exec("INSERT INTO telva_nfe.param_nfe_contingencia VALUES (1, '12345')");
