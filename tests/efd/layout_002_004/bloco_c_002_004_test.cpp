@@ -45,6 +45,22 @@ TEST_F(BlocoC002_004, AnInvoiceCarriesItsObservationReferencesAndCouponAndAVoide
                                      "C114", "C190", "C100", "C100", "C990"}));
 }
 
+TEST_F(BlocoC002_004, AnItemOfAPaperInvoiceOfModel01HasItsIssqnLine)
+{
+    nota({.id = 5, .modelo = "01"});
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+         " unidade_medida, quantidade, total_item, valor_contabil, cfop, cst_icms) VALUES"
+         " (502, 5, 2, 601, '601', 'CX', 1, 10, 10, '5102', '000')");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    // The volumes carried come before the items, one analytical record per rate.
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C160", "C170", "C172", "C170", "C172", "C190", "C190", "C990"}));
+    EXPECT_EQ(linha("C100").field(5), "01");
+    EXPECT_EQ(withCode(linhas(), "C172")[1].fields, (Strings{"C172", "0", "0", "0"}));
+}
+
 TEST_F(BlocoC002_004, LayoutsBefore004HaveNoCouponsNorObservationsOfTheirOwnInvoices)
 {
     nota({.id = 3, .data = "2010-03-10"});
