@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(BlocosDEG1002_004, EachTransportModelWritesItsRegistersAndCommunicationInvoicesTheirItems)
+TEST_F(BlocosDEG1002_004, EachTransportModelWritesItsRegistersAVoidedCteItsIdentityAndCommunicationInvoicesTheirItems)
 {
     nota({.id = 70, .modelo = "07", .registro = "D100", .entidade = 80});
     nota({.id = 80, .modelo = "08", .registro = "D100", .entidade = 80});
@@ -40,6 +40,7 @@ TEST_F(BlocosDEG1002_004, EachTransportModelWritesItsRegistersAndCommunicationIn
     nota({.id = 91, .tipo = 0, .emitente = 1, .modelo = "21", .registro = "D500", .entidade = 80});
     nota({.id = 92, .modelo = "22", .registro = "D500"});
     exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");
+    exec("INSERT INTO telva_fis.inutilizacao_cte VALUES (1, 1, '2011-03-20', '1', '77')");
 
     gera();
 
@@ -56,6 +57,11 @@ TEST_F(BlocosDEG1002_004, EachTransportModelWritesItsRegistersAndCommunicationIn
     EXPECT_EQ(porDocumento["80"], (Strings{"D100", "D130", "D160", "D162", "D190"}));
     EXPECT_EQ(porDocumento["91"], (Strings{"D500", "D590"}));
     EXPECT_EQ(porDocumento["92"], (Strings{"D500", "D510", "D590"}));
+    EXPECT_EQ(porDocumento["77"], (Strings{"D100"}));
+    const auto d100 = withCode(linhas(), "D100");
+    ASSERT_EQ(d100.size(), 3u);
+    EXPECT_EQ(d100[1].fields, (Strings{"D100", "1", "0", "", "57", "05", "1", "", "77", "", "", "", "", "", "", "",
+                                           "", "", "", "", "", "", ""}));
     EXPECT_EQ(linha("D110").fields, (Strings{"D110", "1", "601", "100,00", "0"}));
     EXPECT_EQ(linha("D120").fields, (Strings{"D120", "5002704", "5002704", "ABC1234", "MS"}));
     EXPECT_EQ(linha("D160").fields,
