@@ -174,6 +174,46 @@ TEST_F(BlocosDEG1002_004, AContingencyRangeListsItsCancelledAndVoidedNumbersAndL
 }
 
 
+TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNamedAsBlockZeroNamesThem)
+{
+    struct Caso {
+        const char* leiaute;
+        const char* ano;
+        const char* item;
+    };
+    for (const Caso& caso : {Caso{"004", "2011", "601"}, Caso{"003", "2010", "P601"}}) {
+        SCOPED_TRACE(caso.leiaute);
+        const std::string a = caso.ano;
+        exec("DELETE FROM telva_ven.container");
+        exec("DELETE FROM telva_ven.invoice");
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("DELETE FROM telva_fis.apuracao_icms");
+        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
+             " VALUES (1, 1, 'P', '" + a + "-03-01', '" + a + "-03-31')");
+        exec("INSERT INTO telva_fis.pais (id_pais, nome, codigo_bacen, codigo_siscomex) VALUES (249, 'EUA', '2496', '249')"
+             " ON CONFLICT DO NOTHING");
+        exec("INSERT INTO telva_ven.ordem_venda (id_ordem_venda, pais_destino) VALUES (1, 249) ON CONFLICT DO NOTHING");
+        exec("INSERT INTO telva_ven.invoice (id_invoice, id_ordem_venda, numero_re, numero_bl, data_bl, data_averbacao_sd)"
+             " VALUES (1, 1, '11/0001234-001', 'BL-1', '" + a + "-03-12', '" + a + "-03-15')");
+        exec("INSERT INTO telva_ven.pedido (sequencial_pedido, codigo_empresa, situacao) VALUES (10, 1, 'F')"
+             " ON CONFLICT DO NOTHING");
+        exec("INSERT INTO telva_ven.container (id_container, id_invoice, sequencial_pedido, exportacao_indireta) VALUES"
+             " (1, 1, 10, 0)");
+        nota({.id = 1, .data = (a + "-03-08").c_str()});
+        exec("UPDATE telva_nfe.nota_fiscal SET sequencial_pedido = 10, chave_acesso = '5011' || repeat('1', 40)");
+        abre(caso.leiaute);
+
+        gera();
+
+        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003);
+        EXPECT_EQ(linha("1001").field(2), "0");
+        EXPECT_EQ(linha("1100").fields, (Strings{"1100", "0", "1", "1203" + a, "0", "110001234001", "1203" + a, "BL-1",
+                                                 "1203" + a, "1503" + a, "10", "249"}));
+        EXPECT_EQ(linha("1105").fields, (Strings{"1105", "55", "1", "1", "5011" + std::string(40, '1'), "0803" + a, caso.item}));
+    }
+}
+
 TEST_F(BlocosDEG1002_004, TheProducersOfMatoGrossoExemptFromRegistrationGiveTheirValuesPerMunicipality)
 {
     exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('MT', 'MATO GROSSO', 51) ON CONFLICT DO NOTHING");
