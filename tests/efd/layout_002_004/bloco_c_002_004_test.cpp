@@ -45,6 +45,29 @@ TEST_F(BlocoC002_004, AnInvoiceCarriesItsObservationReferencesAndCouponAndAVoide
                                      "C114", "C190", "C100", "C100", "C990"}));
 }
 
+TEST_F(BlocoC002_004, ARuralProducersPurchaseCarriesNoIcmsWhereTheCompanyKeepsItOutOfItsBooks)
+{
+    nota({.id = 7, .tipo = 0, .emitente = 1, .entidade = 70});
+    exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE'");
+    exec("UPDATE telva_nfe.item_nota SET cfop = '2101'");
+    struct Caso {
+        const char* imprime;
+        const char* icms;
+    };
+    for (const Caso& caso : {Caso{"1", "17,00"}, Caso{"0", "0,00"}}) {
+        SCOPED_TRACE(caso.imprime);
+        exec(std::string("INSERT INTO telva_pec.parametros (codigo_empresa, imprime_imposto_livros) VALUES (1, ")
+             + caso.imprime + ") ON CONFLICT (codigo_empresa) DO UPDATE SET imprime_imposto_livros = EXCLUDED.imprime_imposto_livros");
+
+        gera();
+
+        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+        EXPECT_EQ(linha("C100").field(22), caso.icms);
+        EXPECT_EQ(linha("C190").field(7), caso.icms);
+        EXPECT_EQ(linha("C190").field(5), "100,00");
+    }
+}
+
 TEST_F(BlocoC002_004, AnItemOfAPaperInvoiceOfModel01HasItsIssqnLine)
 {
     nota({.id = 5, .modelo = "01"});
