@@ -27,8 +27,11 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .line = engine::Line::Trimmed, .since = "004"},
     {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .fromParent = "id_nota_fiscal",
      .line = engine::Line::Trimmed},
+    // Layout 002 has no NUM_ACDRAW in C120, nor the connection type and voltage group in C500.
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .line = engine::Line::Trimmed},
+     .line = engine::Line::Trimmed, .since = "003"},
+    {.code = "C120", .query = "Q_RegistroC120", .columns = 5, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .line = engine::Line::Trimmed, .until = "002"},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
      .rows = engine::Rows::First, .line = engine::Line::Trimmed},
     {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
@@ -68,7 +71,8 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C490", .query = "Q_RegistroC490", .columns = 8, .parent = "C405", .fromParent = "id_reducao_z",
      .line = engine::Line::Trimmed, .since = "004"},
     // The utility invoices; only exits list their items.
-    {.code = "C500", .query = "Q_RegistroC500", .columns = 27, .line = engine::Line::Trimmed},
+    {.code = "C500", .query = "Q_RegistroC500", .columns = 27, .line = engine::Line::Trimmed, .since = "003"},
+    {.code = "C500", .query = "Q_RegistroC500", .columns = 25, .line = engine::Line::Trimmed, .until = "002"},
     {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .gate = "SaidaC500",
      .fromParent = "id_nota_fiscal", .line = engine::Line::Trimmed},
     {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal",

@@ -27,8 +27,11 @@ inline constexpr auto BlocoD = std::to_array<engine::Node>({
     {.code = "D190", .query = "Q_RegistroD190", .columns = 9, .parent = "D100", .gate = "TransporteAnalitico",
      .fromParent = "id_nota_fiscal"},
     // The communication invoices' group counts also in a period without them.
+    // Layout 002 has no TP_ASSINANTE.
     {.code = "D500", .query = "Q_RegistroD500", .columns = 24, .count = engine::Count::Always,
-     .line = engine::Line::Trimmed},
+     .line = engine::Line::Trimmed, .since = "003"},
+    {.code = "D500", .query = "Q_RegistroD500", .columns = 23, .count = engine::Count::Always,
+     .line = engine::Line::Trimmed, .until = "002"},
     {.code = "D510", .query = "Q_RegistroD510", .columns = 20, .parent = "D500", .fromParent = "id_nota_fiscal",
      .count = engine::Count::Always, .line = engine::Line::Trimmed},
     {.code = "D590", .query = "Q_RegistroD590", .columns = 11, .parent = "D500", .fromParent = "id_nota_fiscal",

@@ -108,6 +108,19 @@ TEST_F(Leiautes002_003, Layout002TruncatesTheSumsOfTheItemsOfConsumerSalesNotes)
     }
 }
 
+TEST_F(Leiautes002_003, Layout002WritesUtilityAndCommunicationInvoicesWithTheFieldsOfItsGuide)
+{
+    nota({.id = 31, .tipo = 0, .emitente = 1, .modelo = "06", .registro = "C500", .data = "2009-03-10", .entidade = 70});
+    nota({.id = 91, .tipo = 0, .emitente = 1, .modelo = "21", .registro = "D500", .data = "2009-03-10", .entidade = 70});
+    abre("002");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    EXPECT_EQ(linha("C500").fields.size(), 25u);
+    EXPECT_EQ(linha("D500").fields.size(), 23u);
+}
+
 TEST_F(Leiautes002_003, Layout003ListsTheCancelledContingencyNumbersOfThePeriodAfterEveryRange)
 {
     exec("INSERT INTO telva_nfe.param_nfe_contingencia VALUES (1, '12345')");
