@@ -4,7 +4,9 @@
 #include "efd/layout_002_004/layout_002_004_run.hpp"
 
 #include "efd/engine/run_context.hpp"
+#include "efd/layout_005_009/layout_009_run.hpp"
 #include "efd/layout_017_018/layout_018_hooks.hpp"
+#include "efd/layout_017_018/layout_018_hooks_bloco_d.hpp"
 #include "platform/db/currency.hpp"
 #include "platform/db/format.hpp"
 
@@ -29,6 +31,15 @@ db::Currency money(const db::ResultRow& row, std::string_view column)
     return field.isNull() ? db::Currency() : field.asCurrency();
 }
 
+// The inventory names a material "M" and its code and a product by its code; layouts 002 and
+// 003 name the product "P" and its code, as their documents do.
+std::string codigoDoInventario(std::string_view leiaute, const std::string& codigo)
+{
+    const bool material = codigo.size() > 1 && codigo[0] == 'M'
+                          && codigo.find_first_not_of("0123456789", 1) == std::string::npos;
+    return leiaute < "004" && !material ? "P" + codigo : codigo;
+}
+
 db::Currency money(const RunContext& run, std::string_view name)
 {
     const db::Variant value = run.value(name);
@@ -45,7 +56,7 @@ engine::Hooks hooks()
     hooks.rows["Inventario002_004"] = [](RunContext& run, const db::ResultRow& row) {
         if (money(row, "valor_total") <= db::Currency())
             return;
-        run.gravaClausulaIn(ChaveProdutos, db::Variant(text(row, "cod_item")));
+        run.gravaClausulaIn(ChaveProdutos, db::Variant(codigoDoInventario(run.layoutCode(), text(row, "cod_item"))));
         run.gravaClausulaIn(ChaveUnidades, db::Variant(text(row, "unid")));
         run.values().set("TotalInventario", db::Variant(money(run, "TotalInventario") + money(row, "valor_item")));
     };
@@ -64,6 +75,27 @@ engine::Hooks hooks()
         const std::string modelo = text(*nota, "cod_mod");
         return modelo == "01" || modelo == "1B" || modelo == "04" || (modelo == "55" && text(*nota, "ind_emit") == "1");
     };
+    hooks.gates["ObservacaoDaNota002_004"] = [](RunContext& run) {
+        const db::ResultRow* nota = run.row("C100");
+        return nota && (run.layoutCode() >= "004" || text(*nota, "ind_emit") == "1");
+    };
+    // The items of a printer's sale unless it was cancelled; those of a utility invoice only
+    // for an exit.
+    hooks.gates["VendaNaoCancelada"] = [](RunContext& run) {
+        const db::ResultRow* venda = run.row("C460");
+        return venda && text(*venda, "cod_sit") != "02";
+    };
+    hooks.gates["SaidaC500"] = [](RunContext& run) {
+        const db::ResultRow* nota = run.row("C500");
+        return nota && text(*nota, "ind_oper") == "1";
+    };
+    hooks.gates["TransporteModelo07"] = layout018::modelosDoTransporte({"07"});
+    // The goods of CIAP and the appropriation of block G as layout 009 decides and builds them,
+    // on these layouts' own queries.
+    const engine::Hooks leiaute009 = layout009::hooks();
+    for (const char* gate : {"CiapDoPeriodo", "CiapCom0300", "G009ComCiap"})
+        hooks.gates[gate] = leiaute009.gates.at(gate);
+    hooks.steps["G009G110"] = leiaute009.steps.at("G009G110");
     // Block H: the inventory of the pre-pass, when it has a value.
     hooks.gates["InventarioComValor002_004"] = [](RunContext& run) { return money(run, "TotalInventario") > db::Currency(); };
     hooks.steps["H005_002_004"] = [](RunContext& run) {
@@ -72,8 +104,11 @@ engine::Hooks hooks()
     };
     // H010 reads the pre-pass's inventory as these layouts write it: no participant, no
     // complement, and the inventory account these layouts always name.
-    hooks.sql["H010_002_004"] = [](std::string sql, RunContext&) {
-        return "SELECT h.reg, h.cod_item, h.unid, h.qtd, h.vl_unit, h.vl_item, h.ind_prop, CAST(NULL AS varchar) cod_part,"
+    hooks.sql["H010_002_004"] = [](std::string sql, RunContext& run) {
+        const std::string codigo = run.layoutCode() < "004"
+                                       ? "CASE WHEN h.cod_item ~ '^M[0-9]+$' THEN h.cod_item ELSE 'P' || h.cod_item END"
+                                       : "h.cod_item";
+        return "SELECT h.reg, " + codigo + " cod_item, h.unid, h.qtd, h.vl_unit, h.vl_item, h.ind_prop, CAST(NULL AS varchar) cod_part,"
                " CAST(NULL AS varchar) txt_compl, CAST('246' AS varchar) cod_cta FROM (\n"
                + sql + "\n) h ORDER BY h.cod_item";
     };

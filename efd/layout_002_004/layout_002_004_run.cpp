@@ -2,6 +2,7 @@
 
 #include "efd/layout_002_004/exportacao_efd_002_004.hpp"
 #include "efd/layout_002_004/layout_002_004_tree.hpp"
+#include "efd/layout_005_009/layout_009_tree.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
 #include "efd/layout_017_018/layout_018_tree.hpp"
@@ -89,15 +90,32 @@ const std::set<std::string, std::less<>>& compartilhadas()
     return nomes;
 }
 
+// The queries whose text is layout 009's own: registers keyed by their parent's row, which
+// select the same rows in these layouts. Their empty fields are blanks, so their nodes trim.
+const std::set<std::string, std::less<>>& doLeiaute009()
+{
+    static const std::set<std::string, std::less<>> nomes{
+        "Q_RegistroC110", "Q_RegistroC113", "Q_RegistroC114", "Q_RegistroC115", "Q_RegistroC120",
+        "Q_RegistroC130", "Q_RegistroC140", "Q_RegistroC141", "Q_RegistroC160", "Q_RegistroC172",
+        "Q_RegistroC410", "Q_RegistroC420", "Q_RegistroC460", "Q_RegistroC470", "Q_RegistroC490",
+        "Q_RegistroC510", "Q_RegistroC590", "Q_RegistroD110", "Q_RegistroD120", "Q_RegistroD130",
+        "Q_RegistroD160", "Q_RegistroD162", "Q_RegistroD510", "Q_RegistroD590", "Q_Registro0305",
+        "Q_RegistroG130", "Q_RegistroG140"};
+    return nomes;
+}
+
 }
 
 engine::SqlSource consultas(std::string_view leiaute)
 {
     return engine::SqlSource([proprias = engine::SqlSource::resources(SqlPrefix),
                               posteriores = engine::SqlSource::resources(layout018::SqlPrefix),
+                              leiaute009 = engine::SqlSource::resources(layout009::SqlPrefix),
                               sufixo = "_" + std::string(leiaute)](std::string_view nome) -> std::optional<std::string> {
         if (compartilhadas().count(nome))
             return posteriores.find(nome);
+        if (doLeiaute009().count(nome))
+            return leiaute009.find(nome);
         if (auto propria = proprias.find(std::string(nome) + sufixo))
             return propria;
         return proprias.find(nome);

@@ -1,5 +1,8 @@
 #include "efd/layout_002_004/layout_002_004_tree.hpp"
 
+#include "efd/layout_002_004/layout_002_004_bloco_c.hpp"
+#include "efd/layout_002_004/layout_002_004_blocos_d_e.hpp"
+
 #include <stdexcept>
 #include <string>
 
@@ -14,22 +17,23 @@ namespace {
 constexpr int ChavesDoInicio004[] = {2, 10, 11, 12, 7, 8, 9};
 constexpr int ChavesDoInicio003[] = {2, 10, 11, 7, 8, 9};
 
-// The blocks whose registers are still to come have no movement (SemDados); block C has it
-// when it has an invoice, block D a transport document; block E always has the settlement of the period; block H an inventory
-// with a value.
+// Block C has movement when it has a document of one of its groups, block D a transport document or a communication
+// invoice, block G an appropriation of CIAP, block H an inventory with a value, block 1 an export,
+// a value of 1400 or a contingency range; block E always has the settlement of the period.
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree},
-    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100", .body = Body::WithMovement},
-    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementRows = "D100"},
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100 C300 C350 C400 C500",
+     .body = Body::WithMovement},
+    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementRows = "D100 D500"},
     {.letter = 'E', .openingQuery = "Q_RegistroE001"},
-    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "SemDados", .since = "004"},
+    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "G009ComCiap", .since = "004"},
     {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor002_004",
      .body = Body::WithMovement},
-    {.letter = '1', .openingQuery = "Q_Registro1001", .movementGate = "SemDados"},
+    {.letter = '1', .openingQuery = "Q_Registro1001", .movementRows = "1100 1400 1700"},
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
 
-constexpr Node Arvore[] = {
+constexpr auto Bloco0 = std::to_array<Node>({
     // ECF sales whose series no fiscal printer carries, for the inconsistency report.
     {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
      .keyColumn = "sequencial_nota_saida", .since = "004"},
@@ -58,30 +62,55 @@ constexpr Node Arvore[] = {
     {.code = "0190", .query = "Q_Registro0190", .columns = 3, .gate = "ComExercicio"},
     // Items without NCM go to the inconsistency report (not in layout 002, which has none).
     {.code = "0200", .query = "Q_Registro0200", .columns = 12, .gate = "ComExercicio", .hook = "NcmAusente002_004"},
+    // Layouts 002 and 003: the conversions of its units under each item.
+    {.code = "0220", .query = "Q_Registro0220", .columns = 3, .parent = "0200", .fromParent = "cod_item",
+     .until = "003"},
+    // The goods of CIAP with their cost centres (layout 004), only in a period with CIAP movement.
+    {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CiapDoPeriodo", .since = "004"},
+    {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem",
+     .line = Line::Trimmed, .since = "004"},
     {.code = "0400", .query = "Q_Registro0400", .columns = 3, .gate = "ComExercicio"},
     {.code = "0450", .query = "Q_Registro0450", .columns = 3, .gate = "ComExercicio"},
-    // Block C: the invoices with their items (third parties' NF-e and the paper models) and
-    // their analytical records.
-    {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
-    {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .gate = "ItensDaNota002_004",
-     .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
-    {.code = "C190", .query = "Q_RegistroC190", .columns = ToEndMark, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = Fetch::Batch},
-    // Block D: the transport documents with their analytical records.
-    {.code = "D100", .query = "Q_RegistroD100", .columns = 23},
-    {.code = "D190", .query = "Q_RegistroD190", .columns = 9, .parent = "D100", .gate = "TransporteAnalitico",
-     .fromParent = "id_nota_fiscal"},
-    // Block E: the own-ICMS settlement with its adjustments and the IPI settlement, zeros when
-    // the period has none.
-    {.code = "E100", .query = "Q_RegistroE100", .columns = 3},
-    {.code = "E110", .query = "Q_RegistroE110", .columns = 15, .rows = Rows::First},
-    {.code = "E111", .query = "Q_RegistroE111", .columns = 4},
-    {.code = "E500", .query = "Q_RegistroE500", .columns = 4},
-    {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .rows = Rows::First},
+    // Layouts 002 and 003: the observations that the analytical records cite.
+    {.code = "0460", .query = "Q_Registro0460", .columns = 3, .gate = "ComExercicio", .until = "003"},
+    // The accounts and cost centres of those goods.
+    {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CiapDoPeriodo", .since = "004"},
+    {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CiapCom0300", .since = "004"},
+});
+
+constexpr auto BlocoH = std::to_array<Node>({
     // Block H: the date and total of the inventory, then its items.
     {.code = "H005", .hook = "H005_002_004"},
     {.code = "H010", .query = "Q_RegistroH005_H010", .columns = 10, .sql = "H010_002_004"},
-};
+});
+
+// Block G (layout 004): the appropriation of the period, built from its query and the first
+// movement, then the movements of the goods with their acquisition documents.
+constexpr auto BlocoG = std::to_array<Node>({
+    {.code = "G110", .columns = 10, .gate = "G009ComCiap", .count = Count::Always, .hook = "G009G110"},
+    {.code = "G125", .query = "Q_RegistroG125", .columns = 10, .parent = "G110", .count = Count::Always},
+    {.code = "G130", .query = "Q_RegistroG130", .columns = 8, .parent = "G125", .fromParent = "tipo_mov,id_bem",
+     .count = Count::Always, .line = Line::Trimmed},
+    {.code = "G140", .query = "Q_RegistroG140", .columns = 3, .parent = "G130",
+     .fromParent = "id_nota_fiscal,id_item_nota", .count = Count::Always, .line = Line::Trimmed},
+});
+
+// Block 1: the exports with their documents, the values per municipality, the contingency ranges
+// with their cancelled and voided numbers.
+constexpr auto Bloco1 = std::to_array<Node>({
+    {.code = "1100", .query = "Q_Registro1100", .columns = 12, .line = Line::Trimmed},
+    {.code = "1105", .query = "Q_Registro1105", .columns = 7, .parent = "1100", .fromParent = "id_invoice",
+     .count = Count::Always, .line = Line::Trimmed},
+    // The values of the state of Mato Grosso per municipality (layout 004).
+    {.code = "1400", .query = "Q_Registro1400", .columns = 4, .since = "004"},
+    {.code = "1700", .query = "Q_Registro1700", .columns = 8, .since = "003"},
+    {.code = "1710", .query = "Q_Registro1710", .columns = 3, .parent = "1700",
+     .fromParent = "num_doc_ini=num_doc_inicio,num_doc_fim", .count = Count::Always, .since = "004"},
+    // Layout 003 lists the cancelled numbers of the period once, after every range.
+    {.code = "1710", .query = "Q_Registro1710", .columns = 3, .since = "003", .until = "003"},
+});
+
+constexpr auto Arvore = joinNodes(Bloco0, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH, Bloco1);
 
 
 constexpr Layout Layout004{

@@ -1,35 +1,41 @@
 /* The items the file refers to: of the file's document items written as item registers, of the
    CIAP goods with movement in the period, and the inventory items under key 10 (a product code,
-   or "M" and a material code); one row per item code, ordered by it. An item of the documents is
-   its product, else "M" and its material. An item that needs an NCM and has none is written
+   or "M" and a material code; "P" and a product code before layout 004); one row per item code,
+   ordered by it. An item of the documents is coded as telva_fis.efd002_004_cod_item says. An item that needs an NCM and has none is written
    without one and flagged (ncm_ausente) for the inconsistency report. */
 WITH documentos AS (
-  SELECT COALESCE(NULLIF(trim(d.codigo_produto), ''), 'M' || d.codigo_material) cod_item, d.codigo_material,
+  SELECT telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), d.tipo_documento, d.codigo_produto, d.codigo_material,
+                                       d.id_item_nota) cod_item,
+         d.codigo_material, NULLIF(trim(d.codigo_produto), '') codigo_produto,
          NULLIF(telva.so_numero(COALESCE(d.ncm, '')), '') ncm, NULLIF(trim(d.unidade_medida), '') unid,
          NULLIF(trim(d.descricao), '') descricao, d.aliquota_icms
     FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
    WHERE d.geraregistroitem = 1
      AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500')) OR d.tipo_documento = 1)
   UNION ALL
-  SELECT COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || i.codigo_material), i.codigo_material,
+  SELECT CASE WHEN CAST(:leiaute AS varchar) < '004' THEN 'M' || CAST(i.codigo_material AS varchar)
+              ELSE COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || i.codigo_material) END,
+         i.codigo_material, NULLIF(trim(i.codigo_produto), ''),
          NULLIF(telva.so_numero(COALESCE(i.ncm, '')), ''), NULLIF(trim(i.unidade_medida), ''),
          NULLIF(trim(i.descricao), ''), i.aliquota_icms
     FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
     JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
   UNION ALL
-  SELECT 'M' || CAST(m.codigo_material AS varchar), m.codigo_material, NULL, NULL, NULL, NULL
+  SELECT 'M' || CAST(m.codigo_material AS varchar), m.codigo_material, NULL, NULL, NULL, NULL, NULL
     FROM telva.clausula_in k
     JOIN telva_mat.material m ON 'M' || CAST(m.codigo_material AS varchar) = trim(k.caracter)
    WHERE k.chave = 10
   UNION ALL
-  SELECT p.codigo_produto, m.codigo_material, NULL, NULL, NULL, NULL
+  SELECT trim(k.caracter), m.codigo_material, p.codigo_produto, NULL, NULL, NULL, NULL
     FROM telva.clausula_in k
-    JOIN telva_ven.produto p ON p.codigo_produto = trim(k.caracter)
-    JOIN telva_mat.material m ON m.codigo_material = p.codigo_material AND m.tipo_material = 'P'
+    JOIN telva_ven.produto p
+      ON CASE WHEN CAST(:leiaute AS varchar) < '004' THEN 'P' || p.codigo_produto ELSE p.codigo_produto END = trim(k.caracter)
+    JOIN telva_mat.material m
+      ON m.codigo_material = p.codigo_material AND (m.tipo_material = 'P' OR CAST(:leiaute AS varchar) < '004')
    WHERE k.chave = 10
 ),
 itens AS (
-  SELECT d.cod_item, max(d.codigo_material) codigo_material, max(d.ncm) ncm, max(d.unid) unid,
+  SELECT d.cod_item, max(d.codigo_material) codigo_material, max(d.codigo_produto) codigo_produto, max(d.ncm) ncm, max(d.unid) unid,
          max(d.descricao) descricao, max(d.aliquota_icms) aliquota
     FROM documentos d
    GROUP BY d.cod_item
@@ -46,7 +52,7 @@ dados AS (
          COALESCE(m.aliquota_icms_interna, i.aliquota) aliquota
     FROM itens i
     LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
-    LEFT JOIN telva_ven.produto p ON p.codigo_produto = i.cod_item
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = i.codigo_produto
     LEFT JOIN telva_mat.tipo_item ti ON ti.codigo_tipo_item = m.codigo_tipo_item
     LEFT JOIN telva_mat.classificacao_fiscal cp ON cp.id_classificacao_fiscal = p.id_classificacao_fiscal
     LEFT JOIN telva_mat.classificacao_fiscal cm ON cm.id_classificacao_fiscal = m.id_classificacao_fiscal

@@ -7,4 +7,6 @@ SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
   FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
  WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500')
    AND NULLIF(trim(d.observacoes), '') IS NOT NULL
+   -- Before layout 004 only the invoices of third parties cite their observation in C110.
+   AND (CAST(:leiaute AS varchar) >= '004' OR d.registro_efd <> 'C100' OR d.emitente = 1)
  ORDER BY 2

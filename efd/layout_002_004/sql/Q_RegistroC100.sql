@@ -1,7 +1,9 @@
-/* The invoices of the file's companies routed to C100: entries dated by the later of entry and
-   issue, exits by issue, in the order of the document number and key. Cancelled, denied and
-   voided numbering keep only the fields up to the number. After the 29 fields come the columns
-   that the children and gates read. */
+/* The invoices of the file's companies routed to C100 (the consumer sales notes of model 02 go to
+   C300 or C350): entries dated by the later of entry and issue, exits by issue, then the NF-e
+   numbers voided in the period, in the order of the document number and key. Cancelled, denied
+   and voided numbering keep only the fields up to the number (an invoice of a special regime, 08,
+   keeps its values, which the guide requires). After the 29 fields come the columns that the
+   children and gates read (a voided number has no key, so no child). */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -10,36 +12,39 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        d.cod_sit,
        NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), '') ser,
        substr(CAST(d.documento AS varchar), 1, 9) num_doc,
-       CASE WHEN NOT d.cancelada AND d.cod_mod = '55' AND d.emitente = 0 THEN NULLIF(d.chave_acesso, '') END chv_nfe,
+       CASE WHEN NOT d.sem_valores AND d.cod_mod = '55' AND d.emitente = 0 THEN NULLIF(d.chave_acesso, '') END chv_nfe,
        CASE WHEN d.cancelada THEN NULL ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
-       CASE WHEN d.cancelada THEN NULL
+       CASE WHEN d.sem_valores THEN NULL
             WHEN d.tipo_documento = 1 THEN to_char(d.data_emissao, 'DDMMYYYY')
             ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_doc, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_doc, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
        -- An invoice without a payment form is paid at sight, as the later layouts write it.
-       CASE WHEN NOT d.cancelada THEN CASE COALESCE(d.forma_pagamento, 0) WHEN 0 THEN '0' WHEN 1 THEN '1' ELSE '9' END
+       CASE WHEN NOT d.sem_valores THEN CASE COALESCE(d.forma_pagamento, 0) WHEN 0 THEN '0' WHEN 1 THEN '1' ELSE '9' END
             END ind_pgto,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
-       CASE WHEN NOT d.cancelada THEN '0' END vl_abat_nt,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_merc, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
-       CASE WHEN NOT d.cancelada THEN CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 2 THEN '2' ELSE '9' END END ind_frt,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_frt, 2), 'FM9999999999999990.00'), '.', ',') END vl_frt,
-       CASE WHEN NOT d.cancelada THEN '0' END vl_seg,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms_st,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms_st,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') END vl_ipi,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
-       CASE WHEN NOT d.cancelada THEN replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
-       CASE WHEN NOT d.cancelada THEN '0' END vl_pis_st,
-       CASE WHEN NOT d.cancelada THEN '0' END vl_cofins_st,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN NOT d.sem_valores THEN '0' END vl_abat_nt,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_merc, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
+       CASE WHEN NOT d.sem_valores THEN CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 2 THEN '2' ELSE '9' END END ind_frt,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_frt, 2), 'FM9999999999999990.00'), '.', ',') END vl_frt,
+       CASE WHEN NOT d.sem_valores THEN '0' END vl_seg,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
+       CASE WHEN d.sem_valores THEN NULL WHEN d.sem_icms THEN '0,00'
+            ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN d.sem_valores THEN NULL WHEN d.sem_icms THEN '0,00'
+            ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms_st,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms_st,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') END vl_ipi,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       CASE WHEN NOT d.sem_valores THEN '0' END vl_pis_st,
+       CASE WHEN NOT d.sem_valores THEN '0' END vl_cofins_st,
        d.id_nota_fiscal,
        d.geraregistroitem
   FROM (SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade,
                CASE WHEN trim(n.modelo) IN ('01', '1B', '04', '55') THEN trim(n.modelo) ELSE '55' END cod_mod,
                s.cod_sit, s.cod_sit IN ('02', '03', '04', '05') cancelada,
+               s.cod_sit IN ('02', '03', '04', '05') sem_valores,
                n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada, n.forma_pagamento,
                n.modalidade_frete, n.valor_total vl_doc,
                CASE WHEN n.emitente = 0 AND trim(n.modelo) = '55' THEN 0
@@ -56,7 +61,13 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
                sum(round(COALESCE(i.valor_pis, 0), 2)) vl_pis,
                sum(round(COALESCE(i.valor_cofins, 0), 2)) vl_cofins,
-               max(i.geraregistroitem) geraregistroitem
+               max(i.geraregistroitem) geraregistroitem,
+               -- Layout 004: a rural producer's entry with a purchase for industrialisation of CST 0
+               -- carries no ICMS where the company does not print the tax in its books.
+               (CAST(:leiaute AS varchar) >= '004' AND n.tipo_documento = 0 AND n.origem = 'FE'
+                AND bool_or(i.cfop = '2101' AND COALESCE(NULLIF(trim(i.cst_icms), ''), '0') ~ '^0+$')
+                AND COALESCE((SELECT p.imprime_imposto_livros FROM telva_pec.parametros p
+                               WHERE p.codigo_empresa = n.codigo_empresa), 1) = 0) sem_icms
           FROM telva_nfe.nota_fiscal n
           -- The situation of the file, as the item views give it.
           CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
@@ -67,11 +78,17 @@ SELECT /*PRG# 8819*/ 'C100' reg,
          WHERE n.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
            AND n.situacao <> 'D'
            AND n.registro_efd = 'C100'
+           AND trim(n.modelo) <> '02'
            AND ((n.tipo_documento = 0
                  AND greatest(n.data_saida_entrada, n.data_emissao) >= :data_inicial
                  AND greatest(n.data_saida_entrada, n.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
                 OR (n.tipo_documento = 1
                     AND n.data_emissao >= :data_inicial
                     AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
-         GROUP BY n.id_nota_fiscal, s.cod_sit) d
+         GROUP BY n.id_nota_fiscal, s.cod_sit
+        UNION ALL
+        SELECT NULL, 1, 0, NULL, '55', '05', true, true, v.serie, CAST(v.numero AS numeric), NULL, NULL, NULL, NULL,
+               NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, false
+          FROM pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(:data_inicial, :data_final) v
+         WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)) d
  ORDER BY d.documento, d.id_nota_fiscal

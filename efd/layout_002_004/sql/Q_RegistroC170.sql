@@ -1,12 +1,13 @@
 /* The items of the invoices to be listed (situations 02 to 05 and quantities below a thousandth
    left out), each with the principal product of its material or with no product at all (a
    material whose products have no principal one is left out); numbered in item order; the item
-   code as 0200 lists it. PIS and COFINS bases and rates are left empty where the item has none;
-   the rates have four places in layout 004 and two before it. One execution serves a batch of
+   code as 0200 lists it (telva_fis.efd002_004_cod_item). PIS and COFINS bases and rates are left
+   empty where the item has none; the rates have four places in layout 004 and two before it. One execution serves a batch of
    invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C170' reg,
        CAST(row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.id_nota_fiscal, i.numero_item, i.id_item_nota) AS varchar) num_item,
-       COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || CAST(i.codigo_material AS varchar)) cod_item,
+       telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), i.tipo_documento, i.codigo_produto, i.codigo_material,
+                                     i.id_item_nota) cod_item,
        NULLIF(btrim(translate(COALESCE(pr.descricao, m.nome, i.descricao, ''),
                                        E'\r\n\táàâãäéèêëíìîïóòôõöúùûüçÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇ',
                                        '   aaaaaeeeeiiiiooooouuuucAAAAAEEEEIIIIOOOOOUUUUC')), '') descr_compl,

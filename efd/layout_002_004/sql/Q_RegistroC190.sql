@@ -1,21 +1,27 @@
 /* The analytical record of the invoice: its items of situations other than 02 to 05 by CST, CFOP
-   and rate; COD_OBS empty. One execution serves a batch of invoices, invoice by invoice. */
+   and rate. COD_OBS is empty in layout 004; layout 003 cites the observation of an entry invoice
+   under the code 0460 lists it by. One execution serves a batch of invoices, invoice by
+   invoice. */
 SELECT /*PRG# 8819*/ 'C190' reg,
        g.cst cst_icms,
        g.cfop,
-       replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       CASE WHEN g.sem_icms THEN '0,00' ELSE replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ',') END
+         aliq_icms,
        replace(to_char(g.vl_opr, 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(g.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(g.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       CASE WHEN g.sem_icms THEN '0,00' ELSE replace(to_char(trunc(g.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END
+         vl_bc_icms,
+       CASE WHEN g.sem_icms THEN '0,00' ELSE replace(to_char(trunc(g.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END
+         vl_icms,
        replace(to_char(trunc(g.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
        replace(to_char(trunc(g.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
        replace(to_char(g.vl_red_bc, 'FM9999999999999990.00'), '.', ',') vl_red_bc,
        replace(to_char(trunc(g.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
-       CAST(NULL AS varchar) cod_obs,
+       CASE WHEN CAST(:leiaute AS varchar) < '004' AND g.tipo_documento = 0 AND NULLIF(trim(g.observacoes), '') IS NOT NULL
+            THEN lpad(right(CAST(g.id_nota_fiscal AS varchar), 6), 6, '0') END cod_obs,
        '#FIM#' fim,
        g.id_nota_fiscal,
        g.aliquota
-  FROM (SELECT i.id_nota_fiscal,
+  FROM (SELECT i.id_nota_fiscal, i.tipo_documento, i.observacoes,
                lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst,
                substr(i.cfop, 1, 4) cfop,
                COALESCE(i.aliquota_icms, 0) aliquota,
@@ -28,10 +34,16 @@ SELECT /*PRG# 8819*/ 'C190' reg,
                    + CASE WHEN i.tipo_documento = 0
                           THEN COALESCE(i.base_desoneracao_icms, 0) * COALESCE(i.aliquota_desoneracao_icms, 0) / 100
                           ELSE 0 END) vl_red_bc,
-               sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi
+               sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi,
+               -- As in C100: layout 004's rural producer's purchase for industrialisation of CST 0
+               -- without the tax in the books.
+               (CAST(:leiaute AS varchar) >= '004' AND i.tipo_documento = 0 AND i.origem = 'FE'
+                AND substr(i.cfop, 1, 4) = '2101' AND lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') = '000'
+                AND COALESCE((SELECT p.imprime_imposto_livros FROM telva_pec.parametros p
+                               WHERE p.codigo_empresa = i.codigo_empresa), 1) = 0) sem_icms
           FROM telva_nfe.v_item_nota_fiscal i
          WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND i.cod_sit NOT IN ('02', '03', '04', '05')
-         GROUP BY i.id_nota_fiscal, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
+         GROUP BY i.id_nota_fiscal, i.tipo_documento, i.observacoes, i.origem, i.codigo_empresa, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
                   COALESCE(i.aliquota_icms, 0)) g
  ORDER BY g.id_nota_fiscal, g.cst, g.cfop, g.aliquota

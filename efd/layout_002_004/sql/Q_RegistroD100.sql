@@ -1,7 +1,7 @@
 /* Transport documents of the file's companies routed to D100, situations 04 and 05 left out:
-   exits by issue date (with the issued CT-e), entries by the later of entry and issue date; a
-   document whose company has no postal code with a city is not listed. One row per document, by
-   number. Situations 02 and 03 keep their identification and the key only. The observation is
+   exits by issue date (with the issued CT-e), entries by the later of entry and issue date, and
+   in layout 004 the CT-e numbers voided in the period; a document whose company has no postal
+   code with a city is not listed. One row per document, by number. Situations 02 and 03 keep their identification and the key only. The observation is
    cited by the code 0450 lists it under. After the 23 fields come the columns the children
    read. */
 SELECT /*PRG# 8819*/ 'D100' reg,
@@ -21,8 +21,9 @@ SELECT /*PRG# 8819*/ 'D100' reg,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
        CASE WHEN d.cancelada THEN NULL
+            -- A document without a freight modality: 9, without freight, which the guide requires.
             ELSE CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
-                      ELSE CAST(d.modalidade_frete AS varchar) END END ind_frt,
+                      ELSE COALESCE(CAST(d.modalidade_frete AS varchar), '9') END END ind_frt,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
@@ -94,5 +95,15 @@ SELECT /*PRG# 8819*/ 'D100' reg,
          GROUP BY v.id_nota_fiscal, v.sequencial_nota, v.tipo_documento, v.emitente, v.id_entidade, v.modelo,
                   v.cod_sit, v.situacao_nfe, v.serie, v.documento, v.data_emissao, v.data_saida_entrada,
                   v.valor_total, v.modalidade_frete, v.observacoes, v.chave_acesso, n.municipio_origem_frete,
-                  n.municipio_destino_frete) d
+                  n.municipio_destino_frete
+        UNION ALL
+        -- Layout 004: a voided CT-e number, identity only, no children.
+        SELECT NULL, NULL, 1, '0', NULL, '57', '05', true, i.serie, CAST(telva.so_numero(i.numero) AS numeric), NULL,
+               NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL
+          FROM (SELECT DISTINCT CAST(c.numero AS integer) codigo FROM telva.clausula_in c WHERE c.chave = 1) k
+          CROSS JOIN LATERAL pkg_cte.ppl_inutilizacao_cte(k.codigo, :data_inicial,
+                                                          CAST(:data_final AS timestamp) + INTERVAL '1 day'
+                                                            - INTERVAL '1 second', 0) i
+         WHERE CAST(:leiaute AS varchar) >= '004'
+           AND NULLIF(telva.so_numero(i.numero), '') IS NOT NULL) d
  ORDER BY substr(CAST(d.documento AS varchar), 1, 9), d.id_nota_fiscal

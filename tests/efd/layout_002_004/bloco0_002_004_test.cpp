@@ -129,7 +129,8 @@ TEST_F(Bloco0002_004, EachLayoutsBlockZeroFollowsItsGuide)
         expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, caso.blocos);
         EXPECT_EQ(campos("0150", 2), (Strings{"70", "72"}));
         EXPECT_EQ(campos("0150", 7), (Strings{"110042490114", ""}));
-        EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
+        // Before layout 004 an entry item is named by its material, an exit item by its product.
+        EXPECT_EQ(campos("0200", 2), (Strings{"M501", "M601"}));
     }
 }
 
@@ -243,7 +244,8 @@ TEST_F(Bloco0002_004, InvoicesGoToC100WithTheItemsOfThirdPartiesAndTheirAnalytic
     EXPECT_EQ(c190[0].fields, (Strings{"C190", "000", "2101", "12,00", "100,00", "100,00", "12,00", "0,00", "0,00", "0,00",
                                        "0,00", ""}));
     EXPECT_EQ(linha("C001").field(2), "0");
-    EXPECT_EQ(linha("C990").field(2), "8");
+    // With the observations of the two invoices that keep their values (C110).
+    EXPECT_EQ(linha("C990").field(2), "10");
 }
 
 TEST_F(Bloco0002_004, TransportDocumentsGoToD100WithTheirAnalyticalRecords)

@@ -1,0 +1,53 @@
+#pragma once
+
+// Blocks D and E of layouts 002 to 004. Block D: the transport documents (D100 with the
+// registers its model calls for) and the communication invoices (D500 to D590). Block E: the
+// own-ICMS settlement (E100 to E111), one ICMS-ST group per state of the period's invoices with
+// ICMS-ST (E200 to E220) and the IPI settlement (E500 to E520), zeros where the period has
+// none. The registers whose query is layout 009's trim their lines (layout_002_004_bloco_c.hpp).
+
+#include "efd/engine/register_tree.hpp"
+
+#include <array>
+
+namespace efd::layout002_004 {
+
+inline constexpr auto BlocoD = std::to_array<engine::Node>({
+    {.code = "D100", .query = "Q_RegistroD100", .columns = 23},
+    {.code = "D110", .query = "Q_RegistroD110", .columns = 5, .parent = "D100", .gate = "TransporteModelo07",
+     .fromParent = "id_nota_fiscal", .line = engine::Line::Trimmed},
+    {.code = "D120", .query = "Q_RegistroD120", .columns = 5, .parent = "D100", .gate = "TransporteModelo07",
+     .fromParent = "id_nota_fiscal", .line = engine::Line::Trimmed},
+    {.code = "D130", .query = "Q_RegistroD130", .columns = 14, .parent = "D100", .gate = "TransporteModelo08",
+     .fromParent = "id_nota_fiscal", .line = engine::Line::Trimmed},
+    {.code = "D160", .query = "Q_RegistroD160", .columns = 8, .parent = "D100", .gate = "TransporteDeCarga",
+     .fromParent = "id_nota_fiscal", .line = engine::Line::Trimmed},
+    {.code = "D162", .query = "Q_RegistroD162", .columns = 10, .parent = "D100", .gate = "TransporteDeCarga",
+     .fromParent = "id_nota_fiscal", .line = engine::Line::Trimmed},
+    {.code = "D190", .query = "Q_RegistroD190", .columns = 9, .parent = "D100", .gate = "TransporteAnalitico",
+     .fromParent = "id_nota_fiscal"},
+    // The communication invoices' group counts also in a period without them.
+    // Layout 002 has no TP_ASSINANTE.
+    {.code = "D500", .query = "Q_RegistroD500", .columns = 24, .count = engine::Count::Always,
+     .line = engine::Line::Trimmed, .since = "003"},
+    {.code = "D500", .query = "Q_RegistroD500", .columns = 23, .count = engine::Count::Always,
+     .line = engine::Line::Trimmed, .until = "002"},
+    {.code = "D510", .query = "Q_RegistroD510", .columns = 20, .parent = "D500", .fromParent = "id_nota_fiscal",
+     .count = engine::Count::Always, .line = engine::Line::Trimmed},
+    {.code = "D590", .query = "Q_RegistroD590", .columns = 11, .parent = "D500", .fromParent = "id_nota_fiscal",
+     .count = engine::Count::Always, .line = engine::Line::Trimmed},
+});
+
+inline constexpr auto BlocoE = std::to_array<engine::Node>({
+    {.code = "E100", .query = "Q_RegistroE100", .columns = 3},
+    {.code = "E110", .query = "Q_RegistroE110", .columns = 15, .rows = engine::Rows::First},
+    {.code = "E111", .query = "Q_RegistroE111", .columns = 4},
+    {.code = "E200", .query = "Q_RegistroE200", .columns = 4},
+    {.code = "E210", .query = "Q_RegistroE210", .columns = 15, .parent = "E200", .fromParent = "uf"},
+    {.code = "E220", .query = "Q_RegistroE220", .columns = 4, .parent = "E210", .fromParent = "uf"},
+    {.code = "E500", .query = "Q_RegistroE500", .columns = 4},
+    {.code = "E510", .query = "Q_RegistroE510", .columns = 6},
+    {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .rows = engine::Rows::First},
+});
+
+}

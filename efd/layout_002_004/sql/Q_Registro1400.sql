@@ -1,0 +1,34 @@
+/* The values of the state of Mato Grosso per item and municipality: the entries of rural
+   producers (origin FE) exempt from registration in the state, by item and the producer's
+   municipality, and the freight collected in the state, by the collection municipality; both of
+   the file's companies in the period, cancelled, denied and voided documents left out. */
+SELECT /*PRG# 8819*/ '1400' reg, x.cod_item, x.mun,
+       replace(to_char(trunc(sum(x.valor), 2), 'FM9999999999999990.00'), '.', ',') valor
+  FROM (SELECT CASE WHEN v.codigo_produto LIKE 'E%' THEN v.codigo_produto ELSE 'E' || v.codigo_produto END cod_item,
+               lpad(CAST(v.codigo_municipio_ibge AS varchar), 7, '0') mun,
+               COALESCE(v.total_item, 0) valor
+          FROM telva_fis.v_nota_entrada_icms v
+         WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+           AND v.origem = 'FE'
+           AND upper(trim(v.rg_inscricao)) = 'ISENTO'
+           AND v.uf = 'MT'
+           AND v.cod_sit NOT IN ('02', '03', '04', '05')
+           AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
+           AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+        UNION ALL
+        SELECT 'SERVICO TRANSPORTE', lpad(CAST(c.codigo_municipio_ibge AS varchar), 7, '0'), COALESCE(n.valor_total, 0)
+          FROM telva_nfe.nota_fiscal n
+          JOIN LATERAL (SELECT f.id_cidade_coleta FROM telva_pec.frete_ctrc f
+                         WHERE f.sequencial_nota_saida_frete = n.sequencial_nota
+                         ORDER BY f.id_frete_ctrc LIMIT 1) f ON true
+          JOIN telva_fin.cidade c ON c.id_cidade = f.id_cidade_coleta
+         WHERE n.codigo_empresa IN (SELECT k.numero FROM telva.clausula_in k WHERE k.chave = 1)
+           AND n.tipo_documento = 1
+           AND n.registro_efd = 'D100'
+           AND n.situacao <> 'D'
+           AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G', 'I')
+           AND c.uf = 'MT'
+           AND n.data_emissao >= :data_inicial
+           AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day') x
+ GROUP BY x.cod_item, x.mun
+ ORDER BY x.cod_item, x.mun

@@ -1,0 +1,24 @@
+/* The items of the summary's analytical group, by item and unit. Layout 002 truncates the sum of
+   the raw item totals where the later layouts add the rounded ones. */
+SELECT /*PRG# 8819*/ 'C321' reg,
+       telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), 1, v.codigo_produto, v.codigo_material,
+                                     v.id_item_nota) cod_item,
+       replace(to_char(trunc(sum(v.quantidade), 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       trim(v.unidade_medida) unid,
+       replace(to_char(CASE WHEN CAST(:leiaute AS varchar) = '002' THEN trunc(sum(v.total_item), 2)
+                            ELSE sum(round(v.total_item, 2)) END, 'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(trunc(sum(COALESCE(v.valor_desconto, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       replace(to_char(trunc(sum(COALESCE(v.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(COALESCE(v.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(sum(COALESCE(v.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       replace(to_char(trunc(sum(COALESCE(v.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
+  FROM telva_fis.efd002_004_vendas_modelo02(:data_inicial, :data_final) v
+ WHERE v.ind_perfil = 'B'
+   AND v.cod_sit <> '02'
+   AND COALESCE(v.serie, '') = :serie
+   AND date_trunc('day', v.data_emissao) = :dia
+   AND lpad(COALESCE(trim(v.cst_icms), ''), 3, '0') = :cst_icms
+   AND lpad(trim(v.cfop), 4, '0') = :cfop
+   AND replace(to_char(trunc(COALESCE(v.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') = :aliq_icms
+ GROUP BY 2, 4
+ ORDER BY 2, 4

@@ -1,0 +1,52 @@
+/* The utility invoices of the file's companies routed to C500 with a total above zero: entries by the
+   later of entry and issue date, then exits by issue date of a company whose profile is not B;
+   one row per invoice with its items summed. Situations 02 and 03 keep their identity only. */
+SELECT /*PRG# 8819*/ 'C500' reg,
+       CAST(d.tipo_documento AS varchar) ind_oper,
+       CAST(d.emitente AS varchar) ind_emit,
+       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(d.cod_part, ' ') END cod_part,
+       CASE WHEN trim(d.modelo) IN ('06', '28') THEN trim(d.modelo) ELSE '06' END cod_mod,
+       d.cod_sit,
+       COALESCE(NULLIF(substr(d.serie, 1, 3), ''), ' ') ser,
+       ' ' sub,
+       ' ' cod_cons,
+       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
+       CASE WHEN d.cancelada THEN ' ' ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_forn,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_serv_nt,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_terc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_da,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_bc_icms_st,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_icms_st,
+       COALESCE(NULLIF(d.cod_obs, ''), ' ') cod_inf,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       ' ' tp_ligacao,
+       ' ' cod_grupo_tensao,
+       d.id_nota_fiscal
+  FROM (SELECT v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+               v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal, v.cod_sit IN ('02', '03') cancelada,
+               sum(COALESCE(v.valor_desconto, 0)) vl_desc,
+               sum(COALESCE(v.despesas_acessorias, 0)) vl_da,
+               sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
+               sum(COALESCE(v.valor_icms, 0)) vl_icms,
+               sum(COALESCE(v.valor_pis, 0)) vl_pis,
+               sum(COALESCE(v.valor_cofins, 0)) vl_cofins
+          FROM telva_nfe.v_item_nota_fiscal v
+         WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+           AND v.registro_efd = 'C500'
+           AND v.valor_total > 0
+           AND ((v.tipo_documento = 0
+                 AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
+                 AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+                OR (v.tipo_documento = 1 AND v.ind_perfil <> 'B'
+                    AND v.data_emissao >= :data_inicial
+                    AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+         GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+                  v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal) d
+ ORDER BY d.tipo_documento, d.id_nota_fiscal

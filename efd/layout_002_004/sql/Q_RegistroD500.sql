@@ -1,0 +1,48 @@
+/* The communication invoices of the file's companies routed to D500: entries by the later of entry and
+   issue date, then exits by issue date of a company whose profile is not B; one row per invoice
+   with its items summed. Situations 02 and 03 keep their identity only. */
+SELECT /*PRG# 8819*/ 'D500' reg,
+       CAST(d.tipo_documento AS varchar) ind_oper,
+       CAST(d.emitente AS varchar) ind_emit,
+       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(d.cod_part, ' ') END cod_part,
+       CASE WHEN trim(d.modelo) IN ('21', '22') THEN trim(d.modelo) ELSE '22' END cod_mod,
+       d.cod_sit,
+       COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
+       ' ' sub,
+       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
+       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(to_char(d.data_saida_entrada, 'DDMMYYYY'), ' ') END dt_a_p,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_desc, 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_serv_nt,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_terc,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_da,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_bc_icms, 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_icms, 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(d.cod_obs, ''), ' ') END cod_inf,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       ' ' cod_cta,
+       CASE WHEN d.situacao_nfe IN ('C', 'G') THEN ' ' ELSE '1' END tp_assinante,
+       d.id_nota_fiscal
+  FROM (SELECT v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+               v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal, v.situacao_nfe,
+               v.cod_sit IN ('02', '03') cancelada,
+               sum(trunc(COALESCE(v.valor_desconto, 0), 2)) vl_desc,
+               sum(trunc(COALESCE(v.base_calculo_icms, 0), 2)) vl_bc_icms,
+               sum(trunc(COALESCE(v.valor_icms, 0), 2)) vl_icms,
+               sum(trunc(COALESCE(v.valor_pis, 0), 2)) vl_pis,
+               sum(trunc(COALESCE(v.valor_cofins, 0), 2)) vl_cofins
+          FROM telva_nfe.v_item_nota_fiscal v
+         WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+           AND v.registro_efd = 'D500'
+           AND ((v.tipo_documento = 0
+                 AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
+                 AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+                OR (v.tipo_documento = 1 AND v.ind_perfil <> 'B'
+                    AND v.data_emissao >= :data_inicial
+                    AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+         GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
+                  v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal, v.situacao_nfe) d
+ ORDER BY d.tipo_documento, d.id_nota_fiscal

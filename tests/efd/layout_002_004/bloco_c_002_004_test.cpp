@@ -1,0 +1,187 @@
+// Block C of layout 004 beyond C100, C170 and C190: the registers under an invoice, the voided
+// numbers, the consumer sales notes of model 02 by profile, the fiscal printers and the utility
+// invoices; and what layouts 002 and 003 leave out of it.
+
+#include "tests/efd/layout_002_004/documentos_002_004_fixture.hpp"
+
+#include "tests/efd/engine/efd_guide_check.hpp"
+
+namespace efdtest {
+namespace {
+
+using BlocoC002_004 = Documentos002_004;
+
+TEST_F(BlocoC002_004, AnInvoiceCarriesItsObservationReferencesAndCouponAndAVoidedNumberOnlyItsIdentity)
+{
+    nota({.id = 1, .tipo = 0, .emitente = 1, .entidade = 70});
+    nota({.id = 2});
+    nota({.id = 3});
+    exec("UPDATE telva_nfe.nota_fiscal SET observacoes = 'DEVOLUCAO DA NOTA 1' WHERE id_nota_fiscal = 2");
+    exec("INSERT INTO telva_nfe.nota_fiscal_devolucao VALUES (1, 2, 1)");
+    // An invoice that refers to a fiscal coupon.
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+         " VALUES (5, 1, '001', 'E1', 'MP-2100', 'BE0987654321')");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+         " data_emissao_cupom_fiscal) VALUES (3, 1, 5, '4711', '2011-03-09')");
+    exec("UPDATE telva_nfe.nota_fiscal SET cod_sit = '08', observacoes = 'CUPOM 4711' WHERE id_nota_fiscal = 3");
+    exec("INSERT INTO telva_mat.inutilizacao_nfe VALUES (1, 1, '1', 40, 41, '2011-03-20'), (2, 1, '1', 50, 50,"
+         " '2011-04-01')");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    const auto c100 = withCode(linhas(), "C100");
+    ASSERT_EQ(c100.size(), 5u);
+    EXPECT_EQ(c100[2].field(6), "08");
+    EXPECT_EQ(c100[2].field(12), "100,00");
+    EXPECT_EQ(c100[3].fields, (Strings{"C100", "1", "0", "", "55", "05", "1", "40", "", "", "", "", "", "", "", "", "",
+                                       "", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(c100[4].field(8), "41");
+    EXPECT_EQ(withCode(linhas(), "C110")[0].fields, (Strings{"C110", "000002", "DEVOLUCAO DA NOTA 1"}));
+    EXPECT_EQ(linha("C113").fields, (Strings{"C113", "0", "1", "70", "55", "1", "", "1", "10032011"}));
+    EXPECT_EQ(linha("C114").fields, (Strings{"C114", "2D", "BE0987654321", "001", "4711", "09032011"}));
+    // The references and the coupon follow the observation of their invoice.
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C170", "C190", "C100", "C110", "C113", "C190", "C100", "C110",
+                                     "C114", "C190", "C100", "C100", "C990"}));
+}
+
+TEST_F(BlocoC002_004, ARuralProducersPurchaseCarriesNoIcmsWhereTheCompanyKeepsItOutOfItsBooks)
+{
+    nota({.id = 7, .tipo = 0, .emitente = 1, .entidade = 70});
+    exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE'");
+    exec("UPDATE telva_nfe.item_nota SET cfop = '2101'");
+    struct Caso {
+        const char* imprime;
+        const char* icms;
+    };
+    for (const Caso& caso : {Caso{"1", "17,00"}, Caso{"0", "0,00"}}) {
+        SCOPED_TRACE(caso.imprime);
+        exec(std::string("INSERT INTO telva_pec.parametros (codigo_empresa, imprime_imposto_livros) VALUES (1, ")
+             + caso.imprime + ") ON CONFLICT (codigo_empresa) DO UPDATE SET imprime_imposto_livros = EXCLUDED.imprime_imposto_livros");
+
+        gera();
+
+        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+        EXPECT_EQ(linha("C100").field(22), caso.icms);
+        EXPECT_EQ(linha("C190").field(7), caso.icms);
+        EXPECT_EQ(linha("C190").field(5), "100,00");
+    }
+}
+
+TEST_F(BlocoC002_004, AnItemOfAPaperInvoiceOfModel01HasItsIssqnLine)
+{
+    nota({.id = 5, .modelo = "01"});
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+         " unidade_medida, quantidade, total_item, valor_contabil, cfop, cst_icms) VALUES"
+         " (502, 5, 2, 601, '601', 'CX', 1, 10, 10, '5102', '000')");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    // The volumes carried come before the items, one analytical record per rate.
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C160", "C170", "C172", "C170", "C172", "C190", "C190", "C990"}));
+    EXPECT_EQ(linha("C100").field(5), "01");
+    EXPECT_EQ(withCode(linhas(), "C172")[1].fields, (Strings{"C172", "0", "0", "0"}));
+}
+
+TEST_F(BlocoC002_004, LayoutsBefore004HaveNoCouponsNorObservationsOfTheirOwnInvoices)
+{
+    nota({.id = 3, .data = "2010-03-10"});
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+         " VALUES (5, 1, '001', 'E1', 'MP-2100', 'BE0987654321')");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+         " data_emissao_cupom_fiscal) VALUES (3, 1, 5, '4711', '2010-03-09')");
+    exec("UPDATE telva_nfe.nota_fiscal SET cod_sit = '08', observacoes = 'CUPOM 4711'");
+    abre("003");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    // Nor does an invoice of their own issue cite its observation.
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C190", "C990"}));
+}
+
+TEST_F(BlocoC002_004, ConsumerSalesNotesAreSummedPerDayInProfileBAndListedOtherwise)
+{
+    nota({.id = 11, .modelo = "02"});
+    nota({.id = 12, .modelo = "02"});
+    nota({.id = 13, .modelo = "02", .total = "50"});
+    exec("UPDATE telva_nfe.nota_fiscal SET situacao_nfe = 'C' WHERE id_nota_fiscal = 12");
+    exec("UPDATE telva_nfe.item_nota SET aliquota_reducao_icms = 10");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C300", "C310", "C320", "C321", "C990"}));
+    EXPECT_EQ(linha("C300").fields,
+              (Strings{"C300", "02", "1", "", "11", "13", "10032011", "150,00", "0,00", "0,00", ""}));
+    EXPECT_EQ(linha("C310").fields, (Strings{"C310", "12"}));
+    EXPECT_EQ(linha("C320").fields,
+              (Strings{"C320", "000", "5102", "17,00", "150,00", "150,00", "25,50", "15,00", ""}));
+    EXPECT_EQ(linha("C321").fields,
+              (Strings{"C321", "601", "4,000", "CX", "150,00", "0,00", "150,00", "25,50", "0,00", "0,00"}));
+
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C350", "C370", "C390", "C350", "C370", "C390", "C990"}));
+    EXPECT_EQ(withCode(linhas(), "C350")[1].fields,
+              (Strings{"C350", "1", "", "13", "10032011", "12345678909", "50,00", "50,00", "0,00", "0,00", "0,00", ""}));
+    EXPECT_EQ(withCode(linhas(), "C370")[1].fields, (Strings{"C370", "1", "601", "2,000", "CX", "50,00", "0,00"}));
+    EXPECT_EQ(withCode(linhas(), "C390")[1].fields,
+              (Strings{"C390", "000", "5102", "17,00", "50,00", "50,00", "8,50", "5,00", ""}));
+}
+
+TEST_F(BlocoC002_004, AFiscalPrinterListsItsZReadingsAndSales)
+{
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+         " VALUES (5, 1, '001', 'E1', 'MP-2100', 'BE0987654321')");
+    exec("INSERT INTO telva_fis.reducao_z (id_reducao_z, codigo_empresa, sequencial_pdv, data, contador_reinicio,"
+         " contador_reducao_z, numero_coo, valor_grande_total, valor_venda_bruta) VALUES"
+         " (1, 1, 5, '2011-03-10', '1', '120', 3400, 98765.439, 150),"
+         // A reading without sales still has its C410.
+         " (2, 1, 5, '2011-03-11', '1', '121', 3401, 98765.439, 0)");
+    exec("INSERT INTO telva_fis.tipo_totalizador_ecf VALUES (1, 'T17,00', 'TRIBUTADO 17%', 1)");
+    exec("INSERT INTO telva_fis.reducao_z_item VALUES (1, 1, 1, 150)");
+    nota({.id = 21, .modelo = "2D", .registro = "C400"});
+    nota({.id = 22, .modelo = "2D", .registro = "C400", .total = "50"});
+    exec("UPDATE telva_nfe.nota_fiscal SET serie = 'E1'");
+    exec("UPDATE telva_nfe.nota_fiscal SET situacao_nfe = 'C' WHERE id_nota_fiscal = 22");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C400", "C405", "C410", "C420", "C460", "C470", "C460", "C490", "C405",
+                                     "C410", "C990"}));
+    EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "MP-2100", "BE0987654321", "001"}));
+    EXPECT_EQ(withCode(linhas(), "C405")[0].fields,
+              (Strings{"C405", "10032011", "1", "120", "3400", "98765,43", "150,00"}));
+    EXPECT_EQ(withCode(linhas(), "C410")[1].fields, (Strings{"C410", "", ""}));
+    const auto c460 = withCode(linhas(), "C460");
+    EXPECT_EQ(c460[1].fields, (Strings{"C460", "2D", "02", "22", "", "", "", "", "", ""}));
+    EXPECT_EQ(linha("C490").fields, (Strings{"C490", "000", "5102", "17,00", "100,00", "100,00", "17,00", ""}));
+}
+
+TEST_F(BlocoC002_004, UtilityInvoicesListTheItemsOfExitsOnly)
+{
+    nota({.id = 31, .tipo = 0, .emitente = 1, .modelo = "06", .registro = "C500", .entidade = 70});
+    nota({.id = 32, .modelo = "06", .registro = "C500"});
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C500", "C590", "C500", "C510", "C590", "C990"}));
+    EXPECT_EQ(withCode(linhas(), "C500")[0].field(5), "06");
+    EXPECT_EQ(linha("C510").field(3), "601");
+
+    // Profile B lists the entries only.
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'B'");
+    gera();
+
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C500", "C590", "C990"}));
+}
+
+}
+}

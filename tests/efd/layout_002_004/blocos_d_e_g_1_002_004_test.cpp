@@ -1,0 +1,239 @@
+// Blocks D, E, G and 1 of layout 004 beyond D100, D190, E100 to E111, E500 and E520: the
+// registers of each transport model, the communication invoices, one ICMS-ST group per state,
+// the IPI by CFOP, the goods of CIAP in block 0 with their appropriation in block G, and the
+// contingency ranges of block 1.
+
+#include "tests/efd/layout_002_004/documentos_002_004_fixture.hpp"
+
+#include "tests/efd/engine/efd_guide_check.hpp"
+
+#include <map>
+
+namespace efdtest {
+namespace {
+
+class BlocosDEG1002_004 : public Documentos002_004 {
+protected:
+    BlocosDEG1002_004()
+    {
+        exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
+             " uf, id_cidade, cep, endereco, numero, bairro) VALUES"
+             " (80, 80, 'TRANSPORTADORA LTDA', 'J', '22.333.444/0001-50', '28.111.222-3', 'MS', 9001, '79002000',"
+             " 'RUA A', '1', 'CENTRO'),"
+             " (81, 81, 'REMETENTE LTDA', 'J', '33.444.555/0001-04', 'ISENTO', 'MS', 9001, '79002000', 'RUA B', '2',"
+             " 'CENTRO')");
+    }
+};
+
+TEST_F(BlocosDEG1002_004, EachTransportModelWritesItsRegistersAVoidedCteItsIdentityAndCommunicationInvoicesTheirItems)
+{
+    nota({.id = 70, .modelo = "07", .registro = "D100", .entidade = 80});
+    nota({.id = 80, .modelo = "08", .registro = "D100", .entidade = 80});
+    nota({.id = 99, .entidade = 80});  // the sales invoice that the model 08 document carries
+    exec("UPDATE telva_nfe.item_nota SET cfop = '5353' WHERE id_nota_fiscal IN (70, 80)");
+    exec("INSERT INTO telva_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, sequencial_nota_saida_frete,"
+         " id_cidade_coleta, id_cidade_entrega, placa, uf_placa, quempaga, valor_total, id_entidade_remetente,"
+         " id_entidade_destinatario, sequencial_nota_saida) VALUES"
+         " (1, 1, 70, 9001, 9001, ' ABC1234 ', 'MS', 0, 100, 81, 80, NULL),"
+         " (2, 1, 80, 9001, 9001, 'XYZ9876', 'MS', 1, 100.55, 81, 80, 99)");
+    // Communication invoices: an entry and, in a file of profile A, an exit with its items.
+    nota({.id = 91, .tipo = 0, .emitente = 1, .modelo = "21", .registro = "D500", .entidade = 80});
+    nota({.id = 92, .modelo = "22", .registro = "D500"});
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");
+    exec("INSERT INTO telva_fis.inutilizacao_cte VALUES (1, 1, '2011-03-20', '1', '77')");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    std::map<std::string, Strings> porDocumento;
+    std::string atual;
+    for (const EfdLine& line : linhas()) {
+        if (line.code() == "D100" || line.code() == "D500")
+            atual = line.field(9);
+        if (line.code()[0] == 'D' && line.code() != "D001" && line.code() != "D990")
+            porDocumento[atual].push_back(line.code());
+    }
+    EXPECT_EQ(porDocumento["70"], (Strings{"D100", "D110", "D120", "D190"}));
+    EXPECT_EQ(porDocumento["80"], (Strings{"D100", "D130", "D160", "D162", "D190"}));
+    EXPECT_EQ(porDocumento["91"], (Strings{"D500", "D590"}));
+    EXPECT_EQ(porDocumento["92"], (Strings{"D500", "D510", "D590"}));
+    EXPECT_EQ(porDocumento["77"], (Strings{"D100"}));
+    const auto d100 = withCode(linhas(), "D100");
+    ASSERT_EQ(d100.size(), 3u);
+    EXPECT_EQ(d100[1].fields, (Strings{"D100", "1", "0", "", "57", "05", "1", "", "77", "", "", "", "", "", "", "",
+                                           "", "", "", "", "", "", ""}));
+    EXPECT_EQ(linha("D110").fields, (Strings{"D110", "1", "601", "100,00", "0"}));
+    EXPECT_EQ(linha("D120").fields, (Strings{"D120", "5002704", "5002704", "ABC1234", "MS"}));
+    EXPECT_EQ(linha("D160").fields,
+              (Strings{"D160", "", "33444555000104", "", "5002704", "22333444000150", "281112223", "5002704"}));
+    EXPECT_EQ(linha("D162").field(4), "99");
+    const auto d500 = withCode(linhas(), "D500");
+    EXPECT_EQ(d500[0].field(5), "21");
+    EXPECT_EQ(d500[0].field(23), "");
+    EXPECT_EQ(d500[0].field(24), "1");
+}
+
+TEST_F(BlocosDEG1002_004, CommunicationInvoicesAloneGiveBlockDItsMovement)
+{
+    nota({.id = 91, .tipo = 0, .emitente = 1, .modelo = "21", .registro = "D500", .entidade = 80});
+
+    gera();
+
+    EXPECT_EQ(codigos('D'), (Strings{"D001", "D500", "D590", "D990"}));
+    EXPECT_EQ(linha("D001").field(2), "0");
+}
+
+TEST_F(BlocosDEG1002_004, EachStateWithSubstitutionHasItsGroupAndTheIpiGoesByCfop)
+{
+    nota({.id = 1, .entidade = 70, .total = "200"});
+    nota({.id = 2, .entidade = 70});
+    exec("UPDATE telva_nfe.nota_fiscal SET uf = 'SP'");
+    exec("UPDATE telva_nfe.item_nota SET base_calculo_icms_st = 120, valor_icms_st = 3.5, cst_ipi = '50',"
+         " base_calculo_ipi = total_item, aliquota_ipi = 10, valor_ipi = total_item / 10");
+    // A return from the state credits its ICMS-ST.
+    nota({.id = 3, .tipo = 0, .emitente = 1, .entidade = 70, .total = "40"});
+    exec("UPDATE telva_nfe.nota_fiscal SET uf = 'SP' WHERE id_nota_fiscal = 3");
+    exec("UPDATE telva_nfe.item_nota SET cfop = '2411', valor_icms_st = 2.25 WHERE id_nota_fiscal = 3");
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
+         " (1, 'OUTROS DEBITOS ST', 'D', 0), (2, 'OUTROS CREDITOS ST', 'C', 0)");
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, uf, data_inicial, data_final,"
+         " valor_saida, saldo_devedor, imposto_recolher) VALUES"
+         " (5, 1, 'S', 'SP', '2011-03-01', '2011-03-31', 7, 7, 7)");
+    exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor)"
+         " VALUES (1, 5, 1, 1.5), (2, 5, 2, 0.5)");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(codigos('E'), (Strings{"E001", "E100", "E110", "E200", "E210", "E220", "E220", "E500", "E510", "E520",
+                                     "E990"}));
+    EXPECT_EQ(linha("E200").fields, (Strings{"E200", "SP", "01032011", "31032011"}));
+    EXPECT_EQ(linha("E210").fields, (Strings{"E210", "1", "0,00", "2,25", "0,00", "2,75", "0,00", "7,00", "1,50", "0,00",
+                                             "7,00", "0,00", "7,00", "0,00", "0,00"}));
+    EXPECT_EQ(withCode(linhas(), "E220")[0].fields, (Strings{"E220", "MS009999", "OUTROS DEBITOS ST", "1,50"}));
+    EXPECT_EQ(linha("E510").field(2), "5102");
+    EXPECT_EQ(linha("E510").field(3), "50");
+}
+
+TEST_F(BlocosDEG1002_004, TheGoodsOfCiapHaveTheirRegistersInBlockZeroAndTheirAppropriationInBlockG)
+{
+    exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"
+         " grupo_contas, ativa, data_criacao) VALUES (900, 1, '1231', '1.2.3.01', 'MAQUINAS', '01', 1, '2010-01-02')");
+    exec("INSERT INTO telva_ger.objeto_custo VALUES (1, 'CC-1', 'PRODUCAO', 1, '2010-01-02')");
+    exec("INSERT INTO telva_fis.categoria_bem VALUES (1, 'MAQUINAS', 900)");
+    // The entry that acquired the good within the period, and an exit of the period.
+    nota({.id = 300, .tipo = 0, .emitente = 1, .entidade = 80, .total = "4800"});
+    exec("UPDATE telva_nfe.item_nota SET sequencial_item = 7300 WHERE id_nota_fiscal = 300");
+    nota({.id = 301, .total = "1000"});
+    exec("INSERT INTO telva_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, id_categoria_bem, id_objeto_custo,"
+         " localizacao, vida_util, data_aquisicao, valor_original_ciap, sequencial_item_entrada) VALUES"
+         " (1, 1, 'MAQ-1', 'MAQUINA NOVA', 1, 1, 'LINHA 1', 10, '2011-03-03', 480, 7300),"
+         " (2, 1, 'MAQ-0', 'MAQUINA ANTIGA', 1, 1, 'LINHA 2', 10, '2010-01-10', 960, NULL)");
+    exec("INSERT INTO telva_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, data_movimento, valor_icms,"
+         " numero_parcela) VALUES (1, 1, '2011-03-31', 10, 1), (2, 2, '2011-03-31', 20, 15)");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    Strings bloco0;
+    for (const EfdLine& line : linhas())
+        if (line.code() >= "0300" && line.code() <= "0600" && line.code() != "0400" && line.code() != "0450")
+            bloco0.push_back(line.code());
+    EXPECT_EQ(bloco0, (Strings{"0300", "0305", "0300", "0305", "0500", "0600"}));
+    EXPECT_EQ(withCode(linhas(), "0305")[0].fields, (Strings{"0305", "CC-1", "LINHA 1", "120"}));
+    EXPECT_EQ(linha("0500").field(6), "1.2.3.01");
+    EXPECT_EQ(codigos('G'), (Strings{"G001", "G110", "G125", "G125", "G130", "G140", "G990"}));
+    EXPECT_EQ(linha("G001").field(2), "0");
+    EXPECT_EQ(linha("G110").fields, (Strings{"G110", "01032011", "31032011", "960,00", "30,00", "1000,00", "1000,00",
+                                             "1,0000", "30,00", "0,00"}));
+    EXPECT_EQ(linha("G130").fields, (Strings{"G130", "1", "80", "55", "1", "300", "", "10032011"}));
+}
+
+TEST_F(BlocosDEG1002_004, AContingencyRangeListsItsCancelledAndVoidedNumbersAndLayout002HasNone)
+{
+    exec("INSERT INTO telva_nfe.param_nfe_contingencia VALUES (1, '12345')");
+    for (const int id : {41, 42, 43})
+        nota({.id = id});
+    exec("UPDATE telva_nfe.nota_fiscal SET codigo_forma_emissao = 2, id_param_nfe_contingencia = 1");
+    exec("UPDATE telva_nfe.nota_fiscal SET situacao_nfe = 'C' WHERE id_nota_fiscal = 42");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(linha("1001").field(2), "0");
+    EXPECT_EQ(linha("1700").fields, (Strings{"1700", "02", "55", "1", "", "41", "43", "12345"}));
+    EXPECT_EQ(linha("1710").fields, (Strings{"1710", "42", "42"}));
+
+    exec("UPDATE telva_nfe.nota_fiscal SET data_emissao = data_emissao - INTERVAL '2 years',"
+         " data_saida_entrada = data_saida_entrada - INTERVAL '2 years'");
+    abre("002");
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    EXPECT_EQ(codigos('1'), (Strings{"1001", "1990"}));
+}
+
+
+TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNamedAsBlockZeroNamesThem)
+{
+    struct Caso {
+        const char* leiaute;
+        const char* ano;
+        const char* item;
+    };
+    for (const Caso& caso : {Caso{"004", "2011", "601"}, Caso{"003", "2010", "P601"}}) {
+        SCOPED_TRACE(caso.leiaute);
+        const std::string a = caso.ano;
+        exec("DELETE FROM telva_ven.container");
+        exec("DELETE FROM telva_ven.invoice");
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("DELETE FROM telva_fis.apuracao_icms");
+        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
+             " VALUES (1, 1, 'P', '" + a + "-03-01', '" + a + "-03-31')");
+        exec("INSERT INTO telva_fis.pais (id_pais, nome, codigo_bacen, codigo_siscomex) VALUES (249, 'EUA', '2496', '249')"
+             " ON CONFLICT DO NOTHING");
+        exec("INSERT INTO telva_ven.ordem_venda (id_ordem_venda, pais_destino) VALUES (1, 249) ON CONFLICT DO NOTHING");
+        exec("INSERT INTO telva_ven.invoice (id_invoice, id_ordem_venda, numero_re, numero_bl, data_bl, data_averbacao_sd)"
+             " VALUES (1, 1, '11/0001234-001', 'BL-1', '" + a + "-03-12', '" + a + "-03-15')");
+        exec("INSERT INTO telva_ven.pedido (sequencial_pedido, codigo_empresa, situacao) VALUES (10, 1, 'F')"
+             " ON CONFLICT DO NOTHING");
+        exec("INSERT INTO telva_ven.container (id_container, id_invoice, sequencial_pedido, exportacao_indireta) VALUES"
+             " (1, 1, 10, 0)");
+        nota({.id = 1, .data = (a + "-03-08").c_str()});
+        exec("UPDATE telva_nfe.nota_fiscal SET sequencial_pedido = 10, chave_acesso = '5011' || repeat('1', 40)");
+        abre(caso.leiaute);
+
+        gera();
+
+        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003);
+        EXPECT_EQ(linha("1001").field(2), "0");
+        EXPECT_EQ(linha("1100").fields, (Strings{"1100", "0", "1", "1203" + a, "0", "110001234001", "1203" + a, "BL-1",
+                                                 "1203" + a, "1503" + a, "10", "249"}));
+        EXPECT_EQ(linha("1105").fields, (Strings{"1105", "55", "1", "1", "5011" + std::string(40, '1'), "0803" + a, caso.item}));
+    }
+}
+
+TEST_F(BlocosDEG1002_004, TheProducersOfMatoGrossoExemptFromRegistrationGiveTheirValuesPerMunicipality)
+{
+    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('MT', 'MATO GROSSO', 51) ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES (9005, 'CUIABA', 'MT', 5103403)");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
+         " uf, id_cidade, endereco, numero, bairro) VALUES"
+         " (90, 90, 'PRODUTOR RURAL', 'F', '987.654.321-00', 'ISENTO', 'MT', 9005, 'FAZENDA', 'SN', 'ZONA RURAL')");
+    for (const int id : {51, 52}) {
+        nota({.id = id, .tipo = 0, .emitente = 1, .entidade = 90});
+        exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE' WHERE id_nota_fiscal = " + std::to_string(id));
+    }
+    // A producer of Mato Grosso with a registration gives none.
+    nota({.id = 53, .tipo = 0, .emitente = 1, .entidade = 72});
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    EXPECT_EQ(linha("1001").field(2), "0");
+    EXPECT_EQ(linha("1400").fields, (Strings{"1400", "E601", "5103403", "200,00"}));
+}
+
+}
+}

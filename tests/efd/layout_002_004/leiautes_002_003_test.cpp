@@ -1,0 +1,143 @@
+// What layouts 002 and 003 write otherwise than layout 004: items named by a prefix of their
+// side with the conversions of their units under them, the observations that the analytical
+// records cite, and the cancelled contingency numbers of the period listed once after every
+// range.
+
+#include "tests/efd/layout_002_004/documentos_002_004_fixture.hpp"
+
+#include "tests/efd/engine/efd_guide_check.hpp"
+
+namespace efdtest {
+namespace {
+
+using Leiautes002_003 = Documentos002_004;
+
+TEST_F(Leiautes002_003, ItemsAreNamedByTheirSideAndListTheConversionsOfTheirUnits)
+{
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('PC', 'PACOTE'), ('FD', 'FARDO')");
+    exec("INSERT INTO telva_mat.conversao_unidade VALUES (601, 'PC', 6), (601, 'FD', 12.5), (601, 'CX', 1)");
+    struct Caso {
+        const char* leiaute;
+        const char* data;
+        const char* blocos;
+    };
+    for (const Caso& caso : {Caso{"003", "2010-03-10", Blocos002_003}, Caso{"002", "2009-03-10", Blocos002_003}}) {
+        SCOPED_TRACE(caso.leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        // Sold in packs, bought by a third party's invoice; an exit item whose product is not registered.
+        nota({.id = 1, .data = caso.data});
+        nota({.id = 2, .tipo = 0, .emitente = 1, .data = caso.data, .entidade = 70});
+        nota({.id = 3, .data = caso.data});
+        exec("UPDATE telva_nfe.item_nota SET unidade_medida = 'PC' WHERE id_nota_fiscal = 1");
+        exec("UPDATE telva_nfe.item_nota SET codigo_produto = '999' WHERE id_nota_fiscal = 3");
+        abre(caso.leiaute);
+
+        gera();
+
+        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, caso.blocos);
+        Strings itens;
+        for (const EfdLine& line : linhas())
+            if (line.code() == "0200" || line.code() == "0220")
+                itens.push_back(line.code() + " " + line.field(2) + (line.code() == "0220" ? " " + line.field(3) : ""));
+        EXPECT_EQ(itens, (Strings{"0200 M601", "0200 P601", "0220 FD 12,500000", "0220 PC 6,000000", "0200 P999-301"}));
+        EXPECT_EQ(linha("C170").field(3), "M601");
+    }
+}
+
+TEST_F(Leiautes002_003, TheObservationsTheAnalyticalRecordsCiteAreListedInBlockZero)
+{
+    struct Caso {
+        const char* leiaute;
+        const char* data;
+        Strings codigos;  // of 0460
+        const char* c190;  // COD_OBS of the entry's C190, none in layout 002's C190
+    };
+    for (const Caso& caso : {Caso{"003", "2010-03-10", {"000002", "000011"}, "000002"},
+                             Caso{"002", "2009-03-10", {"000011"}, nullptr}}) {
+        SCOPED_TRACE(caso.leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");
+        nota({.id = 2, .tipo = 0, .emitente = 1, .data = caso.data, .entidade = 70});
+        nota({.id = 11, .modelo = "02", .data = caso.data});
+        exec("UPDATE telva_nfe.nota_fiscal SET observacoes = 'OBSERVACAO ' || id_nota_fiscal");
+        abre(caso.leiaute);
+
+        gera();
+
+        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+        Strings codigos;
+        for (const EfdLine& line : withCode(linhas(), "0460"))
+            codigos.push_back(line.field(2));
+        EXPECT_EQ(codigos, caso.codigos);
+        EXPECT_EQ(withCode(linhas(), "0460").back().fields, (Strings{"0460", "000011", "OBSERVACAO 11"}));
+        EXPECT_EQ(linha("C390").field(9), "000011");
+        if (caso.c190)
+            EXPECT_EQ(linha("C190").field(12), caso.c190);
+        else
+            EXPECT_EQ(linha("C190").fields.size(), 11u);
+    }
+}
+
+TEST_F(Leiautes002_003, Layout002TruncatesTheSumsOfTheItemsOfConsumerSalesNotes)
+{
+    struct Caso {
+        const char* leiaute;
+        const char* data;
+        const char* vlOpr;  // C320: two items of 10.005
+        const char* vlItem;  // C370 of the first item
+    };
+    for (const Caso& caso : {Caso{"004", "2011-03-10", "20,02", "10,01"}, Caso{"002", "2009-03-10", "20,01", "10,00"}}) {
+        SCOPED_TRACE(caso.leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("UPDATE telva_fis.empresa SET perfil_efd = 'B'");
+        nota({.id = 11, .modelo = "02", .data = caso.data, .total = "10.005"});
+        nota({.id = 12, .modelo = "02", .data = caso.data, .total = "10.005"});
+        abre(caso.leiaute);
+
+        gera();
+
+        EXPECT_EQ(linha("C320").field(5), caso.vlOpr);
+        EXPECT_EQ(linha("C321").field(5), caso.vlOpr);
+        exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");
+        gera();
+
+        EXPECT_EQ(withCode(linhas(), "C370")[0].field(6), caso.vlItem);
+    }
+}
+
+TEST_F(Leiautes002_003, Layout002WritesUtilityAndCommunicationInvoicesWithTheFieldsOfItsGuide)
+{
+    nota({.id = 31, .tipo = 0, .emitente = 1, .modelo = "06", .registro = "C500", .data = "2009-03-10", .entidade = 70});
+    nota({.id = 91, .tipo = 0, .emitente = 1, .modelo = "21", .registro = "D500", .data = "2009-03-10", .entidade = 70});
+    abre("002");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    EXPECT_EQ(linha("C500").fields.size(), 25u);
+    EXPECT_EQ(linha("D500").fields.size(), 23u);
+}
+
+TEST_F(Leiautes002_003, Layout003ListsTheCancelledContingencyNumbersOfThePeriodAfterEveryRange)
+{
+    exec("INSERT INTO telva_nfe.param_nfe_contingencia VALUES (1, '12345')");
+    for (const int id : {41, 42, 43, 61, 62})
+        nota({.id = id, .data = "2010-03-10"});
+    exec("UPDATE telva_nfe.nota_fiscal SET codigo_forma_emissao = 2, id_param_nfe_contingencia = 1");
+    exec("UPDATE telva_nfe.nota_fiscal SET situacao_nfe = 'C' WHERE id_nota_fiscal IN (42, 62)");
+    abre("003");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    EXPECT_EQ(codigos('1'), (Strings{"1001", "1700", "1700", "1710", "1710", "1990"}));
+    const auto faixas = withCode(linhas(), "1710");
+    EXPECT_EQ(faixas[0].fields, (Strings{"1710", "42", "43"}));
+    EXPECT_EQ(faixas[1].fields, (Strings{"1710", "62", "62"}));
+}
+
+}
+}
