@@ -2,12 +2,16 @@
 
 // TF_ExportacaoEFD213 (F_ExportacaoEFD213): the EFD ICMS/IPI writer of layout 008, which the
 // settlement opens for periods of that layout: the window of layout 009 without the block K
-// rule of its inventory. "&Gerar Arquivo" runs the layout 008 tree (layout_009_run.hpp) through
-// the print window's guard.
+// rule of its inventory. Its editor check box is CheckBox1, which block H does not tick by
+// itself; while the editor is open "&Gerar Arquivo" waits for the inventory to be loaded, and
+// the window keeps its width (835) and only grows to 621 for the editor. "&Gerar Arquivo" runs
+// the layout 008 tree (layout_009_run.hpp) through the print window's guard.
 
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
 
 #include <QPointer>
+
+class QCheckBox;
 
 namespace efd {
 
@@ -19,7 +23,14 @@ public:
                         const db::DateTime& dataInicial, const db::DateTime& dataFinal,
                         const QString& caminhoArquivo, const db::Variant& contaContabil);
 
+    // The editor check box of this window (the run reads it as chkRegistroH010).
+    QCheckBox* CheckBox1;
+
     void B_ImprimeClick(QObject* Sender) override;
+    void CheckBox2Click() override;
+    // CheckBox1's handler.
+    void chkRegistroH010Click() override;
+    void ajustaTela(bool expandir) override;
 
     // ID_NOTA_FISCAL of the current D195 row.
     void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,

@@ -61,6 +61,9 @@ engine::Hooks hooks()
     };
     hooks.gates["D009Modelo07"] = modeloD100({"07"});
     hooks.gates["D009Analitico"] = modeloD100({"07", "08", "8B", "09", "10", "11", "26", "27", "57"});
+    // The production planning records the settlement's production orders before any
+    // consumption query of block K reads them; part of the run's work, undone with it.
+    hooks.steps["GravaTabelaPcp009"] = [](RunContext& run) { run.open("Q_GravaTabelaPcp"); };
     hooks.gates["G009ComCiap"] = [](RunContext& run) { return run.hasRows("Q_RegistroG110"); };
     // The appropriation of the period with the ICMS of the initial balance of its first
     // movement (empty without movements), each value as the queries give it.

@@ -3,6 +3,7 @@
 #include "efd/layout_005_009/exportacao_efd213.hpp"
 #include "efd/layout_005_009/exportacao_efd214.hpp"
 #include "efd/layout_005_009/layout_009_tree.hpp"
+#include "efd/layout_010_013/layout_010_013_tree.hpp"
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
 #include "efd/layout_017_018/layout_018_tree.hpp"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -29,15 +31,26 @@ const std::set<std::string, std::less<>>& compartilhadas()
     return nomes;
 }
 
+// Queries whose text is another older layout's under its own name: the production by third
+// parties is layout 010's.
+const std::map<std::string, std::string, std::less<>>& deOutrosLeiautes()
+{
+    static const std::map<std::string, std::string, std::less<>> nomes{{"Q_RegistroK250", "Q_RegistroK250_010"}};
+    return nomes;
+}
+
 }
 
 engine::SqlSource consultas()
 {
     return engine::SqlSource([proprias = engine::SqlSource::resources(SqlPrefix),
-                              posteriores = engine::SqlSource::resources(layout018::SqlPrefix)](
+                              posteriores = engine::SqlSource::resources(layout018::SqlPrefix),
+                              anteriores = engine::SqlSource::resources(layout010_013::SqlPrefix)](
                                  std::string_view nome) -> std::optional<std::string> {
         if (compartilhadas().count(nome))
             return posteriores.find(nome);
+        if (const auto outro = deOutrosLeiautes().find(nome); outro != deOutrosLeiautes().end())
+            return anteriores.find(outro->second);
         return proprias.find(nome);
     });
 }

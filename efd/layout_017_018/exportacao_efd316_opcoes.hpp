@@ -127,7 +127,8 @@ public:
     // A layout may set the base date its own way, or not react to leaving it.
     virtual void CheckBox2Click();
     virtual void cxdDataBaseExit();
-    void chkRegistroH010Click();
+    // A layout may size the window and the file button its own way around the editor.
+    virtual void chkRegistroH010Click();
     void b_conta_contabilClick();
     void DBEdtContaKeyDown(int Key);
     void DBEdtContaExit();
@@ -152,7 +153,7 @@ public:
     void cxGrid1DBTableView1COD_ITEMPropertiesButtonClick();
     void cxGrid1DBTableView1COD_ITEMPropertiesValidate();
     // Shows (true) or hides the inventory grid and sizes the window for it.
-    void ajustaTela(bool expandir);
+    virtual void ajustaTela(bool expandir);
 
     // --- before-open hooks of the register tree's queries ----------------------------------
     // Each child hook gives the child statement its parameters from the current parent row.

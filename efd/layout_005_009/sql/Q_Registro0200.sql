@@ -1,8 +1,9 @@
 /* The items the file refers to: of the document items written as item registers (entries of
    C100, C400, C500 and D500 by entry date, exits of C100, C400, C500, D100 and D500), of the
-   company's CIAP goods with movement in the period, the materials under key 6 and the products
-   under key 10 (the inventory pass); one row per item code, ordered by it. An item of the
-   documents is its product, else "M" and its material. */
+   company's CIAP goods with movement in the period, the products of the export invoices of 1105,
+   the materials under key 6 and the products under key 10 (the inventory and block K passes);
+   one row per item code, ordered by it. An item of the documents is its product, else "M" and
+   its material. */
 WITH documentos AS (
   SELECT COALESCE(NULLIF(trim(d.codigo_produto), ''), 'M' || d.codigo_material) cod_item, d.codigo_material,
          NULLIF(telva.so_numero(COALESCE(d.ncm, '')), '') ncm, NULLIF(trim(d.unidade_medida), '') unid,
@@ -16,6 +17,21 @@ WITH documentos AS (
          NULLIF(trim(i.descricao), ''), i.aliquota_icms
     FROM telva_fis.efd009_bens_ciap(:codigo_empresa, :data_inicial, :data_final) b
     JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+  UNION ALL
+  -- The products of the export invoices that 1105 lists; layout 008 lists only the invoices of
+  -- registered destination countries, by their exits issued in the period.
+  SELECT x.codigo_produto, x.codigo_material, NULL, NULL, NULL, NULL
+    FROM telva_fis.efd_exportacoes_1100(:codigo_empresa, :data_inicial, :data_final, :id_apuracao_icms) x
+    JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = x.id_nota_fiscal
+    JOIN telva_ven.invoice iv ON iv.id_invoice = x.id_invoice
+    LEFT JOIN telva_ven.ordem_venda o ON o.id_ordem_venda = iv.id_ordem_venda
+    LEFT JOIN telva_fis.pais pa ON pa.id_pais = o.pais_destino
+   WHERE n.codigo_empresa = :codigo_empresa
+     AND NULLIF(trim(x.codigo_produto), '') IS NOT NULL
+     AND (CAST(:leiaute AS varchar) <> '008'
+          OR (pa.id_pais IS NOT NULL
+              AND x.data_emissao >= :data_inicial
+              AND x.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
   UNION ALL
   SELECT 'M' || CAST(CAST(k.numero AS numeric(12)) AS varchar), CAST(k.numero AS numeric(12)), NULL, NULL, NULL, NULL
     FROM telva.clausula_in k

@@ -1,6 +1,6 @@
 /* The invoices of the period routed to C100, entries by entry date and exits by issue date, one
-   row per invoice with its items summed, then the voided NF-e numbers of the company (one line
-   per number of each range voided in the period). Cancelled, denied and voided documents keep
+   row per invoice with its items summed, then the voided NF-e and NFC-e numbers of the company
+   (one line per number of each range voided in the period). Cancelled, denied and voided documents keep
    their identity only; a document without payment form is paid at sight (0), one without
    freight mode has no freight (9). After the 29 fields come the columns that the children read. */
 SELECT /*PRG# 8819*/ 'C100' reg,
@@ -106,11 +106,24 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                           s.origem, s.total_produtos, s.modalidade_frete, s.id_nota_fiscal, s.id_entidade
                 UNION ALL
                 -- A voided number has no participant, dates, values or key: its children select nothing.
-                SELECT 1, 0, NULL, '55', '05', i.serie, numero, NULL, NULL, NULL, NULL,
-                       NULL, NULL, NULL, NULL, NULL, NULL,
+                -- An NF-e number is of the operation it was reserved for, else of the one of its series.
+                SELECT COALESCE(v.indicador_operacao,
+                                CASE WHEN v.serie IN (pr.serie, pr.serie_devolucao_entrada, pr.serie_dev_materia_prima,
+                                                      pr.serie_nfse) THEN 1
+                                     WHEN v.serie IN (pr.serie_materia_prima, pr.serie_devolucao_saida) THEN 0
+                                     ELSE 1 END),
+                       0, NULL, '55', '05', v.serie, CAST(NULLIF(telva.so_numero(v.numero), '') AS numeric),
+                       NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
-                  FROM telva_mat.inutilizacao_nfe i
-                 CROSS JOIN LATERAL generate_series(i.numero_inicial, i.numero_final) numero
-                 WHERE i.codigo_empresa = :codigo_empresa
-                   AND i.data_criacao >= :data_inicial
-                   AND i.data_criacao < CAST(:data_final AS timestamp) + INTERVAL '1 day') n) d
+                  FROM pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(CAST(:data_inicial AS timestamp),
+                                                                 CAST(:data_final AS timestamp)) v
+                  LEFT JOIN telva_ven.parametros pr ON pr.codigo_empresa = v.codigo_empresa
+                 WHERE v.codigo_empresa = :codigo_empresa
+                UNION ALL
+                -- A voided NFC-e number is always of an exit.
+                SELECT 1, 0, NULL, '65', '05', v.serie, CAST(NULLIF(telva.so_numero(v.numero), '') AS numeric),
+                       NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+                  FROM pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(CAST(:data_inicial AS timestamp),
+                                                                   CAST(:data_final AS timestamp)) v
+                 WHERE v.codigo_empresa = :codigo_empresa) n) d

@@ -1,17 +1,23 @@
-/* The inputs that the order's production table withdrew for the produced product: per day and
-   material, quantities above zero. The pass of block 0 reads the columns after the register's. */
+/* The inputs that the order's production tables (telva_fis.bloco_k230 of the settlement)
+   withdrew for the produced product: per day and material, quantities above zero. The
+   substitute is the highest one the produced product's sheet allows for the material. Block 0
+   reads the columns after the register's. */
 SELECT /*PRG# 8819*/ 'K235' reg,
        to_char(date_trunc('day', r.data_atendimento), 'ddmmyyyy') dt_saida,
        'M' || i.codigo_material cod_item,
        replace(to_char(sum(i.quantidade), 'FM9999999999999990.000'), '.', ',') qtd_enc,
-       ' ' cod_ins_subst,
+       COALESCE(substr((SELECT max(s.codigo_produto_substituto) FROM telva_pcp.ficha_tecnica_item_sub s
+                         WHERE s.codigo_produto = :codigo_produto AND s.codigo_material = i.codigo_material), 1, 60),
+                ' ') cod_ins_subst,
        max(m.unidade_medida) unid,
        'M' tipo_material,
        i.codigo_material
   FROM telva_mat.requisicao r
   JOIN telva_mat.item_requisicao i ON i.id_requisicao = r.id_requisicao
   JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
- WHERE r.id_tabela_pcp = :id_tabela_pcp
+ WHERE r.id_tabela_pcp IN (SELECT k.id_tabela_pcp FROM telva_fis.bloco_k230 k
+                            WHERE k.id_apuracao_icms = :id_apuracao_icms
+                              AND k.numero_op = :numero_op AND k.codigo_produto = :codigo_produto)
    AND r.codigo_produto = :codigo_produto
  GROUP BY date_trunc('day', r.data_atendimento), i.codigo_material
 HAVING sum(i.quantidade) > 0

@@ -183,6 +183,36 @@ TEST_F(BlocoC009, EntriesAndVoidedNumbersTakeTheirOwnValues)
     EXPECT_EQ(countsOf(linhas())["C190"], 1);
 }
 
+TEST_F(BlocoC009, VoidedNumbersAreOfTheirOperationOrSeriesAndVoidedNfceNumbersAreExits)
+{
+    exec("INSERT INTO telva_ven.parametros (codigo_empresa, serie, serie_materia_prima) VALUES (1, '1', '7')"
+         " ON CONFLICT (codigo_empresa) DO UPDATE SET serie = '1', serie_materia_prima = '7'");
+    // Voided NF-e numbers: of a raw-material series, reserved for an entry, of an unknown series,
+    // of another company and voided in another month.
+    exec("INSERT INTO telva_mat.inutilizacao_nfe (id_inutilizacao_nfe, codigo_empresa, serie, numero_inicial,"
+         " numero_final, data_criacao, indicador_operacao) VALUES (1, 1, '7', 600, 600, '2015-03-02', NULL),"
+         " (2, 1, '8', 700, 700, '2015-03-02', 0), (3, 1, '9', 800, 800, '2015-03-31 18:00', NULL),"
+         " (4, 2, '1', 900, 900, '2015-03-02', NULL), (5, 1, '1', 950, 950, '2015-04-01', NULL)");
+    exec("INSERT INTO telva_pdv.inutilizacao_nfce VALUES (1, 1, '2', 10, 11, '2015-03-20'),"
+         " (2, 2, '2', 20, 20, '2015-03-20'), (3, 1, '2', 30, 30, '2015-02-28')");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    std::vector<Strings> inutilizadas;
+    for (const EfdLine& line : withCode(linhas(), "C100")) {
+        inutilizadas.push_back(Strings(line.fields.begin() + 1, line.fields.begin() + 8));
+        for (std::size_t campo = 9; campo <= 29; ++campo)
+            EXPECT_EQ(line.field(campo), "") << campo;
+    }
+    EXPECT_EQ(inutilizadas, (std::vector<Strings>{{"0", "0", "", "55", "05", "7", "600"},
+                                                  {"0", "0", "", "55", "05", "8", "700"},
+                                                  {"1", "0", "", "55", "05", "9", "800"},
+                                                  {"1", "0", "", "65", "05", "2", "10"},
+                                                  {"1", "0", "", "65", "05", "2", "11"}}));
+    EXPECT_EQ(countsOf(linhas())["C190"], 0);
+}
+
 TEST_F(BlocoC009, ZReadingsOfOneDayShareTheSalesByCoo)
 {
     exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"

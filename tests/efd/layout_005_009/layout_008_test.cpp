@@ -12,6 +12,9 @@
 #include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QSize>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -30,13 +33,19 @@ protected:
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE'), ('KG', 'QUILOGRAMA')");
     }
 
-    void gera008(bool blocoH = false)
+    efd::TF_ExportacaoEFD213& abre008()
     {
         janela008 = std::make_unique<efd::TF_ExportacaoEFD213>(nullptr, 1, 10, 1, db::DateTime::fromDate(2015, 3, 1),
                                                                db::DateTime::fromDate(2015, 3, 31), arquivo,
                                                                db::Variant::null());
         janela008->show();
         processa();
+        return *janela008;
+    }
+
+    void gera008(bool blocoH = false)
+    {
+        abre008();
         if (blocoH) {
             janela008->CheckBox2->setChecked(true);
             processa();
@@ -132,6 +141,84 @@ TEST_F(Layout008, AnNfceHasNoIcmsAmounts)
     EXPECT_EQ(nfce.field(17), "9");
     EXPECT_EQ(nfce.field(21), "");
     EXPECT_EQ(nfce.field(22), "");
+}
+
+TEST_F(Layout008, TheEditorCheckBoxOpensTheEditorAndHoldsTheFileBackUntilTheInventoryIsLoaded)
+{
+    efd::TF_ExportacaoEFD213& janela = abre008();
+    EXPECT_EQ(janela.CheckBox1->objectName(), "CheckBox1");
+    EXPECT_EQ(janela.CheckBox1->text(), "Editar Itens do Inventário - RegistroH010");
+    EXPECT_EQ(janela.size(), QSize(835, 350));
+
+    // Block H on leaves the editor closed.
+    janela.CheckBox2->setChecked(true);
+    processa();
+    EXPECT_FALSE(janela.CheckBox1->isChecked());
+    EXPECT_TRUE(janela.CheckBox1->isEnabled());
+    EXPECT_FALSE(janela.GroupBox1->isVisible());
+    EXPECT_TRUE(janela.B_Imprime->isEnabled());
+
+    janela.CheckBox1->setChecked(true);
+    processa();
+    EXPECT_TRUE(janela.GroupBox1->isVisible());
+    EXPECT_EQ(janela.size(), QSize(835, 621));
+    EXPECT_TRUE(janela.SpeedButton1->isEnabled());
+    EXPECT_FALSE(janela.B_Imprime->isEnabled());
+
+    janela.CheckBox1->setChecked(false);
+    processa();
+    EXPECT_FALSE(janela.GroupBox1->isVisible());
+    EXPECT_EQ(janela.size(), QSize(835, 350));
+    EXPECT_TRUE(janela.B_Imprime->isEnabled());
+
+    // Block H off closes an open editor the same way.
+    janela.CheckBox1->setChecked(true);
+    processa();
+    janela.CheckBox2->setChecked(false);
+    processa();
+    EXPECT_FALSE(janela.CheckBox1->isChecked());
+    EXPECT_FALSE(janela.GroupBox1->isVisible());
+    EXPECT_EQ(janela.size(), QSize(835, 350));
+    EXPECT_TRUE(janela.B_Imprime->isEnabled());
+}
+
+TEST_F(Layout008, BlockZeroListsTheProductsOfTheExportsOfOnlyTheInvoicesThatLayout008Lists)
+{
+    // Coffee exported under an invoice whose bill of lading is of the period, on an exit issued
+    // in the month before.
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida) VALUES"
+         " (777, 'CAFE', 'P', '777', 'KG')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida) VALUES"
+         " ('777', 'CAFE TORRADO', 777, 'KG')");
+    exec("INSERT INTO telva_fis.pais (id_pais, nome, codigo_bacen, codigo_siscomex) VALUES (249, 'EUA', '2496', '249')");
+    exec("INSERT INTO telva_ven.ordem_venda (id_ordem_venda, pais_destino) VALUES (1, 249)");
+    exec("INSERT INTO telva_ven.invoice (id_invoice, id_ordem_venda, numero_bl, data_bl) VALUES"
+         " (1, 1, 'BL-1', '2015-03-12')");
+    exec("INSERT INTO telva_ven.pedido (sequencial_pedido, codigo_empresa, situacao) VALUES (10, 1, 'F')");
+    exec("INSERT INTO telva_ven.container (id_container, id_invoice, sequencial_pedido, exportacao_indireta) VALUES"
+         " (1, 1, 10, 0)");
+    exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
+         " documento, data_emissao, sequencial_pedido, situacao_nfe, valor_total) VALUES"
+         " (31, 1, 1, 0, '55', '1', 31, '2015-02-20', 10, 'A', 10)");
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+         " unidade_medida, quantidade, total_item, valor_contabil, cfop) VALUES (3101, 31, 1, 777, '777', 'KG', 1, 10,"
+         " 10, '7101')");
+    const auto itens = [this] {
+        Strings out;
+        for (const EfdLine& line : withCode(linhas(), "0200"))
+            out.push_back(line.field(2));
+        return out;
+    };
+
+    gera();
+
+    EXPECT_EQ(withCode(linhas(), "1105").size(), 1u);
+    EXPECT_EQ(itens(), (Strings{"777"}));
+
+    gera008();
+
+    EXPECT_TRUE(withCode(linhas(), "1100").empty());
+    EXPECT_TRUE(itens().empty());
 }
 
 TEST(Escritor008, TheSettlementFindsTheWriterOfLayout008)
