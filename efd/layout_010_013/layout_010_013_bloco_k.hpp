@@ -24,6 +24,9 @@ inline constexpr char DaProducaoK230[] =
     "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item,peso_produzido=qtde_enc";
 inline constexpr char DaProducaoK230SemPeso[] = "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item";
 inline constexpr char DoDiaK250[] = "data_consumo=data_encerramento,codigo_produto";
+// Layout 010: what the processor consumed for a K250 line is read from what was sent to it under
+// the line's order, up to the line's quantity.
+inline constexpr char DaOrdemK250[] = "quantidade,id_tabela_pcp,codigo_produto=cod_item";
 
 // Block 0 pass: the items, units and participants of block K, before the participants are staged.
 // The production registers are listed whenever the block is complete, stock or not.
@@ -71,6 +74,8 @@ inline constexpr auto BlocoK = std::to_array<engine::Node>({
     {.code = "K255", .query = "Q_RegistroK255", .columns = 5, .parent = "K250", .fromParent = DoDiaK250,
      .since = "011"},
     {.code = "K250", .query = "Q_RegistroK250_010", .columns = 4, .parent = "K100", .gate = "BlocoKCompleto",
+     .until = "010"},
+    {.code = "K255", .query = "Q_RegistroK255_010", .columns = 5, .parent = "K250", .fromParent = DaOrdemK250,
      .until = "010"},
 });
 

@@ -3,6 +3,7 @@
 #include "efd/engine/run_context.hpp"
 
 #include <string>
+#include <utility>
 
 namespace efd::layout014_016 {
 
@@ -49,14 +50,14 @@ void addHooksBloco1(engine::Hooks& hooks)
         const db::ResultRow* exportacao = run.row("Passe1100");
         return exportacao && texto(*exportacao, "NAT_EXP") == "1";
     };
-    // The indicators of 1010: "S" for exports and card sales with rows in the period; the
-    // values added (1400) and contingency forms (1700) are not written here.
+    // The indicators of 1010: "S" for each of its registers with rows in the period; the card
+    // register is 1601 from 016 on, 1600 before.
     hooks.steps["Indicadores1010_014_016"] = [](engine::RunContext& run) {
+        run.values().set("lista_unidade_medida", db::Variant("N"));
         const char* cartoes = run.layoutCode() >= "016" ? "Q_Registro1601" : "Q_Registro1600";
-        run.values().set("ind_exp", db::Variant(run.hasRows("Q_Registro1100") ? "S" : "N"));
-        run.values().set("ind_cart", db::Variant(run.hasRows(cartoes) ? "S" : "N"));
-        run.values().set("ind_va", db::Variant("N"));
-        run.values().set("ind_form", db::Variant("N"));
+        for (const auto& [indicador, consulta] : {std::pair{"ind_exp", "Q_Registro1100"}, {"ind_va", "Q_Registro1400"},
+                                                  {"ind_cart", cartoes}, {"ind_form", "Q_Registro1700"}})
+            run.values().set(indicador, db::Variant(run.hasRows(consulta) ? "S" : "N"));
     };
 }
 

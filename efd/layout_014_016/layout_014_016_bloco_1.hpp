@@ -1,6 +1,7 @@
 #pragma once
 
-// Block 1 of layouts 014 to 016: other information (the indicators, exports and card sales).
+// Block 1 of layouts 014 to 016: other information - the indicators of 1010, exports, the values
+// added per municipality, card sales and the documents issued in contingency.
 // The layout's tree places these nodes in file order; the hooks join the layout's hooks.
 
 #include "efd/engine/hooks.hpp"
@@ -13,8 +14,12 @@ namespace efd::layout014_016 {
 // The block's row of the block table: 1010 is always written, so the block always has data.
 inline constexpr engine::Block AberturaBloco1{.letter = '1', .openingQuery = "Q_Registro1001"};
 
-// Pass right after 0000: the units of the 1400 lines.
-inline constexpr std::array<engine::Node, 0> Passe1400{};
+// Pass right after 0000: the units of the 1400 lines for 0190 (the query has rows only when the
+// settlement asks for 1400).
+inline constexpr auto Passe1400 = std::to_array<engine::Node>({
+    {.code = "Unidades1400", .query = "Q_Registro1400", .params = "lista_unidade_medida=S",
+     .output = engine::Output::None, .intoKey = 11, .keyColumn = "unidade_medida"},
+});
 
 // Block 0 passes after the block K pass: the participants and units of the card sales and of
 // 1100 to 1110 (in 014 the entry documents of every export, later only of indirect ones).
@@ -38,8 +43,12 @@ inline constexpr auto Bloco1 = std::to_array<engine::Node>({
     {.code = "1105", .query = "Q_Registro1105", .columns = 7, .parent = "1100", .fromParent = "id_invoice"},
     {.code = "1110", .query = "Q_Registro1110", .columns = 10, .parent = "1105", .gate = "Exportacao1100",
      .fromParent = "id_container,cod_item"},
+    {.code = "1400", .query = "Q_Registro1400", .columns = 4, .params = "lista_unidade_medida=N"},
     {.code = "1601", .query = "Q_Registro1601", .columns = 6, .since = "016"},
     {.code = "1600", .query = "Q_Registro1600", .columns = 4, .until = "015"},
+    {.code = "1700", .query = "Q_Registro1700", .columns = 8},
+    {.code = "1710", .query = "Q_Registro1710", .columns = 3, .parent = "1700",
+     .fromParent = "num_doc_ini=num_doc_inicio,num_doc_fim"},
 });
 
 void addHooksBloco1(engine::Hooks& hooks);

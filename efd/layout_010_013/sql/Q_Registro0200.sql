@@ -3,7 +3,7 @@
    type "A", a category without DIPAM code); the entries of C100, C400, C500 and D500 and the exits
    of C100, C400, C500, D100 and D500 written as item registers; with register 1400, the farmers'
    deliveries, transport services and freight of the company's state under their DIPAM code; the
-   exports shipped in the period; the entry items that brought a
+   documents of the exports (1105); the entry items that brought a
    fixed asset with CIAP installments in the period; the items C197 names (entries with a rate
    differential from layout 011, exits with Fundersul in layout 013) of C100 invoices with a book
    observation, when the company writes C197; the materials of key 6 and the products of key 10.
@@ -134,21 +134,11 @@ documentos AS (
      AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
      AND ci.uf = v.uf_empresa
   UNION
-  -- the exports shipped in the period: by the bill of lading, or by the clearance when the settlement says so
+  -- the documents of the exports of register 1105
   SELECT 12, NULLIF(v.codigo_produto, ''), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM telva_fis.v_nota_saida_icms v
-    JOIN telva_mat.nota_saida s ON s.sequencial_nota_saida = v.sequencial_nota_saida
-    JOIN telva_ven.pedido pe ON pe.sequencial_pedido = s.sequencial_pedido AND pe.situacao = 'F'
-    JOIN telva_ven.container co ON co.sequencial_pedido = pe.sequencial_pedido
-    JOIN telva_ven.invoice iv ON iv.id_invoice = co.id_invoice
-    JOIN telva_ven.ordem_venda ov ON ov.id_ordem_venda = iv.id_ordem_venda
-    JOIN telva_fis.apuracao_icms api ON api.id_apuracao_icms = :id_apuracao_icms
-   WHERE v.codigo_empresa = :codigo_empresa
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
-     AND CASE WHEN COALESCE(api.utiliza_data_averbacao_1100, '0') = '1' THEN iv.data_averbacao_sd ELSE iv.data_bl END
-         >= CAST(:data_inicial AS timestamp)
-     AND CASE WHEN COALESCE(api.utiliza_data_averbacao_1100, '0') = '1' THEN iv.data_averbacao_sd ELSE iv.data_bl END
-         < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+    FROM telva_fis.efd_exportacoes_1100_leiaute(:codigo_empresa, CAST(:leiaute AS varchar), :data_inicial, :data_final,
+                                                :id_apuracao_icms) x
+    JOIN telva_fis.v_nota_saida_icms v ON v.id_nota_fiscal = x.id_nota_fiscal AND v.codigo_produto = x.codigo_produto
   UNION
   SELECT 7, 'M' || m.codigo_material, m.codigo_material, m.nome, m.unidade_medida, cm.ncm, trunc(m.aliquota_icms_interna, 2)
     FROM telva_mat.material m

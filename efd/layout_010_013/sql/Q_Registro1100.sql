@@ -1,4 +1,5 @@
-/* The export invoices of the period (see telva_fis.efd_exportacoes_1100): the declaration, the RE
+/* The export invoices of the period of the company (see
+   telva_fis.efd_exportacoes_1100_leiaute): the declaration, the RE
    dated at the bill of lading, the bill of lading, the clearance and the destination country; every
    export direct. Layout 010 declares by the sales order (IND_DOC 0, dated at the bill of lading).
    1105 reads ID_INVOICE. */
@@ -18,7 +19,8 @@ SELECT /*PRG# 8819*/ '1100' reg,
        '10' tp_chc,
        COALESCE(NULLIF(p.codigo_siscomex, ''), substr(p.codigo_bacen, 1, 3), '') pais,
        i.id_invoice
-  FROM telva_fis.efd_exportacoes_1100(:codigo_empresa, :data_inicial, :data_final, :id_apuracao_icms) x
+  FROM telva_fis.efd_exportacoes_1100_leiaute(:codigo_empresa, CAST(:leiaute AS varchar), :data_inicial, :data_final,
+                                              :id_apuracao_icms) x
   JOIN telva_ven.invoice i ON i.id_invoice = x.id_invoice
   LEFT JOIN telva_ven.ordem_venda o ON o.id_ordem_venda = i.id_ordem_venda
   LEFT JOIN telva_fis.pais p ON p.id_pais = o.pais_destino

@@ -1,10 +1,9 @@
 /* The numbers of a 1700 range that were cancelled or denied (the company's contingency NF-e of
-   C100 of the period, as 1700 takes them) or voided (NF-e and CT-e ranges of the company created
-   in the period, of any series): those wholly inside the range, per end. */
+   C100 of the period, as 1700 takes them, each its own number: the documents after it in the run
+   are valid) or voided (NF-e and CT-e ranges of the company created in the period, of any
+   series): those wholly inside the range, per end. */
 WITH faixas AS (
-  SELECT n.documento inicio,
-         telva_nfe.sequencia_contingencia(CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp),
-                                          n.documento, n.codigo_empresa, n.serie, n.id_param_nfe_contingencia) fim
+  SELECT n.documento inicio, n.documento fim
     FROM telva_nfe.nota_fiscal n
    WHERE n.codigo_empresa = :codigo_empresa
      AND n.registro_efd = 'C100'

@@ -80,6 +80,7 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
           JOIN telva_nfe.nota_fiscal ref ON ref.id_nota_fiscal = ns.id_nota_fiscal_referencia
           JOIN telva_fis.modelo_documento_efd m ON m.codigo = trim(ref.modelo)
          WHERE n.id_nota_fiscal = :id_nota_fiscal
+           AND n.tipo_documento = 1
            AND CAST(:leiaute AS varchar) <> '010'
            AND ns.origem = 'M'
            AND m.codigo = '65') r

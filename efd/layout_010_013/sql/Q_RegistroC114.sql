@@ -1,4 +1,5 @@
-/* The fiscal coupon a document refers to: its exit record's point of sale, unless that one issues
+/* The fiscal coupon an exit refers to: its exit record's point of sale (entries and exits are
+   numbered apart in the stock module, so only an exit has one), unless that one issues
    NFC-e (a point of sale without model counts as 55). */
 SELECT /*PRG# 8819*/ DISTINCT 'C114' reg,
        COALESCE(NULLIF(m.codigo, ''), ' ') cod_mod,
@@ -11,4 +12,5 @@ SELECT /*PRG# 8819*/ DISTINCT 'C114' reg,
   JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
   LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
  WHERE n.id_nota_fiscal = :id_nota_fiscal
+   AND n.tipo_documento = 1
    AND COALESCE(NULLIF(m.codigo, ''), '55') <> '65'

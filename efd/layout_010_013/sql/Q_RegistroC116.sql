@@ -1,4 +1,5 @@
-/* The CF-e SAT that an exit of a point of sale (exit record of origin M) refers to. */
+/* The CF-e SAT that an exit of a point of sale (exit record of origin M) refers to; an entry has no
+   exit record (entries and exits are numbered apart in the stock module). */
 SELECT /*PRG# 8819*/ 'C116' reg,
        trim(m.codigo) cod_mod,
        COALESCE(NULLIF(substr(p.sat_numero_serie_equipamento, 1, 9), ''), ' ') nr_sat,
@@ -11,5 +12,6 @@ SELECT /*PRG# 8819*/ 'C116' reg,
   JOIN telva_nfe.nota_fiscal ref ON ref.id_nota_fiscal = ns.id_nota_fiscal_referencia
   JOIN telva_fis.modelo_documento_efd m ON m.codigo = trim(ref.modelo)
  WHERE n.id_nota_fiscal = :id_nota_fiscal
+   AND n.tipo_documento = 1
    AND ns.origem = 'M'
    AND m.codigo = '59'

@@ -1,7 +1,8 @@
 /* The stock at the end of the period of the materials of stock item types, in the company's
    warehouses: one line per item, its lowest ownership, and its participant only when none of it
    is the company's own; only balances above zero. The material of a product is listed by its
-   product, any other material as "M" and its code. The pass of block 0 reads ID_ENTIDADE,
+   product, any other material as "M" and its code. The quantity is the balance's weight; in
+   layout 010 only for items kept in KG, the others by their quantity. The pass of block 0 reads ID_ENTIDADE,
    CODIGO_MATERIAL, TIPO_MATERIAL and UNID after the columns of the register. */
 WITH saldos AS (
   SELECT CASE WHEN m.tipo_material = 'P' AND p.codigo_produto IS NOT NULL THEN p.codigo_produto
@@ -10,7 +11,10 @@ WITH saldos AS (
          p.codigo_produto, m.codigo_material, COALESCE(a.terceiros, 0) terceiros, a.id_entidade_relacionada,
          CASE WHEN m.tipo_material = 'P' AND p.codigo_produto IS NOT NULL THEN p.unidade_medida
               ELSE m.unidade_medida END unid,
-         s.peso
+         CASE WHEN CAST(:leiaute AS varchar) = '010'
+                   AND CASE WHEN m.tipo_material = 'P' AND p.codigo_produto IS NOT NULL THEN p.unidade_medida
+                            ELSE m.unidade_medida END <> 'KG'
+              THEN s.quantidade ELSE s.peso END peso
     FROM (SELECT DISTINCT e.codigo_material, e.codigo_almoxarifado FROM telva_mat.estoque e) e
     JOIN telva_mat.almoxarifado a ON a.codigo_almoxarifado = e.codigo_almoxarifado
     JOIN telva_mat.material m ON m.codigo_material = e.codigo_material

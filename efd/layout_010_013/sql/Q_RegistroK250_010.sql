@@ -1,12 +1,14 @@
 /* Processing by third parties in layout 010: the items returned by the processors of the orders
    on the company's lines of process 'B' closed in the period, per closing day, item and order,
-   for materials of types 03 and 04. The material of a product is listed by its product. */
+   for materials of types 03 and 04. The material of a product is listed by its product. K255
+   reads ID_TABELA_PCP and QUANTIDADE, the quantity as written. */
 SELECT /*PRG# 8819*/ 'K250' reg,
        to_char(CAST(t.data_fechamento AS date), 'DDMMYYYY') dt_prod,
        substr(CASE WHEN m.codigo_produto IS NOT NULL THEN m.codigo_produto ELSE 'M' || m.codigo_material END, 1, 60)
          cod_item,
        telva_fis.efd_quantidade_k(sum(e.quantidade)) qtd,
        t.id_tabela_pcp,
+       round(sum(e.quantidade), 3) quantidade,
        CASE WHEN m.codigo_produto IS NOT NULL THEN 'P' ELSE 'M' END tipo_material, m.codigo_material,
        max(m.unidade_medida) unid
   FROM telva_pcp.tabela_pcp t

@@ -33,11 +33,13 @@ itens AS (
           OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
   UNION ALL
   SELECT 3, x.codigo_material, x.codigo_produto, NULLIF(trim(x.cod_item_ipm), ''), NULL, x.unidade_medida, NULL, NULL
-    FROM telva_fis.efd_documentos_1400(:codigo_empresa, :data_inicial, :data_final, :gera_bloco_1400) x
+    FROM telva_fis.efd_documentos_1400_leiaute(:codigo_empresa, CAST(:leiaute AS varchar), :data_inicial, :data_final,
+                                               :gera_bloco_1400) x
    WHERE COALESCE(CAST(:gera_bloco_1400 AS integer), 0) = 1
   UNION ALL
   SELECT 4, x.codigo_material, x.codigo_produto, NULL, NULL, NULL, NULL, NULL
-    FROM telva_fis.efd_exportacoes_1100(:codigo_empresa, :data_inicial, :data_final, :id_apuracao_icms) x
+    FROM telva_fis.efd_exportacoes_1100_leiaute(:codigo_empresa, CAST(:leiaute AS varchar), :data_inicial, :data_final,
+                                                :id_apuracao_icms) x
   UNION ALL
   SELECT 5, i.codigo_material, i.codigo_produto, NULL, i.descricao, i.unidade_medida, i.ncm, i.aliquota_icms
     FROM telva_fis.bem b

@@ -1,5 +1,5 @@
-/* The register of obligations: exports and card sales from what the queries of the block find;
-   every other indicator "N". */
+/* The register of obligations: exports, values added, card sales and contingency forms from what
+   the queries of the block find; every other indicator "N". */
 SELECT /*PRG# 8819*/ '1010' reg,
        CAST(:ind_exp AS varchar) ind_exp,
        'N' ind_ccrf,

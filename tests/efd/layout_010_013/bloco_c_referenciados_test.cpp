@@ -1,0 +1,83 @@
+// Block C of layout 013, what a document's observation refers to: the fiscal coupon (C114), the
+// CF-e SAT (C116) and the NFC-e (C113) that an exit of a point of sale stands for, and the place
+// of delivery of a model 01 exit (C115). The stock module numbers entries and exits apart, so an
+// entry may carry the key of an exit's record.
+
+#include "tests/efd/layout_010_013/bloco_c_fixture.hpp"
+
+namespace efdtest {
+namespace {
+
+// The referenced documents were issued in the month before.
+const std::string DoMesAnterior = ", data_emissao = '2018-12-28', data_saida_entrada = '2018-12-28'";
+
+class Referenciados : public BlocoC {
+protected:
+    Referenciados()
+    {
+        exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (1, '2D', 'CUPOM FISCAL'), (2, '65', 'NFC-E'),"
+             " (3, '59', 'CF-E SAT')");
+        exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, numero_serie,"
+             " sat_numero_serie_equipamento, id_modelo_documento_efd) VALUES"
+             " (1, 1, '0012', 'BE0123456789012345678999', '900004019123', 1),"
+             " (2, 1, '002', NULL, '900004019', 2)");
+    }
+
+    // An exit of the point of sale with its observation, and its record in the stock module.
+    void saidaDoPdv(int id, int pdv, const std::string& referencia, const std::string& cupom = "NULL")
+    {
+        nota(id, 1, "observacoes = 'CUPOM VINCULADO'");
+        item(id, 1);
+        exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, origem, sequencial_pdv,"
+             " id_nota_fiscal_referencia, numero_cupom_fiscal, data_emissao_cupom_fiscal) VALUES (" + std::to_string(id)
+             + ", 1, 'M', " + std::to_string(pdv) + ", " + referencia + ", " + cupom + ", '2019-01-09')");
+    }
+
+    std::vector<Strings> doRegistro(const std::string& code) const
+    {
+        std::vector<Strings> out;
+        for (const EfdLine& line : withCode(linhas(), code))
+            out.emplace_back(line.fields.begin() + 1, line.fields.end());
+        return out;
+    }
+};
+
+TEST_F(Referenciados, AnExitOfAPointOfSaleNamesTheCouponItStandsFor)
+{
+    // 3001: a fiscal printer's coupon; 3002 and 3003: an NFC-e and a CF-e SAT of the terminal.
+    saidaDoPdv(3001, 1, "NULL", "'1234567'");
+    nota(3010, 1, "modelo = '65', documento = 88, serie = '5'" + DoMesAnterior);
+    saidaDoPdv(3002, 2, "3010");
+    nota(3011, 1, "modelo = '59', documento = 1234567" + DoMesAnterior);
+    saidaDoPdv(3003, 2, "3011");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(codigosEntre("C001", "C990"),
+              (Strings{"C100", "C110", "C114", "C170", "C190", "C100", "C110", "C113", "C170", "C190", "C100", "C110",
+                       "C116", "C170", "C190"}));
+    EXPECT_EQ(doRegistro("C114"), (std::vector<Strings>{{"2D", "BE0123456789012345678", "001", "123456", "09012019"}}));
+    EXPECT_EQ(doRegistro("C113"), (std::vector<Strings>{{"1", "0", "", "65", "5", "", "88", "28122018",
+                                                         "50190111222333000181550010000000011000000019"}}));
+    EXPECT_EQ(doRegistro("C116"), (std::vector<Strings>{{"59", "900004019", "50190111222333000181550010000000011000000019",
+                                                         "123456", "28122018"}}));
+}
+
+TEST_F(Referenciados, AnEntryNeverTakesTheCouponOfTheExitRecordWithItsKey)
+{
+    nota(4001, 0, "observacoes = 'DEVOLUCAO'");
+    item(4001, 1);
+    // The exit record 4001 of the stock module is another document's.
+    nota(4010, 1, "modelo = '65', documento = 88, serie = '5'" + DoMesAnterior);
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, origem, sequencial_pdv,"
+         " id_nota_fiscal_referencia, numero_cupom_fiscal, data_emissao_cupom_fiscal) VALUES"
+         " (4001, 1, 'M', 1, 4010, '55', '2019-01-09')");
+
+    gera();
+
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C100", "C110", "C170", "C190"}));
+}
+
+}
+}
