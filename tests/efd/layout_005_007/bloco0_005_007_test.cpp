@@ -97,6 +97,9 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
     EXPECT_EQ(ncm[2], "00000401");
     for (const auto& line : withCode(linhas(), "0200"))
         EXPECT_EQ(line.fields.size(), 12u);
+    // No bill of materials nor unit conversions in these layouts, not even a count of 0.
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 2 AND caracter IN ('0205', '0210', '0220')"),
+              "0");
 }
 
 TEST_P(Bloco0Leiautes, AMarkerShorterThanTheFieldIsPaddedIn006Only)

@@ -3,7 +3,9 @@
 
 #include "tests/efd/layout_005_007/run_fixture.hpp"
 
+#include "efd/layout_005_007/layout_005_007_run.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "shell/company.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -96,8 +98,9 @@ TEST_P(Janela005_007, TheReminderOfLayout006ComesBeforeTheEndMessage)
                             "Depois disso este arquivo estará apto para ser validado!");
     esperados.push_back("Processamento Concluído!");
     EXPECT_EQ(textos, esperados);
-    if (GetParam().avisa1010)
+    if (GetParam().avisa1010) {
         EXPECT_EQ(user->messages().front().kind, ui::MessageKind::Information);
+    }
 }
 
 TEST_P(Janela005_007, NoReminderWhenTheExerciseIsMissing)
@@ -110,6 +113,38 @@ TEST_P(Janela005_007, NoReminderWhenTheExerciseIsMissing)
     EXPECT_EQ(user->messages()[0].text.toStdString(),
               "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ");
     EXPECT_EQ(user->messages()[1].text.toStdString(), "Erro ao tentar gerar o arquivo!");
+}
+
+TEST_P(Janela005_007, TheInventoryIsAskedWithoutAccountOrSituationAnd005And006WithoutValuation)
+{
+    efd::TF_ExportacaoEFD005_007& window = abre();
+    window.CheckBox2->blockSignals(true);
+    window.CheckBox2->setChecked(true);
+    window.cxRadioGroup2ValorUnitario->setItemIndex(1);
+    window.nSeq_TabelaPreco = 7;
+
+    const efd::engine::RunValues calculado = efd::layout005_007::valores(window, leiaute);
+    window.CheckBox1->blockSignals(true);
+    window.CheckBox1->setChecked(true);
+    window.cxRadioGroup3->setItemIndex(1);
+    const efd::engine::RunValues editado = efd::layout005_007::valores(window, leiaute);
+
+    const bool valoriza = leiaute == "007";
+    for (const efd::engine::RunValues* valores : {&calculado, &editado}) {
+        EXPECT_TRUE(valores->has("situacao") && valores->get("situacao").isNull());
+        EXPECT_TRUE(valores->has("codigo_conta_contabil") && valores->get("codigo_conta_contabil").isNull());
+        EXPECT_EQ(valores->get("custo").isNull(), !valoriza);
+        EXPECT_EQ(valores->get("sequencial_tabela_preco").isNull(), !valoriza);
+        EXPECT_EQ(valores->get("gera_bloco_k").toInt(), 0);
+    }
+    if (valoriza) {
+        EXPECT_EQ(calculado.get("custo").toInt(), 1);
+    }
+    // A computed inventory is the connection's company's; an edited one the settlement's.
+    EXPECT_EQ(calculado.get("ultimo_processamento").toString(), "N");
+    EXPECT_EQ(calculado.get("empresa").toString(), shell::EmpresaAtual().toString());
+    EXPECT_EQ(editado.get("ultimo_processamento").toString(), "S");
+    EXPECT_EQ(editado.get("empresa").toString(), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Janela005_007,
