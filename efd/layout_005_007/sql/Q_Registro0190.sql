@@ -4,7 +4,8 @@
    other blocks' passes). Layout 007 takes an item's unit, else its material's products', else the
    material's, and adds the entry items that brought a fixed asset with CIAP instalments in the
    period (not written off in it) and the CT-e exits whose service starts in MT; layouts 006 and
-   005 take the document item's own unit only. */
+   005 take the document item's own unit, and the unit their 0200 gives the item (its product's,
+   else its material's), so that every unit of the items is listed. */
 WITH itens AS (
   SELECT v.codigo_material, v.unidade_medida
     FROM telva_fis.v_nota_entrada_icms v
@@ -25,6 +26,14 @@ WITH itens AS (
 unidades AS (
   SELECT trim(i.unidade_medida) unid
     FROM itens i
+   WHERE CAST(:leiaute AS varchar) <> '007'
+  UNION
+  SELECT COALESCE(p.unidade_medida, m.unidade_medida)
+    FROM itens i
+    JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
+    LEFT JOIN telva_ven.produto p
+      ON p.codigo_produto = (SELECT min(pp.codigo_produto) FROM telva_ven.produto pp
+                              WHERE pp.codigo_material = m.codigo_material AND pp.principal = 1)
    WHERE CAST(:leiaute AS varchar) <> '007'
   UNION
   SELECT COALESCE(NULLIF(trim(i.unidade_medida), ''), p.unidade_medida, m.unidade_medida)

@@ -85,9 +85,9 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
 
     EXPECT_EQ(campos("0150", 2), (Strings{"70", "71", "74"}));
     EXPECT_EQ(campos("0150", 4), (Strings{"01058", leiaute == "005" ? "01058" : "05860", "01058"}));
-    // 007 reads an item's unit, else its product's; 006 and 005 the document's own only, even where
-    // their 0200 names the product's.
-    EXPECT_EQ(campos("0190", 2), e007() ? (Strings{"KG", "PCT", "UN"}) : (Strings{"KG", "UN"}));
+    // 007 reads an item's unit, else its product's; 006 and 005 the document's and the one their
+    // 0200 gives the item (the product's).
+    EXPECT_EQ(campos("0190", 2), e007() ? (Strings{"KG", "PCT", "UN"}) : (Strings{"CX", "KG", "PCT", "UN"}));
     EXPECT_EQ(campos("0200", 2), (Strings{"601", "602", "M502"}));
     // Unit: 007 the document's, 006 and 005 the product's.
     EXPECT_EQ(campos("0200", 6), e007() ? (Strings{"UN", "PCT", "KG"}) : (Strings{"CX", "PCT", "KG"}));
