@@ -12,14 +12,24 @@ QPointer<TF_ExportacaoEFD204B> F_ExportacaoEFD204B;
 
 void registraEscritoresLayout005_007()
 {
+    // Layout 007 takes the block 1010 flag; 006 and 005 neither that nor the account.
     settlement::registraEscritor("EFD007", [](const settlement::ArgumentosEscritor& a) {
-        return geraEfd(a, F_ExportacaoEFD211);
+        return geraEfd(a, F_ExportacaoEFD211, [](QWidget* dono, const settlement::ArgumentosEscritor& b) {
+            return new TF_ExportacaoEFD211(dono, b.CodigoEmpresa, b.IdApuracao, b.geraBloco1010, b.dataInicial,
+                                           b.dataFinal, b.caminhoArquivo);
+        });
     });
     settlement::registraEscritor("EFD006", [](const settlement::ArgumentosEscritor& a) {
-        return geraEfd(a, F_ExportacaoEFD209B);
+        return geraEfd(a, F_ExportacaoEFD209B, [](QWidget* dono, const settlement::ArgumentosEscritor& b) {
+            return new TF_ExportacaoEFD209B(dono, b.CodigoEmpresa, b.IdApuracao, b.dataInicial, b.dataFinal,
+                                            b.caminhoArquivo);
+        });
     });
     settlement::registraEscritor("EFD005", [](const settlement::ArgumentosEscritor& a) {
-        return geraEfd(a, F_ExportacaoEFD204B);
+        return geraEfd(a, F_ExportacaoEFD204B, [](QWidget* dono, const settlement::ArgumentosEscritor& b) {
+            return new TF_ExportacaoEFD204B(dono, b.CodigoEmpresa, b.IdApuracao, b.dataInicial, b.dataFinal,
+                                            b.caminhoArquivo);
+        });
     });
 }
 

@@ -3,15 +3,19 @@
 // The EFD ICMS/IPI writers of layouts 005 to 007: TF_ExportacaoEFD204B ("005"),
 // TF_ExportacaoEFD209B ("006") and TF_ExportacaoEFD211 ("007"). The settlement window creates
 // the one of the period's layout, shows it modally and releases it; the user chooses the
-// options (the panel of the later layouts' window) and presses "&Gerar Arquivo", which runs
-// the writer through the print window's guard. Each differs from the others by its caption
-// and its register tree (layout_005_007_tree.hpp).
+// options (the panel of the later layouts' window, without its account and with the editing
+// box named CheckBox1) and presses "&Gerar Arquivo", which runs the writer through the print
+// window's guard. Each differs from the others by its caption, its Create arguments and its
+// register tree (layout_005_007_tree.hpp); layout 006 reminds the user of register 1010 after
+// every completed file.
 
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
 
 #include <QPointer>
 
 #include <string>
+
+class QCheckBox;
 
 namespace efd {
 
@@ -20,6 +24,9 @@ class TF_ExportacaoEFD005_007 : public TF_ExportacaoEFDOpcoes {
 
 public:
     void B_ImprimeClick(QObject* Sender) override;
+    // Block H as the box stands: on, the base date is the period's end and the editing box
+    // may be ticked; off, both are locked and the date empty. Nothing is recoloured.
+    void FormShow() override;
 
     // These layouts have no D197 register.
     void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
@@ -32,11 +39,14 @@ public:
 
     const std::string& leiaute() const { return m_leiaute; }
 
+    // "Editar Itens do Inventário - RegistroH010": the panel's chkRegistroH010 under the name
+    // these layouts give it.
+    QCheckBox* CheckBox1;
+
 protected:
     TF_ExportacaoEFD005_007(QWidget* AOwner, const QString& formName, const QString& caption, std::string leiaute,
                             int CodigoEmpresa, int IdApuracao, int geraBloco1010, const db::DateTime& dataInicial,
-                            const db::DateTime& dataFinal, const QString& caminhoArquivo,
-                            const db::Variant& contaContabil);
+                            const db::DateTime& dataFinal, const QString& caminhoArquivo);
 
 private:
     std::string m_leiaute;
@@ -46,25 +56,26 @@ private:
 class TF_ExportacaoEFD211 : public TF_ExportacaoEFD005_007 {
 public:
     TF_ExportacaoEFD211(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
-                        const db::DateTime& dataInicial, const db::DateTime& dataFinal, const QString& caminhoArquivo,
-                        const db::Variant& contaContabil);
+                        const db::DateTime& dataInicial, const db::DateTime& dataFinal, const QString& caminhoArquivo);
 };
 
 // Layout "006".
 class TF_ExportacaoEFD209B : public TF_ExportacaoEFD005_007 {
 public:
-    TF_ExportacaoEFD209B(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
-                         const db::DateTime& dataInicial, const db::DateTime& dataFinal, const QString& caminhoArquivo,
-                         const db::Variant& contaContabil);
+    TF_ExportacaoEFD209B(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, const db::DateTime& dataInicial,
+                         const db::DateTime& dataFinal, const QString& caminhoArquivo);
 };
 
 // Layout "005".
 class TF_ExportacaoEFD204B : public TF_ExportacaoEFD005_007 {
 public:
-    TF_ExportacaoEFD204B(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
-                         const db::DateTime& dataInicial, const db::DateTime& dataFinal, const QString& caminhoArquivo,
-                         const db::Variant& contaContabil);
+    TF_ExportacaoEFD204B(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, const db::DateTime& dataInicial,
+                         const db::DateTime& dataFinal, const QString& caminhoArquivo);
 };
+
+// The reminder layout 006 shows after every completed file, before "Processamento Concluído!":
+// its register 1010 is filled in the validator.
+extern const char LembreteRegistro1010[];
 
 // The writer windows of the generation running now; null between generations.
 extern QPointer<TF_ExportacaoEFD211> F_ExportacaoEFD211;

@@ -22,7 +22,7 @@ inline constexpr auto Exercicio = std::to_array<engine::Node>({
 
 inline constexpr auto Registro0000 = std::to_array<engine::Node>({
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = engine::Keep::FirstRow,
-     .keepColumns = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo ind_ativ"},
+     .keepColumns = "ind_ativ"},
 });
 
 inline constexpr auto Bloco0AteParticipantes = std::to_array<engine::Node>({

@@ -1,5 +1,6 @@
 #include "efd/layout_005_007/layout_005_007_run.hpp"
 
+#include "efd/layout_005_009/layout_009_run.hpp"
 #include "efd/layout_010_013/layout_010_013_tree.hpp"
 
 #include <string>
@@ -18,6 +19,19 @@ engine::SqlSource consultas(std::string_view leiaute)
             return texto;
         return de010.find(nome);
     });
+}
+
+engine::RunValues valores(const TF_ExportacaoEFDOpcoes& janela, std::string_view leiaute)
+{
+    engine::RunValues values = layout009::valores(janela);
+    for (const char* semValor : {"situacao", "codigo_conta_contabil"})
+        values.set(semValor, db::Variant::null());
+    if (leiaute != "007")
+        for (const char* semValor : {"custo", "sequencial_tabela_preco"})
+            values.set(semValor, db::Variant::null());
+    for (const char* opcao : {"gera_bloco_1400", "gera_bloco_k", "tipo_doc_bloco_k", "bloco_k_completo"})
+        values.set(opcao, db::Variant(0));
+    return values;
 }
 
 }

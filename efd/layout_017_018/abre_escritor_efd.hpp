@@ -14,18 +14,28 @@
 
 namespace efd {
 
-template <class Janela>
-bool geraEfd(const settlement::ArgumentosEscritor& a, QPointer<Janela>& global)
+// `cria` makes the window from its owner and the generation's arguments, for a window whose
+// Create takes fewer of them.
+template <class Janela, class Cria>
+bool geraEfd(const settlement::ArgumentosEscritor& a, QPointer<Janela>& global, Cria cria)
 {
     QWidget* dono = a.dono ? a.dono : &ui::Application::owner();
-    std::unique_ptr<Janela> janela(new Janela(dono, a.CodigoEmpresa, a.IdApuracao, a.geraBloco1010, a.dataInicial,
-                                              a.dataFinal, a.caminhoArquivo, a.contaContabil));
+    std::unique_ptr<Janela> janela(cria(dono, a));
     janela->DataVigenciaBlocoK = [vigencia = a.vigenciaBlocoK] { return vigencia; };
     global = janela.get();
     janela->showModal();
     const bool gerado = janela->arquivoGerado;
     janela.reset();
     return gerado;
+}
+
+template <class Janela>
+bool geraEfd(const settlement::ArgumentosEscritor& a, QPointer<Janela>& global)
+{
+    return geraEfd(a, global, [](QWidget* dono, const settlement::ArgumentosEscritor& b) {
+        return new Janela(dono, b.CodigoEmpresa, b.IdApuracao, b.geraBloco1010, b.dataInicial, b.dataFinal,
+                          b.caminhoArquivo, b.contaContabil);
+    });
 }
 
 }

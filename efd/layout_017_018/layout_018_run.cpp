@@ -100,9 +100,12 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engin
     engine::RunWindowGuard guard(janela, {janela.findChild<QWidget*>("Panel1"), janela.GroupBox1});
     const bool inventarioEditado = janela.chkRegistroH010->isChecked();
     engine::ProgressLabel progresso(rotuloProgresso(janela));
-    ganchos.inconsistencyReport = [&janela, texto = std::move(sqlInscricao),
-                                   pergunta = std::move(pergunta)](engine::RunContext& run) {
+    // A layout's own step after the report (a reminder) comes before the end message.
+    ganchos.inconsistencyReport = [&janela, texto = std::move(sqlInscricao), pergunta = std::move(pergunta),
+                                   depois = std::move(ganchos.inconsistencyReport)](engine::RunContext& run) {
         mostraInconsistenciasEfd(janela, run, texto, pergunta);
+        if (depois)
+            depois(run);
     };
     engine::Run run(layout, std::move(ganchos), *database, values(), std::move(sql), &progresso);
     try {

@@ -35,6 +35,7 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engin
 // The same run of a writer window of another layout on this window design: its own tree,
 // hooks, queries and values (taken once the price table of the edit is resolved);
 // `sqlInscricao` the text of its inconsistency report, `pergunta` the question that offers it.
+// A hooks.inconsistencyReport of the layout runs right after the report, before the end message.
 void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engine::Hooks hooks,
              engine::SqlSource sql, const std::function<engine::RunValues()>& values, std::string sqlInscricao,
              std::string pergunta = PerguntaInconsistencias);

@@ -83,16 +83,13 @@ efd::TF_ExportacaoEFD005_007& RunLeiaute005_007::abre()
     const auto inicioDoMes = db::DateTime::fromDate(m.ano, m.mes, 1);
     const auto fimDoMes = db::DateTime::fromDate(m.ano, m.mes, 31);
     const QString caminho = "  " + arquivo + " ";
-    const db::Variant conta = db::Variant::null();
     if (leiaute == "005")
-        janela = std::make_unique<efd::TF_ExportacaoEFD204B>(nullptr, Empresa, Apuracao, 1, inicioDoMes, fimDoMes,
-                                                              caminho, conta);
+        janela = std::make_unique<efd::TF_ExportacaoEFD204B>(nullptr, Empresa, Apuracao, inicioDoMes, fimDoMes, caminho);
     else if (leiaute == "006")
-        janela = std::make_unique<efd::TF_ExportacaoEFD209B>(nullptr, Empresa, Apuracao, 1, inicioDoMes, fimDoMes,
-                                                              caminho, conta);
+        janela = std::make_unique<efd::TF_ExportacaoEFD209B>(nullptr, Empresa, Apuracao, inicioDoMes, fimDoMes, caminho);
     else
         janela = std::make_unique<efd::TF_ExportacaoEFD211>(nullptr, Empresa, Apuracao, 1, inicioDoMes, fimDoMes,
-                                                             caminho, conta);
+                                                             caminho);
     janela->show();
     janela->activateWindow();
     QApplication::setActiveWindow(janela.get());

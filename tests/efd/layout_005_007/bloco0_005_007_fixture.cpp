@@ -1,0 +1,58 @@
+#include "tests/efd/layout_005_007/bloco0_005_007_fixture.hpp"
+
+namespace efdtest {
+
+Bloco0005_007::Bloco0005_007(std::string codigo) : RunLeiaute005_007(std::move(codigo))
+{
+    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('SP', 'SAO PAULO', 35), ('PR', 'PARANA', 41)"
+         " ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES"
+         " (9002, 'SAO PAULO', 'SP', 3550308), (9003, 'CURITIBA', 'PR', 4106902)");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
+         " id_cidade, endereco, numero, bairro) VALUES"
+         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-50', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
+         " 'CENTRO'),"
+         " (71, 71, 'CLIENTE PARANAENSE LTDA', 'J', '33444555000104', '1234567850', 'PR', 9003, 'RUA B', '2', 'CENTRO')");
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE'), ('CX', 'CAIXA'),"
+         " ('PCT', 'PACOTE')");
+    exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00'),"
+         " (2, '4.01')");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+         " id_classificacao_fiscal, situacao, data_criacao) VALUES"
+         " (601, 'BISCOITO', 'P', '601', 'CX', 1, 'A', '2010-01-01'),"
+         " (501, 'FARINHA', 'M', NULL, 'KG', NULL, 'A', '2010-01-01'),"
+         " (502, 'SAL', 'M', NULL, 'KG', 2, 'A', '2010-01-01')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal,"
+         " data_criacao) VALUES ('601', 'BISCOITO CX 24', 601, 'CX', 1, '2010-01-01')");
+    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('6101', 'VENDA DE PRODUCAO'),"
+         " ('2101', 'COMPRA PARA INDUSTRIALIZACAO') ON CONFLICT DO NOTHING");
+}
+
+void Bloco0005_007::documento(const Documento005_007& d)
+{
+    const std::string id = std::to_string(d.id);
+    const std::string data = "'" + dia(d.dia) + "'";
+    const std::string chave = "501201112223330001815500100000000" + std::string(10 - id.size(), '0') + id + "1";
+    exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
+         " documento, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe, valor_total, observacoes,"
+         " forma_pagamento, modalidade_frete, registro_efd, chave_acesso) VALUES (" + id + ", 1, " + std::to_string(d.tipo)
+         + ", " + (d.tipo == 1 ? "0" : "1") + ", '" + d.modelo + "', '1', " + id + ", " + data + ", " + data + ", "
+         + std::to_string(d.entidade) + ", 'P', 'A', 100, " + d.observacoes + ", 0, 9, '" + d.registro + "', '"
+         + chave + "')");
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+         " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st,"
+         " cst_icms)"
+         " VALUES (" + id + "01, " + id + ", 1, " + d.material + ", '" + d.produto + "', 'ITEM', " + d.ncm + ", '"
+         + d.unidade + "', 1, 100, 100, '" + (d.tipo == 1 ? "6101" : "2101") + "', 12, " + std::to_string(d.aliquotaSt)
+         + ", '000')");
+}
+
+Strings Bloco0005_007::campos(const std::string& code, std::size_t field) const
+{
+    Strings out;
+    for (const auto& line : withCode(linhas(), code))
+        out.push_back(line.field(field));
+    return out;
+}
+
+}
