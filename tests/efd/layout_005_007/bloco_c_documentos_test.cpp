@@ -1,6 +1,6 @@
 // Block C of layouts 005 to 007, the goods documents: the fields of C100 by layout, the children
 // of a document and where layout 005 puts C113 to C115, the models and situations these layouts
-// do not exclude, and the registers they write as layout 010 does.
+// do not exclude, the lengths of C115, and the registers they write as layout 010 does.
 
 #include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
 
@@ -137,6 +137,25 @@ TEST_P(DocumentosC, NeitherNfceNorCancelledExitsAreLeftOut)
         EXPECT_EQ(volumes[0].fields, (Strings{"C160", "70", "ABC1234", "", "", "", "MS"}));
         EXPECT_EQ(volumes[1].fields, volumes[0].fields);
     }
+}
+
+TEST_P(DocumentosC, ThePlaceOfDeliveryIsCutToTheGuidesLengthsIn007Only)
+{
+    // A registration of the company and one of the customer longer than the guide's 14 digits.
+    exec("UPDATE telva_fis.empresa SET inscricao_estadual = '28.345.678-9012345'");
+    exec("UPDATE telva_ven.entidade SET rg_inscricao = '110.042.490.114.777' WHERE id_entidade = 70");
+    exec("INSERT INTO telva_fin.local_entrega VALUES (1, '79002000')");
+    exec("INSERT INTO telva_ven.pedido (sequencial_pedido, id_local_entrega) VALUES (1, 1)");
+    nota(8001, 1, "modelo = '01', sequencial_pedido = 1, observacoes = 'ENTREGA'");
+    item(8001, 1);
+
+    gera();
+
+    // No guide check: 005 and 006 write the registrations past the guide's length.
+    EXPECT_EQ(linha("C115").fields,
+              (Strings{"C115", "0", "11222333000181", leiaute == "007" ? "28345678901234" : "283456789012345", "",
+                       "5002704", "22333444000150", leiaute == "007" ? "11004249011477" : "110042490114777", "",
+                       "5002704"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DocumentosC, testing::Values("005", "006", "007"), codigo);
