@@ -1,20 +1,91 @@
 #pragma once
 
-// Block C of layouts 005 to 007: the goods, coupon and utility documents, as layout 010 writes them.
-// The layout's tree places these nodes in file order; the hooks join the layout's hooks.
+// Block C of layouts 005 to 007: the goods documents with their children, the fiscal-printer
+// coupons and the utility bills. These layouts know no DIFAL of a document (C101), no CF-e (C116),
+// no item classes of C190 (C191), no adjustments from documents (C197) and no electronic coupons
+// (C800 to C890). The layout's tree places these nodes in file order; the hooks join the
+// layout's hooks.
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
-#include "efd/layout_010_013/layout_010_013_bloco_c.hpp"
 
 #include <array>
 
 namespace efd::layout005_007 {
 
-// The check of the ECF sales before the file, the block's row of the block table and its registers.
-inline constexpr auto ValidacoesC = layout010_013::ValidacoesC;
-inline constexpr auto AberturaBlocoC = layout010_013::AberturaBlocoC;
-inline constexpr auto BlocoC = layout010_013::BlocoC;
+// The check of the ECF sales before the file: the coupon notes whose series no equipment
+// carries (key 12). There is no check of DIFAL entries in these layouts.
+inline constexpr auto ValidacoesC = std::to_array<engine::Node>({
+    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = engine::Output::None, .intoKey = 12,
+     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
+});
+
+// The block's row of the block table. In 007 any of the three document families gives it
+// movement; in 005 and 006 only the goods documents do, and without them nothing of the block
+// is written: the coupons and bills are not even asked for while the movement is probed (their
+// gate, CuponsEContas005_007).
+inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001",
+                                                 .movementRows = "C100 C400 C500",
+                                                 .body = engine::Body::WithMovement};
+
+// The goods documents and their document-level children, each bound to the document. In 006 and
+// 007 the C113 to C115 groups follow every C110 line of the document; in 005 they follow the
+// document's C110 lines once, with or without them. The bills, items and analytic lines are
+// those of layout 010 (their queries bound as that layout's, ComoLeiaute010_005_007).
+inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
+    {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
+    {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .since = "006"},
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .since = "006"},
+    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .since = "006"},
+    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .until = "005"},
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .until = "005"},
+    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .until = "005"},
+    {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
+     .fromParent = "id_nota_fiscal"},
+    {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .rows = engine::Rows::First},
+    {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .rows = engine::Rows::First, .beforeOpen = "ComoLeiaute010_005_007"},
+    {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
+     .fromParent = "id_nota_fiscal,chave_titulo=chave", .beforeOpen = "ComoLeiaute010_005_007"},
+    {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .rows = engine::Rows::First},
+});
+
+// The items, analytic lines and book observations of each goods document.
+inline constexpr auto ItensC100 = std::to_array<engine::Node>({
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .beforeOpen = "ComoLeiaute010_005_007"},
+    {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
+     .rows = engine::Rows::First},
+    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
+});
+
+// The fiscal-printer coupons: per equipment its Z readings, and under each reading its totals,
+// its coupons with their items and its analytic lines; then the utility bills.
+inline constexpr auto CuponsEContas = std::to_array<engine::Node>({
+    {.code = "C400", .query = "Q_RegistroC400", .columns = 5, .gate = "CuponsEContas005_007"},
+    {.code = "C405", .query = "Q_RegistroC405", .columns = 7, .parent = "C400", .fromParent = "sequencial_pdv"},
+    {.code = "C410", .query = "Q_RegistroC410", .columns = 3, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C420", .query = "Q_RegistroC420", .columns = 5, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C460", .query = "Q_RegistroC460", .columns = 10, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C470", .query = "Q_RegistroC470", .columns = 11, .parent = "C460", .fromParent = "id_nota_fiscal"},
+    {.code = "C490", .query = "Q_RegistroC490", .columns = 8, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C500", .query = "Q_RegistroC500", .columns = 27, .gate = "CuponsEContas005_007"},
+    {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .fromParent = "id_nota_fiscal"},
+    {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal"},
+});
+
+// The registers of the block, after its opening line.
+inline constexpr auto BlocoC = engine::joinNodes(DocumentosC100, ItensC100, CuponsEContas);
 
 void addHooksBlocoC(engine::Hooks& hooks);
 

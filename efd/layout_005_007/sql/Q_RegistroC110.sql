@@ -1,0 +1,20 @@
+/* The observation of a document that is not cancelled, one line per distinct text, under the
+   code that 0450 gives the document: the last six digits of its key. The trimmed text is cut as
+   stored, its line breaks kept. */
+SELECT /*PRG# 8819*/ DISTINCT 'C110' reg,
+       to_char(mod(o.id_nota_fiscal, 1000000), 'FM000000') cod_inf,
+       substr(o.observacoes, 1, 247) txt_compl,
+       o.id_nota_fiscal
+  FROM (SELECT v.id_nota_fiscal, trim(CAST(v.observacoes AS varchar)) observacoes
+          FROM telva_fis.v_nota_entrada_icms v
+         WHERE v.id_nota_fiscal = :id_nota_fiscal
+           AND v.cod_sit NOT IN ('02', '03', '04', '05')
+           AND v.observacoes IS NOT NULL
+        UNION
+        SELECT v.id_nota_fiscal, trim(CAST(v.observacoes AS varchar))
+          FROM telva_fis.v_nota_saida_icms v
+         WHERE v.id_nota_fiscal = :id_nota_fiscal
+           AND v.cod_sit NOT IN ('02', '03', '04', '05')
+           AND v.observacoes IS NOT NULL) o
+ WHERE o.observacoes <> ''
+ ORDER BY 3

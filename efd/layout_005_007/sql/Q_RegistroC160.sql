@@ -1,0 +1,18 @@
+/* The volumes carried by an exit of model 01 or 04. 007 leaves out a cancelled one (02) and counts
+   no volumes as 0; 005 and 006 list it too and leave an unknown count blank. */
+SELECT /*PRG# 8819*/ 'C160' reg,
+       CASE WHEN s.ramo_atividade = 'TRAN' AND NULLIF(s.cnpj_empresa, '') IS NOT NULL THEN ' '
+            ELSE CAST(s.id_entidade AS varchar) END cod_part,
+       COALESCE(NULLIF(s.placa, ''), ' ') veic_id,
+       CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006') THEN COALESCE(CAST(n.quantidade_volumes AS varchar), ' ')
+            ELSE CAST(COALESCE(n.quantidade_volumes, 0) AS varchar) END qtd_vol,
+       COALESCE(replace(to_char(trunc(n.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_brt,
+       COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_liq,
+       COALESCE(NULLIF(s.uf_placa, ''), ' ') uf_id
+  FROM telva_fis.v_nota_saida_icms s
+  JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal
+ WHERE s.id_nota_fiscal = :id_nota_fiscal
+   AND trim(s.modelo) IN ('01', '04')
+   AND (s.cod_sit <> '02' OR CAST(:leiaute AS varchar) IN ('005', '006'))
+ GROUP BY s.ramo_atividade, s.cnpj_empresa, s.id_entidade, s.placa, s.uf_placa, n.quantidade_volumes, n.peso_bruto,
+          n.peso_liquido

@@ -1,0 +1,63 @@
+/* The utility bills of the period with a value, one row per bill: entries by the later of entry
+   and issue date, exits by issue date unless the company's profile is B. A cancelled bill (02,
+   03) keeps its identification and issue date. These layouts write neither the connection type
+   nor the voltage group. */
+SELECT /*PRG# 8819*/ 'C500' reg,
+       CAST(d.tipo_documento AS varchar) ind_oper,
+       CAST(d.emitente AS varchar) ind_emit,
+       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(CAST(d.cod_part AS varchar), ' ') END cod_part,
+       d.modelo cod_mod,
+       d.cod_sit,
+       COALESCE(NULLIF(substr(d.serie, 1, 3), ''), ' ') ser,
+       ' ' sub,
+       ' ' cod_cons,
+       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
+       CASE WHEN d.cancelada THEN ' '
+            ELSE COALESCE(to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY'), ' ') END dt_e_s,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_forn,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_serv_nt,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_terc,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_da,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_bc_icms_st,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_icms_st,
+       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(CAST(d.cod_obs AS varchar), ''), ' ') END cod_inf,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       ' ' tp_ligacao,
+       ' ' cod_grupo_tensao,
+       d.id_nota_fiscal
+  FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
+               v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs, v.cod_sit IN ('02', '03') cancelada,
+               sum(COALESCE(v.valor_desconto, 0)) vl_desc, sum(COALESCE(v.despesas_acessorias, 0)) vl_da,
+               sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms, sum(COALESCE(v.valor_icms, 0)) vl_icms,
+               sum(COALESCE(v.valor_pis, 0)) vl_pis, sum(COALESCE(v.valor_cofins, 0)) vl_cofins
+          FROM telva_fis.v_nota_entrada_icms v
+         WHERE v.codigo_empresa = :codigo_empresa
+           AND v.registro_efd = 'C500'
+           AND v.valor_total > 0
+           AND greatest(v.data_saida_entrada, v.data_emissao) >= CAST(:data_inicial AS timestamp)
+           AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.data_saida_entrada IS NOT NULL
+         GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
+                  v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs
+        UNION ALL
+        SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
+               v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs, v.cod_sit IN ('02', '03'),
+               sum(COALESCE(v.valor_desconto, 0)), sum(COALESCE(v.despesas_acessorias, 0)),
+               sum(COALESCE(v.base_calculo_icms, 0)), sum(COALESCE(v.valor_icms, 0)),
+               sum(COALESCE(v.valor_pis, 0)), sum(COALESCE(v.valor_cofins, 0))
+          FROM telva_fis.v_nota_saida_icms v
+         WHERE v.codigo_empresa = :codigo_empresa
+           AND v.registro_efd = 'C500'
+           AND v.valor_total > 0
+           AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+           AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.ind_perfil <> 'B'
+         GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
+                  v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs) d
+ ORDER BY d.tipo_documento, d.documento, d.id_nota_fiscal

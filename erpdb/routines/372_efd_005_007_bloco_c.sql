@@ -1,0 +1,23 @@
+-- The payment and freight indicators that layout 005 writes in C100 as the document stores them,
+-- in the guide's own codes (the later layouts derive them from the payment form and the freight
+-- modality).
+ALTER TABLE telva_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS ind_pgto varchar(1);
+ALTER TABLE telva_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS identificador_frete varchar(1);
+
+-- The fiscal-printer sales of one Z reading, for C410, C460 and C490 of layouts 005 and 006: the
+-- exit documents of the reading's day that carry the series of its printer. These layouts do not
+-- read the exit record, so a printer named there counts for nothing, and every reading of a day
+-- takes all the sales of that day.
+CREATE OR REPLACE FUNCTION telva_fis.efd005_vendas_reducao_z(p_id_reducao_z numeric) RETURNS SETOF numeric
+LANGUAGE sql STABLE AS $$
+  SELECT n.id_nota_fiscal
+    FROM telva_fis.reducao_z z
+    JOIN telva_fin.pdv p ON p.sequencial_pdv = z.sequencial_pdv
+    JOIN telva_nfe.nota_fiscal n ON n.tipo_documento = 1
+                                AND n.serie = p.serie_nota
+                                AND n.data_emissao >= date_trunc('day', z.data)
+                                AND n.data_emissao < date_trunc('day', z.data) + INTERVAL '1 day'
+   WHERE z.id_reducao_z = p_id_reducao_z
+     AND n.situacao <> 'D'
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd005_vendas_reducao_z(numeric) TO telva_user;

@@ -1,0 +1,145 @@
+// Block C of layouts 005 to 007, the coupons and the utility bills: in 005 and 006 they belong
+// to the goods documents (no movement, and nothing written, without a C100 line), in 007 they
+// stand alone; the printers and readings of 005 and 006 by the coupons' series and day only.
+
+#include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
+
+namespace efdtest {
+namespace {
+
+std::string codigo(const testing::TestParamInfo<std::string>& info)
+{
+    return "L" + info.param;
+}
+
+class CuponsEContasC : public BlocoC005_007, public testing::WithParamInterface<std::string> {
+protected:
+    CuponsEContasC() : BlocoC005_007(GetParam()) {}
+
+    bool soNotas() const { return leiaute != "007"; }
+
+    void conta(int id)
+    {
+        nota(id, 0, "registro_efd = 'C500', modelo = '06', codigo_tipo_ligacao = 2, codigo_grupo_tensao = 3,"
+                    " cod_obs = 'OB1'");
+        item(id, 1, "cfop = '1253', valor_pis = 0.65, valor_cofins = 3");
+    }
+
+    long contagem(const std::string& code) const
+    {
+        for (const auto& line : withCode(linhas(), "9900"))
+            if (line.field(2) == code)
+                return std::stol(line.field(3));
+        return 0;
+    }
+};
+
+TEST_P(CuponsEContasC, CouponsAndBillsOfAPeriodWithoutGoodsDocuments)
+{
+    impressoras();
+    reducao(11, 1, 10, 50);
+    cupom(101, "E1", 40, 10);
+    conta(501);
+
+    gera();
+
+    esperaGuia();
+    const Strings familias{"C400", "C405", "C410", "C420", "C420", "C420", "C460", "C470", "C490",
+                           "C500", "C510", "C590"};
+    EXPECT_EQ(linha("C001").field(2), soNotas() ? "1" : "0");
+    EXPECT_EQ(codigosEntre("C001", "C990"), soNotas() ? Strings{} : familias);
+    EXPECT_EQ(linha("C990").field(2), soNotas() ? "2" : "14");
+    EXPECT_EQ(contagem("C400"), soNotas() ? 0 : 1);
+    EXPECT_EQ(contagem("C500"), soNotas() ? 0 : 1);
+
+    // With a goods document they follow its lines in every layout; none writes the bill's
+    // connection type or voltage group.
+    nota(1001, 1);
+    item(1001, 1);
+    gera();
+
+    esperaGuia();
+    Strings esperados{"C100", "C170", "C190"};
+    esperados.insert(esperados.end(), familias.begin(), familias.end());
+    EXPECT_EQ(linha("C001").field(2), "0");
+    EXPECT_EQ(codigosEntre("C001", "C990"), esperados);
+    const EfdLine c500 = linha("C500");
+    EXPECT_EQ(c500.field(23), "OB1");
+    EXPECT_EQ(c500.field(26), "");
+    EXPECT_EQ(c500.field(27), "");
+}
+
+TEST_P(CuponsEContasC, ThePrintersAndTheirReadingsByLayout)
+{
+    nota(1001, 1);
+    item(1001, 1);
+    impressoras();
+    // Printer 1 has two readings on day 10, a coupon below the first COO and one above it.
+    reducao(11, 1, 10, 50);
+    reducao(12, 1, 10, 90);
+    cupom(101, "E1", 40, 10);
+    cupom(102, "E1", 80, 10);
+    // A coupon of a series that no printer carries, whose exit record names printer 2 (which has
+    // a reading that day).
+    reducao(21, 2, 10, 10);
+    cupom(201, "X9", 5, 10);
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES (201, 1, 2)");
+
+    gera();
+
+    esperaGuia();
+    const Strings totais{"C410", "C420", "C420", "C420"};
+    const auto leitura = [&](const Strings& cupons) {
+        Strings out{"C405"};
+        out.insert(out.end(), totais.begin(), totais.end());
+        out.insert(out.end(), cupons.begin(), cupons.end());
+        out.push_back("C490");
+        return out;
+    };
+    Strings esperados{"C400"};
+    // 005 and 006: every reading of the day takes all the day's coupons of the printer's series,
+    // and the printer named by an exit record only is not there.
+    const Strings umCupom{"C460", "C470"};
+    const Strings doisCupons{"C460", "C470", "C460", "C470"};
+    for (const Strings& cupons : soNotas() ? std::vector<Strings>{doisCupons, doisCupons}
+                                           : std::vector<Strings>{umCupom, umCupom}) {
+        const Strings l = leitura(cupons);
+        esperados.insert(esperados.end(), l.begin(), l.end());
+    }
+    if (!soNotas()) {
+        esperados.push_back("C400");
+        const Strings l = leitura(umCupom);
+        esperados.insert(esperados.end(), l.begin(), l.end());
+    }
+    EXPECT_EQ(codigosEntre("C190", "C990"), esperados);
+
+    EXPECT_EQ(withCode(linhas(), "C400")[0].fields,
+              (Strings{"C400", "2D", "MP-2100", soNotas() ? "BE012345678901234567" : "BE0123456789012345678", "001"}));
+    EXPECT_EQ(withCode(linhas(), "C410")[0].fields,
+              (soNotas() ? Strings{"C410", "1,31", "6,07"} : Strings{"C410", "0,65", "3,03"}));
+    // The taxed totalizer T1200 under two descriptions: 005 and 006 number it by the count.
+    const auto parciais = withCode(linhas(), "C420");
+    EXPECT_EQ(parciais[0].fields, (Strings{"C420", "F1", "50,00", "", ""}));
+    EXPECT_EQ(parciais[1].fields,
+              (soNotas() ? Strings{"C420", "T1200", "300,50", "2", "2 - ICMS 12%"}
+                         : Strings{"C420", "T1200", "300,50", "1", "1 - ICMS 12%"}));
+    EXPECT_EQ(parciais[2].fields,
+              (soNotas() ? Strings{"C420", "T1200", "0,25", "2", "2 - ICMS 12% SERVICOS"}
+                         : Strings{"C420", "T1200", "0,25", "1", "1 - ICMS 12% SERVICOS"}));
+    // The item's total in 005 and 006, its accounting value in 007.
+    EXPECT_EQ(withCode(linhas(), "C470")[0].fields,
+              (Strings{"C470", "601", "2,000", "000", "CX", soNotas() ? "100,00" : "90,56", "000", "5102", "12,00", "0,65",
+                       "3,03"}));
+    EXPECT_EQ(withCode(linhas(), "C490")[0].fields,
+              (soNotas() ? Strings{"C490", "000", "5102", "12,00", "181,12", "200,00", "24,00", ""}
+                         : Strings{"C490", "000", "5102", "12,00", "90,56", "100,00", "12,00", ""}));
+    // The series check lists the coupon of no printer's series in every layout.
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',') FROM telva.clausula_in"
+                     " WHERE chave = 12"),
+              "201");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CuponsEContasC, testing::Values("005", "006", "007"), codigo);
+
+}
+}
