@@ -18,6 +18,7 @@ struct DiferencaD {
     const char* indFrtRecebido;  // the received one: stored "2", modality 0
     const char* tpCte07;         // the model 07 document has a freight record
     Linhas chaves57;             // the D100 keys of the issued CT-e with two freight records
+    const char* chaveCancelada;  // that of a cancelled CT-e with one
 };
 
 class BlocoD005_007 : public BlocosDE005_007, public testing::WithParamInterface<DiferencaD> {
@@ -42,10 +43,12 @@ protected:
         frete(1, 901, 500);
         exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
              " (1234567, 901, ' PRIMEIRA ')");
-        // An issued CT-e carried by two freight records, and a received model 07 document.
+        // Issued CT-e: one carried by two freight records, one cancelled; and a received model 07 document.
         documento({.id = 902, .tipo = 1, .entidade = 70, .modelo = "57", .registro = "D100"});
         frete(11, 902, 501);
         frete(12, 902, 502);
+        documento({.id = 904, .tipo = 1, .entidade = 70, .modelo = "57", .registro = "D100", .situacaoNfe = "C"});
+        frete(13, 904, 503);
         documento({.id = 905, .tipo = 0, .entidade = 71, .modelo = "07", .registro = "D100"});
         exec("UPDATE telva_nfe.nota_fiscal SET identificador_frete = CASE id_nota_fiscal WHEN 901 THEN '9' ELSE '2' END"
              " WHERE id_nota_fiscal IN (901, 905)");
@@ -83,6 +86,8 @@ TEST_P(BlocoD005_007, TransportDocumentsWithTheChildrenOfTheirModels)
                            + (chave.empty() ? "" : "0") + "|" + valores + "1|100,00|100,00|12,00|0,00|||");
         esperado.push_back("|D190|000|6101|12,00|100,00|100,00|12,00|0,00||");
     }
+    // Cancelled: the identification and the key only.
+    esperado.push_back("|D100|1|0||57|02|1||904|" + std::string(l.chaveCancelada) + "|" + std::string(13, '|'));
     esperado.push_back("|D100|0|1|71|07|00|1||905||" + data + "|" + data + "||" + valores + l.indFrtRecebido
                        + "|100,00|100,00|12,00|0,00|||");
     esperado.push_back("|D190|000|2101|12,00|100,00|100,00|12,00|0,00||");
@@ -94,7 +99,7 @@ TEST_P(BlocoD005_007, TransportDocumentsWithTheChildrenOfTheirModels)
     EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 2 AND caracter = 'D101'"), "0");
     EXPECT_EQ(scalar("SELECT string_agg(caracter || '=' || numero, ' ' ORDER BY caracter) FROM telva.clausula_in"
                      " WHERE chave = 2 AND caracter IN ('D100', 'D110', 'D120', 'D195')"),
-              "D100=" + std::to_string(l.chaves57.size() + 3) + " D110=1 D120=1" + (comObservacoes ? " D195=1" : ""));
+              "D100=" + std::to_string(l.chaves57.size() + 4) + " D110=1 D120=1" + (comObservacoes ? " D195=1" : ""));
 }
 
 // A sender registration longer than the guide's 14 characters: 005 and 006 write it whole, which
@@ -122,11 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, BlocoD005_007,
     testing::Values(DiferencaD{"005", "9", "2", "0",
                                {"50120111222333000181570010000005011000000114",
-                                "50120111222333000181570010000005021000000120"}},
+                                "50120111222333000181570010000005021000000120"},
+                               "50120111222333000181570010000005031000000135"},
                     DiferencaD{"006", "1", "1", "0",
                                {"50120711222333000181570010000005011000000116",
-                                "50120711222333000181570010000005021000000121"}},
-                    DiferencaD{"007", "1", "1", "", {""}}),
+                                "50120711222333000181570010000005021000000121"},
+                               "50120711222333000181570010000005031000000137"},
+                    DiferencaD{"007", "1", "1", "", {""}, ""}),
     [](const testing::TestParamInfo<DiferencaD>& info) { return std::string("L") + info.param.leiaute; });
 
 }
