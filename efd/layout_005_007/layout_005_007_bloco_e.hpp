@@ -1,6 +1,8 @@
 #pragma once
 
-// Block E of layouts 005 to 007: the ICMS and IPI settlements, as layout 010 writes them.
+// Block E of layouts 005 to 007: the ICMS and IPI settlements. They have no rate differential
+// (E300 to E316), write the IPI settlement whatever the informant's activity and name their
+// adjustments by the history's kind instead of the entry's code.
 // The layout's tree places these nodes in file order; the hooks join the layout's hooks.
 
 #include "efd/engine/hooks.hpp"
@@ -12,12 +14,13 @@
 namespace efd::layout005_007 {
 
 inline constexpr auto AberturaBlocoE = layout010_013::AberturaBlocoE;
-// Layout 010's registers without the rate differential of E300 to E316, which came later.
+
 inline constexpr auto BlocoE = std::to_array<engine::Node>({
     {.code = "E100", .query = "Q_RegistroE100", .columns = 3},
     {.code = "E110", .query = "Q_RegistroE110", .columns = 15, .parent = "E100", .rows = engine::Rows::First},
     {.code = "E111", .query = "Q_RegistroE111", .columns = 4, .parent = "E110"},
     {.code = "E116", .query = "Q_RegistroE116", .columns = 10, .parent = "E110"},
+    // The ST registers count also when no state has them.
     {.code = "E200", .query = "Q_RegistroE200", .columns = 4},
     {.code = "E210", .query = "Q_RegistroE210", .columns = 15, .parent = "E200", .fromParent = "id_apuracao_icms_st",
      .count = engine::Count::Always},
@@ -25,9 +28,10 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
      .count = engine::Count::Always},
     {.code = "E250", .query = "Q_RegistroE250", .columns = 10, .parent = "E200", .fromParent = "id_apuracao_icms_st",
      .count = engine::Count::Always},
-    {.code = "E500", .query = "Q_RegistroE500", .columns = 4, .gate = "IPI"},
-    {.code = "E510", .query = "Q_RegistroE510", .columns = 6, .parent = "E500"},
-    {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = engine::Rows::First},
+    {.code = "E500", .query = "Q_RegistroE500", .columns = 4},
+    {.code = "E510", .query = "Q_RegistroE510", .columns = 6, .parent = "E500", .count = engine::Count::Always},
+    {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = engine::Rows::First,
+     .count = engine::Count::Always},
 });
 
 void addHooksBlocoE(engine::Hooks& hooks);

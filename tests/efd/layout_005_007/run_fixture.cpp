@@ -43,6 +43,10 @@ RunLeiaute005_007::RunLeiaute005_007(std::string codigo) : leiaute(std::move(cod
          " nome_contador, cpf_contador, crc_contador, id_entidade_escritorio) VALUES (10, 1, DATE '" + dia(1)
          + "', DATE '" + dia(1) + "' + INTERVAL '1 month' - INTERVAL '1 day', 'JOSE  CONTADOR', 12345678909,"
          " 'MS-001234/O', 50)");
+    // A closed settlement names the obligation of its own ICMS, which block E writes in every period.
+    exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (9001, '000', 'ICMS A RECOLHER')");
+    exec("UPDATE telva_fis.apuracao_icms SET id_tabela_obrigacao_icms = 9001, codigo_receita_efd = '1015',"
+         " data_vencimento_recolher = DATE '" + dia(1) + "' + INTERVAL '1 month 9 days' WHERE id_apuracao_icms = 10");
 }
 
 RunLeiaute005_007::~RunLeiaute005_007()

@@ -1,0 +1,91 @@
+/* Transport documents of the company routed to D100, in layouts 005 and 006: issued ones by issue
+   date, each with the access key built from each of its freight records, received ones by the
+   later of entry and issue date (none when a date is missing), then the company's voided CT-e
+   numbers of the older list. Layout 005 writes the freight indicator as the document stores it,
+   006 maps the freight modality. A void document (situations 02 to 05) keeps its identification
+   only. The key of the children follows the 23 written fields. */
+WITH l AS (
+  SELECT CAST(:leiaute AS varchar) leiaute
+),
+documentos AS (
+  SELECT 1 ordem, '1' ind_oper, '0' ind_emit, v.cod_part, v.modelo, v.cod_sit, v.serie, CAST(v.documento AS varchar) documento,
+         v.data_emissao, v.data_saida_entrada data_a_p, v.valor_total,
+         sum(COALESCE(v.valor_desconto, 0)) vl_desc,
+         CASE WHEN l.leiaute = '005' THEN CAST(n.identificador_frete AS varchar)
+              ELSE CASE v.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
+                        ELSE CAST(v.modalidade_frete AS varchar) END END ind_frt,
+         sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms, sum(COALESCE(v.valor_icms, 0)) vl_icms,
+         sum(COALESCE(v.valor_icms_isentas, 0)) vl_nt, v.cod_obs,
+         CASE WHEN v.situacao_nfe IN ('C', 'G') AND v.modelo <> '57' THEN ' '
+              WHEN f.id_frete_ctrc IS NOT NULL
+              THEN telva_nfe.chave_acesso_cte(telva.codigo_uf_ibge(v.uf_empresa), f.data_emissao, f.codigo_empresa, 57,
+                                              f.serie, f.numero_ctrc, f.id_frete_ctrc) END chave,
+         v.id_nota_fiscal
+    FROM telva_fis.v_nota_saida_icms v
+    CROSS JOIN l
+    JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal
+    LEFT JOIN telva_pec.frete_ctrc f ON f.sequencial_nota_saida_frete = v.sequencial_nota
+   WHERE v.codigo_empresa = :codigo_empresa
+     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND v.registro_efd = 'D100'
+   GROUP BY v.id_nota_fiscal, v.cod_part, v.modelo, v.cod_sit, v.situacao_nfe, v.serie, v.documento, v.data_emissao,
+            v.data_saida_entrada, v.valor_total, v.modalidade_frete, n.identificador_frete, l.leiaute, v.cod_obs,
+            v.uf_empresa, f.id_frete_ctrc, f.data_emissao, f.codigo_empresa, f.serie, f.numero_ctrc
+  UNION ALL
+  SELECT 2, '0', COALESCE(CAST(v.emitente AS varchar), '1'), v.cod_part, v.modelo, v.cod_sit, v.serie,
+         CAST(v.documento AS varchar), v.data_emissao, greatest(v.data_saida_entrada, v.data_emissao), v.valor_total,
+         sum(COALESCE(v.valor_desconto, 0)),
+         CASE WHEN l.leiaute = '005' THEN CAST(n.identificador_frete AS varchar)
+              ELSE CASE v.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
+                        ELSE CAST(v.modalidade_frete AS varchar) END END,
+         sum(COALESCE(v.base_calculo_icms, 0)), sum(COALESCE(v.valor_icms, 0)), 0, v.cod_obs,
+         CASE WHEN trim(v.modelo) = '57' THEN CASE WHEN v.situacao_nfe IN ('C', 'G') THEN ' ' ELSE v.chave_acesso END
+              ELSE ' ' END,
+         v.id_nota_fiscal
+    FROM telva_fis.v_nota_entrada_icms v
+    CROSS JOIN l
+    JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal
+   WHERE v.codigo_empresa = :codigo_empresa
+     AND v.data_saida_entrada IS NOT NULL AND v.data_emissao IS NOT NULL
+     AND greatest(v.data_saida_entrada, v.data_emissao) >= CAST(:data_inicial AS timestamp)
+     AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND v.registro_efd = 'D100'
+   GROUP BY v.id_nota_fiscal, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.situacao_nfe, v.serie, v.documento,
+            v.data_emissao, v.data_saida_entrada, v.valor_total, v.modalidade_frete, n.identificador_frete, l.leiaute,
+            v.cod_obs, v.chave_acesso
+  UNION ALL
+  SELECT 3, '1', '0', NULL, '57', '05', i.serie, i.numero, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+         NULL
+    FROM pkg_inutilizacao_cte.ppl_inutilizacao_cte(CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) i
+   WHERE i.codigo_empresa = :codigo_empresa
+),
+d AS (
+  SELECT x.*, x.cod_sit IN ('02', '03', '04', '05') void FROM documentos x
+)
+SELECT /*PRG# 8819*/ 'D100' reg,
+       d.ind_oper,
+       d.ind_emit,
+       CASE WHEN d.void THEN ' ' ELSE COALESCE(NULLIF(CAST(d.cod_part AS varchar), ''), ' ') END cod_part,
+       d.modelo cod_mod,
+       d.cod_sit,
+       COALESCE(NULLIF(substr(trim(d.serie), 1, 3), ''), ' ') ser,
+       ' ' sub,
+       substr(d.documento, 1, 9) num_doc,
+       CASE WHEN d.modelo IN ('55', '57') THEN COALESCE(d.chave, ' ') ELSE ' ' END chv_cte,
+       CASE WHEN d.void THEN ' ' ELSE COALESCE(to_char(d.data_emissao, 'DDMMYYYY'), ' ') END dt_doc,
+       CASE WHEN d.void THEN ' ' ELSE COALESCE(to_char(d.data_a_p, 'DDMMYYYY'), ' ') END dt_a_p,
+       CASE WHEN d.void OR NULLIF(trim(d.chave), '') IS NULL THEN ' ' ELSE '0' END tp_cte,
+       ' ' chv_cte_ref,
+       CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.void THEN ' ' ELSE d.ind_frt END ind_frt,
+       CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
+       CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.vl_nt, 2), 'FM9999999999999990.00'), '.', ',') END vl_nt,
+       CASE WHEN d.void THEN ' ' ELSE d.cod_obs END cod_inf,
+       ' ' cod_cta,
+       d.id_nota_fiscal
+  FROM d
+ ORDER BY d.ordem, d.modelo, d.serie, d.documento, d.id_nota_fiscal, d.chave
