@@ -19,9 +19,10 @@ TF_ExportacaoEFD005_007::TF_ExportacaoEFD005_007(QWidget* AOwner, const QString&
                              dataFinal, caminhoArquivo, contaContabil),
       m_leiaute(std::move(leiaute))
 {
-    // The stored inventory of these layouts is that of layout 010.
-    prefixoSqlInventario = layout010_013::SqlPrefix;
+    // The stored inventory of these layouts is read from their own source.
+    prefixoSqlInventario = layout005_007::SqlPrefix;
     leiauteInventario = m_leiaute;
+    ligaOpcoesBlocoH();
 }
 
 void TF_ExportacaoEFD005_007::B_ImprimeClick(QObject* Sender)
