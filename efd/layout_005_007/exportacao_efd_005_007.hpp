@@ -11,8 +11,6 @@
 
 #include <QPointer>
 
-class QCheckBox;
-
 #include <string>
 
 namespace efd {
@@ -45,9 +43,6 @@ private:
 
     // Block H options and the inventory editor of these layouts (exportacao_efd_005_007_inventario.cpp).
 public:
-    // The editing box "Editar Itens do Inventário - RegistroH010": the panel's chkRegistroH010
-    // under the name these layouts give it.
-    QCheckBox* CheckBox1 = nullptr;
     void CheckBox2Click() override;
     void CheckBox1Click();
     // Leaving the base date changes nothing here.

@@ -1,7 +1,8 @@
 // The block H options and the inventory editor of the writers of layouts 005 to 007: the
-// editing box CheckBox1, no block K lock, no account and no filter of inactive items; the
-// valuation only in layout 007 (005 and 006 value products at their cost). The stored inventory
-// is prepared and kept per base date by the panel's own handlers (SpeedButton1Click).
+// editing box CheckBox1 (the panel's chkRegistroH010), no block K lock, no account and no
+// filter of inactive items; the valuation only in layout 007 (005 and 006 value products at
+// their cost). The stored inventory is prepared and kept per base date by the panel's own
+// handlers (SpeedButton1Click).
 
 #include "efd/layout_005_007/exportacao_efd_005_007.hpp"
 
@@ -29,11 +30,10 @@ constexpr int AlturaSemGrade = 350;
 
 void TF_ExportacaoEFD005_007::ligaOpcoesBlocoH()
 {
-    CheckBox1 = chkRegistroH010;
-    CheckBox1->setObjectName("CheckBox1");
+    chkRegistroH010->setObjectName("CheckBox1");
     // The panel's handler of the box gives way to this layout's.
-    disconnect(CheckBox1, &QCheckBox::toggled, this, nullptr);
-    connect(CheckBox1, &QCheckBox::toggled, this, ui::guard([this] { CheckBox1Click(); }));
+    disconnect(chkRegistroH010, &QCheckBox::toggled, this, nullptr);
+    connect(chkRegistroH010, &QCheckBox::toggled, this, ui::guard([this] { CheckBox1Click(); }));
     // "Exclui" of the pop-up removes the row whenever the remove button may.
     QAction* exclui = PopupMenu1->item("Exclui3");
     disconnect(exclui, &QAction::triggered, this, nullptr);
@@ -60,10 +60,10 @@ void TF_ExportacaoEFD005_007::CheckBox2Click()
     const bool valoracao = leiaute() == "007";
     if (!CheckBox2->isChecked()) {
         // Unticked first: its handler enables the base date, which block H off disables.
-        CheckBox1->setChecked(false);
+        chkRegistroH010->setChecked(false);
         cxdDataBase->setEnabled(false);
         cxdDataBase->limpa();
-        CheckBox1->setEnabled(false);
+        chkRegistroH010->setEnabled(false);
         SpeedButton1->setEnabled(false);
         cxRadioGroup3->setVisible(false);
         if (valoracao) {
@@ -73,20 +73,20 @@ void TF_ExportacaoEFD005_007::CheckBox2Click()
         return;
     }
     cxdDataBase->setEnabled(true);
-    CheckBox1->setEnabled(true);
+    chkRegistroH010->setEnabled(true);
     cxdDataBase->setData(v_DataFinal);
     SpeedButton1->setEnabled(false);
     if (valoracao) {
         lblValorUnitario->setVisible(true);
         cxRadioGroup2ValorUnitario->setVisible(true);
     }
-    if (!CheckBox1->isChecked())
+    if (!chkRegistroH010->isChecked())
         B_Imprime->setEnabled(true);
 }
 
 void TF_ExportacaoEFD005_007::CheckBox1Click()
 {
-    const bool editor = CheckBox1->isChecked();
+    const bool editor = chkRegistroH010->isChecked();
     GroupBox1->setVisible(editor);
     lblOpcaoInclusao->setVisible(editor);
     cxRadioGroup3->setVisible(editor);

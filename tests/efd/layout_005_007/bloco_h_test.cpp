@@ -40,7 +40,7 @@ protected:
     // Loads the stored inventory of the base date with the inclusion option, answering Yes.
     void prepara(int opcao, int diaBase)
     {
-        janela->CheckBox1->setChecked(true);
+        janela->chkRegistroH010->setChecked(true);
         janela->cxdDataBase->setData(db::DateTime::fromDate(ano(), mesDe(leiaute).mes, diaBase));
         janela->cxRadioGroup3->setItemIndex(opcao);
         user->queueAnswer(ui::ModalResult::Yes);
@@ -123,11 +123,11 @@ TEST_P(BlocoH005_007, TheEditingBoxSizesTheWindowAndHoldsTheFileUntilThePreparat
     efd::TF_ExportacaoEFD005_007& window = comBlocoH();
     // Only layout 007 values its products by choice.
     EXPECT_EQ(window.cxRadioGroup2ValorUnitario->isVisible(), !ate006());
-    EXPECT_TRUE(window.CheckBox1->isEnabled());
-    EXPECT_FALSE(window.CheckBox1->isChecked());
-    EXPECT_EQ(window.CheckBox1->objectName(), "CheckBox1");
+    EXPECT_TRUE(window.chkRegistroH010->isEnabled());
+    EXPECT_FALSE(window.chkRegistroH010->isChecked());
+    EXPECT_EQ(window.chkRegistroH010->objectName(), "CheckBox1");
 
-    window.CheckBox1->setChecked(true);
+    window.chkRegistroH010->setChecked(true);
     EXPECT_EQ(window.size(), QSize(835, 621));
     EXPECT_TRUE(window.GroupBox1->isVisible());
     EXPECT_TRUE(window.cxRadioGroup3->isVisible());
@@ -136,8 +136,8 @@ TEST_P(BlocoH005_007, TheEditingBoxSizesTheWindowAndHoldsTheFileUntilThePreparat
     EXPECT_FALSE(window.b_AdicionaProduto->isEnabled());
 
     window.CheckBox2->setChecked(false);
-    EXPECT_FALSE(window.CheckBox1->isChecked());
-    EXPECT_FALSE(window.CheckBox1->isEnabled());
+    EXPECT_FALSE(window.chkRegistroH010->isChecked());
+    EXPECT_FALSE(window.chkRegistroH010->isEnabled());
     // 350 high, or as little above it as the panel needs.
     EXPECT_EQ(window.width(), 835);
     EXPECT_LT(window.height(), 621);
