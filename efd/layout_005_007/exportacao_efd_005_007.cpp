@@ -39,8 +39,8 @@ TF_ExportacaoEFD005_007::TF_ExportacaoEFD005_007(QWidget* AOwner, const QString&
       CheckBox1(chkRegistroH010),
       m_leiaute(std::move(leiaute))
 {
-    // The stored inventory of these layouts is that of layout 010.
-    prefixoSqlInventario = layout010_013::SqlPrefix;
+    // The stored inventory of these layouts is read from their own source.
+    prefixoSqlInventario = layout005_007::SqlPrefix;
     leiauteInventario = m_leiaute;
 
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -75,6 +75,7 @@ void TF_ExportacaoEFD005_007::FormShow()
     else
         cxdDataBase->limpa();
     SpeedButton1->setEnabled(false);
+    ligaOpcoesBlocoH();
 }
 
 void TF_ExportacaoEFD005_007::B_ImprimeClick(QObject* Sender)

@@ -50,6 +50,16 @@ protected:
 
 private:
     std::string m_leiaute;
+
+    // Block H options and the inventory editor of these layouts (exportacao_efd_005_007_inventario.cpp).
+public:
+    void CheckBox2Click() override;
+    void CheckBox1Click();
+    // Leaving the base date changes nothing here.
+    void cxdDataBaseExit() override;
+
+private:
+    void ligaOpcoesBlocoH();
 };
 
 // Layout "007".

@@ -2,8 +2,11 @@
 
 namespace efd::layout005_007 {
 
-void addHooksBlocoG(engine::Hooks&)
+void addHooksBlocoG(engine::Hooks& hooks)
 {
+    // As layout 010: the sum of the instalments from the G110 row, the initial balance from the
+    // first movement.
+    hooks.steps["G110Leiaute005_007"] = [](engine::RunContext& run) { layout010_013::escreveG110(run, true); };
 }
 
 }

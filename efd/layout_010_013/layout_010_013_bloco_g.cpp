@@ -19,30 +19,34 @@ std::string text(const db::ResultRow& row, std::string_view column)
 
 }
 
+void escreveG110(RunContext& run, bool somaDoG110)
+{
+    db::Statement& ciap = run.open("Q_RegistroG110");
+    if (ciap.eof())
+        throw std::runtime_error("G110: os créditos do CIAP do período mudaram durante a geração do arquivo");
+    const db::ResultRow g110 = ciap.row();
+    std::string saldo;
+    std::string parcelas;
+    db::Statement& movimentos = run.open("Q_RegistroG125");
+    if (!movimentos.eof()) {
+        const db::ResultRow primeiro = movimentos.row();
+        saldo = text(primeiro, "saldo_in_icms");
+        if (!somaDoG110)
+            parcelas = text(primeiro, "som_parc");
+    }
+    if (somaDoG110)
+        parcelas = text(g110, "som_parc");
+    run.writeLine("G110", {text(g110, "dt_ini"), text(g110, "dt_fin"), saldo, parcelas, text(g110, "vl_trib_exp"),
+                           text(g110, "vl_total"), text(g110, "ind_per_sai"), text(g110, "icms_aprop"),
+                           text(g110, "som_icms_oc")});
+}
+
 void addHooksBlocoG(engine::Hooks& hooks)
 {
     // The block runs only with the G110 row. Its initial balance and the sum of the instalments
     // are those of the movements (layout 010 sums the instalments in G110 itself): empty when
     // no movement qualifies.
-    hooks.steps["G110Leiaute010_013"] = [](RunContext& run) {
-        db::Statement& ciap = run.open("Q_RegistroG110");
-        if (ciap.eof())
-            throw std::runtime_error("G110: os créditos do CIAP do período mudaram durante a geração do arquivo");
-        const db::ResultRow g110 = ciap.row();
-        std::string saldo;
-        std::string parcelas;
-        db::Statement& movimentos = run.open("Q_RegistroG125");
-        if (!movimentos.eof()) {
-            const db::ResultRow primeiro = movimentos.row();
-            saldo = text(primeiro, "saldo_in_icms");
-            parcelas = text(primeiro, "som_parc");
-        }
-        if (run.layoutCode() == "010")
-            parcelas = text(g110, "som_parc");
-        run.writeLine("G110", {text(g110, "dt_ini"), text(g110, "dt_fin"), saldo, parcelas, text(g110, "vl_trib_exp"),
-                               text(g110, "vl_total"), text(g110, "ind_per_sai"), text(g110, "icms_aprop"),
-                               text(g110, "som_icms_oc")});
-    };
+    hooks.steps["G110Leiaute010_013"] = [](RunContext& run) { escreveG110(run, run.layoutCode() == "010"); };
 }
 
 }

@@ -7,6 +7,7 @@
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
+#include "efd/engine/run_context.hpp"
 
 #include <array>
 
@@ -40,5 +41,10 @@ inline constexpr auto BlocoG = std::to_array<engine::Node>({
 });
 
 void addHooksBlocoG(engine::Hooks& hooks);
+
+// The G110 line by hand, from the G110 row and the first movement of G125: the initial balance
+// always from the movements, the sum of the instalments from G110 itself when `somaDoG110`
+// (layout 010 and the layouts before it), else from the movements.
+void escreveG110(engine::RunContext& run, bool somaDoG110);
 
 }
