@@ -59,6 +59,7 @@ TF_ExportacaoEFD005_007::TF_ExportacaoEFD005_007(QWidget* AOwner, const QString&
     resize(835, 350);
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
+    ligaOpcoesBlocoH();
 }
 
 void TF_ExportacaoEFD005_007::FormShow()
@@ -75,7 +76,6 @@ void TF_ExportacaoEFD005_007::FormShow()
     else
         cxdDataBase->limpa();
     SpeedButton1->setEnabled(false);
-    ligaOpcoesBlocoH();
 }
 
 void TF_ExportacaoEFD005_007::B_ImprimeClick(QObject* Sender)
