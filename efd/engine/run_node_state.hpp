@@ -5,6 +5,7 @@
 // parent rows whose results it fetched ahead or in one batch. Private to the run's two files.
 
 #include "efd/engine/run.hpp"
+#include "platform/db/background_cursor.hpp"
 #include "platform/db/cursor.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/statement.hpp"
@@ -33,6 +34,10 @@ struct StatementRange {
 
 struct Run::NodeState {
     std::unique_ptr<db::Cursor> cursor;
+    // A child that streams its rows: the stream, and the columns that match its rows to the
+    // parent row (the parent's column, the stream's).
+    std::unique_ptr<db::BackgroundCursor> stream;
+    std::vector<std::pair<int, int>> streamKeys;
     std::unique_ptr<db::Statement> statement;
     bool ran = false;
     bool opened = false;  // the cursor was opened ahead, by the block's movement test

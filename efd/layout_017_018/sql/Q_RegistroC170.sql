@@ -1,9 +1,11 @@
-/* The items of the invoices to be listed (situations 02 to 05 and quantities below a thousandth
-   left out), each with the principal product of its material or with no product at all (a
-   material whose products have no principal one is left out); numbered in item order. One
-   execution serves a batch of invoices: their rows come together, invoice by invoice. */
+/* The items of the period's C100 invoices to be listed (situations 02 to 05 and quantities below a
+   thousandth left out), each with the principal product of its material or with no product at
+   all (a material whose products have no principal one is left out); numbered in item order.
+   One query for the whole period, read beside the rest of the run: the invoices are those of
+   Q_NotasC100, in its order (document number, key), and the rows carry both keys, by which the
+   run gives each C100 line its items. */
 SELECT /*PRG# 8819*/ 'C170' reg,
-       CAST(row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.id_nota_fiscal, i.numero_item, i.id_item_nota) AS varchar) num_item,
+       CAST(row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.documento, i.id_nota_fiscal, i.numero_item, i.id_item_nota) AS varchar) num_item,
        CASE WHEN i.tipo_documento = 1 THEN i.codigo_produto
             ELSE COALESCE(pr.codigo_produto, 'M' || CAST(i.codigo_material AS varchar)) END cod_item,
        COALESCE(NULLIF(btrim(translate(COALESCE(pr.descricao, m.nome, i.descricao, ''),
@@ -46,14 +48,27 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        COALESCE(NULLIF(i.cod_cta_item, ''), ' ') cod_cta,
        '0,00' vl_abat_nt,
        i.id_item_nota,
-       i.id_nota_fiscal
+       i.id_nota_fiscal,
+       i.documento
   FROM telva_nfe.v_item_nota_fiscal i
   LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
   LEFT JOIN telva_ven.produto pr ON pr.codigo_material = i.codigo_material AND pr.principal = 1
- WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
+ WHERE i.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa
+                                       FROM telva_fis.empresa e
+                                       JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
+                                                               AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
+                                      WHERE x.codigo_empresa = :codigo_empresa))
+   AND i.situacao <> 'D'
+   AND i.registro_efd = 'C100'
+   AND ((i.tipo_documento = 0
+         AND i.data_saida_entrada >= :data_inicial
+         AND i.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+        OR (i.tipo_documento = 1
+            AND i.data_emissao >= :data_inicial
+            AND i.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
    AND i.geraregistroitem = 1
    AND i.cod_sit NOT IN ('02', '03', '04', '05')
    AND trunc(i.quantidade, 3) > 0
    AND (pr.codigo_produto IS NOT NULL
         OR NOT EXISTS (SELECT 1 FROM telva_ven.produto o WHERE o.codigo_material = i.codigo_material))
- ORDER BY i.id_nota_fiscal, i.numero_item, i.id_item_nota
+ ORDER BY i.documento, i.id_nota_fiscal, i.numero_item, i.id_item_nota
