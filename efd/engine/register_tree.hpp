@@ -59,7 +59,9 @@ enum class Fetch {
     // whole numbers whose values grow from one parent row to the next. Each parent row takes
     // the rows of its values; rows of values that no parent row has (its gate kept it out, or
     // it is not there) are passed over. The connection sees only what is committed, nothing
-    // the run wrote; the parameters are run values and the node's own; no beforeOpen.
+    // the run wrote; the parameters are run values and the node's own; no beforeOpen. A run in
+    // a transaction that someone else opened reads the same rows from a cursor of its own
+    // connection instead, which sees that transaction's work.
     Stream,
 };
 

@@ -96,7 +96,8 @@ void Run::execute(const std::string& path)
     m_context.m_genericPlans = false;
     try {
         transaction.emplace(m_database);
-        if (transaction->owner())
+        m_ownTransaction = transaction->owner();
+        if (m_ownTransaction)
             tuneTransaction();
         output.emplace(path);
         m_context.m_file = &output->file();
@@ -562,7 +563,7 @@ int compareWholeNumbers(std::string_view a, std::string_view b)
 
 // The stream's rows of one parent row: those of its key, from where the stream stands.
 struct StreamRange {
-    db::BackgroundCursor& stream;
+    StreamRows& stream;
     const std::vector<std::pair<int, int>>& keys;
     // A copy of the view: the rows that the parent's children push move the run's row stack.
     const db::ResultRow parent;
@@ -591,7 +592,11 @@ struct StreamRange {
 void Run::openStream(int index, NodeState& state, const db::ResultRow& parentRow)
 {
     const ResolvedNode& resolved = m_tree->node(index);
-    state.stream = std::make_unique<db::BackgroundCursor>(m_database, sqlOf(*resolved.node));
+    state.stream = std::make_unique<StreamRows>();
+    if (m_ownTransaction)
+        state.stream->beside = std::make_unique<db::BackgroundCursor>(m_database, sqlOf(*resolved.node));
+    else
+        state.stream->inRun = std::make_unique<db::Cursor>(m_database, sqlOf(*resolved.node));
     bindTopLevel(index, state.stream->params());
     state.stream->open();
     state.streamKeys.clear();

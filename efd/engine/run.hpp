@@ -139,6 +139,8 @@ private:
     std::unique_ptr<ResolvedTree> m_tree;
     std::vector<std::unique_ptr<NodeState>> m_states;
     bool m_completed = false;
+    // The run opened its transaction: what it reads was committed before it began.
+    bool m_ownTransaction = false;
 };
 
 }

@@ -193,6 +193,15 @@ TEST_F(EngineTest, ChildrenStreamedWriteTheFileOfChildrenFetchedPerRow)
     const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
     EXPECT_TRUE(written == expected) << "first difference at byte " << (differ.first - written.begin()) << ": "
                                      << std::string(differ.first, std::min(differ.first + 60, written.end()));
+
+    // Inside a transaction of the caller the stream sees what that transaction wrote.
+    Database1.startTransaction();
+    Database1.execute("DELETE FROM telva.teste_item WHERE id_nota = 4");
+    Database1.execute("INSERT INTO telva.teste_item VALUES (4, 1, 99)");
+    run(Layout{.code = "018", .blocks = SmallBlocks, .tree = streamed, .clearKeysAtStart = Chaves}, aheadHooks(),
+        queries);
+    Database1.rollback();
+    EXPECT_NE(contentsOf(path()).find("|C170|1|99,00|\r\n|C171|1|\r\n"), std::string::npos);
 }
 
 TEST_F(EngineTest, ChildStreamedFailingTakesTheFailurePath)
