@@ -51,6 +51,18 @@ enum class Fetch {
     // as they are. Same conditions as Ahead, and no beforeOpen. For the registers of
     // documents that are many: one execution per batch, not per row.
     Batch,
+    // Once for the whole run, on a connection of its own that a thread reads ahead while the
+    // run goes on: for the item lines of a month's documents, which the server then computes
+    // beside everything else. The query selects the rows of all the parent rows, in the order
+    // in which the parent rows come; fromParent names the columns that the parent row and the
+    // query's rows share ("param=COLUMN": the query's column `param`, the parent's COLUMN),
+    // whole numbers whose values grow from one parent row to the next. Each parent row takes
+    // the rows of its values; rows of values that no parent row has (its gate kept it out, or
+    // it is not there) are passed over. The connection sees only what is committed, nothing
+    // the run wrote; the parameters are run values and the node's own; no beforeOpen. A run in
+    // a transaction that someone else opened reads the same rows from a cursor of its own
+    // connection instead, which sees that transaction's work.
+    Stream,
 };
 
 // What a node does with its rows.

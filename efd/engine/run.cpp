@@ -96,7 +96,8 @@ void Run::execute(const std::string& path)
     m_context.m_genericPlans = false;
     try {
         transaction.emplace(m_database);
-        if (transaction->owner())
+        m_ownTransaction = transaction->owner();
+        if (m_ownTransaction)
             tuneTransaction();
         output.emplace(path);
         m_context.m_file = &output->file();
@@ -274,6 +275,8 @@ void Run::runTopLevel(int index)
             const bool any = handleRows(index, state, *state.cursor);
             state.cursor->close();
             state.opened = false;
+            // The streams under the node have served every row of it.
+            closeStreams();
             if (!any && node.ifEmpty == IfEmpty::Stop) {
                 ui::dialogs().messageDlg(qt(node.message), kindOf(node.messageKind), ui::MessageButton::Ok);
                 throw db::SilentAbort();
@@ -303,6 +306,10 @@ void Run::runChild(int index)
         // The children of a step have no parent row (tree.cpp refuses links to one).
         const bool parentHasRow = !m_tree->node(resolved.parent).node->query.empty();
         const db::ResultRow* parentRow = parentHasRow ? &m_context.m_rows.back().row : nullptr;
+        if (node.fetch == Fetch::Stream) {
+            handleStream(index, state, *parentRow);
+            return;
+        }
         if (!state.statement)
             prepareChild(index, state, parentRow);
         executeChild(index, state, parentRow);
@@ -533,6 +540,100 @@ void Run::indexBatch(int index, NodeState& state)
         previous = key;
         open = true;
     }
+}
+
+namespace {
+
+// The order of two keys of a stream, whole numbers in the server's text: negative, zero or
+// positive as `a` comes before, with or after `b`.
+int compareWholeNumbers(std::string_view a, std::string_view b)
+{
+    const auto digits = [](std::string_view text) {
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+            throw std::runtime_error("a chave \"" + std::string(text) + "\" das linhas lidas à parte não é um número inteiro");
+        const std::size_t first = text.find_first_not_of('0');
+        return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    };
+    const std::string_view x = digits(a);
+    const std::string_view y = digits(b);
+    if (x.size() != y.size())
+        return x.size() < y.size() ? -1 : 1;
+    return x.compare(y);
+}
+
+// The stream's rows of one parent row: those of its key, from where the stream stands.
+struct StreamRange {
+    StreamRows& stream;
+    const std::vector<std::pair<int, int>>& keys;
+    // A copy of the view: the rows that the parent's children push move the run's row stack.
+    const db::ResultRow parent;
+
+    // The order of the stream's current row against the parent row; a row without its key
+    // comes before any parent.
+    int compare() const
+    {
+        for (const auto& [parentColumn, own] : keys) {
+            if (stream.isNull(own))
+                return -1;
+            if (const int order = compareWholeNumbers(stream.raw(own), parent.raw(parentColumn)))
+                return order;
+        }
+        return 0;
+    }
+    bool eof() const { return stream.eof() || compare() != 0; }
+    void next() { stream.next(); }
+    db::ResultRow row() const { return stream.row(); }
+};
+
+}
+
+// The stream starts at the first parent row that asks for it, with the run's values and the
+// node's own, and reads on by itself from then on.
+void Run::openStream(int index, NodeState& state, const db::ResultRow& parentRow)
+{
+    const ResolvedNode& resolved = m_tree->node(index);
+    state.stream = std::make_unique<StreamRows>();
+    if (m_ownTransaction)
+        state.stream->beside = std::make_unique<db::BackgroundCursor>(m_database, sqlOf(*resolved.node));
+    else
+        state.stream->inRun = std::make_unique<db::Cursor>(m_database, sqlOf(*resolved.node));
+    bindTopLevel(index, state.stream->params());
+    state.stream->open();
+    state.streamKeys.clear();
+    for (const ParamLink& link : resolved.links) {
+        const int parentColumn = parentRow.indexOf(link.column);
+        if (parentColumn < 0)
+            throw db::FieldNotFound(link.column);
+        const int own = state.stream->indexOf(link.param);
+        if (own < 0)
+            throw db::FieldNotFound(link.param);
+        state.streamKeys.emplace_back(parentColumn, own);
+    }
+    checkColumns(index, state, state.stream->fieldCount());
+}
+
+// Passes over the rows that belong to no parent row before this one, then hands on the rows
+// of this parent row. A parent row with a null key has none.
+void Run::handleStream(int index, NodeState& state, const db::ResultRow& parentRow)
+{
+    if (!state.stream)
+        openStream(index, state, parentRow);
+    for (const auto& [parentColumn, own] : state.streamKeys)
+        if (parentRow.isNull(parentColumn))
+            return;
+    StreamRange range{*state.stream, state.streamKeys, parentRow};
+    while (!state.stream->eof() && range.compare() < 0)
+        state.stream->next();
+    handleRows(index, state, range);
+}
+
+void Run::closeStreams()
+{
+    for (const auto& state : m_states)
+        if (state->stream) {
+            state->stream->close();
+            state->stream.reset();
+        }
 }
 
 // Hands the rows of the node's query (all, or the first) to handleRow; whether it had any.

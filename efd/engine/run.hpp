@@ -108,6 +108,9 @@ private:
     void executeBatch(int index, NodeState& state, const db::ResultRow& parentRow);
     void indexBatch(int index, NodeState& state);
     bool batchKeyOf(const NodeState& state, const db::ResultRow& parentRow, std::string& key) const;
+    void openStream(int index, NodeState& state, const db::ResultRow& parentRow);
+    void handleStream(int index, NodeState& state, const db::ResultRow& parentRow);
+    void closeStreams();
     void runStep(int index);
     void handleRow(int index, NodeState& state);
     bool gateOpen(const Node& node);
@@ -136,6 +139,8 @@ private:
     std::unique_ptr<ResolvedTree> m_tree;
     std::vector<std::unique_ptr<NodeState>> m_states;
     bool m_completed = false;
+    // The run opened its transaction: what it reads was committed before it began.
+    bool m_ownTransaction = false;
 };
 
 }

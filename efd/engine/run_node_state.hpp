@@ -5,6 +5,7 @@
 // parent rows whose results it fetched ahead or in one batch. Private to the run's two files.
 
 #include "efd/engine/run.hpp"
+#include "platform/db/background_cursor.hpp"
 #include "platform/db/cursor.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/statement.hpp"
@@ -31,8 +32,31 @@ struct StatementRange {
     db::ResultRow row() const { return statement.row(); }
 };
 
+// The rows of a streamed child: read beside the run on a connection of its own, or, in a
+// transaction that someone else opened (whose writes only the run's connection sees), from a
+// cursor of the run's connection, the same rows in the same order.
+struct StreamRows {
+    std::unique_ptr<db::BackgroundCursor> beside;
+    std::unique_ptr<db::Cursor> inRun;
+
+    db::Params& params() { return beside ? beside->params() : inRun->params(); }
+    void open() { beside ? beside->open() : inRun->open(); }
+    void close() { beside ? beside->close() : inRun->close(); }
+    bool eof() { return beside ? beside->eof() : inRun->eof(); }
+    void next() { beside ? (void)beside->next() : (void)inRun->next(); }
+    db::ResultRow row() { return beside ? beside->row() : inRun->row(); }
+    std::string_view raw(int index) { return beside ? beside->raw(index) : inRun->raw(index); }
+    bool isNull(int index) { return beside ? beside->isNull(index) : inRun->isNull(index); }
+    int indexOf(std::string_view name) { return beside ? beside->indexOf(name) : inRun->indexOf(name); }
+    int fieldCount() { return beside ? beside->fieldCount() : inRun->fieldCount(); }
+};
+
 struct Run::NodeState {
     std::unique_ptr<db::Cursor> cursor;
+    // A child that streams its rows: the stream, and the columns that match its rows to the
+    // parent row (the parent's column, the stream's).
+    std::unique_ptr<StreamRows> stream;
+    std::vector<std::pair<int, int>> streamKeys;
     std::unique_ptr<db::Statement> statement;
     bool ran = false;
     bool opened = false;  // the cursor was opened ahead, by the block's movement test

@@ -160,6 +160,8 @@ void ResolvedTree::resolveNodes(const Layout& layout)
                 throw TreeError(named(node) + "fetches ahead of a step, which has no rows");
             if (node.fetch == Fetch::Batch && (resolved.links.empty() || !node.beforeOpen.empty()))
                 throw TreeError(named(node) + "runs per batch of parent rows without parameters from them");
+            if (node.fetch == Fetch::Stream && (resolved.links.empty() || !node.beforeOpen.empty()))
+                throw TreeError(named(node) + "streams its rows without the columns that match them to the parent's");
         } else if (!resolved.links.empty() || !node.beforeOpen.empty()) {
             throw TreeError(named(node) + "takes parameters from a parent it does not have");
         } else if (node.fetch != Fetch::PerRow) {

@@ -197,8 +197,10 @@ constexpr Node Arvore[] = {
     {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .gate = "Modelo01ou04",
      .fromParent = "id_nota_fiscal", .rows = Rows::First, .fetch = Fetch::Batch},
     {.code = "C165", .query = "Q_RegistroC165", .columns = 13, .parent = "C100", .gate = "SemDados"},
+    // The items of the month, the most lines of the file, come from one query that the server
+    // computes beside the rest of the run.
     {.code = "C170", .query = "Q_RegistroC170", .columns = 38, .parent = "C100", .gate = "ItensDaNota",
-     .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
+     .fromParent = "documento,id_nota_fiscal", .fetch = Fetch::Stream},
     {.code = "C171", .query = "Q_RegistroC171", .columns = 3, .parent = "C170", .gate = "SemDados"},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
      .fromParent = "id_item_nota", .rows = Rows::First},

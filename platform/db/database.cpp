@@ -3,6 +3,7 @@
 #include "platform/db/detail/bound_values.hpp"
 #include "platform/db/detail/case_fold.hpp"
 #include "platform/db/detail/pg_types.hpp"
+#include "platform/db/detail/result_error.hpp"
 #include "platform/db/detail/value_text.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/param.hpp"
@@ -420,11 +421,37 @@ void Database::raise(detail::ResultPtr result, const std::string& statement)
         }
         throw ConnectionLost(sqlState, primary, detail, hint, statement);
     }
+    detail::throwServerError(sqlState, primary, detail, hint, statement);
+}
+
+namespace detail {
+
+void throwServerError(const std::string& sqlState, const std::string& primary, const std::string& detail,
+                      const std::string& hint, const std::string& statement)
+{
+    if (sqlState.compare(0, 2, "08") == 0)
+        throw ConnectionLost(sqlState, primary, detail, hint, statement);
     if (sqlState == "23505")
         throw UniqueViolation(sqlState, primary, detail, hint, statement);
     if (isUserRaisedState(sqlState))
         throw UserRaised(sqlState, primary, detail, hint, statement);
     throw DatabaseError(sqlState, primary, detail, hint, statement);
+}
+
+void throwResultError(const PGresult* result, PGconn* connection, const std::string& statement)
+{
+    std::string sqlState = field(result, PG_DIAG_SQLSTATE);
+    std::string primary = field(result, PG_DIAG_MESSAGE_PRIMARY);
+    if (primary.empty())
+        primary = trimmedMessage(result ? PQresultErrorMessage(result) : "");
+    if (primary.empty() && connection)
+        primary = trimmedMessage(PQerrorMessage(connection));
+    if (sqlState.empty() && connection && PQstatus(connection) == CONNECTION_BAD)
+        sqlState = "08006";
+    throwServerError(sqlState, primary, field(result, PG_DIAG_MESSAGE_DETAIL), field(result, PG_DIAG_MESSAGE_HINT),
+                     statement);
+}
+
 }
 
 void Database::beginStream(DatabaseClient* stream)

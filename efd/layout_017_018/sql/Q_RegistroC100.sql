@@ -55,6 +55,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        d.observacoes,
        d.geraregistroitem,
        d.total_fundo_combate_pobreza,
+       d.documento,
        -- C101 for a participant of another state (an empty state is that of the company) with
        -- the items that C101 sums; C130 and C195 only where their rows exist.
        CASE WHEN COALESCE(NULLIF(d.uf, ''), d.uf_empresa) <> d.uf_empresa AND d.difal THEN 1 ELSE 0 END gera_c101,

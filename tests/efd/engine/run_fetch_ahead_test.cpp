@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace enginetest {
@@ -155,6 +156,77 @@ TEST_F(EngineTest, ChildFetchedAheadFailingInItsBatchTakesTheFailurePath)
     EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in"), "0");
 }
 
+// The items read beside the run, for the whole period at once, give each note its own rows:
+// the rows of the notes the gate keeps out and of notes that are not there are passed over,
+// and the children of an item run on its row.
+TEST_F(EngineTest, ChildrenStreamedWriteTheFileOfChildrenFetchedPerRow)
+{
+    exec("INSERT INTO telva.teste_nota SELECT n, 'N' || n, 'Nota ' || n FROM generate_series(4, 3000) n"
+         " WHERE n % 11 <> 0");
+    exec("INSERT INTO telva.teste_item SELECT n, i, n + i FROM generate_series(4, 3100) n, generate_series(1, 3) i"
+         " WHERE n % 5 <> 0 AND i <= 1 + n % 3");
+    const auto tree = [](Fetch fetch, std::string_view query) {
+        return std::vector<Node>{
+            {.code = "0000", .query = "Q_0000", .columns = 3},
+            {.code = "C100", .query = "Q_C100", .columns = 3},
+            {.code = "C170", .query = query, .columns = 3, .parent = "C100", .gate = "NotaNaoSetima",
+             .fromParent = "id_nota=ID", .fetch = fetch},
+            {.code = "C171", .query = "Q_C171", .columns = 2, .parent = "C170", .fromParent = "item"},
+            {.code = "C190", .query = "Q_C190", .columns = 2, .parent = "C100", .fromParent = "id_nota=ID",
+             .fetch = Fetch::Batch},
+        };
+    };
+    auto queries = BatchQueries;
+    queries["Q_C171"] = "SELECT 'C171' reg, CAST(:item AS integer) item FROM dual";
+    queries["Q_C170_Periodo"] = "SELECT 'C170' reg, item, replace(to_char(valor, 'FM9990.00'), '.', ',') vl_item, id_nota"
+                                " FROM telva.teste_item ORDER BY id_nota, item";
+    const auto perRow = tree(Fetch::Batch, "Q_C170");
+    run(Layout{.code = "018", .blocks = SmallBlocks, .tree = perRow, .clearKeysAtStart = Chaves}, aheadHooks(), queries);
+    const std::string expected = contentsOf(path());
+
+    const auto streamed = tree(Fetch::Stream, "Q_C170_Periodo");
+    run(Layout{.code = "018", .blocks = SmallBlocks, .tree = streamed, .clearKeysAtStart = Chaves}, aheadHooks(),
+        queries);
+
+    const std::string written = contentsOf(path());
+    EXPECT_NE(written.find("|C171|"), std::string::npos);
+    const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(written == expected) << "first difference at byte " << (differ.first - written.begin()) << ": "
+                                     << std::string(differ.first, std::min(differ.first + 60, written.end()));
+
+    // Inside a transaction of the caller the stream sees what that transaction wrote.
+    Database1.startTransaction();
+    Database1.execute("DELETE FROM telva.teste_item WHERE id_nota = 4");
+    Database1.execute("INSERT INTO telva.teste_item VALUES (4, 1, 99)");
+    run(Layout{.code = "018", .blocks = SmallBlocks, .tree = streamed, .clearKeysAtStart = Chaves}, aheadHooks(),
+        queries);
+    Database1.rollback();
+    EXPECT_NE(contentsOf(path()).find("|C170|1|99,00|\r\n|C171|1|\r\n"), std::string::npos);
+}
+
+TEST_F(EngineTest, ChildStreamedFailingTakesTheFailurePath)
+{
+    exec("INSERT INTO telva.teste_item SELECT n, 1, n FROM generate_series(1, 3) n");
+    const Node tree[] = {
+        {.code = "0000", .query = "Q_0000", .columns = 3},
+        {.code = "C100", .query = "Q_C100", .columns = 3},
+        {.code = "C170", .query = "Q_C170_Falha", .columns = 3, .parent = "C100", .fromParent = "id_nota=ID",
+         .fetch = Fetch::Stream},
+    };
+    try {
+        run(Layout{.code = "018", .blocks = SmallBlocks, .tree = tree}, {},
+            {{"Q_C170_Falha", "SELECT 'C170' reg, item, 10 / (id_nota - 2) x, id_nota FROM telva.teste_item"
+                              " ORDER BY id_nota"}});
+        FAIL() << "the run went through";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_EQ(error.sqlState(), "22012");
+    }
+
+    EXPECT_EQ(user->lastMessage().text, "Erro ao tentar gerar o arquivo!");
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_FALSE(std::filesystem::exists(OutputFile::partialPath(path())));
+}
+
 TEST_F(EngineTest, OnlyAChildOfAQueryFetchesAhead)
 {
     Hooks hooks;
@@ -166,6 +238,9 @@ TEST_F(EngineTest, OnlyAChildOfAQueryFetchesAhead)
              // In batches, a child needs the parent's values to select by.
              std::vector<Node>{{.code = "C100", .query = "Q_C100", .columns = 3},
                                {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "C100", .fetch = Fetch::Batch}},
+             // A stream needs the columns that match its rows to the parent's.
+             std::vector<Node>{{.code = "C100", .query = "Q_C100", .columns = 3},
+                               {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "C100", .fetch = Fetch::Stream}},
          }) {
         EXPECT_THROW(run(Layout{.code = "018", .blocks = SmallBlocks, .tree = tree}, hooks), TreeError);
     }

@@ -1,0 +1,287 @@
+#include "platform/db/background_cursor.hpp"
+
+#include "platform/db/detail/bound_values.hpp"
+#include "platform/db/detail/result_error.hpp"
+#include "platform/db/errors.hpp"
+#include "platform/db/sql_parser.hpp"
+
+namespace db {
+
+namespace {
+
+constexpr char CursorName[] = "db_background_cursor";
+
+void swallowNotice(void*, const PGresult*) {}
+
+std::string trimmedMessage(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+detail::ResultPtr checked(PGconn* connection, detail::ResultPtr result, const std::string& statement)
+{
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        detail::throwResultError(result.get(), connection, statement);
+    return result;
+}
+
+}
+
+struct BackgroundCursor::Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<detail::ResultPtr> batches;
+    bool done = false;  // no batch will come after those in the queue
+    bool stop = false;  // the reader let go: the thread ends at its next step
+    std::exception_ptr error;
+    PGcancel* cancel = nullptr;
+};
+
+BackgroundCursor::BackgroundCursor(const Database& like, std::string_view sql) : m_like(&like), m_statement(sql)
+{
+    ParsedSql parsed = parseSql(sql);
+    m_text = std::move(parsed.text);
+    m_params.reset(parsed.names);
+}
+
+BackgroundCursor::~BackgroundCursor()
+{
+    try {
+        close();
+    } catch (...) {
+        // Cleanup only.
+    }
+}
+
+void BackgroundCursor::setBatchSize(int rows)
+{
+    if (rows < 1)
+        throw UsageError("BackgroundCursor batch size must be at least 1");
+    m_batchSize = rows;
+}
+
+void BackgroundCursor::open()
+{
+    close();
+    if (!m_like->connected())
+        throw UsageError("BackgroundCursor needs a connected database to connect like");
+    m_keywords.clear();
+    m_values.clear();
+    if (PQconninfoOption* options = PQconninfo(m_like->handle())) {
+        for (PQconninfoOption* o = options; o->keyword; ++o)
+            if (o->val && *o->val) {
+                m_keywords.emplace_back(o->keyword);
+                m_values.emplace_back(o->val);
+            }
+        PQconninfoFree(options);
+    }
+    const detail::BoundValues bound(m_params);
+    m_bound.clear();
+    m_types = bound.types;
+    for (const Param::Bound& value : bound.bound)
+        m_bound.push_back(value.text);
+    m_shared = std::make_unique<Shared>();
+    m_columns.clear();
+    m_batch.reset();
+    m_row = 0;
+    m_started = false;
+    m_eof = false;
+    m_thread = std::thread(&BackgroundCursor::fetchLoop, this);
+    m_active = true;
+}
+
+// The thread: connect, declare, fetch batch after batch while the reader keeps up.
+void BackgroundCursor::fetchLoop()
+{
+    Shared& shared = *m_shared;
+    PGconn* connection = nullptr;
+    try {
+        std::vector<const char*> keywords;
+        std::vector<const char*> values;
+        for (std::size_t i = 0; i < m_keywords.size(); ++i) {
+            keywords.push_back(m_keywords[i].c_str());
+            values.push_back(m_values[i].c_str());
+        }
+        keywords.push_back(nullptr);
+        values.push_back(nullptr);
+        connection = PQconnectdbParams(keywords.data(), values.data(), 0);
+        if (!connection || PQstatus(connection) != CONNECTION_OK) {
+            std::string message = trimmedMessage(connection ? PQerrorMessage(connection) : "out of memory");
+            for (std::size_t i = 0; i < m_keywords.size(); ++i)
+                if (m_keywords[i] == "password" && !m_values[i].empty())
+                    for (std::size_t at = message.find(m_values[i]); at != std::string::npos;
+                         at = message.find(m_values[i], at + 3))
+                        message.replace(at, m_values[i].size(), "***");
+            throw ConnectionLost("08001", "Cannot connect to the database: " + message);
+        }
+        PQsetNoticeReceiver(connection, swallowNotice, nullptr);
+        {
+            const std::lock_guard lock(shared.mutex);
+            if (shared.stop)
+                throw SilentAbort();
+            shared.cancel = PQgetCancel(connection);
+        }
+        checked(connection, detail::ResultPtr(PQexec(connection, "BEGIN READ ONLY")), "BEGIN READ ONLY");
+        std::vector<const char*> bound;
+        for (const auto& value : m_bound)
+            bound.push_back(value ? value->c_str() : nullptr);
+        const std::string declare = std::string("DECLARE ") + CursorName + " NO SCROLL CURSOR FOR " + m_text;
+        checked(connection,
+                detail::ResultPtr(PQexecParams(connection, declare.c_str(), int(bound.size()), m_types.data(),
+                                               bound.data(), nullptr, nullptr, 0)),
+                m_statement);
+        const std::string fetch = "FETCH FORWARD " + std::to_string(m_batchSize) + " FROM " + CursorName;
+        for (bool first = true;; first = false) {
+            {
+                std::unique_lock lock(shared.mutex);
+                shared.changed.wait(lock, [&] { return shared.stop || shared.batches.size() < BatchesAhead; });
+                if (shared.stop)
+                    break;
+            }
+            detail::ResultPtr batch = checked(connection, detail::ResultPtr(PQexec(connection, fetch.c_str())),
+                                              m_statement);
+            const int rows = PQntuples(batch.get());
+            // The first batch also when empty: the reader takes the columns from it.
+            if (rows > 0 || first) {
+                const std::lock_guard lock(shared.mutex);
+                shared.batches.push_back(std::move(batch));
+            }
+            shared.changed.notify_all();
+            if (rows < m_batchSize)
+                break;
+        }
+    } catch (...) {
+        const std::lock_guard lock(shared.mutex);
+        shared.error = std::current_exception();
+    }
+    {
+        const std::lock_guard lock(shared.mutex);
+        if (shared.cancel)
+            PQfreeCancel(shared.cancel);
+        shared.cancel = nullptr;
+        shared.done = true;
+    }
+    shared.changed.notify_all();
+    // Ending the connection ends its read-only transaction and the cursor with it.
+    if (connection)
+        PQfinish(connection);
+}
+
+bool BackgroundCursor::takeBatch()
+{
+    Shared& shared = *m_shared;
+    std::unique_lock lock(shared.mutex);
+    shared.changed.wait(lock, [&] { return !shared.batches.empty() || shared.done; });
+    if (!shared.batches.empty()) {
+        m_batch = std::move(shared.batches.front());
+        shared.batches.pop_front();
+        lock.unlock();
+        shared.changed.notify_all();
+        m_row = 0;
+        return true;
+    }
+    if (shared.error) {
+        m_eof = true;
+        std::rethrow_exception(shared.error);
+    }
+    return false;
+}
+
+bool BackgroundCursor::eof()
+{
+    if (!m_active)
+        return true;
+    if (!m_started) {
+        m_started = true;
+        if (takeBatch()) {
+            m_columns.load(m_batch.get());
+            m_eof = PQntuples(m_batch.get()) == 0;
+        } else {
+            m_eof = true;
+        }
+    }
+    return m_eof;
+}
+
+bool BackgroundCursor::next()
+{
+    if (eof())
+        return false;
+    if (++m_row < PQntuples(m_batch.get()))
+        return true;
+    while (takeBatch())
+        if (PQntuples(m_batch.get()) > 0)
+            return true;
+    m_eof = true;
+    return false;
+}
+
+int BackgroundCursor::fieldCount()
+{
+    eof();
+    return m_columns.count();
+}
+
+int BackgroundCursor::indexOf(std::string_view name)
+{
+    eof();
+    return m_columns.indexOf(name);
+}
+
+void BackgroundCursor::requireRow()
+{
+    if (eof())
+        throw UsageError("The background cursor has no current row");
+}
+
+ResultRow BackgroundCursor::row()
+{
+    requireRow();
+    return ResultRow(m_batch.get(), m_row, m_columns);
+}
+
+std::string_view BackgroundCursor::raw(int index)
+{
+    requireRow();
+    return std::string_view(PQgetvalue(m_batch.get(), m_row, index),
+                            std::size_t(PQgetlength(m_batch.get(), m_row, index)));
+}
+
+bool BackgroundCursor::isNull(int index)
+{
+    requireRow();
+    return PQgetisnull(m_batch.get(), m_row, index) != 0;
+}
+
+void BackgroundCursor::stopThread()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        m_shared->stop = true;
+        // A fetch in the server ends now rather than after its batch.
+        if (m_shared->cancel && !m_shared->done) {
+            char error[256];
+            PQcancel(m_shared->cancel, error, sizeof error);
+        }
+    }
+    m_shared->changed.notify_all();
+    m_thread.join();
+}
+
+void BackgroundCursor::close()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_eof = true;
+    stopThread();
+    m_batch.reset();
+    m_shared.reset();
+}
+
+}
