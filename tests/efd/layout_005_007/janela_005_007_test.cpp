@@ -82,6 +82,20 @@ TEST_P(Janela005_007, ARunClearsTheKeysOfTheseLayoutsOnly)
               "13,14,15,16");
 }
 
+TEST_P(Janela005_007, TheReportLeavesOutTheRateDifferentialsOfAnotherWritersRun)
+{
+    exec("INSERT INTO telva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, data_entrada) VALUES (8801, 1, '"
+         + dia(5) + "')");
+    exec("INSERT INTO telva.clausula_in (chave, caracter, numero) VALUES (16, 'D', 8801)");
+
+    gera();
+
+    ASSERT_FALSE(user->messages().empty());
+    EXPECT_EQ(user->messages().back().text.toStdString(), "Processamento Concluído!");
+    for (const auto& message : user->messages())
+        EXPECT_EQ(message.text.toStdString().find("Inconsist"), std::string::npos);
+}
+
 TEST_P(Janela005_007, TheReminderOfLayout006ComesBeforeTheEndMessage)
 {
     gera();

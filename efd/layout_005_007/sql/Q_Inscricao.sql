@@ -1,0 +1,40 @@
+/* The inconsistencies the run found, by section: one row per distinct row of a section, with how
+   often it occurs (contador). Keys 7, 8, 9 and 12 hold what the checks of this run put there.
+   These layouts have no rate-differential check: key 16, which their runs do not clear, holds
+   another writer's rows and is no section of their report. */
+SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
+       codigo, nome, rg_inscricao, uf, count(*) AS contador
+  FROM (SELECT 'Inconsistências Inscrição Estadual' AS relatorio, 'Código' AS coluna_codigo, 'Nome' AS coluna_nome,
+               'Inscrição' AS coluna_detalhe, 'UF' AS coluna_uf,
+               CAST(e.codigo_entidade AS varchar) AS codigo, e.nome, e.rg_inscricao, e.uf
+          FROM telva_ven.entidade e
+         WHERE e.id_entidade IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 7)
+        UNION ALL
+        SELECT 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ',
+               CAST(m.codigo_material AS varchar), m.nome, ' ', ' '
+          FROM telva_mat.material m
+         WHERE m.codigo_material IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 8)
+        UNION ALL
+        SELECT DISTINCT 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ',
+               CAST(i.codigo_material AS varchar), i.descricao, ' ', ' '
+          FROM telva_nfe.item_nota i
+          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
+          JOIN telva_mat.categoria_nota_entrada ce ON ce.sequencial_categoria_entrada = n.categoria
+         WHERE i.descricao IN (SELECT c.caracter FROM telva.clausula_in c WHERE c.chave = 9)
+           AND n.codigo_empresa = :codigo_empresa
+           AND n.tipo_documento = 0
+           AND GREATEST(n.data_saida_entrada, n.data_emissao) >= :data_inicial
+           AND GREATEST(n.data_saida_entrada, n.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND ce.efd_registro0200 = 1
+           AND NULLIF(replace(replace(i.ncm, '.', ''), ' ', ''), '') IS NULL
+        UNION ALL
+        SELECT 'Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF',
+               'Número Nota Saída', 'Serie Nota ', ' ', ' ',
+               CAST(s.nota_saida AS varchar), n.serie, ' ', ' '
+          FROM telva_mat.nota_saida s
+          -- the series is the fiscal document's
+          LEFT JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal
+         WHERE s.sequencial_nota_saida IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
+       ) s
+ GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
+ ORDER BY coluna_codigo, relatorio, codigo, nome
