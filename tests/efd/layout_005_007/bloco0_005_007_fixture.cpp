@@ -35,9 +35,9 @@ void Bloco0005_007::documento(const Documento005_007& d)
     const std::string chave = "501201112223330001815500100000000" + std::string(10 - id.size(), '0') + id + "1";
     exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
          " documento, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe, valor_total, observacoes,"
-         " forma_pagamento, modalidade_frete, registro_efd, chave_acesso) VALUES (" + id + ", 1, " + std::to_string(d.tipo)
+         " forma_pagamento, modalidade_frete, ind_pgto, identificador_frete, registro_efd, chave_acesso) VALUES (" + id + ", 1, " + std::to_string(d.tipo)
          + ", " + (d.tipo == 1 ? "0" : "1") + ", '" + d.modelo + "', '1', " + id + ", " + data + ", " + data + ", "
-         + std::to_string(d.entidade) + ", 'P', 'A', 100, " + d.observacoes + ", 0, 9, '" + d.registro + "', '"
+         + std::to_string(d.entidade) + ", 'P', 'A', 100, " + d.observacoes + ", 0, 9, '0', '9', '" + d.registro + "', '"
          + chave + "')");
     exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
          " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st,"

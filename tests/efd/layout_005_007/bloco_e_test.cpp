@@ -75,12 +75,13 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
         "|E220|MS139999|ESTORNO DEBITO|14|",
         "|E220|MS149999|ESPECIAL|15|",
         "|E250|002|0|" + vencimento + "|100099|||||" + mes + "|",
-        // IPI although register 0000 says the informant is not industrial.
+        // IPI whatever register 0000 says of the informant's activity.
         "|E500|0" + periodo,
         "|E520|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
         "|E990|18|",
     }));
-    EXPECT_EQ(linha("0000").field(15), "1");
+    // Layouts 005 and 006 always write the activity as industrial.
+    EXPECT_EQ(linha("0000").field(15), leiaute == "007" ? "1" : "0");
     // Layout 005 has no code for the "E" histories: the guide refuses those two lines only.
     const std::string vazio = "E111 field COD_AJ_APUR: required field is empty";
     EXPECT_EQ(problemasDoGuia(), (leiaute == "005" ? Linhas{vazio, vazio} : Linhas{}));

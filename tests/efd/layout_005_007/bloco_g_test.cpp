@@ -29,8 +29,8 @@ protected:
              " id_objeto_custo, localizacao, vida_util, data_aquisicao, data_baixa, valor_original_ciap,"
              " sequencial_item_entrada, id_item_nota) VALUES"
              " (1, 1, 'NOVO', 'EMPACOTADORA', 1, 1, 'LINHA 1', 10, '" + dia(5) + "', NULL, 480, 93011, 93011),"
-             " (2, 1, 'VELHO', 'FURGAO', 1, 1, NULL, 5, '" + antes + "-05-12', NULL, 960, 93021, 93021),"
-             " (3, 1, 'ANTIGO', 'FURGAO VENDIDO', 1, 1, NULL, 5, '" + antes + "-05-12', '" + std::to_string(ano() - 1)
+             " (2, 1, 'VELHO', 'FURGAO', 1, 1, 'ENTREGAS', 5, '" + antes + "-05-12', NULL, 960, 93021, 93021),"
+             " (3, 1, 'ANTIGO', 'FURGAO VENDIDO', 1, 1, 'ENTREGAS', 5, '" + antes + "-05-12', '" + std::to_string(ano() - 1)
              + "-06-30', 1440, 93022, 93022)");
         // Each good has an instalment after the period too, so that none is at its last one.
         exec("INSERT INTO telva_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, data_movimento, valor_icms,"

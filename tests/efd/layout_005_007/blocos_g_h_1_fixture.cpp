@@ -30,10 +30,11 @@ void BlocosGH1::nota(int id, int tipo, int entidade, const std::string& data, in
     const std::string n = std::to_string(id);
     exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
          " documento, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe, valor_total,"
-         " sub_operacao_categoria, chave_acesso, forma_pagamento, modalidade_frete) VALUES (" + n + ", 1, "
+         " sub_operacao_categoria, chave_acesso, forma_pagamento, modalidade_frete, ind_pgto, identificador_frete)"
+         " VALUES (" + n + ", 1, "
          + std::to_string(tipo) + ", " + (tipo == 1 ? "0" : "1") + ", '55', ' 1 ', " + n + ", '" + data + "', '" + data
          + "', " + std::to_string(entidade) + ", 'P', 'A', " + std::to_string(total) + ", " + categoria
-         + ", '5019011122233300018155001000009301100000000" + std::to_string(id % 10) + "', 0, 9)");
+         + ", '5019011122233300018155001000009301100000000" + std::to_string(id % 10) + "', 0, 9, '0', '9')");
 }
 
 void BlocosGH1::item(int nota, int numero, const std::string& total, const std::string& base, const std::string& icms)
