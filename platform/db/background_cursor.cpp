@@ -11,15 +11,6 @@ namespace {
 
 constexpr char CursorName[] = "db_background_cursor";
 
-void swallowNotice(void*, const PGresult*) {}
-
-std::string trimmedMessage(std::string text)
-{
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
-        text.pop_back();
-    return text;
-}
-
 detail::ResultPtr checked(PGconn* connection, detail::ResultPtr result, const std::string& statement)
 {
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
@@ -109,15 +100,14 @@ void BackgroundCursor::fetchLoop()
         values.push_back(nullptr);
         connection = PQconnectdbParams(keywords.data(), values.data(), 0);
         if (!connection || PQstatus(connection) != CONNECTION_OK) {
-            std::string message = trimmedMessage(connection ? PQerrorMessage(connection) : "out of memory");
+            std::string message =
+                detail::trimmedMessage(connection ? PQerrorMessage(connection) : "out of memory");
             for (std::size_t i = 0; i < m_keywords.size(); ++i)
-                if (m_keywords[i] == "password" && !m_values[i].empty())
-                    for (std::size_t at = message.find(m_values[i]); at != std::string::npos;
-                         at = message.find(m_values[i], at + 3))
-                        message.replace(at, m_values[i].size(), "***");
+                if (m_keywords[i] == "password")
+                    detail::hideSecret(message, m_values[i]);
             throw ConnectionLost("08001", "Cannot connect to the database: " + message);
         }
-        PQsetNoticeReceiver(connection, swallowNotice, nullptr);
+        PQsetNoticeReceiver(connection, detail::swallowNotice, nullptr);
         {
             const std::lock_guard lock(shared.mutex);
             if (shared.stop)

@@ -21,8 +21,6 @@ std::vector<Database*>& registry()
     return databases;
 }
 
-void swallowNotice(void*, const PGresult*) {}
-
 // libpq's own notice receiver, which hands notices to the connection's notice processor.
 // Swallowing at the receiver leaves a host's processor and its argument untouched, and the
 // default receiver ignores its argument, so it can be put back faithfully.
@@ -44,20 +42,6 @@ std::string field(const PGresult* result, int code)
     return text ? text : "";
 }
 
-std::string trimmedMessage(std::string text)
-{
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
-        text.pop_back();
-    return text;
-}
-
-void replaceAll(std::string& text, const std::string& secret)
-{
-    if (secret.empty())
-        return;
-    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3))
-        text.replace(at, secret.size(), "***");
-}
 
 }
 
@@ -108,7 +92,7 @@ void Database::takeHandle(PGconn* connection, bool owned)
     // given back.
     m_swallowing = PQsetNoticeReceiver(connection, nullptr, nullptr) == defaultNoticeReceiver();
     if (m_swallowing)
-        PQsetNoticeReceiver(connection, swallowNotice, nullptr);
+        PQsetNoticeReceiver(connection, detail::swallowNotice, nullptr);
     m_serialOpen = false;
     // Values are bound, but the SQL the module writes (the quoted names, the literals of its
     // own statements) is read as standard SQL only with this on: a backslash is no escape.
@@ -200,11 +184,11 @@ void Database::open()
     valuePointers.push_back(nullptr);
     PGconn* connection = PQconnectdbParams(keywords.data(), valuePointers.data(), 1);
     if (!connection || PQstatus(connection) != CONNECTION_OK) {
-        std::string message = trimmedMessage(connection ? PQerrorMessage(connection) : "out of memory");
+        std::string message = detail::trimmedMessage(connection ? PQerrorMessage(connection) : "out of memory");
         if (connection)
             PQfinish(connection);
         for (const auto& secret : secrets)
-            replaceAll(message, secret);
+            detail::hideSecret(message, secret);
         throw ConnectionLost("08001", "Cannot connect to the database: " + message);
     }
     takeHandle(connection, true);
@@ -400,9 +384,9 @@ void Database::raise(detail::ResultPtr result, const std::string& statement)
     const std::string detail = field(result.get(), PG_DIAG_MESSAGE_DETAIL);
     const std::string hint = field(result.get(), PG_DIAG_MESSAGE_HINT);
     if (primary.empty())
-        primary = trimmedMessage(result ? PQresultErrorMessage(result.get()) : "");
+        primary = detail::trimmedMessage(result ? PQresultErrorMessage(result.get()) : "");
     if (primary.empty() && m_conn)
-        primary = trimmedMessage(PQerrorMessage(m_conn));
+        primary = detail::trimmedMessage(PQerrorMessage(m_conn));
     result.reset();
     const bool dead = m_conn && PQstatus(m_conn) == CONNECTION_BAD;
     if (dead || sqlState.compare(0, 2, "08") == 0) {
@@ -426,6 +410,23 @@ void Database::raise(detail::ResultPtr result, const std::string& statement)
 
 namespace detail {
 
+void swallowNotice(void*, const PGresult*) {}
+
+std::string trimmedMessage(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+void hideSecret(std::string& text, const std::string& secret)
+{
+    if (secret.empty())
+        return;
+    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3))
+        text.replace(at, secret.size(), "***");
+}
+
 void throwServerError(const std::string& sqlState, const std::string& primary, const std::string& detail,
                       const std::string& hint, const std::string& statement)
 {
@@ -443,9 +444,9 @@ void throwResultError(const PGresult* result, PGconn* connection, const std::str
     std::string sqlState = field(result, PG_DIAG_SQLSTATE);
     std::string primary = field(result, PG_DIAG_MESSAGE_PRIMARY);
     if (primary.empty())
-        primary = trimmedMessage(result ? PQresultErrorMessage(result) : "");
+        primary = detail::trimmedMessage(result ? PQresultErrorMessage(result) : "");
     if (primary.empty() && connection)
-        primary = trimmedMessage(PQerrorMessage(connection));
+        primary = detail::trimmedMessage(PQerrorMessage(connection));
     if (sqlState.empty() && connection && PQstatus(connection) == CONNECTION_BAD)
         sqlState = "08006";
     throwServerError(sqlState, primary, field(result, PG_DIAG_MESSAGE_DETAIL), field(result, PG_DIAG_MESSAGE_HINT),
