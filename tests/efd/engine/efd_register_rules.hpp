@@ -272,8 +272,9 @@ inline const std::set<std::string>& analyticalRegisters()
     return all;
 }
 
-// The analytical lines that count in the settlement: those of documents of another period
-// (COD_SIT 01, 07) are left out. Every document register is on level 2.
+// The analytical lines that count in the settlement: exits of another period (COD_SIT 01,
+// 07) are left out; an entry of another period takes its credit now. Every document register
+// is on level 2.
 inline std::vector<Line> settledAnalyticalLines(const std::vector<Line>& lines)
 {
     std::vector<Line> taken;
@@ -281,7 +282,8 @@ inline std::vector<Line> settledAnalyticalLines(const std::vector<Line>& lines)
     for (const Line& line : lines) {
         if (line.reg && line.reg->level == 2)
             situation = line["COD_SIT"];
-        if (analyticalRegisters().count(line.code()) && situation != "01" && situation != "07")
+        const bool late = situation == "01" || situation == "07";
+        if (analyticalRegisters().count(line.code()) && !(late && oneOf(at(line["CFOP"], 1), "567")))
             taken.push_back(line);
     }
     return taken;

@@ -169,6 +169,12 @@ TEST(RegisterRules, ACleanMonthHasNoFinding)
     const GuideLayout guide = loadGuide(EFD_GUIDE_DIR, "018");
     const auto problems = problemsOf(cleanMonth(), guide);
     EXPECT_TRUE(problems.empty()) << joined(problems);
+
+    // An entry of another period takes its credit in this one.
+    Month late = cleanMonth();
+    lineOf(late, "C100", 1).values["COD_SIT"] = "01";
+    const auto lateProblems = problemsOf(late, guide);
+    EXPECT_TRUE(lateProblems.empty()) << joined(lateProblems);
 }
 
 TEST(RegisterRules, ReportEachBrokenRuleWhereItIsBroken)
