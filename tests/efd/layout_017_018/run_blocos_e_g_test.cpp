@@ -373,6 +373,7 @@ TEST_F(BlocosEG, StatesWithoutStMovementHaveNoObligation)
     EXPECT_EQ(e210[1][8], "10,00");  // VL_OUT_DEB_ST
     EXPECT_EQ(linha("E250").fields,
               (Campos{"E250", "999", "110,00", "09022024", "100099", "", "", "", "", "012024"}));
+    expectSettlementFollowsTheGuide();
 }
 
 TEST_F(BlocosEG, DifalAndFcpOfOneStateShareTheirLines)
