@@ -331,8 +331,6 @@ void addSteps(engine::Hooks& hooks)
                                                   {"ind_cart", "Q_Registro1601"}, {"ind_form", "Q_Registro1700"}})
             run.values().set(indicador, db::Variant(run.hasRows(consulta) ? "S" : "N"));
     };
-    // FIXME: the hand-built G110 line comes with block G (the block runs only with CIAP rows).
-    hooks.steps["G110"] = [](RunContext&) {};
     // The inventory's date and total, written by hand before its items.
     hooks.steps["H005"] = [](RunContext& run) {
         // The total is the sum of the H010 values as written (each truncated to the cent).
