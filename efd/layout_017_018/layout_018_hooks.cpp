@@ -85,6 +85,9 @@ void itemBlocoK(RunContext& run, const db::ResultRow& row)
     if (!unidade.empty())
         run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
     run.gravaClausulaIn(ChaveItensBlocoK, db::Variant(item));
+    // The product that stood in for the input (K255, K302) is an item of 0200 too.
+    if (const std::string substituto = textIfAny(row, "cod_ins_subst"); !substituto.empty())
+        run.gravaClausulaIn(ChaveProdutos, db::Variant(substituto));
     for (const char* documento : {"cod_doc_op", "cod_op_os"})
         if (const std::string codigo = textIfAny(row, documento); !codigo.empty())
             run.gravaClausulaIn(ChaveDocumentoOP, db::Variant(codigo));
