@@ -12,8 +12,8 @@
 --   copied month brings forward), the copied month's own settlement (open, with the options
 --   of the demo month) and the demo month's manual adjustment entries with their documents.
 -- The fiscal year of the company is copied when none holds the new month. Each copy takes ids
--- of its own (the old id plus a multiple of 10^8 given by the month), above what the demo's
--- sequences reach. The access keys get the new month and their check digit.
+-- of its own (the old id plus a multiple of 5*10^7 given by the month, within the integer range),
+-- above what the demo's sequences reach. The access keys get the new month and their check digit.
 
 CREATE FUNCTION telva_fis.demo_chave_mes(p_chave varchar, p_meses integer) RETURNS varchar
 LANGUAGE plpgsql IMMUTABLE AS $$
@@ -113,7 +113,7 @@ DECLARE
   v_desde timestamp := v_ini - INTERVAL '31 months';
   v_alvo  timestamp := make_timestamp(p_ano, p_mes, 1, 0, 0, 0);
   v_meses integer := (p_ano * 12 + p_mes) - (extract(year FROM v_ini)::integer * 12 + extract(month FROM v_ini)::integer);
-  v_desl  numeric := ((p_ano - 2008) * 2 + CASE WHEN p_mes > 6 THEN 1 ELSE 0 END) * 100000000::numeric;
+  v_desl  numeric := ((p_ano - 2008) * 2 + CASE WHEN p_mes > 6 THEN 1 ELSE 0 END) * 50000000::numeric;
   v_mes   numeric;
   v_novo  numeric;
   -- each row: the table and which of its rows belong to the month
