@@ -15,7 +15,7 @@ documentos AS (
          sum(COALESCE(v.valor_desconto, 0)) vl_desc, v.modalidade_frete,
          sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms, sum(COALESCE(v.valor_icms, 0)) vl_icms,
          sum(COALESCE(v.valor_icms_isentas, 0)) vl_nt, v.cod_obs,
-         CASE WHEN l.leiaute >= '012' THEN max(v.cod_cta_item) END cod_cta,
+         max(CASE WHEN l.leiaute >= '012' THEN v.cod_cta_item END) cod_cta,
          CASE WHEN v.situacao_nfe IN ('C', 'G') AND v.modelo <> '57' THEN ' ' ELSE t.chave_acesso END chave,
          ce.codigo_municipio_ibge mun_orig, v.codigo_municipio mun_dest, v.id_nota_fiscal
     FROM telva_fis.v_nota_saida_icms v
@@ -36,7 +36,7 @@ documentos AS (
          CAST(v.documento AS varchar), v.data_emissao, greatest(v.data_saida_entrada, v.data_emissao), v.valor_total,
          sum(COALESCE(v.valor_desconto, 0)), v.modalidade_frete,
          sum(COALESCE(v.base_calculo_icms, 0)), sum(COALESCE(v.valor_icms, 0)), 0, v.cod_obs,
-         CASE WHEN l.leiaute >= '012' THEN max(v.cod_cta_item) END,
+         max(CASE WHEN l.leiaute >= '012' THEN v.cod_cta_item END),
          CASE WHEN trim(v.modelo) = '57' THEN CASE WHEN v.situacao_nfe IN ('C', 'G') THEN ' ' ELSE v.chave_acesso END
               ELSE ' ' END,
          n.municipio_origem_frete, n.municipio_destino_frete, v.id_nota_fiscal
