@@ -154,6 +154,8 @@ constexpr Node Arvore[] = {
     {.code = "0460", .query = "Q_Registro0460", .columns = 3},
     {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAP"},
     {.code = "0500", .query = "Q_Registro0500Inventario", .columns = 7, .gate = "InventarioComConta"},
+    // The accounts the document registers name, beyond those two.
+    {.code = "0500", .query = "Q_Registro0500Documentos", .columns = 7, .gate = "ContasDosDocumentos"},
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPCom0300"},
     // Block B: always without data.
     {.code = "B020", .query = "Q_RegistroB020", .columns = 21},
