@@ -92,6 +92,11 @@ void RoteiroDemoParciais(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_A
         // Partial settlements need an open period.
         Relata("demo: \"" + detalhe.btnReabrir->text().toStdString() + "\" for the partial settlements");
         detalhe.btnReabrir->click();
+        // June 2023 was closed after this period was computed: its balances may have moved, so
+        // the period is computed again before its partials, as the refusal asks.
+        Relata("demo: \"" + detalhe.btnApurar->text().toStdString() + "\" again: an earlier period was closed after "
+               "this computation");
+        detalhe.btnApurar->click();
         detalhe.PageControl1->setCurrentWidget(detalhe.TabApuracaoParcial);
         const db::DateTime inicio = detalhe.MainTable->fieldByName("data_inicial").asDateTime();
         dialogos.usuario().onModal([&](QWidget& w) {
