@@ -62,6 +62,7 @@ class TabPages;
 
 namespace settlement {
 
+class FaixasGrade;
 class GradePaineis;
 struct ArgumentosEscritor;
 
@@ -133,11 +134,13 @@ public:
     QWidget* TabS_ResumoSaidas;
     QWidget* TabS_DebitoPortariaCAT;
     ui::DataGrid* cxGrid1DBBandedTableView1;
+    FaixasGrade* cxGrid1DBBandedTableView1Faixas;
     QToolButton* SpdB_CreditoPresumido_Debito;
     ui::DataGrid* cxGrid2;
     ui::DataGrid* cxGrid3;
     QLabel* Lbl_DebitoProcessamentoCAT;
     ui::DataGrid* Grd_DebitoPortariaCAT;
+    FaixasGrade* Grd_DebitoPortariaCATFaixas;
     ui::DataGrid* Grd_DebitoPortariaC197D197;
 
     ui::TabPages* PageControlEntradas;
@@ -145,11 +148,13 @@ public:
     QWidget* TabSheet6;
     QWidget* TabS_CreditoPortariaCAT;
     ui::DataGrid* cxGridDBBandedTableView1;
+    FaixasGrade* cxGridDBBandedTableView1Faixas;
     QToolButton* SpdB_CreditoPresumido_Credito;
     ui::DataGrid* cxGrid5;
     ui::DataGrid* cxGrid6;
     QLabel* Lbl_CreditoProcessamentoCAT;
     ui::DataGrid* Grd_CreditoPortariaCAT;
+    FaixasGrade* Grd_CreditoPortariaCATFaixas;
     ui::DataGrid* Grd_CreditoPortariaC197D197;
 
     // --- "Apuração Parcial" --------------------------------------------------------------
@@ -460,6 +465,7 @@ public:
     void SpB_HistoricoDevolucaoSaidaClick();
     // The item grids' columns; the code cells take input only when editavel.
     void colunasItens(bool editavel);
+    void colunasResumosCat66();
     void itemAntesDeGravar(db::Query& itens);
     // The item grids' columns and the wiring of the pages above.
     void ligaPaginasAjustes();

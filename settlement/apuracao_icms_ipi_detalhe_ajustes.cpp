@@ -218,6 +218,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaPaginasAjustes()
     connect(SpdB_CreditoPresumido_Credito, &QToolButton::clicked, this,
             ui::guard([this] { SpdB_CreditoPresumido_CreditoClick(); }));
     colunasItens(false);
+    colunasResumosCat66();
     // The button of the "Histórico" cell: F3 on that column opens the history search.
     for (ui::DataGrid* grade : {cxGrid1DBBandedTableView1, cxGridDBBandedTableView1})
         new TeclaF3(*grade, [this, grade] {

@@ -6,6 +6,7 @@
 // saved before any writer runs, so the writer reads the row as the user left it.
 
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "settlement/faixas_grade.hpp"
 
 #include "framework/grid_export.hpp"
 #include "platform/db/errors.hpp"
@@ -396,8 +397,17 @@ QToolButton* TF_ApuracaoIcmsIPIDetalhe::botaoExportar(ui::DataGrid& grade, const
     auto* vertical = new QVBoxLayout(caixa);
     vertical->setContentsMargins(0, 0, 0, 0);
     vertical->addWidget(botao, 0, Qt::AlignLeft);
+    // The grid's band titles stay right above it, under the button.
+    auto* faixasEGrade = new QVBoxLayout;
+    faixasEGrade->setSpacing(0);
+    if (auto* faixas = pagina->findChild<FaixasGrade*>(grade.objectName() + QStringLiteral("_faixas"),
+                                                       Qt::FindDirectChildrenOnly)) {
+        faixas->setParent(caixa);
+        faixasEGrade->addWidget(faixas);
+    }
     grade.setParent(caixa);
-    vertical->addWidget(&grade, 1);
+    faixasEGrade->addWidget(&grade, 1);
+    vertical->addLayout(faixasEGrade, 1);
     connect(botao, &QToolButton::clicked, this,
             ui::guard([this, &grade, mesmoVazia] { exportaGrade(grade, mesmoVazia); }));
     return botao;

@@ -3,6 +3,7 @@
 
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/detalhe_controles.hpp"
+#include "settlement/faixas_grade.hpp"
 
 #include "platform/db/data_source.hpp"
 #include "platform/ui/data_grid.hpp"
@@ -218,14 +219,23 @@ void TF_ApuracaoIcmsIPIDetalhe::criaDebitosCreditos()
         grid->setDataSource(fonte);
         return grid;
     };
+    // The band titles stand right above their grid, with no spacing between them.
+    auto faixas = [](QVBoxLayout* layout, QWidget* pagina, ui::DataGrid* g, FaixasGrade*& titulos, int estica) {
+        auto* coluna = new QVBoxLayout;
+        coluna->setSpacing(0);
+        titulos = new FaixasGrade(*g, pagina);
+        coluna->addWidget(titulos);
+        coluna->addWidget(g, 1);
+        layout->addLayout(coluna, estica);
+    };
     auto itens = [&](QWidget* pagina, const char* grid, db::DataSource* fonte, const char* botao,
-                     QToolButton*& credito) {
+                     QToolButton*& credito, FaixasGrade*& titulos) {
         auto* layout = new QVBoxLayout(pagina);
         credito = cria<QToolButton>(pagina, botao);
         credito->setText(QStringLiteral("Crédito Presumido"));
         layout->addWidget(credito);
         auto* g = grade(pagina, grid, fonte);
-        layout->addWidget(g, 1);
+        faixas(layout, pagina, g, titulos, 1);
         return g;
     };
     auto resumo = [&](QWidget* pagina, const char* cfop, db::DataSource* porCfop, const char* uf,
@@ -238,7 +248,7 @@ void TF_ApuracaoIcmsIPIDetalhe::criaDebitosCreditos()
     };
     auto cat66 = [&](QWidget* pagina, const char* rotulo, QLabel*& label, const char* gradeCat,
                      db::Query* cat, const char* gradeC197, db::Query* c197, ui::DataGrid*& gCat,
-                     ui::DataGrid*& gC197) {
+                     FaixasGrade*& titulos, ui::DataGrid*& gC197) {
         auto* layout = new QVBoxLayout(pagina);
         label = cria<QLabel>(pagina, rotulo);
         label->setText(QStringLiteral("Processando..."));
@@ -246,7 +256,7 @@ void TF_ApuracaoIcmsIPIDetalhe::criaDebitosCreditos()
         layout->addWidget(label);
         gCat = grade(pagina, gradeCat, novaFonte(cat));
         gC197 = grade(pagina, gradeC197, novaFonte(c197));
-        layout->addWidget(gCat, 2);
+        faixas(layout, pagina, gCat, titulos, 2);
         layout->addWidget(gC197, 1);
     };
 
@@ -257,11 +267,12 @@ void TF_ApuracaoIcmsIPIDetalhe::criaDebitosCreditos()
     TabS_DebitoPortariaCAT = pgDebitos->addPage("TabS_DebitoPortariaCAT", QStringLiteral("Portaria CAT 66/2018"));
     debitos->addWidget(pgDebitos);
     cxGrid1DBBandedTableView1 = itens(TabS_NotasSaidas, "cxGrid1DBBandedTableView1", DS_NotaSaidaICMS,
-                                      "SpdB_CreditoPresumido_Debito", SpdB_CreditoPresumido_Debito);
+                                      "SpdB_CreditoPresumido_Debito", SpdB_CreditoPresumido_Debito,
+                                      cxGrid1DBBandedTableView1Faixas);
     resumo(TabS_ResumoSaidas, "cxGrid2", DS_CFOP_SAIDA, "cxGrid3", DS_UF_SAIDA, cxGrid2, cxGrid3);
     cat66(TabS_DebitoPortariaCAT, "Lbl_DebitoProcessamentoCAT", Lbl_DebitoProcessamentoCAT,
           "Grd_DebitoPortariaCAT", Qr_DebitoPortariaCAT, "Grd_DebitoPortariaC197D197",
-          Qr_DebitoPortariaC197D197, Grd_DebitoPortariaCAT, Grd_DebitoPortariaC197D197);
+          Qr_DebitoPortariaC197D197, Grd_DebitoPortariaCAT, Grd_DebitoPortariaCATFaixas, Grd_DebitoPortariaC197D197);
 
     auto* creditos = new QVBoxLayout(TabSheet3);
     PageControlEntradas = cria<ui::TabPages>(TabSheet3, "PageControlEntradas");
@@ -271,11 +282,13 @@ void TF_ApuracaoIcmsIPIDetalhe::criaDebitosCreditos()
         PageControlEntradas->addPage("TabS_CreditoPortariaCAT", QStringLiteral("Portaria CAT 66/2018"));
     creditos->addWidget(PageControlEntradas);
     cxGridDBBandedTableView1 = itens(TabS_NotasEntradas, "cxGridDBBandedTableView1", DS_NotaEntradaICMS,
-                                     "SpdB_CreditoPresumido_Credito", SpdB_CreditoPresumido_Credito);
+                                     "SpdB_CreditoPresumido_Credito", SpdB_CreditoPresumido_Credito,
+                                     cxGridDBBandedTableView1Faixas);
     resumo(TabSheet6, "cxGrid6", DS_CFOP_ENTRADA, "cxGrid5", DS_UF_ENTRADA, cxGrid6, cxGrid5);
     cat66(TabS_CreditoPortariaCAT, "Lbl_CreditoProcessamentoCAT", Lbl_CreditoProcessamentoCAT,
           "Grd_CreditoPortariaCAT", Qr_CreditoPortariaCAT, "Grd_CreditoPortariaC197D197",
-          Qr_CreditoPortariaC197D197, Grd_CreditoPortariaCAT, Grd_CreditoPortariaC197D197);
+          Qr_CreditoPortariaC197D197, Grd_CreditoPortariaCAT, Grd_CreditoPortariaCATFaixas,
+          Grd_CreditoPortariaC197D197);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::criaApuracaoParcial()
