@@ -44,7 +44,13 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaParciais()
         for (const char* copia : {"atividade_preponderante", "nome_contador", "cpf_contador", "crc_contador"})
             p.fieldByName(copia).setValue(principal.fieldByName(copia).asVariant());
     };
-    q.beforePost = [this](db::Query& p) { F_ApuracaoParcial->Q_ApuracaoParcialBeforePost(p); };
+    q.beforePost = [this](db::Query& p) {
+        F_ApuracaoParcial->Q_ApuracaoParcialBeforePost(p);
+        // The grid shows a new or changed row from the cache until the next open: its state
+        // column is the query's rule, not a stored field.
+        const QString uf = QString::fromStdString(p.fieldByName("uf").asString()).trimmed();
+        p.fieldByName("estado").setAsString(uf.isEmpty() ? " <Todos>" : uf.toStdString());
+    };
     // Inside the delete's transaction: a refusal leaves everything, the row included, as it was.
     q.beforeDelete = [this](db::Query& p) {
         apuracao::excluiDependentesParcial(base(), p.fieldByName("id_apuracao_icms").asInteger(),

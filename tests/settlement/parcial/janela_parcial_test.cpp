@@ -76,6 +76,9 @@ TEST_F(JanelaParcial, ANewPartialIsRefusedAsTheWholePeriodThenStoredWithItsLinkA
         return ui::ModalResult::Ok;
     });
     janela->B_IncluiApuracaoParcial->click();
+    // The new row, shown from the cache, has the state column of the query's rule.
+    ASSERT_TRUE(janela->Q_ApuracaoParcial->locate("id_apuracao_icms", {db::Variant(idParcial)}));
+    EXPECT_EQ(janela->Q_ApuracaoParcial->fieldByName("estado").asString(), " <Todos>");
     ASSERT_GE(user->messages().size(), 1u) << erros().join('\n').toStdString() << user->modalRuns().size();
     EXPECT_EQ(user->messages().front().text.toStdString(),
               "Não é permitido informar um período parcial que seja igual ao da Apuração Principal! Por favor, verifique!");
