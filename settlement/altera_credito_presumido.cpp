@@ -252,7 +252,7 @@ void TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::AlteraCreditoPres
     } fim{m_janela, itens};
     for (long long id : marcados) {
         TF_ApuracaoIcmsIPIDetalhe::DadosCreditoPresumido dados;
-        m_janela->BuscaDadosAlterados(int(id), dados);
+        m_janela->BuscaDadosAlterados(id, dados);
         if (!itens.locate("id_item_nota", {db::Variant(id)}))
             continue;
         itens.edit();

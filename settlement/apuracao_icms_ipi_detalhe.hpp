@@ -344,7 +344,7 @@ public:
         db::Variant vValor;
         db::Variant vBase;
     };
-    void BuscaDadosAlterados(int p_idnota, DadosCreditoPresumido& dados);
+    void BuscaDadosAlterados(long long p_idnota, DadosCreditoPresumido& dados);
     // Fills scratch-list key 99 with the ID_ITEM_NOTA of the marked rows of the exit-items
     // grid ("S") or of the entry-items grid (any other), in the order they are shown;
     // returns how many.

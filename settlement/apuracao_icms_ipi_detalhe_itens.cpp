@@ -115,7 +115,7 @@ void TF_ApuracaoIcmsIPIDetalhe::itemAposGravar(db::Query& itens)
     m_relendoItens = true;
     for (long long marcado : marcados) {
         DadosCreditoPresumido dados;
-        BuscaDadosAlterados(int(marcado), dados);
+        BuscaDadosAlterados(marcado, dados);
         if (!itens.locate("id_item_nota", {db::Variant(marcado)}))
             continue;
         itens.edit();

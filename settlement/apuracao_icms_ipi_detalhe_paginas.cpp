@@ -4,6 +4,7 @@
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
 
+#include "platform/db/currency.hpp"
 #include "platform/db/query.hpp"
 #include "platform/ui/data_grid.hpp"
 #include "platform/ui/tab_pages.hpp"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <cstdint>
 
 namespace settlement {
 
@@ -86,12 +89,12 @@ bool TF_ApuracaoIcmsIPIDetalhe::GeraRegistroPortariaCAT66(int codigoEmpresa)
     return q.fields(0).asInteger() == 1 || q.fields(1).asInteger() == 1;
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::BuscaDadosAlterados(int p_idnota, DadosCreditoPresumido& dados)
+void TF_ApuracaoIcmsIPIDetalhe::BuscaDadosAlterados(long long p_idnota, DadosCreditoPresumido& dados)
 {
     if (p_idnota <= 0)
         return;
     shell::ConsultaDataBase q(sql::texto("BuscaDadosAlterados"));
-    q.paramByName("p_id_nota").setAsInteger(p_idnota);
+    q.paramByName("p_id_nota").setAsLargeInt(p_idnota);
     q.open();
     auto texto = [&](const char* coluna) { return QString::fromStdString(q.fieldByName(coluna).asString()); };
     dados.vCodAjusteDoc = texto("cod_ajuste_credito_presumido");
@@ -118,7 +121,9 @@ int TF_ApuracaoIcmsIPIDetalhe::GravaItensSelecionados(const QString& tipo)
     grade.forEachDisplayedRow([&](const ui::DisplayedRow& linha) {
         if (itens->valueAt(linha.row, selecionado->index()).toInt() != 1)
             return;
-        shell::GravaClausulaIn(99, db::Variant(itens->valueAt(linha.row, item->index()).toInt()));
+        // The scratch list takes no 64-bit integer: an item key goes whole as a decimal number.
+        const std::int64_t chave = itens->valueAt(linha.row, item->index()).toInt64();
+        shell::GravaClausulaIn(99, db::Variant(db::Currency::fromScaled(chave * db::Currency::Scale)));
         ++gravados;
     });
     return gravados;

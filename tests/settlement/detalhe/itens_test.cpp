@@ -21,7 +21,8 @@ protected:
              " cod_ajuste_credito_presumido, id_historico_cred_presumido, aliquota_credito_presumido,"
              " valor_credito_presumido, base_credito_presumido)"
              " VALUES (10, 1, 1, '5101', 'MS020001', 5, 2.5, 25, 1000), (11, 1, 2, '5101', NULL, NULL, NULL, NULL, NULL),"
-             " (12, 1, 3, '5102', NULL, NULL, NULL, NULL, NULL)");
+             " (12, 1, 3, '5102', NULL, NULL, NULL, NULL, NULL),"
+             " (4294967306, 1, 4, '5102', 'MS020002', NULL, NULL, NULL, NULL)");
     }
 };
 
@@ -29,17 +30,18 @@ TEST_F(Itens, MarkedExitItemsGoToKey99InDisplayOrder)
 {
     abreJanela(11, 100);
     db::Query& saidas = *janela->Q_NotaSaidaICMS;
-    ASSERT_EQ(saidas.recordCount(), 3);
-    for (int item : {12, 10}) {
+    ASSERT_EQ(saidas.recordCount(), 4);
+    for (long long item : {12LL, 10LL, 4294967306LL}) {
         ASSERT_TRUE(saidas.locate("id_item_nota", {db::Variant(item)}));
         saidas.edit();
         saidas.fieldByName("selecionado").setAsInteger(1);
         saidas.post();
     }
-    EXPECT_EQ(janela->GravaItensSelecionados("S"), 2);
-    EXPECT_EQ(scalar("SELECT string_agg(CAST(numero AS varchar), ',' ORDER BY numero) FROM telva.clausula_in"
-                     " WHERE chave = 99"),
-              "10,12");
+    EXPECT_EQ(janela->GravaItensSelecionados("S"), 3);
+    // Keys beyond 32 bits go whole.
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(numero AS bigint) AS varchar), ',' ORDER BY numero)"
+                     " FROM telva.clausula_in WHERE chave = 99"),
+              "10,12,4294967306");
     // Nothing is marked among the entries: the key is emptied.
     EXPECT_EQ(janela->GravaItensSelecionados("E"), 0);
     EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 99"), "0");
@@ -59,6 +61,8 @@ TEST_F(Itens, StoredPresumedCreditOfAnItemIsReadBack)
     EXPECT_EQ(dados.vHistorico.toInt(), 5);
     EXPECT_EQ(dados.vAliquota.toString(), db::Variant(db::Currency::parse("2.5")).toString());
     EXPECT_EQ(dados.vValor.toInt(), 25);
+    janela->BuscaDadosAlterados(4294967306LL, dados);
+    EXPECT_EQ(dados.vCodAjusteDoc, "MS020002");
     janela->BuscaDadosAlterados(11, dados);
     EXPECT_EQ(dados.vCodAjusteDoc, "");
     EXPECT_TRUE(dados.vBase.isNull());
