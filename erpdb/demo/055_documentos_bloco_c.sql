@@ -34,7 +34,7 @@ INSERT INTO telva_ven.entidade
 VALUES
   (150010, 150010, 'Prairie Packaging Machinery Inc', 'Prairie Machinery', 'J', NULL, NULL, NULL, NULL, NULL, 2496,
    'Main Street', '100', 'Downtown', 'A'),
-  (150011, 150011, 'Energia de Mato Grosso do Sul S/A', 'Energisul', 'J', '15413826000150', '283555666', 'MS',
+  (150011, 150011, 'Energia de Mato Grosso do Sul S/A', 'Energisul', 'J', '15413826000150', '283555661', 'MS',
    '79004000', 1, 1058, 'Avenida Afonso Pena', '2600', 'Centro', 'A');
 
 INSERT INTO telva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES
@@ -60,7 +60,10 @@ INSERT INTO telva_nfe.nota_fiscal
    quantidade_volumes, peso_bruto, peso_liquido, importacao, tipo_di, numero_di, codigo_tipo_ligacao,
    codigo_grupo_tensao, consumidor_final)
 SELECT d.id, 1, d.tipo, d.emitente, d.id, d.pedido, d.registro, d.modelo, d.serie, d.documento,
-       CASE WHEN d.modelo IN ('55', '65', '59') THEN pg_temp.chave(50, pg_temp.dia(d.dia), '12345678000195', d.documento) END,
+       CASE WHEN d.modelo IN ('55', '65')
+            THEN pg_temp.chave_documento(50, pg_temp.dia(d.dia), '12345678000195', d.modelo, d.serie, d.documento)
+            WHEN d.modelo = '59' THEN pg_temp.chave_cfe(50, pg_temp.dia(d.dia), '12345678000195', '900012345', d.documento)
+       END,
        pg_temp.dia(d.dia), pg_temp.dia(d.dia), d.entidade, e.uf, 'P', d.situacao_nfe, d.complemento, d.pagamento,
        d.frete, d.total, d.total, d.observacao, d.placa, d.uf_placa, d.volumes, d.bruto, d.liquido, d.importacao,
        d.tipo_di, d.numero_di, d.ligacao, d.tensao, d.consumidor
