@@ -122,13 +122,16 @@ SELECT i.nota * 10 + i.n, i.nota, i.n, i.nota * 10 + i.n, i.material, i.produto,
     AS i(nota, n, material, produto, descricao, ncm, unidade, quantidade, total, cfop, cst, cst_ipi, cst_pis, pis,
          cofins, fcp, lista);
 
--- The materials and their principal products (the import machine is an asset with no product).
+-- The materials and their principal products (the import machine is an asset with no product);
+-- the assembly service is sold, so its material is a product's, as the invoice names it.
 INSERT INTO telva_mat.material (codigo_material, nome) VALUES
   (501, 'Farinha de trigo'), (502, 'Embalagem plástica'), (503, 'Milho em grão'), (504, 'Material de limpeza'),
   (601, 'Biscoito recheado cx 24'), (602, 'Macarrão espaguete cx 20'), (603, 'Cesta de produtos Pantanal'),
   (701, 'Soja em grão'), (801, 'Cesta básica'), (901, 'Seladora automática de embalagens'),
-  (902, 'Montagem de expositores'), (903, 'Energia elétrica')
+  (903, 'Energia elétrica')
 ON CONFLICT DO NOTHING;
+INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida) VALUES
+  (902, 'Montagem de expositores', 'P', '902', 'UN');
 INSERT INTO telva_ven.produto (codigo_produto, codigo_material, descricao, principal) VALUES
   ('601', 601, 'Biscoito recheado cx 24', 1), ('602', 602, 'Macarrão espaguete cx 20', 1),
   ('603', 603, 'Cesta de produtos Pantanal', 1), ('701', 701, 'Soja em grão', 1), ('801', 801, 'Cesta básica', 1),
