@@ -35,9 +35,8 @@ struct DemoMonth {
 // as a layout's file follows it.
 //   references   C170 names the natures of its CFOP that 0400 does not list (every layout);
 //                G140 names entry materials ("M" codes) that 0200 does not list (004, 008,
-//                009); C113 names a participant without 0150 (011 to 013); C170, C197 and
-//                E113 name items and a participant of the entries that 0200 and 0150 miss
-//                (014 to 016).
+//                009), and 1400 an item of its own (008); C170 and C197 name items of the
+//                entries that 0200 misses (014 to 016).
 //   settlement   E110 and E210 carry the settlement's totals where the sums of their E111 and
 //                E220 lines and of the documents' adjustments give others; some months lack
 //                the E116 of the ICMS due.
