@@ -9,6 +9,7 @@
 #include "module/script_demo_efd.hpp"
 #include "module/script_demo_bloco_e.hpp"
 #include "module/script_demo_efd017.hpp"
+#include "module/script_demo_leiautes.hpp"
 
 #include "platform/db/format.hpp"
 #include "platform/db/query.hpp"
@@ -230,6 +231,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
         relataTotais(id);
     RoteiroDemoDeclaracoes(*lista, *dialogos, contexto.pastaSaida);
     RoteiroDemoEfd017(*lista, detalhe, *dialogos, contexto.pastaSaida);
+    RoteiroDemoLeiautesAntigos(*lista, detalhe, *dialogos, contexto.pastaSaida);
     RoteiroDemoParciais(*lista, detalhe, *dialogos, contexto.pastaSaida, id);
 }
 

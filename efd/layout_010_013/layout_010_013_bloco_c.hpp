@@ -25,28 +25,31 @@ inline constexpr auto ValidacoesC = std::to_array<engine::Node>({
      .keyColumn = "SEQUENCIAL_NOTA_ENTRADA", .since = "011"},
 });
 
-// Block 0 pass after the 1600 pass: the participants of the C160 lines, read for the whole
-// period at once rather than through every document of C100.
+// Block 0 passes after the 1600 pass: the participants of the C160 and C113 lines, read for the
+// whole period at once rather than through every document of C100.
 inline constexpr auto PasseC160 = std::to_array<engine::Node>({
     {.code = "PasseC160", .query = "Q_ParticipantesC160", .output = engine::Output::None,
      .hook = "ParticipantesC160"},
+    // The participants of the documents C113 refers to, which may be of no document of the period.
+    {.code = "PasseC113", .query = "Q_ParticipantesC113", .output = engine::Output::None,
+     .hook = "ParticipantesC113"},
 });
 
 // The goods documents and their document-level children. Each child is bound to the document;
-// C113 to C116 follow every C110 line of the document.
+// C113 to C116 follow the first C110 line of the document only, once per document.
 inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
     {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
     {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
      .fromParent = "id_nota_fiscal"},
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
-    {.code = "C113", .query = "Q_RegistroC113", .columns = engine::ToEndMark, .parent = "C110",
+    {.code = "C113", .query = "Q_RegistroC113", .columns = engine::ToEndMark, .parent = "C110", .gate = "PrimeiraObservacao",
      .fromParent = "id_nota_fiscal", .since = "011"},
     // Layout 010 knew no access key of the referenced document.
-    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .fromParent = "id_nota_fiscal",
+    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .gate = "PrimeiraObservacao", .fromParent = "id_nota_fiscal",
      .until = "010"},
-    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal"},
-    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .fromParent = "id_nota_fiscal"},
-    {.code = "C116", .query = "Q_RegistroC116", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .gate = "PrimeiraObservacao", .fromParent = "id_nota_fiscal"},
+    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .gate = "PrimeiraObservacao", .fromParent = "id_nota_fiscal"},
+    {.code = "C116", .query = "Q_RegistroC116", .columns = 6, .parent = "C110", .gate = "PrimeiraObservacao", .fromParent = "id_nota_fiscal",
      .since = "011"},
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
      .fromParent = "id_nota_fiscal"},

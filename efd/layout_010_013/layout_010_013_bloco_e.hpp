@@ -14,7 +14,7 @@ namespace efd::layout010_013 {
 inline constexpr engine::Block AberturaBlocoE{.letter = 'E', .openingQuery = "Q_RegistroE001"};
 
 // The registers of the block, after its opening line. The queries tell the layouts apart by
-// :leiaute where only a condition differs; layout 010 reports DIFAL and FCP per settlement row,
+// :leiaute where only a condition differs; layout 010 reports DIFAL and FCP of a state together,
 // with its own E300 to E316. The ST and DIFAL registers count also when no state has them.
 // IPI only for an industrial (or equivalent) informant: IND_ATIV of 0000 kept by the tree.
 inline constexpr auto BlocoE = std::to_array<engine::Node>({
@@ -36,11 +36,11 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
     {.code = "E316", .query = "Q_RegistroE316", .columns = 10, .parent = "E310", .fromParent = "uf", .since = "011"},
     {.code = "E300", .query = "Q_RegistroE300_010", .columns = 4, .until = "010"},
     {.code = "E310", .query = "Q_RegistroE310_010", .columns = 14, .parent = "E300",
-     .fromParent = "id_apuracao_difal", .until = "010"},
+     .fromParent = "uf", .until = "010"},
     {.code = "E311", .query = "Q_RegistroE311_010", .columns = 4, .parent = "E310",
-     .fromParent = "id_apuracao_difal", .until = "010"},
+     .fromParent = "uf", .until = "010"},
     {.code = "E316", .query = "Q_RegistroE316_010", .columns = 10, .parent = "E310",
-     .fromParent = "id_apuracao_difal", .until = "010"},
+     .fromParent = "uf", .until = "010"},
     {.code = "E500", .query = "Q_RegistroE500", .columns = 4, .gate = "IPI"},
     {.code = "E510", .query = "Q_RegistroE510", .columns = 6, .parent = "E500"},
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = engine::Rows::First},

@@ -36,6 +36,11 @@ void escreveG110(RunContext& run, bool somaDoG110)
     }
     if (somaDoG110)
         parcelas = text(g110, "som_parc");
+    // Both fields are required: without a qualifying movement they are zero, never empty.
+    if (saldo.empty())
+        saldo = "0,00";
+    if (parcelas.empty())
+        parcelas = "0,00";
     run.writeLine("G110", {text(g110, "dt_ini"), text(g110, "dt_fin"), saldo, parcelas, text(g110, "vl_trib_exp"),
                            text(g110, "vl_total"), text(g110, "ind_per_sai"), text(g110, "icms_aprop"),
                            text(g110, "som_icms_oc")});
@@ -44,7 +49,7 @@ void escreveG110(RunContext& run, bool somaDoG110)
 void addHooksBlocoG(engine::Hooks& hooks)
 {
     // The block runs only with the G110 row. Its initial balance and the sum of the instalments
-    // are those of the movements (layout 010 sums the instalments in G110 itself): empty when
+    // are those of the movements (layout 010 sums the instalments in G110 itself): zero when
     // no movement qualifies.
     hooks.steps["G110Leiaute010_013"] = [](RunContext& run) { escreveG110(run, run.layoutCode() == "010"); };
 }

@@ -21,7 +21,7 @@ inline constexpr engine::Block AberturaBlocoK{.letter = 'K', .openingQuery = "Q_
 // What the consumption of a production line takes from it: its range (no end for an order still
 // open, which then consumed nothing yet), its product and its quantity.
 inline constexpr char DaProducaoK230[] =
-    "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item,peso_produzido=qtde_enc";
+    "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item,peso_produzido";
 inline constexpr char DaProducaoK230SemPeso[] = "data_inicial=dt_inicio,data_final=dt_final,codigo_produto=cod_item";
 inline constexpr char DoDiaK250[] = "data_consumo=data_encerramento,codigo_produto";
 // Layout 010: what the processor consumed for a K250 line is read from what was sent to it under

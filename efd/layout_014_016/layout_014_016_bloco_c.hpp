@@ -15,11 +15,17 @@ namespace efd::layout014_016 {
 inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001",
                                                  .movementRows = "C100 C400 C500 C800 C860"};
 
-// Block 0 pass: the participants of the C160 lines, read for the whole period at once rather than
-// through every document of C100, before the participants are staged.
+// Block 0 passes, before the participants are staged: the participants of the C160 and C113 lines,
+// read for the whole period at once rather than through every document of C100, and what E113 names.
 inline constexpr auto PasseC160 = std::to_array<engine::Node>({
     {.code = "PasseC160", .query = "Q_ParticipantesC160", .output = engine::Output::None,
      .hook = "ParticipantesC160"},
+    // The participants of the documents C113 refers to, which may be of no document of the period.
+    {.code = "PasseC113", .query = "Q_ParticipantesC113", .output = engine::Output::None,
+     .hook = "ParticipantesC113"},
+    // The issuers and materials of the documents of the settlement's adjustments (E113).
+    {.code = "PasseE113", .query = "Q_PasseE113", .output = engine::Output::None,
+     .hook = "ParticipantesItensBlocosEG"},
 });
 
 // The goods documents, each followed by its details in file order. The details that follow the

@@ -85,6 +85,9 @@ void itemBlocoK(RunContext& run, const db::ResultRow& row)
     if (!unidade.empty())
         run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
     run.gravaClausulaIn(ChaveItensBlocoK, db::Variant(item));
+    // The product that stood in for the input (K255, K302) is an item of 0200 too.
+    if (const std::string substituto = textIfAny(row, "cod_ins_subst"); !substituto.empty())
+        run.gravaClausulaIn(ChaveProdutos, db::Variant(substituto));
     for (const char* documento : {"cod_doc_op", "cod_op_os"})
         if (const std::string codigo = textIfAny(row, documento); !codigo.empty())
             run.gravaClausulaIn(ChaveDocumentoOP, db::Variant(codigo));
@@ -331,8 +334,6 @@ void addSteps(engine::Hooks& hooks)
                                                   {"ind_cart", "Q_Registro1601"}, {"ind_form", "Q_Registro1700"}})
             run.values().set(indicador, db::Variant(run.hasRows(consulta) ? "S" : "N"));
     };
-    // FIXME: the hand-built G110 line comes with block G (the block runs only with CIAP rows).
-    hooks.steps["G110"] = [](RunContext&) {};
     // The inventory's date and total, written by hand before its items.
     hooks.steps["H005"] = [](RunContext& run) {
         // The total is the sum of the H010 values as written (each truncated to the cent).

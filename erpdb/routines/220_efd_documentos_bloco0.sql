@@ -1,6 +1,6 @@
 -- The documents behind telva_fis.efd_itens_bloco0, one row per document rather than per item:
--- the same selection (company group, register route, situation, period; a document without
--- items counts nowhere), for the block 0 lists that need the document only (its participant),
+-- the same selection (company group, register route, situation, period, with the entries of C100
+-- that the staging of the items adds; a document without items counts nowhere), for the block 0 lists that need the document only (its participant),
 -- so that they read neither the items nor the wide item view.
 CREATE OR REPLACE FUNCTION telva_fis.efd_documentos_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
                                                            p_data_final timestamp)
@@ -21,6 +21,11 @@ LANGUAGE sql STABLE AS $$
                >= date_trunc('day', p_data_inicial)
            AND greatest(COALESCE(n.data_saida_entrada, n.data_emissao), n.data_emissao)
                < date_trunc('day', p_data_final) + INTERVAL '1 day')
+          -- an entry of C100 in the period by its entry date, as C100 takes it, issued after it
+          OR (n.tipo_documento = 0 AND n.registro_efd = 'C100'
+              AND n.data_saida_entrada >= date_trunc('day', p_data_inicial)
+              AND n.data_saida_entrada < date_trunc('day', p_data_final) + INTERVAL '1 day'
+              AND n.data_emissao >= date_trunc('day', p_data_final) + INTERVAL '1 day')
           OR (n.tipo_documento = 1 AND n.modelo <> '65'
               AND n.data_emissao >= date_trunc('day', p_data_inicial)
               AND n.data_emissao < date_trunc('day', p_data_final) + INTERVAL '1 day'))

@@ -25,11 +25,12 @@ CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_bloco0 AS
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_bloco0_row, telva_nfe.temp_efd_itens_bloco0 TO telva_user;
 
 -- Replaces the connection's staged items with those of the period, in one pass over the
--- items. The statement is planned for the values of each call: planned once for any period
+-- items; with the items that C170 lists beyond them (an entry of the period issued after it, and in
+-- layout 017 the NFC-e exits). The statement is planned for the values of each call: planned once for any period
 -- (as a writer's prepared statements are), it would expect a few documents and sort every item
 -- of the month.
 CREATE OR REPLACE FUNCTION telva_fis.efd_prepara_itens_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
-                                                              p_data_final timestamp)
+                                                              p_data_final timestamp, p_leiaute varchar DEFAULT '018')
 RETURNS integer
 LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
@@ -43,12 +44,27 @@ BEGIN
     SELECT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.codigo_produto,
            d.unidade_medida, d.ncm, d.descricao, d.cfop,
            max(CASE WHEN substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0 THEN d.aliquota_icms END)
-      FROM telva_fis.efd_itens_bloco0($1, $2, $3) d
+      FROM (SELECT * FROM telva_fis.efd_itens_bloco0($1, $2, $3)
+            UNION ALL
+            -- what C100 and C170 take beyond them: entries by their entry date alone, and the
+            -- NFC-e exits of layout 017
+            SELECT v.*
+              FROM telva_nfe.v_item_nota_fiscal v
+             WHERE v.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas($1, 1))
+               AND v.registro_efd = 'C100'
+               AND v.cod_sit NOT IN ('02', '03', '04', '05')
+               AND ((v.tipo_documento = 0
+                     AND v.data_saida_entrada >= date_trunc('day', $2)
+                     AND v.data_saida_entrada < date_trunc('day', $3) + INTERVAL '1 day'
+                     AND v.data_emissao >= date_trunc('day', $3) + INTERVAL '1 day')
+                    OR ($4 = '017' AND v.tipo_documento = 1 AND v.modelo = '65'
+                        AND v.data_emissao >= date_trunc('day', $2)
+                        AND v.data_emissao < date_trunc('day', $3) + INTERVAL '1 day'))) d
      GROUP BY d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.codigo_produto,
               d.unidade_medida, d.ncm, d.descricao, d.cfop
-  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final;
+  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   RETURN v_linhas;
 END
 $$;
-GRANT EXECUTE ON FUNCTION telva_fis.efd_prepara_itens_bloco0(numeric, timestamp, timestamp) TO telva_user;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_prepara_itens_bloco0(numeric, timestamp, timestamp, varchar) TO telva_user;

@@ -26,8 +26,9 @@ GRANT SELECT, INSERT, DELETE ON telva_nfe.efd_texto_complementar TO telva_user;
 
 -- Stages the texts of the period's documents of the company scope: the documents of the
 -- registers that cite 0450 (C100, C500, D100, D500) and 0460 (C100, C800, D100), entries by
--- entry date and exits by issue date, exits of model 65 and documents of situations 02 to 05
--- left out (they carry no observation register). Returns the number of texts staged.
+-- entry date and exits by issue date (the last day counts whole, as in the document queries),
+-- exits of model 65 and documents of situations 02 to 05 left out (they carry no observation
+-- register). Returns the number of texts staged.
 CREATE FUNCTION telva_nfe.efd_prepara_textos(p_codigo_empresa integer, p_data_inicial timestamp,
                                              p_data_final timestamp) RETURNS integer
 LANGUAGE plpgsql VOLATILE AS $$
@@ -46,7 +47,9 @@ BEGIN
      WHERE n.situacao <> 'D'
        AND n.registro_efd IN ('C100', 'C500', 'C800', 'D100', 'D500')
        AND CASE WHEN n.tipo_documento = 0 THEN n.data_saida_entrada ELSE n.data_emissao END
-           BETWEEN p_data_inicial AND p_data_final
+           >= date_trunc('day', p_data_inicial)
+       AND CASE WHEN n.tipo_documento = 0 THEN n.data_saida_entrada ELSE n.data_emissao END
+           < date_trunc('day', p_data_final) + INTERVAL '1 day'
        AND NOT (n.tipo_documento = 1 AND n.modelo = '65')
        AND COALESCE(NULLIF(n.cod_sit, ''),
                     CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05' ELSE '00' END)

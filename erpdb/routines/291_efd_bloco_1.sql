@@ -87,10 +87,12 @@ GRANT EXECUTE ON FUNCTION telva_fis.efd_exportacoes_1100(numeric, timestamp, tim
 --               producers of person type 'A' or 'C': the item's total;
 --   'CT', 'FR'  exits of register D100 with a valid CT-e (at the municipality where the transport
 --               starts) or with a freight document (at the collection municipality), of order
---               categories with a DIPAM code: the document's total once per document, on its first
---               item, however many items it has.
+--               categories with a DIPAM code (layout 017: of any order category, the product code
+--               standing for the item without one): the document's total once per document, on its
+--               first item, however many items it has.
 CREATE OR REPLACE FUNCTION telva_fis.efd_documentos_1400(p_codigo_empresa numeric, p_data_inicial timestamp,
-                                                         p_data_final timestamp, p_gera_bloco_1400 numeric)
+                                                         p_data_final timestamp, p_gera_bloco_1400 numeric,
+                                                         p_leiaute varchar DEFAULT '018')
 RETURNS TABLE (fonte varchar, id_nota_fiscal numeric, codigo_material numeric, codigo_produto varchar,
                cod_item_ipm varchar, mun varchar, unidade_medida varchar, valor numeric)
 LANGUAGE sql STABLE AS $$
@@ -126,12 +128,13 @@ LANGUAGE sql STABLE AS $$
            CAST(v.unidade_medida AS varchar) unidade_medida, v.valor_total valor
       FROM telva_fis.v_nota_saida_icms v
       JOIN empresa e ON true
-      JOIN telva_fis.parametro_dipam d ON d.codigo_empresa = e.codigo_empresa AND d.tipo = 'S' AND d.categoria = v.categoria
+      LEFT JOIN telva_fis.parametro_dipam d ON d.codigo_empresa = e.codigo_empresa AND d.tipo = 'S' AND d.categoria = v.categoria
       LEFT JOIN telva_fis.cte ct ON ct.sequencial_nota_saida = v.sequencial_nota AND COALESCE(ct.situacao, '') <> 'C'
       LEFT JOIN telva_pec.frete_ctrc fr ON fr.sequencial_nota_saida_frete = v.sequencial_nota AND v.geraregistroitem = 1
       JOIN telva_fin.cidade ci ON ci.id_cidade = CASE WHEN ct.id_cte IS NOT NULL THEN ct.id_cidade_inicio
                                                       ELSE fr.id_cidade_coleta END
      WHERE p_gera_bloco_1400 = 1
+       AND (d.codigo_empresa IS NOT NULL OR p_leiaute = '017')
        AND v.registro_efd = 'D100'
        AND v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
        AND v.data_emissao >= date_trunc('day', p_data_inicial)
@@ -144,7 +147,8 @@ LANGUAGE sql STABLE AS $$
   UNION ALL
   SELECT * FROM transportes
 $$;
-GRANT EXECUTE ON FUNCTION telva_fis.efd_documentos_1400(numeric, timestamp, timestamp, numeric) TO telva_user;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_documentos_1400(numeric, timestamp, timestamp, numeric, varchar)
+  TO telva_user;
 
 -- TELVA_NFE.SEQUENCIA_CONTINGENCIA: the end of the run of consecutive numbers, from the given one
 -- on, of the company's own NF-e of the series issued in contingency in the period under the same

@@ -42,7 +42,8 @@ BEGIN
                    FROM telva_nfe.nota_fiscal n
                   WHERE n.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(p_codigo_empresa, 1))
                     AND telva_nfe.efd_nota_supr_referenciada(n.id_nota_fiscal)
-                    AND n.data_saida_entrada BETWEEN p_data_inicial AND p_data_final);
+                    AND n.data_saida_entrada >= date_trunc('day', p_data_inicial)
+                    AND n.data_saida_entrada < date_trunc('day', p_data_final) + INTERVAL '1 day');
   RETURN v_total + 1;
 END
 $$;

@@ -13,7 +13,8 @@ SELECT /*PRG# 8819*/ '0000' reg,
        lpad(CAST(cid.codigo_municipio_ibge AS varchar), 7, '0') cod_mun,
        emp.inscricao_municipal im,
        CAST(NULL AS varchar) suframa,
-       COALESCE(NULLIF(emp.perfil_efd, ''), 'B') ind_perfil,
+       -- Layout 002 declares profile B whatever the company's; its blocks C and D follow it.
+       CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE COALESCE(NULLIF(emp.perfil_efd, ''), 'B') END ind_perfil,
        '0' ind_ativ
   FROM telva_fis.empresa emp
   JOIN telva_fin.cep cep ON cep.cep = emp.cep

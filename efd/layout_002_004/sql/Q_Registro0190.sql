@@ -7,7 +7,9 @@ WITH unidades AS (
     LEFT JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
    WHERE d.geraregistroitem = 1
-     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
+     -- Entries: the items their registers list (the transport ones in D110, model 07 only).
+     AND ((d.tipo_documento = 0 AND (d.registro_efd IN ('C100', 'C400', 'C500', 'D500')
+                                     OR (d.registro_efd = 'D100' AND trim(d.modelo) = '07')))
           OR d.tipo_documento = 1)
   UNION
   SELECT trim(i.unidade_medida)

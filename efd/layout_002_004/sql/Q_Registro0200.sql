@@ -11,7 +11,10 @@ WITH documentos AS (
          NULLIF(trim(d.descricao), '') descricao, d.aliquota_icms
     FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
    WHERE d.geraregistroitem = 1
-     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500')) OR d.tipo_documento = 1)
+     -- Entries: the items their registers list (the transport ones in D110, model 07 only).
+     AND ((d.tipo_documento = 0 AND (d.registro_efd IN ('C100', 'C400', 'C500', 'D500')
+                                     OR (d.registro_efd = 'D100' AND trim(d.modelo) = '07')))
+          OR d.tipo_documento = 1)
   UNION ALL
   SELECT CASE WHEN CAST(:leiaute AS varchar) < '004' THEN 'M' || CAST(i.codigo_material AS varchar)
               ELSE COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || i.codigo_material) END,

@@ -18,7 +18,7 @@ SELECT /*PRG# 8819*/ 'C300' reg,
   FROM (SELECT v.id_nota_fiscal, v.serie, v.documento, date_trunc('day', v.data_emissao) dia, v.valor_total,
                sum(COALESCE(v.valor_pis, 0)) vl_pis, sum(COALESCE(v.valor_cofins, 0)) vl_cofins
           FROM telva_fis.efd002_004_vendas_modelo02(:data_inicial, :data_final) v
-         WHERE v.ind_perfil = 'B'
+         WHERE CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE v.ind_perfil END = 'B'
            AND v.cod_sit <> '02'
          GROUP BY v.id_nota_fiscal, v.serie, v.documento, date_trunc('day', v.data_emissao), v.valor_total) d
  GROUP BY d.serie, d.dia

@@ -1,5 +1,6 @@
-/* The summary's notes of its series and day, not cancelled, by CST, CFOP and rate. Layout 002
-   truncates the sum of the raw item totals where the later layouts add the rounded ones. */
+/* The summary's notes of its series and day, not cancelled, by CST, CFOP and rate. Before layout
+   004 the group cites the observation of its latest note that has one, under the code 0460 lists
+   it by. Layout 002 truncates the sum of the raw item totals where the later layouts add the rounded ones. */
 SELECT /*PRG# 8819*/ 'C320' reg,
        lpad(COALESCE(trim(v.cst_icms), ''), 3, '0') cst_icms,
        lpad(trim(v.cfop), 4, '0') cfop,
@@ -13,11 +14,13 @@ SELECT /*PRG# 8819*/ 'C320' reg,
                                                 ELSE round(v.total_item, 2) END * v.aliquota_reducao_icms / 100, 2)
                                 ELSE 0 END),
                        'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       CAST(NULL AS varchar) cod_obs,
+       CASE WHEN CAST(:leiaute AS varchar) < '004'
+            THEN lpad(right(CAST(max(CASE WHEN NULLIF(trim(v.observacoes), '') IS NOT NULL THEN v.id_nota_fiscal END)
+                                 AS varchar), 6), 6, '0') END cod_obs,
        COALESCE(v.serie, '') serie,
        date_trunc('day', v.data_emissao) dia
   FROM telva_fis.efd002_004_vendas_modelo02(:data_inicial, :data_final) v
- WHERE v.ind_perfil = 'B'
+ WHERE CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE v.ind_perfil END = 'B'
    AND v.cod_sit <> '02'
    AND COALESCE(v.serie, '') = :serie
    AND date_trunc('day', v.data_emissao) = :dia

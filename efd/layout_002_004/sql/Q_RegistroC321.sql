@@ -13,7 +13,7 @@ SELECT /*PRG# 8819*/ 'C321' reg,
        replace(to_char(trunc(sum(COALESCE(v.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
        replace(to_char(trunc(sum(COALESCE(v.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
   FROM telva_fis.efd002_004_vendas_modelo02(:data_inicial, :data_final) v
- WHERE v.ind_perfil = 'B'
+ WHERE CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE v.ind_perfil END = 'B'
    AND v.cod_sit <> '02'
    AND COALESCE(v.serie, '') = :serie
    AND date_trunc('day', v.data_emissao) = :dia

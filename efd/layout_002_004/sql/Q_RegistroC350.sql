@@ -14,7 +14,7 @@ SELECT /*PRG# 8819*/ 'C350' reg,
        CAST(NULL AS varchar) cod_cta,
        v.id_nota_fiscal
   FROM telva_fis.efd002_004_vendas_modelo02(:data_inicial, :data_final) v
- WHERE v.ind_perfil <> 'B'
+ WHERE CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE v.ind_perfil END <> 'B'
    AND v.cod_sit <> '02'
  GROUP BY v.id_nota_fiscal, v.serie, v.documento, v.data_emissao, v.cpf_cnpj, v.valor_total
  ORDER BY v.documento, v.id_nota_fiscal

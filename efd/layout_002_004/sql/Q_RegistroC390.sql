@@ -1,5 +1,5 @@
-/* The analytical record of the consumer sales note: its items by CST, CFOP and rate. Before layout
-   004 the note's observation is cited under the code 0460 lists it by. Layout 002 truncates the
+/* The analytical record of the consumer sales note: its items by CST, CFOP and rate. Layout 003
+   cites the note's observation under the code 0460 lists it by. Layout 002 truncates the
    sum of the raw item totals where the later layouts add the rounded ones. */
 SELECT /*PRG# 8819*/ 'C390' reg,
        lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
@@ -14,7 +14,7 @@ SELECT /*PRG# 8819*/ 'C390' reg,
                                                 ELSE round(i.total_item, 2) END * i.aliquota_reducao_icms / 100, 2)
                                 ELSE 0 END),
                        'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       CASE WHEN CAST(:leiaute AS varchar) < '004' AND NULLIF(trim(max(i.observacoes)), '') IS NOT NULL
+       CASE WHEN CAST(:leiaute AS varchar) = '003' AND NULLIF(trim(max(i.observacoes)), '') IS NOT NULL
             THEN lpad(right(CAST(max(i.id_nota_fiscal) AS varchar), 6), 6, '0') END cod_obs
   FROM telva_fis.v_nota_saida_icms i
  WHERE i.id_nota_fiscal = :id_nota_fiscal

@@ -44,7 +44,7 @@ SELECT /*PRG# 8819*/ 'C500' reg,
            AND ((v.tipo_documento = 0
                  AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
                  AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                OR (v.tipo_documento = 1 AND v.ind_perfil <> 'B'
+                OR (v.tipo_documento = 1 AND CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE v.ind_perfil END <> 'B'
                     AND v.data_emissao >= :data_inicial
                     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
          GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,

@@ -21,9 +21,9 @@ SELECT /*PRG# 8819*/ 'D100' reg,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
        CASE WHEN d.cancelada THEN NULL
-            -- A document without a freight modality: 9, without freight, which the guide requires.
-            ELSE CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
-                      ELSE COALESCE(CAST(d.modalidade_frete AS varchar), '9') END END ind_frt,
+            -- The guide of these layouts knows 0, 1, 2 and 9 only: any other modality, or none,
+            -- is 9, without freight.
+            ELSE CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0' ELSE '9' END END ind_frt,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,

@@ -7,9 +7,9 @@
    fixed asset with CIAP installments in the period; the items C197 names (entries with a rate
    differential from layout 011, exits with Fundersul in layout 013) of C100 invoices with a book
    observation, when the company writes C197; the materials of key 6 and the products of key 10.
-   An item is its product's code, else "M" and its material code. A missing NCM gives the marker "I"
-   and the material code (the description without material) unless the type needs none; ncm_ausente
-   tells the run which items go to the inconsistency report. Layout 010 writes 12 fields: no CEST. */
+   An item is its product's code, else "M" and its material code. A missing NCM (or eight nines)
+   leaves COD_NCM blank; ncm_ausente tells the run which items go to the inconsistency report (an
+   item whose type needs no NCM never does). Layout 010 writes 12 fields: no CEST. */
 WITH entradas AS (
   SELECT v.*
     FROM telva_fis.v_nota_entrada_icms v
@@ -188,9 +188,7 @@ dados AS (
 ),
 ncm AS (
   SELECT d.*,
-         CASE WHEN d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99')
-              THEN COALESCE('I' || d.codigo_material, telva.tira_acento(CAST(d.descricao AS varchar)))
-              ELSE lpad(telva.so_numero(CAST(d.ncm AS varchar)), 8, '0') END marcado
+         lpad(telva.so_numero(CAST(d.ncm AS varchar)), 8, '0') marcado
     FROM dados d
 )
 SELECT /*PRG# 8819*/ '0200' reg,

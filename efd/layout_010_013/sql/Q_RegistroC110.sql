@@ -1,7 +1,12 @@
 /* The observation of a document that is not cancelled (exits of model 65 have none), one line
    per distinct text, under the code that 0450 gives the document: the last six digits of its
-   key. From layout 012 on line breaks become blanks; before, the trimmed text is cut as stored. */
-SELECT /*PRG# 8819*/ DISTINCT 'C110' reg,
+   key. From layout 012 on line breaks become blanks; before, the trimmed text is cut as stored.
+   The referenced documents (C113 to C116) follow the first line only: primeira marks it. */
+SELECT /*PRG# 8819*/ t.reg, t.cod_inf, t.txt_compl,
+       CASE WHEN row_number() OVER (ORDER BY t.txt_compl) = 1 THEN 1 ELSE 0 END primeira,
+       t.id_nota_fiscal
+  FROM (
+SELECT DISTINCT 'C110' reg,
        to_char(mod(o.id_nota_fiscal, 1000000), 'FM000000') cod_inf,
        CASE WHEN CAST(:leiaute AS varchar) IN ('010', '011') THEN substr(trim(o.observacoes), 1, 247)
             ELSE substr(replace(replace(CAST(o.observacoes AS varchar), chr(13), ' '), chr(10), ' '), 1, 247) END txt_compl,
@@ -19,4 +24,5 @@ SELECT /*PRG# 8819*/ DISTINCT 'C110' reg,
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND v.observacoes IS NOT NULL) o
  WHERE o.observacoes <> ''
- ORDER BY 3
+) t
+ ORDER BY t.txt_compl

@@ -2,8 +2,9 @@
    nor, from layout 011 on, CF-e); from layout 013 on, for a complementary note of a cattle
    settlement, the settlement's own note; from layout 011 on, for the entry note of a cattle
    settlement, the rural producers' notes of its purchase order, and for an exit of a point of
-   sale the NFC-e it stands for. Layout 010 writes the fields up to DT_DOC. The part's name
-   follows the end mark. */
+   sale the NFC-e it stands for. Every participant is named by its entity id, as 0150 lists it
+   (the block 0 pass of C113 puts those of earlier documents there). Layout 010 writes the fields
+   up to DT_DOC. The part's name follows the end mark. */
 SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, ' ' sub, r.num_doc, r.dt_doc,
        r.chv_doce, '#FIM#' fim, r.descricao
   FROM (SELECT DISTINCT CAST(v.tipo_documento AS varchar) ind_oper, CAST(v.emitente AS varchar) ind_emit,
@@ -37,9 +38,8 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
         UNION ALL
         SELECT CASE WHEN nat.operacao = 'E' THEN '0' ELSE '1' END,
                CASE WHEN telva.so_numero(CAST(pe.cpf_cnpj AS varchar)) = telva.so_numero(CAST(emp.cgc AS varchar)) THEN '0' ELSE '1' END,
-               CASE WHEN NULLIF(pr.cnpj_propriedade, '') IS NULL
-                    THEN CAST(p.id_entidade AS varchar) || '-' || COALESCE(pr.inscricao_produtor, '')
-                    ELSE CAST(p.id_entidade AS varchar) END,
+               -- the producer by the code 0150 lists it under
+               COALESCE(CAST(p.id_entidade AS varchar), ' '),
                CASE WHEN p.modelo = 5 THEN '55' WHEN p.modelo IS NULL THEN '04'
                     ELSE lpad(CAST(p.modelo AS varchar), 2, '0') END,
                COALESCE(NULLIF(p.serie, ''), ' '),

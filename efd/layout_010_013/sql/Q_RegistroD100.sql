@@ -2,7 +2,8 @@
    CT-e of the document and its key), received ones by the later of entry and issue date (none
    when a date is missing), then the voided CT-e numbers of the period. From layout 012 a
    document of a company whose postal code leads to no city is not listed, the municipalities
-   come after the 23 fields and each account code of the items is a line of its own. A void
+   come after the 23 fields and COD_CTA is the account of the document's items (the highest code
+   when they differ): one line per document whatever its items' accounts. A void
    document (situations 02 to 05) keeps its identification only. The key of the children
    follows the written fields. */
 WITH l AS (
@@ -14,7 +15,7 @@ documentos AS (
          sum(COALESCE(v.valor_desconto, 0)) vl_desc, v.modalidade_frete,
          sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms, sum(COALESCE(v.valor_icms, 0)) vl_icms,
          sum(COALESCE(v.valor_icms_isentas, 0)) vl_nt, v.cod_obs,
-         CASE WHEN l.leiaute >= '012' THEN v.cod_cta_item END cod_cta,
+         max(CASE WHEN l.leiaute >= '012' THEN v.cod_cta_item END) cod_cta,
          CASE WHEN v.situacao_nfe IN ('C', 'G') AND v.modelo <> '57' THEN ' ' ELSE t.chave_acesso END chave,
          ce.codigo_municipio_ibge mun_orig, v.codigo_municipio mun_dest, v.id_nota_fiscal
     FROM telva_fis.v_nota_saida_icms v
@@ -29,14 +30,13 @@ documentos AS (
      AND (l.leiaute < '012' OR ce.id_cidade IS NOT NULL)
    GROUP BY v.id_nota_fiscal, v.cod_part, v.modelo, v.cod_sit, v.situacao_nfe, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.modalidade_frete, v.cod_obs,
-            CASE WHEN l.leiaute >= '012' THEN v.cod_cta_item END, t.chave_acesso, ce.codigo_municipio_ibge,
-            v.codigo_municipio
+            t.chave_acesso, ce.codigo_municipio_ibge, v.codigo_municipio
   UNION ALL
   SELECT 2, '0', COALESCE(CAST(v.emitente AS varchar), '1'), v.cod_part, v.modelo, v.cod_sit, v.serie,
          CAST(v.documento AS varchar), v.data_emissao, greatest(v.data_saida_entrada, v.data_emissao), v.valor_total,
          sum(COALESCE(v.valor_desconto, 0)), v.modalidade_frete,
          sum(COALESCE(v.base_calculo_icms, 0)), sum(COALESCE(v.valor_icms, 0)), 0, v.cod_obs,
-         CASE WHEN l.leiaute >= '012' THEN v.cod_cta_item END,
+         max(CASE WHEN l.leiaute >= '012' THEN v.cod_cta_item END),
          CASE WHEN trim(v.modelo) = '57' THEN CASE WHEN v.situacao_nfe IN ('C', 'G') THEN ' ' ELSE v.chave_acesso END
               ELSE ' ' END,
          n.municipio_origem_frete, n.municipio_destino_frete, v.id_nota_fiscal
@@ -54,8 +54,7 @@ documentos AS (
      AND (l.leiaute < '012' OR ce.id_cidade IS NOT NULL)
    GROUP BY v.id_nota_fiscal, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.situacao_nfe, v.serie, v.documento,
             v.data_emissao, v.data_saida_entrada, v.valor_total, v.modalidade_frete, v.cod_obs,
-            CASE WHEN l.leiaute >= '012' THEN v.cod_cta_item END, v.chave_acesso, n.municipio_origem_frete,
-            n.municipio_destino_frete
+            v.chave_acesso, n.municipio_origem_frete, n.municipio_destino_frete
   UNION ALL
   SELECT 3, '1', '0', NULL, '57', '05', i.serie, i.numero, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
          NULL, NULL, NULL, NULL

@@ -1,5 +1,5 @@
-/* Layout 010: one line per DIFAL or FCP row of the settlement (a state with both has two), or the
-   company's state when there is none; the row's key binds E310. */
+/* Layout 010: one line per state of the settlement's DIFAL and FCP rows (its DIFAL and its FCP
+   row share it), or the company's state when there is none; the state binds E310. */
 WITH a AS (
   SELECT api.id_apuracao_icms, api.data_inicial, api.data_final, e.uf uf_empresa
     FROM telva_fis.apuracao_icms api
@@ -7,14 +7,13 @@ WITH a AS (
    WHERE api.id_apuracao_icms = :id_apuracao_icms
 ),
 linhas AS (
-  SELECT d.uf, d.id_apuracao_difal FROM telva_fis.apuracao_difal d WHERE d.id_apuracao_icms = :id_apuracao_icms
+  SELECT DISTINCT d.uf FROM telva_fis.apuracao_difal d WHERE d.id_apuracao_icms = :id_apuracao_icms
   UNION ALL
-  SELECT a.uf_empresa, NULL FROM a
+  SELECT a.uf_empresa FROM a
    WHERE NOT EXISTS (SELECT 1 FROM telva_fis.apuracao_difal d WHERE d.id_apuracao_icms = :id_apuracao_icms)
 )
 SELECT /*PRG# 8819*/ 'E300' reg, s.uf,
        to_char(a.data_inicial, 'DDMMYYYY') dt_ini,
-       to_char(a.data_final, 'DDMMYYYY') dt_fin,
-       s.id_apuracao_difal
+       to_char(a.data_final, 'DDMMYYYY') dt_fin
   FROM linhas s CROSS JOIN a
- ORDER BY s.uf, s.id_apuracao_difal
+ ORDER BY s.uf

@@ -1,6 +1,7 @@
-/* Layout 010: the DIFAL totals of one DIFAL or FCP row (its key from E300), the adjustment
-   entries summed with the reversals; without a row (the company's state line) the line without
-   movement, every amount zero. */
+/* Layout 010: the totals of the state of E300, its DIFAL and its FCP row together (the layout has
+   one balance for both: the FCP of the operations in its own fields, every other amount the sum
+   of the two rows), the adjustment entries summed with the reversals; without a row (the
+   company's state line) the line without movement, every amount zero. */
 WITH r AS (
   SELECT d.*,
          COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
@@ -12,15 +13,17 @@ WITH r AS (
                     WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'C' AND h.estorno = 0), 0)
          + COALESCE(d.estorno_debito, 0) outros_creditos
     FROM telva_fis.apuracao_difal d
-   WHERE d.id_apuracao_difal = COALESCE(CAST(:id_apuracao_difal AS numeric), 0)
+   WHERE d.id_apuracao_icms = :id_apuracao_icms AND d.uf = :uf
 ),
 s AS (
-  SELECT '1' ind_mov, COALESCE(saldo_credor_periodo_anterior, 0) sld_cred_ant, COALESCE(valor_saida_difal, 0) tot_debitos,
-         outros_debitos out_deb, COALESCE(valor_saida_fcp, 0) tot_deb_fcp, COALESCE(valor_entrada_difal, 0) tot_creditos,
-         COALESCE(valor_entrada_fcp, 0) tot_cred_fcp, outros_creditos out_cred, COALESCE(saldo_devedor, 0) sld_dev_ant,
-         COALESCE(deducao, 0) deducoes, COALESCE(imposto_recolher, 0) recol,
-         COALESCE(saldo_credor_transportar, 0) sld_cred_transportar
+  SELECT '1' ind_mov, sum(COALESCE(saldo_credor_periodo_anterior, 0)) sld_cred_ant,
+         sum(COALESCE(valor_saida_difal, 0)) tot_debitos, sum(outros_debitos) out_deb,
+         sum(COALESCE(valor_saida_fcp, 0)) tot_deb_fcp, sum(COALESCE(valor_entrada_difal, 0)) tot_creditos,
+         sum(COALESCE(valor_entrada_fcp, 0)) tot_cred_fcp, sum(outros_creditos) out_cred,
+         sum(COALESCE(saldo_devedor, 0)) sld_dev_ant, sum(COALESCE(deducao, 0)) deducoes,
+         sum(COALESCE(imposto_recolher, 0)) recol, sum(COALESCE(saldo_credor_transportar, 0)) sld_cred_transportar
     FROM r
+  HAVING count(*) > 0
   UNION ALL
   SELECT '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
    WHERE NOT EXISTS (SELECT 1 FROM r)
@@ -39,5 +42,5 @@ SELECT /*PRG# 8819*/ 'E310' reg,
        replace(to_char(trunc(s.recol, 2), 'FM9999999999999990.00'), '.', ',') vl_recol,
        replace(to_char(trunc(s.sld_cred_transportar, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_transportar,
        '0' deb_esp_difal,
-       COALESCE(CAST(:id_apuracao_difal AS numeric), 0) id_apuracao_difal
+       CAST(:uf AS varchar) uf
   FROM s

@@ -1,4 +1,4 @@
-/* Layout 010: the obligation of one DIFAL or FCP row, when it has an amount to pay. */
+/* Layout 010: the obligations of the state's DIFAL and FCP rows, each with an amount to pay. */
 SELECT /*PRG# 8819*/ 'E316' reg,
        '003' cod_or,
        replace(to_char(trunc(d.imposto_recolher, 2), 'FM9999999999999990.00'), '.', ',') vl_or,
@@ -11,4 +11,5 @@ SELECT /*PRG# 8819*/ 'E316' reg,
        to_char(a.data_final, 'MMYYYY') mes_ref
   FROM telva_fis.apuracao_difal d
   JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = d.id_apuracao_icms
- WHERE d.id_apuracao_difal = :id_apuracao_difal AND d.imposto_recolher <> 0
+ WHERE d.id_apuracao_icms = :id_apuracao_icms AND d.uf = :uf AND d.imposto_recolher <> 0
+ ORDER BY d.origem

@@ -40,13 +40,17 @@ movimentos AS (
      AND n.data_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
      AND n.data_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
   UNION ALL
-  -- Cattle raw material: per slaughter price batch and day, each material leaving stock under a
-  -- cattle settlement turns into each material entering it, in the entered quantities.
+  -- Cattle raw material: per slaughter price batch and day, the highest material leaving stock
+  -- under a cattle settlement turns into the highest material entering it, in the whole entered
+  -- quantity (counted once, however many materials left).
   SELECT e.dia, 'M', CAST(s.codigo_material AS varchar), CAST(e.codigo_material AS varchar), e.quantidade
-    FROM gado s
-    JOIN gado e
+    FROM (SELECT g.id_lote_abate_preco, g.dia, max(g.codigo_material) codigo_material
+            FROM gado g WHERE g.operacao = 'S'
+           GROUP BY g.id_lote_abate_preco, g.dia) s
+    JOIN (SELECT g.id_lote_abate_preco, g.dia, max(g.codigo_material) codigo_material, sum(g.quantidade) quantidade
+            FROM gado g WHERE g.operacao = 'E'
+           GROUP BY g.id_lote_abate_preco, g.dia) e
       ON e.id_lote_abate_preco = s.id_lote_abate_preco AND e.dia = s.dia
-   WHERE s.operacao = 'S' AND e.operacao = 'E'
   UNION ALL
   -- Shipped products: an order item whose product entered stock in the period was shipped from
   -- batches of other products; each batch's product turns into the entered one, by its weight.

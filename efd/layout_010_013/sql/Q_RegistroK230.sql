@@ -3,8 +3,10 @@
    TIPO_AGRUPAMENTO (month, day or order). By period a group carries the earliest start and the
    latest end of its orders; by document (the CRITERIO blocks the window switches) the dates group
    too. An order closed after the period, or not closed, has no end. QTDE_ENC is the quantity
-   less the leftovers of the product on the start day of the group. Layout 010 takes orders of
-   every kind and process. The children read DT_INICIO, DT_FINAL, COD_ITEM and QTDE_ENC. */
+   less the leftovers of the product on the start day of the group, written as a quantity and
+   never below zero (leftovers above the production leave nothing). Layout 010 takes orders of
+   every kind and process. The children read DT_INICIO, DT_FINAL, COD_ITEM and PESO_PRODUZIDO,
+   that quantity as a number. */
 WITH producao AS (
   SELECT x.codigo_produto, x.tipo_processo, COALESCE(x.ordem_custo, 1) ordem_custo, x.quantidade,
          CASE COALESCE(CAST(:tipo_doc_bloco_k AS integer), 0)
@@ -45,14 +47,15 @@ SELECT /*PRG# 8819*/ 'K230' reg,
        /*CRITERIO-D(R) to_char(g.dt_fim, 'DDMMYYYY') CRITERIO-D(R)*/ dt_fin_op,
        CAST(g.ordem_custo AS varchar) || '-' || g.agrupamento cod_doc_op,
        substr(g.codigo_produto, 1, 60) cod_item,
-       g.quantidade - COALESCE(s.peso, 0) qtde_enc,
+       telva_fis.efd_quantidade_k(greatest(g.quantidade - COALESCE(s.peso, 0), 0)) qtde_enc,
        g.tipo_processo,
        g.quantidade qtde,
        COALESCE(s.peso, 0) qtde_sobra,
        g.agrupamento,
        CAST(g.dt_inicio AS timestamp) dt_inicio,
        CAST(g.dt_fim AS timestamp) dt_final,
-       'P' tipo_material, pr.codigo_material, pr.unidade_medida unid
+       'P' tipo_material, pr.codigo_material, pr.unidade_medida unid,
+       greatest(g.quantidade - COALESCE(s.peso, 0), 0) peso_produzido
   FROM grupos g
   LEFT JOIN sobras s ON s.codigo_produto = g.codigo_produto AND s.data_programacao = g.dt_inicio
   LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = g.codigo_produto

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 0175 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 0175: the query returns no row. */
 SELECT /*PRG# 8819*/ '0175' reg,
        CAST(NULL AS varchar) dt_alt,
        CAST(NULL AS varchar) nr_campo,

@@ -2,7 +2,10 @@
    period (entries of C100, C400, C500 and D500, exits of C100, C400, C500, D100 and D500;
    the unit of the document, else of the product, else of the material), the own unit of the material
    where the unit of the document differs, and the units of key 11 (the inventory, 1400, block K and
-   1110 passes); each with its description, ordered by unit. */
+   1110 passes); also every unit 0200 and 0220 write: the inventory unit of each item (the
+   material's, else the document's, else the product's) and the units of the documents in which a
+   material occurs. Each with its description (the code itself for a unit the table lacks),
+   ordered by unit. */
 -- The document items as the run staged them: their distinct routes, materials and units.
 WITH itens AS (
   SELECT DISTINCT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.unidade_medida
@@ -30,8 +33,26 @@ unidades AS (
    WHERE d.geraregistroitem = 1 AND m.unidade_medida <> COALESCE(NULLIF(trim(d.unidade_medida), ''), m.unidade_medida)
   UNION
   SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 11 AND NULLIF(trim(k.caracter), '') IS NOT NULL
+  UNION
+  -- the units of the documents of any route (0220 converts them) and the inventory units of
+  -- the items of 0200: of the documents, of the inventory and block K passes (keys 6 and 10)
+  -- and of the exports of 1105
+  SELECT NULLIF(trim(d.unidade_medida), '') FROM itens d
+  UNION
+  SELECT COALESCE(m.unidade_medida, NULLIF(trim(i.unidade_medida), ''), p.unidade_medida)
+    FROM (SELECT d.codigo_material, d.codigo_produto, d.unidade_medida FROM telva_nfe.temp_efd_itens_bloco0 d
+          UNION
+          SELECT CAST(k.numero AS numeric), NULL, NULL FROM telva.clausula_in k WHERE k.chave = 6 AND k.numero IS NOT NULL
+          UNION
+          SELECT NULL, trim(k.caracter), NULL FROM telva.clausula_in k
+           WHERE k.chave = 10 AND NULLIF(trim(k.caracter), '') IS NOT NULL
+          UNION
+          SELECT x.codigo_material, x.codigo_produto, NULL
+            FROM telva_fis.efd_exportacoes_1100(:codigo_empresa, :data_inicial, :data_final, :id_apuracao_icms) x) i
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = i.codigo_produto
+    LEFT JOIN telva_mat.material m ON m.codigo_material = COALESCE(i.codigo_material, p.codigo_material)
 )
-SELECT /*PRG# 8819*/ '0190' reg, u.unid, trim(um.descricao) descr
-  FROM unidades u
-  JOIN telva_mat.unidade_medida um ON um.unidade_medida = u.unid
+SELECT /*PRG# 8819*/ '0190' reg, substr(u.unid, 1, 6) unid, COALESCE(NULLIF(trim(um.descricao), ''), u.unid) descr
+  FROM (SELECT DISTINCT substr(trim(u.unid), 1, 6) unid FROM unidades u WHERE NULLIF(trim(u.unid), '') IS NOT NULL) u
+  LEFT JOIN telva_mat.unidade_medida um ON um.unidade_medida = u.unid
  ORDER BY u.unid

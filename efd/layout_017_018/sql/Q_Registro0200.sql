@@ -5,18 +5,32 @@
 -- The document items of the period as the run staged them: their distinct items, NCMs, units and
 -- texts, with the highest internal rate each had.
 WITH periodo AS (
-  SELECT d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao, max(d.aliquota_interna) aliquota
+  SELECT d.tipo_documento, d.registro_efd, d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao,
+         max(d.aliquota_interna) aliquota
     FROM telva_nfe.temp_efd_itens_bloco0 d
-   GROUP BY d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao
+   GROUP BY d.tipo_documento, d.registro_efd, d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao
 ),
 itens AS (
-  -- the item code worked out once per distinct document item, not once per document line
-  SELECT telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto) cod_item, d.codigo_material,
-         d.ncm_documento, d.unid_documento, d.descricao_documento
-    FROM (SELECT DISTINCT d.codigo_material, d.codigo_produto,
+  -- the item code worked out once per distinct document item, not once per document line: as
+  -- block 0's own routine gives it (D110, D510, C197, ...) and as the item registers of goods
+  -- write it, when that differs (a service sold under its product code): C170 the product of
+  -- an exit and the principal product (else "M" and the material) of an entry, C470 and C510
+  -- the product
+  SELECT c.cod_item, d.codigo_material, d.ncm_documento, d.unid_documento, d.descricao_documento
+    FROM (SELECT DISTINCT d.tipo_documento, d.registro_efd, d.codigo_material, d.codigo_produto,
                  NULLIF(regexp_replace(COALESCE(d.ncm, ''), '[^0-9]', '', 'g'), '') ncm_documento,
                  NULLIF(trim(d.unidade_medida), '') unid_documento, d.descricao descricao_documento
             FROM periodo d) d
+   CROSS JOIN LATERAL (
+         SELECT telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto)
+         UNION
+         SELECT CASE WHEN d.registro_efd = 'C100' AND d.tipo_documento = 0
+                     THEN COALESCE((SELECT min(pr.codigo_produto) FROM telva_ven.produto pr
+                                     WHERE pr.codigo_material = d.codigo_material AND pr.principal = 1),
+                                   'M' || CAST(d.codigo_material AS varchar))
+                     ELSE NULLIF(trim(d.codigo_produto), '') END
+          WHERE d.registro_efd IN ('C100', 'C400', 'C500')) c(cod_item)
+   WHERE c.cod_item IS NOT NULL
   UNION
   SELECT telva_fis.efd_codigo_item(CAST(k.numero AS numeric), NULL), CAST(k.numero AS numeric), NULL, NULL, NULL
     FROM telva.clausula_in k WHERE k.chave = 6 AND k.numero IS NOT NULL
@@ -39,7 +53,8 @@ itens AS (
   UNION
   -- The items of the documents of register 1400.
   SELECT telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto), d.codigo_material, NULL, NULL, NULL
-    FROM telva_fis.efd_documentos_1400(:codigo_empresa, :data_inicial, :data_final, :gera_bloco_1400) d
+    FROM telva_fis.efd_documentos_1400(:codigo_empresa, :data_inicial, :data_final, :gera_bloco_1400,
+                                          CAST(:leiaute AS varchar)) d
   UNION
   -- The items of the exports of register 1105.
   SELECT telva_fis.efd_codigo_item(x.codigo_material, x.codigo_produto), x.codigo_material, NULL, NULL, NULL

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 0206 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 0206: the query returns no row. */
 SELECT /*PRG# 8819*/ '0206' reg,
        CAST(NULL AS varchar) cod_comb
   FROM dual

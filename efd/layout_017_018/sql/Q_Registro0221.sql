@@ -1,4 +1,4 @@
-/* FIXME: the rows of 0221 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 0221: the query returns no row. */
 SELECT /*PRG# 8819*/ '0221' reg,
        CAST(NULL AS varchar) cod_item_atomico,
        CAST(NULL AS varchar) qtd_contida

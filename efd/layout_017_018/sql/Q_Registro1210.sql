@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1210 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1210: the query returns no row. */
 SELECT /*PRG# 8819*/ '1210' reg,
        CAST(NULL AS varchar) tipo_util,
        CAST(NULL AS varchar) nr_doc,

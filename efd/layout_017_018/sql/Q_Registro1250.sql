@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1250 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1250: the query returns no row. */
 SELECT /*PRG# 8819*/ '1250' reg,
        CAST(NULL AS varchar) vl_credito_icms_op,
        CAST(NULL AS varchar) vl_icms_st_rest,

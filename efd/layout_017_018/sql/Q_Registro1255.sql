@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1255 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1255: the query returns no row. */
 SELECT /*PRG# 8819*/ '1255' reg,
        CAST(NULL AS varchar) cod_mot_rest_compl,
        CAST(NULL AS varchar) vl_credito_icms_op_mot,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1300 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1300: the query returns no row. */
 SELECT /*PRG# 8819*/ '1300' reg,
        CAST(NULL AS varchar) cod_item,
        CAST(NULL AS varchar) dt_fech,

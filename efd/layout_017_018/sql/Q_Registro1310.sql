@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1310 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1310: the query returns no row. */
 SELECT /*PRG# 8819*/ '1310' reg,
        CAST(NULL AS varchar) num_tanque,
        CAST(NULL AS varchar) estq_abert,

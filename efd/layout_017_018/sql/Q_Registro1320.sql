@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1320 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1320: the query returns no row. */
 SELECT /*PRG# 8819*/ '1320' reg,
        CAST(NULL AS varchar) num_bico,
        CAST(NULL AS varchar) nr_interv,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1350 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1350: the query returns no row. */
 SELECT /*PRG# 8819*/ '1350' reg,
        CAST(NULL AS varchar) serie,
        CAST(NULL AS varchar) fabricante,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1390 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1390: the query returns no row. */
 SELECT /*PRG# 8819*/ '1390' reg,
        CAST(NULL AS varchar) cod_prod
   FROM dual

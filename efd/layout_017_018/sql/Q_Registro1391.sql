@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1391 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1391: the query returns no row. */
 SELECT /*PRG# 8819*/ '1391' reg,
        CAST(NULL AS varchar) dt_registro,
        CAST(NULL AS varchar) qtd_moid,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1500 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1500: the query returns no row. */
 SELECT /*PRG# 8819*/ '1500' reg,
        CAST(NULL AS varchar) ind_oper,
        CAST(NULL AS varchar) ind_emit,

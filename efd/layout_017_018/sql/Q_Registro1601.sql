@@ -1,8 +1,9 @@
 /* Card and payment-intermediary sales: (a) the card receipts of the NFC-e coupons of the companies
    of the file that ask for the register, per card operator and intermediary; (b) the credit bank
    movements of the histories the company lists, of the origins it enables, per agency (the digits of
-   its CNPJ as the participant), positive totals only. TOT_ISS and TOT_OUTROS are zero: the totals are
-   sales within the ICMS. */
+   its CNPJ as the participant), positive totals only; layout 017 takes the receivables (origin 'R')
+   alone, whatever the company enables, and writes an agency with a zero total too. TOT_ISS and
+   TOT_OUTROS are zero: the totals are sales within the ICMS. */
 WITH empresas AS (
   SELECT e.codigo_empresa, e.mov_manuais_1601, e.mov_receber_1601, e.mov_contra_partida_1601, e.mov_extrato_1601
     FROM telva_fis.empresa e
@@ -33,11 +34,13 @@ bancos AS (
    WHERE m.tipo = 'C'
      AND m.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
      AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-     AND ((m.origem = 'B' AND e.mov_manuais_1601 = 1) OR (m.origem = 'R' AND e.mov_receber_1601 = 1)
-          OR (m.origem = 'O' AND e.mov_contra_partida_1601 = 1) OR (m.origem = 'C' AND e.mov_extrato_1601 = 1))
+     AND CASE WHEN CAST(:leiaute AS varchar) = '017' THEN m.origem = 'R'
+              ELSE (m.origem = 'B' AND e.mov_manuais_1601 = 1) OR (m.origem = 'R' AND e.mov_receber_1601 = 1)
+                   OR (m.origem = 'O' AND e.mov_contra_partida_1601 = 1) OR (m.origem = 'C' AND e.mov_extrato_1601 = 1)
+         END
      AND NULLIF(telva.so_numero(CAST(ag.cnpj AS varchar)), '') IS NOT NULL
    GROUP BY 1
-  HAVING sum(m.valor_titulos + CASE WHEN m.origem = 'R' THEN 0 ELSE m.valor END) > 0
+  HAVING CAST(:leiaute AS varchar) = '017' OR sum(m.valor_titulos + CASE WHEN m.origem = 'R' THEN 0 ELSE m.valor END) > 0
 ),
 linhas AS (
   SELECT c.cod_part, c.cod_part2, sum(c.valor) valor FROM cartoes c GROUP BY c.cod_part, c.cod_part2

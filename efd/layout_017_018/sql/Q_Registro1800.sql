@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1800 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1800: the query returns no row. */
 SELECT /*PRG# 8819*/ '1800' reg,
        CAST(NULL AS varchar) vl_carga,
        CAST(NULL AS varchar) vl_pass,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1900 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1900: the query returns no row. */
 SELECT /*PRG# 8819*/ '1900' reg,
        CAST(NULL AS varchar) ind_apur_icms,
        CAST(NULL AS varchar) descr_compl_out_apur

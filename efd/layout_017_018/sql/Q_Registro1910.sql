@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1910 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1910: the query returns no row. */
 SELECT /*PRG# 8819*/ '1910' reg,
        CAST(NULL AS varchar) dt_ini,
        CAST(NULL AS varchar) dt_fin

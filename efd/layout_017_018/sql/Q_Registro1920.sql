@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1920 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1920: the query returns no row. */
 SELECT /*PRG# 8819*/ '1920' reg,
        CAST(NULL AS varchar) vl_tot_transf_debitos_oa,
        CAST(NULL AS varchar) vl_tot_aj_debitos_oa,

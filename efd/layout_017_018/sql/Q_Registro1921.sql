@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1921 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1921: the query returns no row. */
 SELECT /*PRG# 8819*/ '1921' reg,
        CAST(NULL AS varchar) cod_aj_apur,
        CAST(NULL AS varchar) descr_compl_aj,

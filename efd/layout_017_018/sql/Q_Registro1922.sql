@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1922 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1922: the query returns no row. */
 SELECT /*PRG# 8819*/ '1922' reg,
        CAST(NULL AS varchar) num_da,
        CAST(NULL AS varchar) num_proc,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1925 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1925: the query returns no row. */
 SELECT /*PRG# 8819*/ '1925' reg,
        CAST(NULL AS varchar) cod_inf_adic,
        CAST(NULL AS varchar) vl_inf_adic,

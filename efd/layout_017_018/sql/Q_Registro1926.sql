@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1926 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1926: the query returns no row. */
 SELECT /*PRG# 8819*/ '1926' reg,
        CAST(NULL AS varchar) cod_or,
        CAST(NULL AS varchar) vl_or,

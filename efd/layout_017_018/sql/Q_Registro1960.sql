@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1960 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1960: the query returns no row. */
 SELECT /*PRG# 8819*/ '1960' reg,
        CAST(NULL AS varchar) ind_ap,
        CAST(NULL AS varchar) g1_01,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1970 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1970: the query returns no row. */
 SELECT /*PRG# 8819*/ '1970' reg,
        CAST(NULL AS varchar) ind_ap,
        CAST(NULL AS varchar) g3_01,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1975 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1975: the query returns no row. */
 SELECT /*PRG# 8819*/ '1975' reg,
        CAST(NULL AS varchar) aliq_imp_base,
        CAST(NULL AS varchar) g3_10,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of 1980 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register 1980: the query returns no row. */
 SELECT /*PRG# 8819*/ '1980' reg,
        CAST(NULL AS varchar) ind_ap,
        CAST(NULL AS varchar) g4_01,

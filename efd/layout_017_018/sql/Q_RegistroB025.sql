@@ -1,4 +1,4 @@
-/* FIXME: the rows of B025 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register B025: the query returns no row. */
 SELECT /*PRG# 8819*/ 'B025' reg,
        CAST(NULL AS varchar) vl_cont_p,
        CAST(NULL AS varchar) vl_bc_iss_p,

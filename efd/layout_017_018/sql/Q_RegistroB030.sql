@@ -1,4 +1,4 @@
-/* FIXME: the rows of B030 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register B030: the query returns no row. */
 SELECT /*PRG# 8819*/ 'B030' reg,
        CAST(NULL AS varchar) cod_mod,
        CAST(NULL AS varchar) ser,

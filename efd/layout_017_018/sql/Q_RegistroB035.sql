@@ -1,4 +1,4 @@
-/* FIXME: the rows of B035 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register B035: the query returns no row. */
 SELECT /*PRG# 8819*/ 'B035' reg,
        CAST(NULL AS varchar) vl_cont_p,
        CAST(NULL AS varchar) vl_bc_iss_p,

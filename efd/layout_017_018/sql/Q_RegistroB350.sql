@@ -1,4 +1,4 @@
-/* FIXME: the rows of B350 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register B350: the query returns no row. */
 SELECT /*PRG# 8819*/ 'B350' reg,
        CAST(NULL AS varchar) cod_ctd,
        CAST(NULL AS varchar) cta_iss,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of B420 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register B420: the query returns no row. */
 SELECT /*PRG# 8819*/ 'B420' reg,
        CAST(NULL AS varchar) vl_cont,
        CAST(NULL AS varchar) vl_bc_iss,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of B440 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register B440: the query returns no row. */
 SELECT /*PRG# 8819*/ 'B440' reg,
        CAST(NULL AS varchar) ind_oper,
        CAST(NULL AS varchar) cod_part,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of B460 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register B460: the query returns no row. */
 SELECT /*PRG# 8819*/ 'B460' reg,
        CAST(NULL AS varchar) ind_ded,
        CAST(NULL AS varchar) vl_ded,

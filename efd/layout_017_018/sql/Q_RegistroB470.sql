@@ -1,4 +1,4 @@
-/* FIXME: the rows of B470 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register B470: the query returns no row. */
 SELECT /*PRG# 8819*/ 'B470' reg,
        CAST(NULL AS varchar) vl_cont,
        CAST(NULL AS varchar) vl_mat_terc,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of B500 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register B500: the query returns no row. */
 SELECT /*PRG# 8819*/ 'B500' reg,
        CAST(NULL AS varchar) vl_rec,
        CAST(NULL AS varchar) qtd_prof,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of B510 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register B510: the query returns no row. */
 SELECT /*PRG# 8819*/ 'B510' reg,
        CAST(NULL AS varchar) ind_prof,
        CAST(NULL AS varchar) ind_esc,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of C105 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C105: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C105' reg,
        CAST(NULL AS varchar) oper,
        CAST(NULL AS varchar) uf

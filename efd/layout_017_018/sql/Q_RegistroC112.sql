@@ -1,4 +1,4 @@
-/* FIXME: the rows of C112 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C112: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C112' reg,
        CAST(NULL AS varchar) cod_da,
        CAST(NULL AS varchar) uf,

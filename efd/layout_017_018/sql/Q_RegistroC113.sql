@@ -2,13 +2,14 @@
    for a complementary note of a cattle settlement, the settlement's own note; for the entry note
    of a cattle settlement, the rural producers' notes of its purchase order (the producer's
    operation and issuer, the entry note's participant); and, for an exit of a point of sale, the
-   NFC-e it stands for. The referenced documents are read by their keys alone, whatever the sizes
+   NFC-e it stands for. The participant is the referenced document's, else the invoice's own (an
+   NFC-e of a consumer not identified is the sale the invoice is issued for): never empty. The referenced documents are read by their keys alone, whatever the sizes
    of the tables. Layout 017 adds the documents an entry of the supplies module refers to. One
    execution serves a batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, ' ' sub, r.num_doc, r.dt_doc,
        r.chv_doce, r.origem, r.id_nota_fiscal
   FROM (SELECT CAST(ref.tipo_documento AS varchar) ind_oper, CAST(ref.emitente AS varchar) ind_emit,
-               COALESCE(CAST(ref.id_entidade AS varchar), ' ') cod_part,
+               CAST(COALESCE(ref.id_entidade, n.id_entidade) AS varchar) cod_part,
                COALESCE(NULLIF(trim(ref.modelo), ''), '55') cod_mod,
                COALESCE(NULLIF(substr(replace(COALESCE(ref.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
                substr(CAST(ref.documento AS varchar), 1, 9) num_doc, to_char(ref.data_emissao, 'DDMMYYYY') dt_doc,
@@ -27,7 +28,7 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
         UNION ALL
         -- The settlement's own note, under a complementary note of the same cattle settlement.
         SELECT CAST(ref.tipo_documento AS varchar), CAST(ref.emitente AS varchar),
-               COALESCE(CAST(ref.id_entidade AS varchar), ' '),
+               CAST(COALESCE(ref.id_entidade, n.id_entidade) AS varchar),
                COALESCE(NULLIF(trim(ref.modelo), ''), '55'),
                COALESCE(NULLIF(substr(replace(COALESCE(ref.serie, ''), ' ', ''), 1, 3), ''), ' '),
                substr(CAST(ref.documento AS varchar), 1, 9), to_char(ref.data_emissao, 'DDMMYYYY'),
@@ -69,7 +70,7 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
          WHERE a.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND p.modelo IS DISTINCT FROM 7
         UNION ALL
-        SELECT '1', '0', ' ', m.codigo,
+        SELECT '1', '0', CAST(COALESCE(ref.id_entidade, n.id_entidade) AS varchar), m.codigo,
                COALESCE(NULLIF(substr(replace(COALESCE(ref.serie, ''), ' ', ''), 1, 3), ''), ' '),
                substr(CAST(ref.documento AS varchar), 1, 9), to_char(ref.data_emissao, 'DDMMYYYY'),
                COALESCE(NULLIF(ref.chave_acesso, ''), ' '), 'NFCE', ref.documento, ref.id_nota_fiscal, n.id_nota_fiscal
@@ -86,7 +87,7 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
         UNION ALL
         -- Layout 017: the exit and entry documents an entry of the supplies module refers to.
         SELECT CAST(ref.tipo_documento AS varchar), CAST(ref.emitente AS varchar),
-               COALESCE(CAST(ref.id_entidade AS varchar), ' '),
+               CAST(COALESCE(ref.id_entidade, n.id_entidade) AS varchar),
                COALESCE(NULLIF(trim(ref.modelo), ''), '55'),
                COALESCE(NULLIF(substr(replace(COALESCE(ref.serie, ''), ' ', ''), 1, 3), ''), ' '),
                substr(CAST(ref.documento AS varchar), 1, 9), to_char(ref.data_emissao, 'DDMMYYYY'),

@@ -1,4 +1,4 @@
-/* FIXME: the rows of C165 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C165: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C165' reg,
        CAST(NULL AS varchar) cod_part,
        CAST(NULL AS varchar) veic_id,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of C173 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C173: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C173' reg,
        CAST(NULL AS varchar) lote_med,
        CAST(NULL AS varchar) qtd_item,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of C174 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C174: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C174' reg,
        CAST(NULL AS varchar) ind_arm,
        CAST(NULL AS varchar) num_arm,

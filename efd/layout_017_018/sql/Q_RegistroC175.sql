@@ -1,4 +1,4 @@
-/* FIXME: the rows of C175 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C175: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C175' reg,
        CAST(NULL AS varchar) ind_veic_oper,
        CAST(NULL AS varchar) cnpj,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of C176 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C176: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C176' reg,
        CAST(NULL AS varchar) cod_mod_ult_e,
        CAST(NULL AS varchar) num_doc_ult_e,

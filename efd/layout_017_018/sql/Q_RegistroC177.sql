@@ -1,4 +1,4 @@
-/* FIXME: the rows of C177 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C177: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C177' reg,
        CAST(NULL AS varchar) cod_inf_item
   FROM dual

@@ -1,4 +1,4 @@
-/* FIXME: the rows of C178 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C178: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C178' reg,
        CAST(NULL AS varchar) cl_enq,
        CAST(NULL AS varchar) vl_unid,

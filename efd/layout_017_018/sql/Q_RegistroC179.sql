@@ -1,4 +1,4 @@
-/* FIXME: the rows of C179 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C179: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C179' reg,
        CAST(NULL AS varchar) bc_st_orig_dest,
        CAST(NULL AS varchar) icms_st_rep,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of C180 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C180: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C180' reg,
        CAST(NULL AS varchar) cod_resp_ret,
        CAST(NULL AS varchar) quant_conv,

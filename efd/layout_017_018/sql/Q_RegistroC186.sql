@@ -1,4 +1,4 @@
-/* FIXME: the rows of C186 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C186: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C186' reg,
        CAST(NULL AS varchar) num_item,
        CAST(NULL AS varchar) cod_item,

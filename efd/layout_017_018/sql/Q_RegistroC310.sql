@@ -1,4 +1,4 @@
-/* FIXME: the rows of C310 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C310: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C310' reg,
        CAST(NULL AS varchar) num_doc_canc
   FROM dual

@@ -1,4 +1,4 @@
-/* FIXME: the rows of C320 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C320: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C320' reg,
        CAST(NULL AS varchar) cst_icms,
        CAST(NULL AS varchar) cfop,

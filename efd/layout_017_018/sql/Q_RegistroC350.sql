@@ -1,4 +1,4 @@
-/* FIXME: the rows of C350 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C350: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C350' reg,
        CAST(NULL AS varchar) ser,
        CAST(NULL AS varchar) sub_ser,

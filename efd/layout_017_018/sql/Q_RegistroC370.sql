@@ -1,4 +1,4 @@
-/* FIXME: the rows of C370 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C370: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C370' reg,
        CAST(NULL AS varchar) num_item,
        CAST(NULL AS varchar) cod_item,

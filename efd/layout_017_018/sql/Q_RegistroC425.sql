@@ -1,4 +1,4 @@
-/* FIXME: the rows of C425 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C425: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C425' reg,
        CAST(NULL AS varchar) cod_item,
        CAST(NULL AS varchar) qtd,

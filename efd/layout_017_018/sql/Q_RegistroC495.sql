@@ -1,4 +1,4 @@
-/* FIXME: the rows of C495 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C495: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C495' reg,
        CAST(NULL AS varchar) aliq_icms,
        CAST(NULL AS varchar) cod_item,

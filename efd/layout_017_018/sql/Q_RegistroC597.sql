@@ -1,4 +1,4 @@
-/* FIXME: the rows of C597 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C597: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C597' reg,
        CAST(NULL AS varchar) cod_aj,
        CAST(NULL AS varchar) descr_compl_aj,

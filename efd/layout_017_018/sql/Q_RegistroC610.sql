@@ -1,4 +1,4 @@
-/* FIXME: the rows of C610 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C610: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C610' reg,
        CAST(NULL AS varchar) cod_class,
        CAST(NULL AS varchar) cod_item,

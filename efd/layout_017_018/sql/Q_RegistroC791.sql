@@ -1,4 +1,4 @@
-/* FIXME: the rows of C791 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C791: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C791' reg,
        CAST(NULL AS varchar) uf,
        CAST(NULL AS varchar) vl_bc_icms_st,

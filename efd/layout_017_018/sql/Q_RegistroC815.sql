@@ -1,4 +1,4 @@
-/* FIXME: the rows of C815 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C815: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C815' reg,
        CAST(NULL AS varchar) cod_mot_rest_compl,
        CAST(NULL AS varchar) quant_conv,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of C857 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C857: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C857' reg,
        CAST(NULL AS varchar) cod_aj,
        CAST(NULL AS varchar) descr_compl_aj,

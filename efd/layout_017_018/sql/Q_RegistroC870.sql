@@ -1,4 +1,4 @@
-/* FIXME: the rows of C870 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C870: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C870' reg,
        CAST(NULL AS varchar) cod_item,
        CAST(NULL AS varchar) qtd,

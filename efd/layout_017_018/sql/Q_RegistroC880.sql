@@ -1,4 +1,4 @@
-/* FIXME: the rows of C880 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register C880: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C880' reg,
        CAST(NULL AS varchar) cod_mot_rest_compl,
        CAST(NULL AS varchar) quant_conv,

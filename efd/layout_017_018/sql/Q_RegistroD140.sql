@@ -1,4 +1,4 @@
-/* FIXME: the rows of D140 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D140: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D140' reg,
        CAST(NULL AS varchar) cod_part_consg,
        CAST(NULL AS varchar) cod_mun_orig,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of D161 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D161: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D161' reg,
        CAST(NULL AS varchar) ind_carga,
        CAST(NULL AS varchar) cnpj_cpf_col,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of D170 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D170: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D170' reg,
        CAST(NULL AS varchar) cod_part_consg,
        CAST(NULL AS varchar) cod_part_red,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of D180 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D180: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D180' reg,
        CAST(NULL AS varchar) num_seq,
        CAST(NULL AS varchar) ind_emit,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of D310 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D310: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D310' reg,
        CAST(NULL AS varchar) cod_mun_orig,
        CAST(NULL AS varchar) vl_serv,

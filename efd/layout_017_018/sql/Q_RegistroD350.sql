@@ -1,4 +1,4 @@
-/* FIXME: the rows of D350 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D350: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D350' reg,
        CAST(NULL AS varchar) cod_mod,
        CAST(NULL AS varchar) ecf_mod,

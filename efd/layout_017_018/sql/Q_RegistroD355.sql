@@ -1,4 +1,4 @@
-/* FIXME: the rows of D355 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D355: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D355' reg,
        CAST(NULL AS varchar) dt_doc,
        CAST(NULL AS varchar) cro,

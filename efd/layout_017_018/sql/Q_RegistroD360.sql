@@ -1,4 +1,4 @@
-/* FIXME: the rows of D360 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D360: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D360' reg,
        CAST(NULL AS varchar) vl_pis,
        CAST(NULL AS varchar) vl_cofins

@@ -1,4 +1,4 @@
-/* FIXME: the rows of D365 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D365: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D365' reg,
        CAST(NULL AS varchar) cod_tot_par,
        CAST(NULL AS varchar) vlr_acum_tot,

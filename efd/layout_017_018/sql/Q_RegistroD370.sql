@@ -1,4 +1,4 @@
-/* FIXME: the rows of D370 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D370: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D370' reg,
        CAST(NULL AS varchar) cod_mun_orig,
        CAST(NULL AS varchar) vl_serv,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of D400 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D400: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D400' reg,
        CAST(NULL AS varchar) cod_part,
        CAST(NULL AS varchar) cod_mod,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of D411 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D411: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D411' reg,
        CAST(NULL AS varchar) num_doc_canc
   FROM dual

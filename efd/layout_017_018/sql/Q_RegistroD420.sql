@@ -1,4 +1,4 @@
-/* FIXME: the rows of D420 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D420: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D420' reg,
        CAST(NULL AS varchar) cod_mun_orig,
        CAST(NULL AS varchar) vl_serv,

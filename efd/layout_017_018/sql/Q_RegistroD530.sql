@@ -1,4 +1,4 @@
-/* FIXME: the rows of D530 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D530: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D530' reg,
        CAST(NULL AS varchar) ind_serv,
        CAST(NULL AS varchar) dt_ini_serv,

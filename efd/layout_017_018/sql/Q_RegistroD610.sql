@@ -1,4 +1,4 @@
-/* FIXME: the rows of D610 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D610: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D610' reg,
        CAST(NULL AS varchar) cod_class,
        CAST(NULL AS varchar) cod_item,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of D697 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D697: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D697' reg,
        CAST(NULL AS varchar) uf,
        CAST(NULL AS varchar) vl_bc_icms,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of D730 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D730: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D730' reg,
        CAST(NULL AS varchar) cst_icms,
        CAST(NULL AS varchar) cfop,

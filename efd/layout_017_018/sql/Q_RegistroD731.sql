@@ -1,4 +1,4 @@
-/* FIXME: the rows of D731 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D731: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D731' reg,
        CAST(NULL AS varchar) vl_fcp_op
   FROM dual

@@ -1,4 +1,4 @@
-/* FIXME: the rows of D737 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register D737: the query returns no row. */
 SELECT /*PRG# 8819*/ 'D737' reg,
        CAST(NULL AS varchar) cod_aj,
        CAST(NULL AS varchar) descr_compl_aj,

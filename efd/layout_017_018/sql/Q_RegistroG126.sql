@@ -1,4 +1,4 @@
-/* FIXME: the rows of G126 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register G126: the query returns no row. */
 SELECT /*PRG# 8819*/ 'G126' reg,
        CAST(NULL AS varchar) dt_ini,
        CAST(NULL AS varchar) dt_fim,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of H020 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register H020: the query returns no row. */
 SELECT /*PRG# 8819*/ 'H020' reg,
        CAST(NULL AS varchar) cst_icms,
        CAST(NULL AS varchar) bc_icms,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of H030 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register H030: the query returns no row. */
 SELECT /*PRG# 8819*/ 'H030' reg,
        CAST(NULL AS varchar) vl_icms_op,
        CAST(NULL AS varchar) vl_bc_icms_st,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of K210 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register K210: the query returns no row. */
 SELECT /*PRG# 8819*/ 'K210' reg,
        CAST(NULL AS varchar) dt_ini_os,
        CAST(NULL AS varchar) dt_fin_os,

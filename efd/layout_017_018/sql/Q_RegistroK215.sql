@@ -1,4 +1,4 @@
-/* FIXME: the rows of K215 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register K215: the query returns no row. */
 SELECT /*PRG# 8819*/ 'K215' reg,
        CAST(NULL AS varchar) cod_item_des,
        CAST(NULL AS varchar) qtd_des

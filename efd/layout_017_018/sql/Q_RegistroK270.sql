@@ -1,4 +1,4 @@
-/* FIXME: the rows of K270 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register K270: the query returns no row. */
 SELECT /*PRG# 8819*/ 'K270' reg,
        CAST(NULL AS varchar) dt_ini_ap,
        CAST(NULL AS varchar) dt_fin_ap,

@@ -1,4 +1,4 @@
-/* FIXME: the rows of K275 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register K275: the query returns no row. */
 SELECT /*PRG# 8819*/ 'K275' reg,
        CAST(NULL AS varchar) cod_item,
        CAST(NULL AS varchar) qtd_cor_pos,

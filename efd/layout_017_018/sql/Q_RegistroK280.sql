@@ -1,4 +1,4 @@
-/* FIXME: the rows of K280 come with the work on its block; until then it returns none. */
+/* The ERP keeps no data of register K280: the query returns no row. */
 SELECT /*PRG# 8819*/ 'K280' reg,
        CAST(NULL AS varchar) dt_est,
        CAST(NULL AS varchar) cod_item,

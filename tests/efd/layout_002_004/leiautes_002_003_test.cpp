@@ -72,7 +72,8 @@ TEST_F(Leiautes002_003, TheObservationsTheAnalyticalRecordsCiteAreListedInBlockZ
             codigos.push_back(line.field(2));
         EXPECT_EQ(codigos, caso.codigos);
         EXPECT_EQ(withCode(linhas(), "0460").back().fields, (Strings{"0460", "000011", "OBSERVACAO 11"}));
-        EXPECT_EQ(linha("C390").field(9), "000011");
+        // Layout 002 declares profile B: the note is summed, and C320 cites it.
+        EXPECT_EQ(linha(caso.c190 ? "C390" : "C320").field(9), "000011");
         if (caso.c190)
             EXPECT_EQ(linha("C190").field(12), caso.c190);
         else
@@ -104,7 +105,11 @@ TEST_F(Leiautes002_003, Layout002TruncatesTheSumsOfTheItemsOfConsumerSalesNotes)
         exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");
         gera();
 
-        EXPECT_EQ(withCode(linhas(), "C370")[0].field(6), caso.vlItem);
+        // Layout 002 sums the notes whatever the company's profile.
+        if (std::string(caso.leiaute) == "002")
+            EXPECT_TRUE(withCode(linhas(), "C370").empty());
+        else
+            EXPECT_EQ(withCode(linhas(), "C370")[0].field(6), caso.vlItem);
     }
 }
 

@@ -35,8 +35,9 @@ TEST_P(Bloco1, CardPaymentsPerOperatorAndTheIndicatorsFollowTheGuide)
     gera();
 
     expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    // The operator by the code 0150 lists it under (its entity id, not its entity code 6000).
     EXPECT_EQ(linha("1600").fields,
-              (Strings{"1600", "6000", leiaute == "013" ? "107" : "100", "50,5"}));
+              (Strings{"1600", "600", leiaute == "013" ? "107" : "100", "50,5"}));
     const EfdLine indicadores = linha("1010");
     EXPECT_EQ(indicadores.fields.size(), leiaute == "013" ? 13u : 10u);
     EXPECT_EQ(indicadores.field(2), "N");  // no export
@@ -46,6 +47,7 @@ TEST_P(Bloco1, CardPaymentsPerOperatorAndTheIndicatorsFollowTheGuide)
     EXPECT_EQ(linha("1990").field(2), "4");
     // The operator is listed among the participants by its entity.
     EXPECT_EQ(withCode(linhas(), "0150").size(), 1u);
+    EXPECT_EQ(linha("0150").field(2), "600");
     EXPECT_EQ(linha("0150").field(3), "OPERADORA DE CARTOES SA");
 }
 

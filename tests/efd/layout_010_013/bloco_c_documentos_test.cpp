@@ -41,6 +41,22 @@ TEST_F(DocumentosC, AnInterstateExitWithItsReferencedEntry)
                                              "50190111222333000181550010000000011000000019"}));
 }
 
+TEST_F(DocumentosC, TheParticipantOfAReturnedDocumentOfAnEarlierMonthIsListed)
+{
+    // The returned entry, of the month before, is the only document of participant 72.
+    nota(1101, 1, "observacoes = 'DEVOLUCAO'");
+    item(1101, 1);
+    nota(1102, 0, "documento = 88, id_entidade = 72, data_emissao = '2018-12-20', data_saida_entrada = '2018-12-20'");
+    item(1102, 1);
+    exec("INSERT INTO telva_nfe.nota_fiscal_devolucao VALUES (1, 1101, 1102)");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(linha("C113").field(4), "72");
+    EXPECT_EQ(campos("0150", 2), (Strings{"70", "72"}));
+}
+
 TEST_F(DocumentosC, CancelledDocumentsAndVoidedNumbersKeepTheirIdentification)
 {
     nota(2001, 1, "situacao_nfe = 'C', observacoes = 'CANCELADA'");

@@ -141,20 +141,24 @@ TEST_F(BlocoD013, AServiceDocumentAloneGivesMovementAndStoresNoTransportCounts)
     EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 2 AND caracter IN ('D100', 'D101')"), "0");
 }
 
-TEST_F(BlocoD013, EachAccountCodeOfTheItemsIsALineFollowedByAllTheChildren)
+TEST_F(BlocoD013, ADocumentIsOneLineWhateverTheAccountsOfItsItems)
 {
     periodo();
+    // One item with an account, the other without: still one D100 of the whole document.
     exec("UPDATE telva_nfe.item_nota SET cod_cta_item = '1.01' WHERE id_item_nota = 90102");
 
     gera();
 
     expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
-    Strings contas;
+    std::vector<EfdLine> documento;
     for (const EfdLine& line : withCode(linhas(), "D100"))
         if (line.field(9) == "901")
-            contas.push_back(line.field(23));
-    EXPECT_EQ(contas, (Strings{"", "1.01"}));
-    EXPECT_EQ(withCode(linhas(), "D101").size(), 4u);
+            documento.push_back(line);
+    ASSERT_EQ(documento.size(), 1u);
+    EXPECT_EQ(documento[0].field(23), "1.01");
+    EXPECT_EQ(documento[0].field(18), "100,00");  // VL_BC_ICMS of both items
+    EXPECT_EQ(withCode(linhas(), "D101").size(), 2u);
+    EXPECT_EQ(withCode(linhas(), "D190").size(), 4u);
 }
 
 // Layouts 010 and 011: D100 without the municipalities, and no account code in D100 and D500.

@@ -116,8 +116,8 @@ TEST_F(BlocoE013, TheWholeSettlementFollowsTheGuide)
         "|E300|SP|0101" + ano() + "|3101" + ano() + "|",
         "|E310|0|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0|",
         "|E500|0|0101" + ano() + "|3101" + ano() + "|",
-        // The equal totals of the two exits count once; their bases and IPI both.
-        "|E510|5101|50|100|200|20|",
+        // The two exits of equal total count each, with their bases and IPI.
+        "|E510|5101|50|200|200|20|",
         "|E520|0,00|70,00|20,00|4,00|0,00|0,00|50,00|",
         "|E990|28|",
     }));
@@ -194,10 +194,34 @@ INSTANTIATE_TEST_SUITE_P(
                   2, {"PR", "SP"}, {"22:1", "22:0"}, {"100,00"}},
         // No special debits; own ICMS only; no staged states.
         Diferenca{"011", "1284,50", "0,00", TodosOsLancamentos, 1, {"PR"}, {"22:1"}, {"100,00"}},
-        // One E300 per DIFAL or FCP row, each with its own 14-field E310 and obligation.
-        Diferenca{"010", "1284,50", "0,00", TodosOsLancamentos, 1, {"PR", "PR"}, {"14:1", "14:1"},
-                  {"80,00", "20,00"}}),
+        // One E300 per state, its DIFAL and FCP rows in one 14-field E310, the obligation of each.
+        Diferenca{"010", "1284,50", "0,00", TodosOsLancamentos, 1, {"PR"}, {"14:1"}, {"80,00", "20,00"}}),
     [](const testing::TestParamInfo<Diferenca>& info) { return std::string("L") + info.param.leiaute; });
+
+class BlocoE010 : public BlocoE {
+protected:
+    BlocoE010() : BlocoE("010") {}
+};
+
+TEST_F(BlocoE010, AStateIsOneE300WithTheTotalsOfItsDifalAndFcpRows)
+{
+    apuracaoCompleta();
+
+    gera();
+
+    Strings difal;
+    for (const std::string& linha : linhasDoBloco(linhas(), 'E'))
+        if (linha.rfind("|E3", 0) == 0)
+            difal.push_back(linha);
+    EXPECT_EQ(difal, (Strings{
+        "|E300|PR|0101" + ano() + "|3101" + ano() + "|",
+        // DIFAL 80 and FCP 20 of the operations, the DIFAL row's adjustment of 5, one balance.
+        "|E310|1|0,00|80,00|5,00|20,00|0,00|0,00|0,00|100,00|0,00|100,00|0,00|0|",
+        "|E311|PR020001|OUTROS DEBITOS|5,00|",
+        "|E316|003|80,00|1002" + ano() + "|100102|||||01" + ano() + "|",
+        "|E316|003|20,00|1002" + ano() + "|100102|||||01" + ano() + "|",
+    }));
+}
 
 }
 }

@@ -140,6 +140,25 @@ TEST_P(BlocoG, InstalmentsWithoutExitsAppropriateNothing)
     EXPECT_EQ(g110.field(9), "0,00");
 }
 
+TEST_P(BlocoG, WithoutAQualifyingMovementTheBalanceAndTheInstalmentsAreZero)
+{
+    // Instalments of the period on inactive ledger rows of goods in use: layouts 011 to 013 list
+    // no movement of them in G125, yet G110 has its row.
+    exec("UPDATE telva_fis.conta_corrente_ciap SET ativo = 0");
+    exec("UPDATE telva_fis.bem SET data_baixa = NULL");
+
+    gera();
+
+    const EfdLine g110 = linha("G110");
+    EXPECT_FALSE(g110.field(4).empty());
+    EXPECT_FALSE(g110.field(5).empty());
+    if (leiaute != "010") {
+        EXPECT_TRUE(withCode(linhas(), "G125").empty());
+        EXPECT_EQ(g110.field(4), "0,00");
+        EXPECT_EQ(g110.field(5), "0,00");
+    }
+}
+
 TEST_P(BlocoG, ExitsThatAddUpToNothingGiveAShareOfZero)
 {
     exec("UPDATE telva_nfe.nota_fiscal SET valor_total = 0 WHERE id_nota_fiscal IN (9401, 9402)");

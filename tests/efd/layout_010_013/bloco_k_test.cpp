@@ -113,12 +113,29 @@ TEST_P(BlocoK, TheCompleteBlockFollowsTheGuide)
     EXPECT_EQ(withCode(linhas(), "K200")[1].field(3), "M501");
     EXPECT_EQ(linha("K230").fields,
               (Strings{"K230", "0501" + std::to_string(anoDe(leiaute)), "2001" + std::to_string(anoDe(leiaute)),
-                       "7-" + std::to_string(anoDe(leiaute)) + "01", "602", "100"}));
+                       "7-" + std::to_string(anoDe(leiaute)) + "01", "602", "100,000"}));
     EXPECT_EQ(linha("K235").fields, (Strings{"K235", "0601" + std::to_string(anoDe(leiaute)), "M501", "30,000", ""}));
     EXPECT_EQ(linha("K990").field(2), "7");
     // Block 0 lists what the block names, produced items included.
     EXPECT_TRUE(listado("602"));
     EXPECT_TRUE(listado("M501"));
+}
+
+TEST_P(BlocoK, TheFinishedQuantityIsAQuantityAndNeverBelowZero)
+{
+    // Leftovers of the dough on the order's start day: 30 of 100, then 150 of 100.
+    exec("INSERT INTO telva_pec.pesagem_desossa VALUES (9, 1, '602', '" + dia(5) + "', 30, 1)");
+
+    gera();
+
+    EXPECT_EQ(campos("K230", 6), (Strings{"70,000"}));
+
+    exec("UPDATE telva_pec.pesagem_desossa SET peso = 150 WHERE id_pesagem_desossa = 9");
+
+    gera();
+
+    EXPECT_EQ(campos("K230", 6), (Strings{"0,000"}));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 }
 
 TEST_P(BlocoK, ByOrderAnOpenOrderHasNoEndAndNoConsumption)
@@ -175,13 +192,15 @@ TEST_P(BlocoK, DeboningSplitsTheProductionOverItsCutsLeftoversApart)
 
 TEST_P(BlocoK, ReclassificationsHaveTheKindsAndWidthOfTheLayout)
 {
-    // Cattle raw material turned into another material under one price batch, of every layout;
-    // a product transformation, only of 013.
+    // Cattle raw material turned into another material under one price batch, of every layout:
+    // two materials leave and one enters, which is one line of the highest leaving material and
+    // the entered quantity once; a product transformation, only of 013.
     exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, codigo_tipo_item,"
-         " id_classificacao_fiscal) VALUES (503, 'CARNE', 'M', 'KG', 1, 1)");
+         " id_classificacao_fiscal) VALUES (503, 'CARNE', 'M', 'KG', 1, 1), (500, 'BOI', 'M', 'KG', 1, 1)");
     exec("INSERT INTO telva_mat.conta_corrente_estoque (sequencial_conta_corrente, codigo_material, codigo_almoxarifado,"
          " operacao, quantidade, data_saldo, id_acerto, id_lote_abate_preco) VALUES"
-         " (1, 501, 1, 'S', 10, '" + dia(8) + "', 1, 1), (2, 503, 1, 'E', 10, '" + dia(8) + "', 1, 1)");
+         " (1, 501, 1, 'S', 10, '" + dia(8) + "', 1, 1), (2, 503, 1, 'E', 10, '" + dia(8) + "', 1, 1),"
+         " (3, 500, 1, 'S', 4, '" + dia(8) + "', 1, 1)");
     exec("INSERT INTO telva_pcp.transformacao_produto VALUES (1, 1, '601', '602', '" + dia(9) + "', 4)");
 
     gera();

@@ -1,5 +1,5 @@
 // The item catalogue of block 0 in layouts 010 to 013: the units and items of the period's
-// documents, once each; the NCM marker of an item without one; the bill of materials of the
+// documents, once each; an item without NCM (blank, and reported); the bill of materials of the
 // products block K reports, whose components join the catalogue; the unit conversions.
 
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
@@ -64,7 +64,7 @@ TEST_F(ItensLeiaute010, ItemsTakeTheDocumentsUnitAndHaveNoConversionsNorCest)
     EXPECT_TRUE(withCode(linhas(), "0220").empty());
 }
 
-TEST_F(Itens, ItemWithoutNcmGetsTheMarkerAndGoesToTheReport)
+TEST_F(Itens, ItemWithoutNcmHasItBlankAndGoesToTheReport)
 {
     documento({.id = 4, .tipo = 1, .entidade = 70, .material = "701", .produto = "701", .unidade = "KG"});
     exec("UPDATE telva_nfe.item_nota SET ncm = '99999999' WHERE id_item_nota = 201");
@@ -75,7 +75,7 @@ TEST_F(Itens, ItemWithoutNcmGetsTheMarkerAndGoesToTheReport)
     const auto itens = withCode(linhas(), "0200");
     ASSERT_EQ(itens.size(), 3u);
     EXPECT_EQ(itens[0].field(8), "");  // 601: eight nines
-    EXPECT_EQ(itens[1].field(8), "I701");
+    EXPECT_EQ(itens[1].field(8), "");  // 701: none, and no marker in its place
     EXPECT_EQ(scalar("SELECT string_agg(caracter || CAST(numero AS integer), ',') FROM telva.clausula_in WHERE chave = 8"),
               "I701");
     EXPECT_EQ(user->messages().front().text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");

@@ -6,6 +6,8 @@
 
 #include "tests/efd/engine/efd_guide_check.hpp"
 
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
@@ -205,26 +207,26 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
 
     expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E116 E116 E116"
-                         " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E530 E530 E990");
+                     " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E530 E530 E990");
     EXPECT_EQ(linha("E110").fields, (Campos{"E110", "1000,55", "7,50", "59,00", "1,00", "400,00", "4,00", "50,00",
-                                            "2,00", "0,00", "600,00", "0,00", "600,00", "0,00", "76,00"}));
+                                        "2,00", "0,00", "600,00", "0,00", "600,00", "0,00", "76,00"}));
     EXPECT_EQ(campos("E111"), (std::vector<Campos>{{"E111", "MS000099", "OUTROS DEBITOS", "50"},
-                                                   {"E111", "MS300001", "OUTROS DEBITOS", "7,5"},
-                                                   {"E111", "MS020099", "OUTROS CREDITOS", "20"},
-                                                   {"E111", "MS100001", "OUTROS CREDITOS", "4"},
-                                                   {"E111", "MS020099", "OUTROS CREDITOS", "30"},
-                                                   {"E111", "MS050001", "OBSERVACAO 108", "64"}}));
+                                               {"E111", "MS300001", "OUTROS DEBITOS", "7,5"},
+                                               {"E111", "MS020099", "OUTROS CREDITOS", "20"},
+                                               {"E111", "MS100001", "OUTROS CREDITOS", "4"},
+                                               {"E111", "MS020099", "OUTROS CREDITOS", "30"},
+                                               {"E111", "MS050001", "OBSERVACAO 108", "64"}}));
     EXPECT_EQ(campos("E112"), (std::vector<Campos>{{"E112", "", "123/2024", "0", "PROCESSO", ""},
-                                                   {"E112", "", "77/2024", "1", "OUTRO", ""}}));
+                                               {"E112", "", "77/2024", "1", "OUTRO", ""}}));
     EXPECT_EQ(campos("E113"),
-              (std::vector<Campos>{{"E113", "500", "55", "1", "", "4501", "05012022", "M77", "30,5", std::string(43, '3') + "1"},
-                                   {"E113", "500", "01", "A", "2", "77", "06012022", "M77", "20", ""}}));
+          (std::vector<Campos>{{"E113", "500", "55", "1", "", "4501", "05012022", "M77", "30,5", std::string(43, '3') + "1"},
+                               {"E113", "500", "01", "A", "2", "77", "06012022", "M77", "20", ""}}));
     EXPECT_EQ(campos("E116"), (std::vector<Campos>{
-                                  {"E116", "000", "600", "10022022", "1015", "", "", "", "", "012022"},
-                                  {"E116", "006", "64", "05022022", "9999", "", "", "",
-                                   "Fundo Estadual de Equil\xED" "brio Fiscal de Mato Grosso - FEEF/MT", "012022"},
-                                  {"E116", "090", "12", "15022022", "910", "", "", "",
-                                   "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL", "012022"}}));
+                              {"E116", "000", "600", "10022022", "1015", "", "", "", "", "012022"},
+                              {"E116", "006", "64", "05022022", "9999", "", "", "",
+                               "Fundo Estadual de Equil\xED" "brio Fiscal de Mato Grosso - FEEF/MT", "012022"},
+                              {"E116", "090", "12", "15022022", "910", "", "", "",
+                               "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL", "012022"}}));
     EXPECT_EQ(linha("E200").fields, (Campos{"E200", "SP", "01012022", "31012022"}));
     const EfdLine e210 = linha("E210");
     EXPECT_EQ(e210.field(2), "1");
@@ -246,7 +248,33 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
     // Other debits take the reversal of credits, other credits the reversal of debits.
     EXPECT_EQ(linha("E520").fields, (Campos{"E520", "0,00", "500,00", "200,00", "11,00", "9,00", "0,00", "305,00"}));
     EXPECT_EQ(campos("E530"), (std::vector<Campos>{{"E530", "1", "7,00", "101", "9", "", "credito de IPI"},
-                                                   {"E530", "1", "4,00", "102", "9", "", "PARCIAL"}}));
+                                               {"E530", "1", "4,00", "102", "9", "", "PARCIAL"}}));
+}
+
+TEST_F(BlocoECompleto, BlockZeroListsTheIssuerAndTheItemThatOnlyE113Names)
+{
+    // A supplier and a material of no document of the month, named by the second E113 only.
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
+         " id_cidade, endereco, numero, bairro) VALUES"
+         " (501, 501, 'OUTRO FORNECEDOR LTDA', 'J', '33444555000104', '110042490114', 'SP', 9002, 'RUA B', '2', 'CENTRO')");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida) VALUES"
+         " (78, 'FERMENTO', 'M', 'KG')");
+    preenche("016");
+    exec("UPDATE telva_fis.historico_icms_doc SET id_entidade_emitente = 501 WHERE id_historico_icms_doc = 2");
+    exec("UPDATE telva_fis.historico_icms_doc_itens SET codigo_material = 78 WHERE id_doc_item = 2");
+    janela->executaGeracao();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    EXPECT_EQ(campos("E113")[1][1], "501");
+    EXPECT_EQ(campos("E113")[1][7], "M78");
+    std::vector<std::string> participantes;
+    for (const Campos& c : campos("0150"))
+        participantes.push_back(c[1]);
+    EXPECT_THAT(participantes, testing::Contains("501"));
+    std::vector<std::string> itens;
+    for (const Campos& c : campos("0200"))
+        itens.push_back(c[1]);
+    EXPECT_THAT(itens, testing::Contains("M78"));
 }
 
 TEST_F(BlocoECompleto, Layout015SumsByKindListsEveryItemAndPaysAtFixedCodes)

@@ -1,6 +1,5 @@
-// The item table lists the items the document adjustments name, also where the document's own
-// dates keep them out of the period's items: an entry taken into the period by its entry date
-// but issued after it.
+// The item table lists the items the document adjustments and the item registers name, also for
+// an entry taken into the period by its entry date but issued after it.
 
 #include "tests/efd/layout_017_018/bloco0_fixture.hpp"
 
@@ -24,7 +23,9 @@ TEST_F(Bloco0, ItemsNamedByDocumentAdjustmentsAreListed)
     gera();
 
     EXPECT_EQ(campos("C197", 4), (Strings{"601"}));
-    EXPECT_EQ(campos("0200", 2), (Strings{"601"}));
+    // C100 takes both entries by their entry date, so 0200 lists the items their C170 name too.
+    EXPECT_EQ(campos("C170", 3), (Strings{"601", "701"}));
+    EXPECT_EQ(campos("0200", 2), (Strings{"601", "701"}));
     expectValidFrame(linhas(), Blocos018);
 }
 

@@ -4,6 +4,10 @@
 
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
+#include "efd/layout_017_018/exportacao_efd312.hpp"
+
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +79,22 @@ protected:
     {
         const EfdLine l = linha("1010");
         return l.field(2) + l.field(6) + l.field(8) + l.field(9);
+    }
+
+    // The file of the same settlement as the layout's writer writes it: "017" by the window of
+    // layout 017, "018" by the window of layout 018.
+    void geraLeiaute(const std::string& leiaute)
+    {
+        if (leiaute == "018") {
+            gera();
+            return;
+        }
+        efd::TF_ExportacaoEFD312 janela017(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024), data(31, 1, 2024), arquivo,
+                                           db::Variant::null());
+        janela017.DataVigenciaBlocoK = [] { return db::DateTime(); };
+        janela017.show();
+        processa();
+        janela017.executaGeracao();
     }
 };
 
@@ -235,6 +255,82 @@ TEST_F(Bloco1, ContingencyNumbersFormOneRangePerSequenceWithItsCancelledNumbers)
                                                        {"02", "55", "1", "", "110", "110", "20240110001"}}));
     EXPECT_EQ(doRegistro("1710"), (std::vector<Campos>{{"103", "103"}}));
     expectValidFrame(linhas(), Blocos018);
+}
+
+// Layout 017 takes the transports of an order category without a DIPAM code, under the product
+// code; layout 018 only those of categories with one.
+TEST_F(Bloco1, TransportsWithoutDipamCodeCountInLayout017Only)
+{
+    exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_1400 = 1 WHERE id_apuracao_icms = 10");
+    exec("INSERT INTO telva_fis.parametro_dipam VALUES (1, 'S', 6, 'MS-IPM-06')");
+    nota(20, 1, 21, "2024-01-07", 500, {10}, "registro_efd = 'D100', categoria = 6, valor_total = 300");
+    nota(21, 1, 22, "2024-01-08", 500, {10}, "registro_efd = 'D100', categoria = 7, valor_total = 200");
+    exec("INSERT INTO telva_fis.cte (id_cte, codigo_empresa, sequencial_nota_saida, numero, serie, data_emissao,"
+         " id_cidade_inicio) VALUES (1, 1, 20, 21, '1', '2024-01-07', 9002), (2, 1, 21, 22, '1', '2024-01-08', 9002)");
+
+    for (const auto& [leiaute, linhas] :
+         {std::pair{"018", std::vector<Campos>{{"MS-IPM-06", "5003702", "300,00"}}},
+          std::pair{"017", std::vector<Campos>{{"MS-IPM-06", "5003702", "300,00"}, {"P1", "5003702", "200,00"}}}}) {
+        SCOPED_TRACE(leiaute);
+        geraLeiaute(leiaute);
+        EXPECT_EQ(doRegistro("1400"), linhas);
+        EXPECT_EQ(indicadores(), "NSNN");
+    }
+}
+
+// The bank movements of 1601: layout 018 those of the origins the company enables, with the
+// movement's own value (receivables: the bills received), positive totals only; layout 017 the
+// receivables alone, whatever the company enables, by the bills received, a zero total too.
+TEST_F(Bloco1, BankMovementsOfLayout017AreTheReceivablesWhateverTheOptions)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_1601 = 1, mov_manuais_1601 = 1, mov_receber_1601 = 0"
+         " WHERE codigo_empresa = 1");
+    exec("INSERT INTO telva_fis.empresa_historico_bancario_efd VALUES (1, 40)");
+    exec("INSERT INTO telva_fin.agencia (id_agencia, cnpj, nome) VALUES (1, '00000000000191', 'AGENCIA UM'),"
+         " (2, '60701190000104', 'AGENCIA DOIS')");
+    exec("INSERT INTO telva_fin.movimento_bancario (id_movimento_bancario, codigo_empresa, id_agencia,"
+         " id_historico_bancario, tipo, origem, data_movimento, valor, valor_titulos) VALUES"
+         " (1, 1, 1, 40, 'C', 'B', '2024-01-10', 70, 5),"
+         " (2, 1, 1, 40, 'C', 'R', '2024-01-11', 999, 30),"
+         " (3, 1, 2, 40, 'C', 'R', '2024-01-31 17:00', 15, 0)");
+
+    for (const auto& [leiaute, linhas] :
+         {std::pair{"018", std::vector<Campos>{{"191", "", "75,00", "0,00", "0,00"}}},
+          std::pair{"017", std::vector<Campos>{{"191", "", "30,00", "0,00", "0,00"},
+                                               {"60701190000104", "", "0,00", "0,00", "0,00"}}}}) {
+        SCOPED_TRACE(leiaute);
+        geraLeiaute(leiaute);
+        EXPECT_EQ(doRegistro("1601"), linhas);
+        EXPECT_EQ(indicadores(), "NNSN");
+        // Each agency is a participant of the file.
+        std::vector<std::string> participantes;
+        for (const Campos& c : doRegistro("0150"))
+            participantes.push_back(c[0]);
+        for (const Campos& c : linhas)
+            EXPECT_NE(std::find(participantes.begin(), participantes.end(), c[0]), participantes.end()) << c[0];
+    }
+}
+
+// A cancelled contingency entry of a company with the same CNPJ but another state registration
+// is a number of the 1700 range in layout 018, not in layout 017.
+TEST_F(Bloco1, ContingencyEntriesOfAnotherRegistrationCountInLayout018Only)
+{
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, uf, cnpj, inscricao_estadual)"
+         " VALUES (4, 'FILIAL OUTRA INSCRICAO', 'MS', '11222333000181', '280000001')");
+    exec("INSERT INTO telva_nfe.param_nfe_contingencia VALUES (1, '20240110001')");
+    const std::string contingencia = "codigo_forma_emissao = 2, id_param_nfe_contingencia = 1";
+    nota(30, 1, 101, "2024-01-10", 500, {1}, contingencia);
+    nota(31, 1, 102, "2024-01-10", 500, {1}, contingencia);
+    nota(32, 1, 103, "2024-01-10", 500, {1}, contingencia);
+    nota(40, 0, 102, "2024-01-10", 500, {1}, contingencia + ", codigo_empresa = 4, situacao_nfe = 'C'");
+
+    for (const auto& [leiaute, linhas] : {std::pair{"018", std::vector<Campos>{{"102", "102"}}},
+                                          std::pair{"017", std::vector<Campos>{}}}) {
+        SCOPED_TRACE(leiaute);
+        geraLeiaute(leiaute);
+        EXPECT_EQ(doRegistro("1700"), (std::vector<Campos>{{"02", "55", "1", "", "101", "103", "20240110001"}}));
+        EXPECT_EQ(doRegistro("1710"), linhas);
+    }
 }
 
 }

@@ -276,6 +276,34 @@ TEST_F(BlocoC, DifferentTextsNeverShareACodeAndOneTextHasOne)
                                                  "C195 000002 Livro B", "C110 000001 Texto A", "C195 000001 Livro A"}));
 }
 
+// The last day of the period counts whole: an invoice entered and one issued in the afternoon of
+// 31/01 keep the texts their C110 and C195 cite.
+TEST_F(BlocoC, InvoicesOfTheLastAfternoonKeepTheirTexts)
+{
+    nota(9020, 0, 810, "observacoes = 'Texto da entrada', data_emissao = '2024-01-31 09:00',"
+                       " data_saida_entrada = '2024-01-31 15:30', emitente = 1");
+    item(9020, 1, "000", "1102", "17");
+    nota(9021, 1, 811, "observacoes = 'Texto da saida', data_emissao = '2024-01-31 23:59:59',"
+                       " data_saida_entrada = '2024-01-31 23:59:59'");
+    item(9021, 1, "000", "5102", "17");
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+         " (20, 9020, 'Livro da entrada'), (21, 9021, 'Livro da saida')");
+
+    gera();
+
+    std::vector<Campos> textos;
+    for (const char* code : {"0450", "0460"})
+        for (const EfdLine& line : doRegistro(code))
+            textos.push_back(line.fields);
+    EXPECT_EQ(textos, (std::vector<Campos>{{"0450", "000001", "Texto da entrada"}, {"0450", "000002", "Texto da saida"},
+                                           {"0460", "000001", "Livro da entrada"}, {"0460", "000002", "Livro da saida"}}));
+    std::vector<std::string> citados;
+    for (const EfdLine& line : linhas())
+        if (line.code() == "C110" || line.code() == "C195")
+            citados.push_back(line.code() + " " + line.field(2));
+    EXPECT_EQ(citados, (std::vector<std::string>{"C110 000001", "C195 000001", "C110 000002", "C195 000002"}));
+}
+
 TEST_F(BlocoC, ReferencedDocumentsComeOnceUnderTheObservation)
 {
     nota(9011, 1, 900);

@@ -4,6 +4,8 @@
 
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -334,6 +336,9 @@ TEST_F(BlocoK, ProcessingByThirdPartiesWithWhatTheyConsumed)
 
     EXPECT_EQ(linha("K250").fields, (std::vector<std::string>{"K250", "12012024", "601", "40,000"}));
     EXPECT_EQ(linha("K255").fields, (std::vector<std::string>{"K255", "12012024", "M501", "15,000", "603"}));
+    // The substitute is an item of the file.
+    const auto itens = withCode(linhas(), "0200");
+    EXPECT_TRUE(std::any_of(itens.begin(), itens.end(), [](const EfdLine& l) { return l.field(2) == "603"; }));
     // The joint orders closed on one day make one K300 with every product.
     EXPECT_EQ(linha("K300").fields, (std::vector<std::string>{"K300", "12012024"}));
     std::vector<Campos> k301;

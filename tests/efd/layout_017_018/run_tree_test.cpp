@@ -3,7 +3,9 @@
 // lines is a register of the guide, and the tree resolves with the layout's hooks and .sql
 // files.
 
+#include "efd/engine/sql_source.hpp"
 #include "efd/engine/tree.hpp"
+#include "efd/layout_017_018/layout_017_tree.hpp"
 #include "efd/layout_017_018/layout_018_hooks.hpp"
 #include "efd/layout_017_018/layout_018_tree.hpp"
 #include "tests/efd/layout_017_018/window_fixture.hpp"
@@ -63,6 +65,35 @@ TEST(Arvore018, EveryRegisterOfTheGuideIsANodeWithItsColumns)
     }
     for (const auto& [code, columns] : tree)
         EXPECT_EQ(guide.count(code), 1u) << code << " is no register of the guide";
+}
+
+// A register whose data the ERP does not keep has a query that returns no row ("WHERE false").
+// It never runs: it, or a register above it, is gated off (SemDados), or its block has no
+// movement; so a query without rows is not sent once for every row of its parent.
+TEST(Arvore018, RegistersWithoutDataNeverRun)
+{
+    const SqlSource sql = SqlSource::resources(efd::layout018::SqlPrefix);
+    for (const Layout* layout : {&efd::layout018::layout(), &efd::layout017::layout()}) {
+        SCOPED_TRACE(std::string(layout->code));
+        std::map<std::string_view, const Node*> byCode;
+        for (const Node& node : layout->tree)
+            byCode.try_emplace(node.code, &node);
+        std::set<char> blocksWithoutMovement;
+        for (const Block& block : layout->blocks)
+            if (block.movementGate == "SemDados")
+                blocksWithoutMovement.insert(block.letter);
+        int semDados = 0;
+        for (const Node& node : layout->tree) {
+            if (node.query.empty() || sql.text(node.query).find("WHERE false") == std::string::npos)
+                continue;
+            ++semDados;
+            bool gatedOff = blocksWithoutMovement.count(node.code.front()) > 0;
+            for (const Node* at = &node; at && !gatedOff; at = at->parent.empty() ? nullptr : byCode.at(at->parent))
+                gatedOff = at->gate == "SemDados";
+            EXPECT_TRUE(gatedOff) << node.code << " runs although its query has no row";
+        }
+        EXPECT_GT(semDados, 100);
+    }
 }
 
 class Arvore018Resolvida : public JanelaEFD316 {};

@@ -1,0 +1,39 @@
+/* The participants that the C113 lines name, read once for the whole period so that 0150 lists
+   them: of each C100 document of the period with an observation (C113 stands under C110), not
+   cancelled, denied or voided, the participants of the documents it returns (layout 016: of the
+   same company) and of the cattle settlement's own note that a complementary note cites. A
+   referenced document may stem from an earlier period; the producers' notes name the document's
+   own participant, which 0150 lists anyway. */
+WITH notas AS (
+  SELECT n.id_nota_fiscal, n.codigo_empresa
+    FROM telva_nfe.nota_fiscal n
+   WHERE n.codigo_empresa = :codigo_empresa
+     AND n.registro_efd = 'C100'
+     AND CASE WHEN n.tipo_documento = 0 THEN n.data_saida_entrada ELSE n.data_emissao END
+         >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND CASE WHEN n.tipo_documento = 0 THEN n.data_saida_entrada ELSE n.data_emissao END
+         < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+     AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G', 'I')
+     AND NULLIF(trim(n.observacoes), '') IS NOT NULL
+)
+SELECT /*PRG# 8819*/ DISTINCT r.id_entidade codigo_participante
+  FROM (SELECT ref.id_entidade
+          FROM notas n
+          JOIN telva_nfe.nota_fiscal_devolucao d ON d.id_nota_fiscal = n.id_nota_fiscal
+          JOIN telva_nfe.nota_fiscal ref ON ref.id_nota_fiscal = d.id_nota_fiscal_referenciada
+         WHERE ref.situacao <> 'D'
+           AND (CAST(:leiaute AS varchar) < '016' OR ref.codigo_empresa = n.codigo_empresa)
+           AND (ref.tipo_documento = 0
+                OR ref.tipo_documento = 1 AND COALESCE(trim(ref.modelo), ' ') NOT IN ('65', '59'))
+        UNION
+        SELECT ref.id_entidade
+          FROM notas n
+          JOIN telva_pec.acerto_nota_fiscal c ON c.id_nota_fiscal = n.id_nota_fiscal
+          JOIN telva_pec.acerto_nota_fiscal j ON j.id_acerto = c.id_acerto AND j.tipo_nota = 'J'
+          JOIN telva_nfe.nota_fiscal ref ON ref.id_nota_fiscal = j.id_nota_fiscal
+         WHERE c.tipo_nota = 'C'
+           AND c.categoria_complemento IS NOT NULL
+           AND ref.tipo_documento = 0
+           AND ref.id_nota_fiscal <> c.id_nota_fiscal) r
+ WHERE r.id_entidade IS NOT NULL
+ ORDER BY 1

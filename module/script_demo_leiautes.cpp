@@ -1,0 +1,196 @@
+#include "module/script_demo_leiautes.hpp"
+
+#include "module/script_demo_efd017.hpp"
+#include "module/script_dialogs.hpp"
+#include "module/script_mode.hpp"
+#include "platform/db/database.hpp"
+#include "platform/db/query.hpp"
+#include "settlement/apuracao_icms_ipi.hpp"
+#include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "settlement/apuracao_periodo.hpp"
+#include "shell/data_base.hpp"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace shell::script {
+
+namespace {
+
+constexpr int EmpresaDemo = 1;
+
+// One month inside each layout's validity window: its last month.
+struct MesLeiaute {
+    const char* leiaute;
+    int ano;
+    int mes;
+};
+constexpr MesLeiaute Meses[] = {
+    {"002", 2009, 12}, {"003", 2010, 12}, {"004", 2011, 12}, {"005", 2012, 6},  {"006", 2012, 12},
+    {"007", 2013, 12}, {"008", 2014, 12}, {"009", 2015, 12}, {"010", 2016, 12}, {"011", 2017, 12},
+    {"012", 2018, 12}, {"013", 2019, 12}, {"014", 2020, 12}, {"015", 2021, 12}, {"016", 2022, 12},
+};
+
+// What the user saw since `desde` that the road did not take: a modal window no script ran,
+// or a warning or error message. The road stops there, as a user would not go on.
+void paraSeInesperado(ScriptDialogs& dialogos, std::size_t modaisAntes, std::size_t mensagensAntes,
+                      const std::string& passo)
+{
+    const auto& modais = dialogos.usuario().modalRuns();
+    const auto& mensagens = dialogos.usuario().messages();
+    std::string problema;
+    for (std::size_t i = modaisAntes; i < modais.size(); ++i)
+        if (!modais[i].handled)
+            problema += " window " + modais[i].className.toStdString() + " (" + modais[i].objectName.toStdString() + ");";
+    for (std::size_t i = mensagensAntes; i < mensagens.size(); ++i)
+        if (mensagens[i].kind == ui::MessageKind::Error || mensagens[i].kind == ui::MessageKind::Warning)
+            problema += " message \"" + mensagens[i].text.simplified().toStdString() + "\";";
+    if (problema.empty())
+        return;
+    Relata("demo: unexpected in " + passo + ":" + problema);
+    std::fflush(stdout);
+    std::fprintf(stderr, "demo: %s showed what the road does not expect:%s\n", passo.c_str(), problema.c_str());
+    std::_Exit(1);
+}
+
+// Takes the next modal window, which the road did not expect: says what it shows and stops.
+void paraNaProximaJanela(ScriptDialogs& dialogos, const std::string& passo)
+{
+    dialogos.usuario().onModal([passo](QWidget& janela) {
+        std::string texto;
+        for (const auto* rotulo : janela.findChildren<QLabel*>())
+            if (!rotulo->text().isEmpty())
+                texto += " " + rotulo->text().simplified().toStdString();
+        for (const auto* memo : janela.findChildren<QPlainTextEdit*>())
+            texto += " " + memo->toPlainText().simplified().toStdString();
+        Relata("demo: unexpected in " + passo + ": window " + janela.objectName().toStdString() + ":" + texto);
+        std::fflush(stdout);
+        std::fprintf(stderr, "demo: %s showed window %s:%s\n", passo.c_str(), janela.objectName().toStdString().c_str(),
+                     texto.c_str());
+        std::_Exit(1);
+        return ui::ModalResult::Cancel;
+    });
+}
+
+// Drops the scripts no window took, so the next window is not handed to them.
+void descartaPendentes(ScriptDialogs& dialogos)
+{
+    while (dialogos.usuario().pendingModals() > 0) {
+        QWidget nenhuma;
+        dialogos.usuario().runModal(nenhuma);
+    }
+}
+
+constexpr char SqlLinha[] = R"(SELECT a.*, pkg_apuracao_icms.buscaversaoefdfiscal(a.data_inicial) AS versao_efd
+  FROM telva_fis.apuracao_icms a
+ WHERE a.id_apuracao_icms = :id)";
+
+settlement::apuracao::LinhaApuracao linhaDe(db::Database& base, const db::Variant& id)
+{
+    db::Query linha(base);
+    linha.setSql(SqlLinha);
+    linha.paramByName("id").setValue(id);
+    linha.open();
+    return settlement::apuracao::LinhaApuracao::de(linha);
+}
+
+db::Variant copiaMes(const MesLeiaute& mes)
+{
+    ConsultaDataBase copia("SELECT telva_fis.demo_copia_mes(:ano, :mes) AS id_apuracao_icms");
+    copia.paramByName("ano").setAsInteger(mes.ano);
+    copia.paramByName("mes").setAsInteger(mes.mes);
+    copia.open();
+    return copia.fieldByName("id_apuracao_icms").asVariant();
+}
+
+bool localiza(settlement::TF_ApuracaoIcmsIPI& lista, const db::Variant& id)
+{
+    // The list shows the periods of the company chosen in its box, read again with the new one.
+    lista.QryEmpresa.locate("codigo_empresa", {db::Variant(EmpresaDemo)});
+    lista.MainTable.refresh();
+    return lista.MainTable.locate("id_apuracao_icms", {id});
+}
+
+std::size_t linhasDe(const std::filesystem::path& arquivo)
+{
+    std::ifstream texto(arquivo, std::ios::binary);
+    std::size_t linhas = 0;
+    for (std::string linha; std::getline(texto, linha);)
+        ++linhas;
+    return linhas;
+}
+
+void roteiroDoMes(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe,
+                  ScriptDialogs& dialogos, const std::filesystem::path& pasta, const MesLeiaute& mes)
+{
+    const std::string periodo = (mes.mes < 10 ? "0" : "") + std::to_string(mes.mes) + "/" + std::to_string(mes.ano);
+    const db::Variant id = copiaMes(mes);
+    Relata("demo: the demo month copied into " + periodo + " (layout " + mes.leiaute + ")");
+    if (!localiza(lista, id)) {
+        Relata("demo: the " + periodo + " period is not in the list");
+        std::_Exit(1);
+    }
+
+    // Computed and closed as the detail window's "&Apurar" and "Fechar" do it.
+    std::size_t modais = dialogos.usuario().modalRuns().size();
+    std::size_t mensagens = dialogos.usuario().messages().size();
+    db::Database* base = db::Database::find(shell::DataBaseName);
+    settlement::apuracao::apuraPeriodo(*base, linhaDe(*base, id));
+    settlement::apuracao::fechaPeriodo(*base, linhaDe(*base, id));
+    paraSeInesperado(dialogos, modais, mensagens, "the settlement of " + periodo);
+    Relata("demo: " + periodo + " computed and closed");
+
+    if (!localiza(lista, id)) {
+        Relata("demo: the " + periodo + " period left the list");
+        std::_Exit(1);
+    }
+    const std::filesystem::path arquivo = pasta / ("efd-" + std::string(mes.leiaute) + ".txt");
+    const std::filesystem::path relatorio = pasta / ("efd-" + std::string(mes.leiaute) + "-inconsistencias.pdf");
+    modais = dialogos.usuario().modalRuns().size();
+    mensagens = dialogos.usuario().messages().size();
+    dialogos.usuario().onModal([&](QWidget&) {
+        detalhe.show();
+        detalhe.EdtSalvarEmEFD->setText(QString::fromStdString(arquivo.string()));
+        dialogos.usuario().onModal([&](QWidget& escritor) {
+            // A run with inconsistencies offers their report: it goes to a PDF file.
+            GuardaRelatorioInconsistenciasDemo(dialogos, relatorio);
+            Relata("demo: \"&Gerar Arquivo\" in " + escritor.objectName().toStdString());
+            if (auto* gerar = escritor.findChild<QToolButton*>(QStringLiteral("B_Imprime")))
+                gerar->click();
+            return ui::ModalResult::Ok;
+        });
+        detalhe.SpeedButton10->click();
+        return ui::ModalResult::Ok;
+    });
+    lista.B_Altera->click();
+    // The report's script stays queued when the run had nothing to report.
+    descartaPendentes(dialogos);
+    paraSeInesperado(dialogos, modais, mensagens, "the layout " + std::string(mes.leiaute) + " file of " + periodo);
+    const std::size_t linhas = linhasDe(arquivo);
+    Relata("demo: " + arquivo.string() + (linhas ? " written, " + std::to_string(linhas) + " lines" : " not written"));
+}
+
+}
+
+void RoteiroDemoLeiautesAntigos(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe,
+                                ScriptDialogs& dialogos, const std::filesystem::path& pasta)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    for (const MesLeiaute& mes : Meses)
+        roteiroDoMes(lista, detalhe, dialogos, pasta, mes);
+    const auto segundos =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inicio).count();
+    Relata("demo: the months of layouts 002 to 016 written in " + std::to_string(segundos) + " s");
+}
+
+}

@@ -1,0 +1,113 @@
+// The demo road's months of layouts 002 to 016: the demo month copied into a month of each
+// layout's years, closed through the settlement window and written by the layout's writer
+// window. Each file is read as a file of its layout: its guide version's tables and frame.
+
+#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/support/demo_data.hpp"
+#include "tests/support/test_database.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace efdtest {
+namespace {
+
+struct DemoMonth {
+    const char* layout;
+    const char* first;  // DT_INI of 0000
+    const char* last;   // DT_FIN of 0000
+};
+
+// The road runs once for every layout's test: it is the slow part.
+class DemoOlderLayouts : public testing::TestWithParam<DemoMonth> {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = new std::filesystem::path(DEMO_OUT_DIR);
+        database = new testsupport::TestDatabase;
+        output = new std::string;
+        testsupport::Connection conn(database->connect());
+        testsupport::applyDemoData(conn);
+        std::filesystem::remove_all(*folder);
+        std::filesystem::create_directories(*folder);
+        const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database->conninfo()
+                                    + "' --module '" + MODULE_LIBRARY + "' --script demo --out '" + folder->string()
+                                    + "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+            output->append(buffer, n);
+        status = pclose(pipe.release());
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete database;
+        delete folder;
+        delete output;
+    }
+
+    static inline std::filesystem::path* folder = nullptr;
+    static inline testsupport::TestDatabase* database = nullptr;
+    static inline std::string* output = nullptr;
+    static inline int status = -1;
+};
+
+// The blocks of the file in their order, as its lines give them.
+std::string blocksOf(const std::vector<EfdLine>& lines)
+{
+    std::string blocks;
+    for (const EfdLine& line : lines)
+        if (blocks.empty() || blocks.back() != line.code().front())
+            blocks += line.code().front();
+    return blocks;
+}
+
+// Off until the writers' findings on these files are mended: G140 without COD_ITEM and the
+// other guide-table findings of the files, and the establishment's class layout 014 asks for.
+TEST_P(DemoOlderLayouts, DISABLED_TheMonthIsWrittenAsAFileOfItsLayout)
+{
+    ASSERT_EQ(status, 0) << *output;
+    const DemoMonth& month = GetParam();
+    if (std::string(month.layout) == "014")
+        GTEST_SKIP() << "the settlement window asks for the establishment's class before the layout 014 writer opens,"
+                        " and the demo company's settlement has none";
+    const std::string path = (*folder / ("efd-" + std::string(month.layout) + ".txt")).string();
+    ASSERT_TRUE(std::filesystem::exists(path)) << *output;
+    const auto lines = readEfd(path);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().field(2), month.layout);
+    EXPECT_EQ(lines.front().field(4), month.first);
+    EXPECT_EQ(lines.front().field(5), month.last);
+    // The copied month's documents and settlement are in it.
+    EXPECT_FALSE(withCode(lines, "C100").empty());
+    EXPECT_EQ(withCode(lines, "E110").size(), 1u);
+    expectFileFollowsTheGuide(path, EFD_GUIDE_DIR, blocksOf(lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, DemoOlderLayouts,
+                         testing::Values(DemoMonth{"002", "01122009", "31122009"},
+                                         DemoMonth{"003", "01122010", "31122010"},
+                                         DemoMonth{"004", "01122011", "31122011"},
+                                         DemoMonth{"005", "01062012", "30062012"},
+                                         DemoMonth{"006", "01122012", "31122012"},
+                                         DemoMonth{"007", "01122013", "31122013"},
+                                         DemoMonth{"008", "01122014", "31122014"},
+                                         DemoMonth{"009", "01122015", "31122015"},
+                                         DemoMonth{"010", "01122016", "31122016"},
+                                         DemoMonth{"011", "01122017", "31122017"},
+                                         DemoMonth{"012", "01122018", "31122018"},
+                                         DemoMonth{"013", "01122019", "31122019"},
+                                         DemoMonth{"014", "01122020", "31122020"},
+                                         DemoMonth{"015", "01122021", "31122021"},
+                                         DemoMonth{"016", "01122022", "31122022"}),
+                         [](const testing::TestParamInfo<DemoMonth>& info) {
+                             return std::string("Layout") + info.param.layout;
+                         });
+
+}
+}

@@ -1,0 +1,89 @@
+// Block 0 lists every code that the later registers name, once: the item code under which a
+// service is sold, the inventory unit of an item and the units of its documents, a CFOP the
+// natures table lacks, the items of an entry issued after the period, the participant of a
+// referenced document; in layout 018 and in layout 017, which also lists the items of its NFC-e.
+
+#include "tests/efd/engine/efd_register_rules.hpp"
+#include "tests/efd/layout_017_018/bloco0_fixture.hpp"
+
+#include "efd/layout_017_018/exportacao_efd312.hpp"
+
+#include <algorithm>
+
+namespace efdtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Bloco0Referencias : public Bloco0, public testing::WithParamInterface<const char*> {
+protected:
+    void geraLeiaute()
+    {
+        if (std::string(GetParam()) == "018") {
+            gera();
+            return;
+        }
+        efd::TF_ExportacaoEFD312 janela017(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024), data(31, 1, 2024), arquivo,
+                                           db::Variant::null());
+        janela017.DataVigenciaBlocoK = [] { return db::DateTime(); };
+        janela017.show();
+        processa();
+        janela017.executaGeracao();
+    }
+
+    bool lista(const std::string& code, std::size_t field, const std::string& value) const
+    {
+        const Strings values = campos(code, field);
+        return std::find(values.begin(), values.end(), value) != values.end();
+    }
+};
+
+TEST_P(Bloco0Referencias, EveryCodeTheLaterRegistersNameIsListedOnce)
+{
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('KWH', 'QUILOWATT HORA'), ('H', 'HORA')");
+    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('6101', 'VENDA DE PRODUCAO')");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida, situacao,"
+         " data_criacao) VALUES (801, 'MANUTENCAO', 'S', 'SRV1', 'H', 'A', '2020-01-01'),"
+         " (802, 'ENERGIA', 'M', NULL, 'KWH', 'A', '2020-01-01')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, data_criacao)"
+         " VALUES ('SRV1', 'SERVICO DE MANUTENCAO', 801, 'H', '2020-01-01')");
+    // A service sold under its product code; energy bought in another unit than the stock's,
+    // with no item register; an entry entered on the last day and issued after it.
+    documento({.id = 21, .tipo = 1, .entidade = 70, .material = "801", .produto = "SRV1", .unidade = "H"});
+    documento({.id = 22, .tipo = 0, .entidade = 71, .material = "802", .produto = "", .unidade = "UN"});
+    exec("UPDATE telva_nfe.item_nota SET geraregistroitem = 0 WHERE id_nota_fiscal = 22");
+    documento({.id = 23, .tipo = 0, .entidade = 72, .material = "701", .produto = "701", .unidade = "KG", .dia = 31});
+    exec("UPDATE telva_nfe.nota_fiscal SET data_emissao = '2024-02-01' WHERE id_nota_fiscal = 23");
+    // A return of an invoice of a participant the period has no other document of.
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
+         " id_cidade, endereco, numero, bairro) VALUES (73, 73, 'CLIENTE ANTIGO LTDA', 'J', '44555666000172',"
+         " '1234567850', 'PR', 9003, 'RUA D', '4', 'CENTRO')");
+    documento({.id = 24, .tipo = 1, .entidade = 73, .material = "601", .produto = "601", .unidade = "CX"});
+    exec("UPDATE telva_nfe.nota_fiscal SET data_emissao = '2023-12-10', data_saida_entrada = '2023-12-10'"
+         " WHERE id_nota_fiscal = 24");
+    documento({.id = 25, .tipo = 0, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+    exec("UPDATE telva_nfe.nota_fiscal SET emitente = 0, observacoes = 'Devolucao da NF 24' WHERE id_nota_fiscal = 25");
+    exec("INSERT INTO telva_nfe.nota_fiscal_devolucao VALUES (1, 25, 24)");
+
+    geraLeiaute();
+
+    const auto lines = linhas();
+    const GuideLayout guide = loadGuide(EFD_GUIDE_DIR, lines.front().field(2));
+    // The fixture's participants and documents carry no valid identifiers, nor a settlement.
+    RuleOptions options;
+    options.skip = {"settlement", "documents", "identifiers"};
+    EXPECT_EQ(registerRuleProblems(lines, guide, options), Strings{});
+    EXPECT_TRUE(lista("0200", 2, "SRV1"));
+    EXPECT_TRUE(lista("0200", 2, "701"));
+    EXPECT_TRUE(lista("0190", 2, "KWH"));
+    EXPECT_TRUE(lista("0190", 2, "UN"));
+    EXPECT_TRUE(lista("0400", 2, "2101"));
+    EXPECT_TRUE(lista("0150", 2, "73"));
+    EXPECT_TRUE(lista("C113", 4, "73"));
+    expectValidFrame(lines, Blocos018);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, Bloco0Referencias, testing::Values("018", "017"));
+
+}
+}
