@@ -4,6 +4,7 @@
 #include "declarations/dief/exportar_dief_det_impostos_devidos.hpp"
 #include "declarations/dime/exportacao_dime.hpp"
 #include "declarations/pgvat/exportacao_pgvat.hpp"
+#include "module/script_demo_efd017.hpp"
 #include "module/script_dialogs.hpp"
 #include "module/script_mode.hpp"
 #include "platform/db/query.hpp"
@@ -147,6 +148,7 @@ void RoteiroDemoDeclaracoes(settlement::TF_ApuracaoIcmsIPI& lista, ScriptDialogs
         dialogos.usuario().onModal([&](QWidget& janela) {
             ui::saveSnapshot(janela, QString::fromStdString((pasta / "pgvat-writer.png").string()));
             Relata("demo: \"&Gerar Arquivo\" in " + janela.objectName().toStdString());
+            GuardaRelatorioInconsistenciasDemo(dialogos, pasta / "pgvat-inconsistencias.pdf");
             dynamic_cast<declaracoes::TF_ExportacaoPGVAT&>(janela).B_Imprime->click();
             return ui::ModalResult::Ok;
         });

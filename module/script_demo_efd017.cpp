@@ -117,8 +117,9 @@ void RoteiroDemoEfd017(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_Apu
     dialogos.usuario().onModal([&](QWidget&) {
         detalhe.show();
         detalhe.EdtSalvarEmEFD->setText(QString::fromStdString(arquivo.string()));
-        dialogos.usuario().onModal([](QWidget& escritor) {
+        dialogos.usuario().onModal([&dialogos, &pasta](QWidget& escritor) {
             Relata("demo: \"&Gerar Arquivo\" in " + escritor.objectName().toStdString());
+            GuardaRelatorioInconsistenciasDemo(dialogos, pasta / "efd-017-inconsistencias.pdf");
             if (auto* gerar = escritor.findChild<QToolButton*>(QStringLiteral("B_Imprime")))
                 gerar->click();
             return ui::ModalResult::Ok;

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
@@ -92,6 +93,11 @@ void RoteiroDemoParciais(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_A
         // Partial settlements need an open period.
         Relata("demo: \"" + detalhe.btnReabrir->text().toStdString() + "\" for the partial settlements");
         detalhe.btnReabrir->click();
+        // June 2023 was closed after this period was computed: its balances may have moved, so
+        // the period is computed again before its partials, as the refusal asks.
+        Relata("demo: \"" + detalhe.btnApurar->text().toStdString() + "\" again: an earlier period was closed after "
+               "this computation");
+        detalhe.btnApurar->click();
         detalhe.PageControl1->setCurrentWidget(detalhe.TabApuracaoParcial);
         const db::DateTime inicio = detalhe.MainTable->fieldByName("data_inicial").asDateTime();
         dialogos.usuario().onModal([&](QWidget& w) {
@@ -118,12 +124,29 @@ void RoteiroDemoParciais(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_A
             janela.resize(janela.size().expandedTo(QSize(1100, 760)));
             QApplication::processEvents();
             ui::saveSnapshot(janela, QString::fromStdString((pasta / "parcial.png").string()));
+            // Its state pages, and the other debits of own ICMS through "Detalhes".
+            for (auto [pagina, foto] : {std::pair{janela.tbsICMSST, "parcial-st.png"},
+                                        std::pair{janela.tbsDIFAL, "parcial-difal.png"}}) {
+                janela.cxPageControl1->setCurrentWidget(pagina);
+                QApplication::processEvents();
+                ui::saveSnapshot(janela, QString::fromStdString((pasta / foto).string()));
+            }
+            dialogos.usuario().onModal([&](QWidget& ajustes) {
+                ajustes.show();
+                QApplication::processEvents();
+                ui::saveSnapshot(ajustes, QString::fromStdString((pasta / "parcial-ajuste.png").string()));
+                Relata("demo: \"Detalhes\" of the partial's other debits: " + ajustes.windowTitle().toStdString());
+                return ui::ModalResult::Ok;
+            });
+            emit janela.Label15->linkActivated(QStringLiteral("#"));
             Relata("demo: partial settlement " + parcial.fieldByName("id_apuracao_icms").asString() + " computed: " +
                    "imposto_recolher = " + janela.QryResumo->fieldByName("imposto_recolher_icms").asString() + "; " +
                    (pasta / "parcial.png").string() + " saved");
             return ui::ModalResult::Ok;
         });
         detalhe.B_IncluiApuracaoParcial->click();
+        QApplication::processEvents();
+        ui::saveSnapshot(detalhe, QString::fromStdString((pasta / "parciais.png").string()));
         Relata("demo: " + std::to_string(detalhe.Q_ApuracaoParcial->recordCount()) + " partial settlements in the period");
         detalhe.btnReabrir->click();
         Relata("demo: the period is closed again: \"" + detalhe.btnReabrir->text().toStdString() + "\"");

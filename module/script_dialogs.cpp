@@ -1,6 +1,9 @@
 #include "module/script_dialogs.hpp"
 
 #include "module/script_mode.hpp"
+#include "shell/erro.hpp"
+
+#include <QPlainTextEdit>
 
 #include <QWidget>
 
@@ -45,6 +48,8 @@ ui::ModalResult ScriptDialogs::messageDlg(const QString& text, ui::MessageKind k
 {
     const ui::ModalResult answer = m_user.messageDlg(text, kind, buttons);
     Relata(std::string("message (") + ui::name(kind) + "): " + oneLine(text) + " -> " + ui::name(answer));
+    if (kind == ui::MessageKind::Error)
+        m_inesperadas.push_back("error message: " + oneLine(text));
     return answer;
 }
 
@@ -92,8 +97,19 @@ ui::ModalResult ScriptDialogs::runModal(QWidget& window)
         m_expected = nullptr;
         return script(window);
     }
+    // The error window answers OK at once and leaves the queued scripts to their windows.
+    if (auto* erro = dynamic_cast<shell::TF_Erro*>(&window)) {
+        const std::string texto = oneLine(erro->Memo1->toPlainText());
+        Relata("error window: " + texto + " -> Ok");
+        m_inesperadas.push_back("error window: " + texto);
+        return ui::ModalResult::Ok;
+    }
+    const std::size_t antes = m_user.modalRuns().size();
     const ui::ModalResult result = m_user.runModal(window);
     Relata("window " + window.objectName().toStdString() + " run modally -> " + ui::name(result));
+    const auto& runs = m_user.modalRuns();
+    if (runs.size() > antes && !runs[antes].handled)
+        m_inesperadas.push_back("window " + window.objectName().toStdString() + " that no script took");
     return result;
 }
 

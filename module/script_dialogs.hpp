@@ -4,12 +4,20 @@
 // user (never blocks: default buttons, cancelled file dialogs, modal runs closed at once);
 // this one reports every message and modal run on stdout, and hands the modal run of the
 // window a script expects to that script.
+//
+// The script is a user who stops at what it did not expect: the error window (its text goes
+// to the log; it never takes a window script queued for another window), an error message,
+// and a modal window that no script took are each noted as unexpected. The runner fails the
+// script on them once it ends (script_runner.hpp).
 
 #include "platform/ui/test_dialog_service.hpp"
 
 #include <QPointer>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace shell::script {
 
@@ -29,6 +37,10 @@ public:
 
     ui::TestDialogService& usuario() { return m_user; }
 
+    // What the script met and did not expect, one line each, in order.
+    const std::vector<std::string>& inesperadas() const { return m_inesperadas; }
+    std::vector<std::string> retiraInesperadas() { return std::exchange(m_inesperadas, {}); }
+
     ui::ModalResult messageDlg(const QString& text, ui::MessageKind kind, ui::MessageButtons buttons) override;
     int messageBox(const QString& text, const QString& caption, unsigned flags) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& defaultExt,
@@ -45,6 +57,7 @@ private:
     ui::TestDialogService m_user;
     QPointer<QWidget> m_expected;
     WindowScript m_script;
+    std::vector<std::string> m_inesperadas;
 };
 
 }

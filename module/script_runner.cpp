@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace shell::script {
@@ -72,6 +73,16 @@ void AbreComRoteiro(ui::Form& janela, bool modal, const std::function<void()>& a
         aberta->close();
         Relata("settlement window closed");
     }
+    if (!dialogos)
+        return;
+    const std::vector<std::string> inesperadas = dialogos->retiraInesperadas();
+    if (inesperadas.empty())
+        return;
+    std::fflush(stdout);
+    for (const std::string& linha : inesperadas)
+        std::fprintf(stderr, "module: script \"%s\" did not expect %s\n", Nome().c_str(), linha.c_str());
+    throw std::runtime_error("script \"" + Nome() + "\" met " + std::to_string(inesperadas.size()) +
+                             " window(s) it did not expect; the first: " + inesperadas.front());
 }
 
 }

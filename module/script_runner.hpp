@@ -29,6 +29,8 @@ Roteiro Procura(std::string_view nome);
 // scripted mode, runs the named script on it once it is open: on the modal path inside its
 // modal run, which then ends with OK; on the other after `abre` returns, then closes it.
 // A window that `abre` does not show runs no script. Outside the scripted mode: abre() only.
+// When the script met a window it did not expect (ScriptDialogs::inesperadas), each one is
+// printed on stderr and std::runtime_error is raised to the host, which ends with a failure.
 void AbreComRoteiro(ui::Form& janela, bool modal, const std::function<void()>& abre);
 
 }

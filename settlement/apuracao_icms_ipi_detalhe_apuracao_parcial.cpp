@@ -5,7 +5,6 @@
 #include "platform/db/query.hpp"
 #include "platform/db/update_sql.hpp"
 #include "platform/ui/abort.hpp"
-#include "platform/ui/data_grid.hpp"
 #include "platform/ui/db_date_edit.hpp"
 #include "platform/ui/db_edit.hpp"
 #include "platform/ui/db_lookup_combo_box.hpp"
@@ -14,6 +13,7 @@
 #include "platform/ui/exception_hook.hpp"
 #include "platform/ui/tab_pages.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "settlement/grade_paineis.hpp"
 #include "settlement/apuracao_icms_ipi_livro.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
 #include "settlement/apuracao_parcial.hpp"
@@ -37,24 +37,26 @@ struct LinhaResumo {
     const char* legenda;
     const char* icms;
     const char* ipi;
+    const char* detalheIcms = nullptr; // the "Detalhes" labels of the row
+    const char* detalheIpi = nullptr;
 };
 constexpr LinhaResumo LinhasResumo[] = {
     {"Por Saídas com Débito de Imposto", "valor_imposto_icms_debito", "valor_imposto_ipi_debito"},
-    {"Outros Débitos", "outros_debitos_icms", "outros_debitos_ipi"},
-    {"Estorno de Créditos", "estornos_credito_icms", "estornos_credito_ipi"},
+    {"Outros Débitos", "outros_debitos_icms", "outros_debitos_ipi", "Label15", "Label17"},
+    {"Estorno de Créditos", "estornos_credito_icms", "estornos_credito_ipi", "Label16", "Label18"},
     {"Total Débito do Imposto", "total_debito_imposto_icms", "total_debito_imposto_ipi"},
     {"Por Entradas com  Crédito de Imposto", "valor_imposto_icms_credito", "valor_imposto_ipi_credito"},
-    {"Outros Créditos", "outros_credito_icms", "outros_credito_ipi"},
-    {"Estorno de Débitos", "estornos_debito_icms", "estornos_debito_ipi"},
+    {"Outros Créditos", "outros_credito_icms", "outros_credito_ipi", "Label1", "Label20"},
+    {"Estorno de Débitos", "estornos_debito_icms", "estornos_debito_ipi", "Label2", "Label21"},
     {"Devolução de Notas de Saída", "devolucao_icms", "devolucao_ipi"},
     {"Subtotal", "subtotal_icms", "subtotal_ipi"},
     {"Saldo Credor do Período Anterior", "saldo_credor_icms", "saldo_credor_ipi"},
     {"Total Crédito do Imposto", "total_credito_imposto_icms", "total_credito_imposto_ipi"},
     {"Saldo Devedor", "saldo_devedor_icms", "saldo_devedor_ipi"},
-    {"Deduções", "deducao_icms", "deducao_ipi"},
+    {"Deduções", "deducao_icms", "deducao_ipi", "Label10", "Label22"},
     {"Imposto a Recolher", "imposto_recolher_icms", "imposto_recolher_ipi"},
     {"Saldo Credor a Transportar para o Período Seguinte", "saldocr_trans_seguinte_icms", "saldocr_trans_seguinte_ipi"},
-    {"Valores recolhidos ou a recolher extra-apuração", "debitos_extra_apuracao", nullptr},
+    {"Valores recolhidos ou a recolher extra-apuração", "debitos_extra_apuracao", nullptr, "Label4"},
 };
 
 // The partial's column and the summary's column its total comes from.
@@ -118,8 +120,6 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     }
     Q_TabelaObrigacaoIcms = consulta("Q_TabelaObrigacaoIcms");
     DS_TabelaObrigacaoIcms = fonte(Q_TabelaObrigacaoIcms);
-    Q_Lancamentos = consulta("ParcialLancamentos");
-    DS_Lancamentos = fonte(Q_Lancamentos);
 
     db::DataSource* dsParcial = owner.DS_ApuracaoParcial;
     auto* cabecalho = new QGridLayout;
@@ -179,6 +179,13 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
             t->setAlignment(Qt::AlignRight);
             grade->addWidget(t, r, c + 1);
         }
+        for (auto [nome, coluna] : {std::pair{l.detalheIcms, 3}, std::pair{l.detalheIpi, 4}}) {
+            if (!nome)
+                continue;
+            auto* detalhe = new QLabel(QStringLiteral("<a href=\"#\">Detalhes</a>"), resultado);
+            detalhe->setObjectName(QString::fromLatin1(nome));
+            grade->addWidget(detalhe, r, coluna);
+        }
         ++r;
         if (QByteArray(l.icms) == "imposto_recolher_icms") {
             rcbCodigoObrigacaoIcms = cria<ui::DBLookupComboBox>(resultado, "rcbCodigoObrigacaoIcms");
@@ -203,31 +210,7 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     }
     corpo->addWidget(resultado, 1);
     cxPageControl1 = cria<ui::TabPages>(this, "cxPageControl1");
-    auto pagina = [this](const char* nome, const char* legenda, const char* gradeNome, db::DataSource* fonte) {
-        QWidget* p = cxPageControl1->addPage(QString::fromLatin1(nome), QString::fromUtf8(legenda));
-        auto* l = new QVBoxLayout(p);
-        auto* g = cria<ui::DataGrid>(p, gradeNome);
-        g->setDataSource(fonte);
-        l->addWidget(g);
-        return g;
-    };
-    dcgICMSST = pagina("tbsICMSST", "ICMS ST", "dcgICMSST", DS_ResumoIcmsST);
-    dcgDIFAL = pagina("tbsDIFAL", "DIFAL", "dcgDIFAL", DS_ResumoDIFAL);
-    grdLancamentos = pagina("tbsLancamentos", "Lançamentos", "grdLancamentos", DS_Lancamentos);
-    grdLancamentos->setReadOnly(true);
-    for (ui::DataGrid* g : {dcgICMSST, dcgDIFAL}) {
-        std::vector<ui::GridColumn> colunas = {{.fieldName = "uf", .caption = "UF", .readOnly = true}};
-        const bool st = g == dcgICMSST;
-        for (const char* campo : {st ? "total_debito_imposto_icms" : "total_debito_imposto_difal",
-                                  st ? "total_credito_imposto_icms" : "total_credito_imposto_difal",
-                                  st ? "deducao_icms" : "deducao_difal", st ? "imposto_recolher_icms" : "imposto_recolher_difal",
-                                  st ? "saldocr_trans_seguinte_icms" : "saldocr_trans_seguinte_difal"})
-            colunas.push_back({.fieldName = campo, .readOnly = true});
-        colunas.push_back({.fieldName = "id_tabela_obrigacao_icms", .caption = "Código Obrigação"});
-        colunas.push_back({.fieldName = "codigo_receita_efd", .caption = "Código Receita"});
-        colunas.push_back({.fieldName = "data_vencimento_recolher", .caption = "Data Vencimento"});
-        g->setColumns(colunas);
-    }
+    criaPaginasEstados();
     // The payment data typed on a state row is what stores it (revenue code as text).
     Q_ResumoIcmsST->beforePost = [this](db::Query& q) { m_detalhe.gravaDadosRecolhimento(q, "GravaRecolhimentoIcmsST", "id_apuracao_icms_st"); };
     Q_ResumoDIFAL->beforePost = [this](db::Query& q) { m_detalhe.gravaDadosRecolhimento(q, "GravaRecolhimentoDIFAL", "id_apuracao_difal"); };
@@ -236,6 +219,7 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
 
     connect(btnApurar, &QPushButton::clicked, this, ui::guard([this] { btnApurarClick(); }));
     connect(btnImprimirApuracao, &QPushButton::clicked, this, ui::guard([this] { btnImprimirApuracaoClick(); }));
+    ligaDetalhes();
     FormCreate();
     // The partial and its link are stored in the save's one transaction.
     OnCommit = [this](int operacao) {
@@ -304,14 +288,21 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::AtualizaResumosParcial()
         if (!q->isEmpty())
             q->edit();
     }
-    Q_Lancamentos->close();
-    Q_Lancamentos->paramByName("id_apuracao_icms").setAsInteger(parcial().fieldByName("id_apuracao_icms").asInteger());
-    Q_Lancamentos->open();
-    Panel12->setEnabled(QryResumo->active() && !QryResumo->isEmpty());
-    const bool aberta = parcial().fieldByName("data_fechamento").isNull();
-    for (QWidget* w : {static_cast<QWidget*>(rcbCodigoObrigacaoIcms), static_cast<QWidget*>(dbeCodigoReceita),
-                       static_cast<QWidget*>(ddeDataVencimentoIcms)})
-        w->setEnabled(aberta);
+    Q_TabelaObrigacaoIcms->close();
+    Q_TabelaObrigacaoIcms->open();
+    const auto temLinha = [](db::Query* q) { return q->active() && !q->isEmpty(); };
+    Panel12->setEnabled(temLinha(QryResumo));
+    Panel23->setEnabled(temLinha(Q_ResumoIcmsST));
+    Panel179->setEnabled(temLinha(Q_ResumoDIFAL));
+    const auto aPagar = [](db::Query* q, const char* campo) { return q->fieldByName(campo).asCurrency() > db::Currency(); };
+    if (Panel12->isEnabled())
+        AtivaDesativaCampos(QStringLiteral("ICMS"), aPagar(QryResumo, "imposto_recolher_icms") &&
+                                                        parcial().fieldByName("data_fechamento").isNull());
+    if (Panel23->isEnabled())
+        AtivaDesativaCampos(QStringLiteral("ST"), aPagar(Q_ResumoIcmsST, "imposto_recolher_icms"));
+    if (Panel179->isEnabled())
+        AtivaDesativaCampos(QStringLiteral("DIFAL"), aPagar(Q_ResumoDIFAL, "imposto_recolher_difal"));
+    AtivaDesativaCampos(QStringLiteral("PARAMETROS"), m_detalhe.btnReabrir->text() == QStringLiteral("Fechar"));
     QCoreApplication::processEvents();
     repaint();
     QCoreApplication::processEvents();

@@ -28,7 +28,7 @@ class UpdateSql;
 }
 
 namespace ui {
-class DataGrid;
+class DBComboBox;
 class DBDateEdit;
 class DBEdit;
 class DBLookupComboBox;
@@ -38,6 +38,7 @@ class TabPages;
 
 namespace settlement {
 
+class GradePaineis;
 class TF_ApuracaoIcmsIPIDetalhe;
 
 class TF_ApuracaoIcmsIPIDetalheApuracaoParcial : public framework::TF_DetailGrid5 {
@@ -60,10 +61,41 @@ public:
     ui::DBEdit* dbeCodigoReceita;
     ui::DBDateEdit* ddeDataVencimentoIcms;
     ui::TabPages* cxPageControl1;
-    ui::DataGrid* dcgICMSST;
-    ui::DataGrid* dcgDIFAL;
-    // The partial's adjustment entries, read from TELVA_FIS.APURACAO_ICMS_ITEM.
-    ui::DataGrid* grdLancamentos;
+    QWidget* tbsICMSST;
+    QWidget* tbsDIFAL;
+    QWidget* Panel23;
+    QWidget* Panel179;
+    GradePaineis* dcgICMSST;
+    GradePaineis* dcgDIFAL;
+    ui::DBComboBox* rcbCodigoObrigacaoSt;
+    ui::DBEdit* dbeCodigoReceitaSt;
+    ui::DBDateEdit* ddeDataVencimentoST;
+    ui::DBComboBox* cmbCodigoObrigadoDIFAL;
+    ui::DBEdit* edtCodigoReceitaDIFAL;
+    ui::DBDateEdit* edtDataVencimentoDIFAL;
+
+    // "Detalhes" of the adjustment groups: own ICMS, IPI, and the current state row.
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* lblDetalheDebitosST = nullptr;
+    QLabel* lblDetalheEstornoCreditoST = nullptr;
+    QLabel* lblDetalheCreditosST = nullptr;
+    QLabel* lblDetalheEstornoCreditosST = nullptr;
+    QLabel* lblDetalheDeducoesST = nullptr;
+    QLabel* lblDetalheDebitoDIFAL = nullptr;
+    QLabel* lblDetalheEstornoCreditoDIFAL = nullptr;
+    QLabel* lblDetalheOutrosCreditosDIFAL = nullptr;
+    QLabel* lblDetalheEstornoDebitoDIFAL = nullptr;
+    QLabel* lblDetalheDeducoesDIFAL = nullptr;
 
     db::Query* QryResumo;
     db::DataSource* dsResumo;
@@ -73,14 +105,20 @@ public:
     db::DataSource* DS_ResumoDIFAL;
     db::Query* Q_TabelaObrigacaoIcms;
     db::DataSource* DS_TabelaObrigacaoIcms;
-    db::Query* Q_Lancamentos;
-    db::DataSource* DS_Lancamentos;
 
     void FormShow() override;
     void B_GravaClick() override;
     void btnApurarClick();
     void btnImprimirApuracaoClick();
     void AtualizaResumosParcial();
+    // With `ativa` true, enables the nine payment controls (own ICMS, ICMS-ST, DIFAL); with
+    // false it changes nothing.
+    void AtivaDesativaCampos(const QString& Tipo, bool ativa);
+    // Fills an obligation box from Q_TabelaObrigacaoIcms once (a box with items is left alone).
+    void AtualizaListTabelaObrigacaoParcial(ui::DBComboBox& combo);
+    // The adjustment entries of one group (Detalhe) of one tax (Tipo) of the partial, or of
+    // the current state row for "ST" and "DIFAL", with the partial saved first.
+    void abreDetalheAjuste(const QString& Detalhe, const QString& Tipo);
     // The record window's save with the principal saved first (its own save, its own
     // transaction) and the partial back into editing afterwards.
     void gravaParcial();
@@ -94,6 +132,8 @@ private:
     db::Database& base() const;
     void abreResumo();
     void copiaTotais(db::Query& parcial);
+    void criaPaginasEstados();
+    void ligaDetalhes();
 
     TF_ApuracaoIcmsIPIDetalhe& m_detalhe;
     std::vector<std::unique_ptr<db::Query>> m_consultas;

@@ -11,6 +11,7 @@
 #include "platform/ui/db_edit.hpp"
 #include "platform/ui/db_lookup_combo_box.hpp"
 #include "platform/ui/db_radio_group.hpp"
+#include "platform/ui/exception_hook.hpp"
 #include "platform/ui/tab_pages.hpp"
 
 #include <QFormLayout>
@@ -294,6 +295,30 @@ void TF_ApuracaoIcmsIPIDetalhe::criaApuracaoParcial()
     cxGridApuracaoParcial = cria<ui::DataGrid>(TabApuracaoParcial, "cxGridApuracaoParcial");
     cxGridApuracaoParcial->setDataSource(DS_ApuracaoParcial);
     cxGridApuracaoParcial->setReadOnly(true);
+    const auto valor = [](const char* campo, const char* legenda) {
+        return ui::GridColumn{.fieldName = campo, .caption = QString::fromUtf8(legenda), .width = 110,
+                              .displayFormat = ",0.00", .readOnly = true, .footer = ui::FooterKind::Sum,
+                              .footerFormat = "#,0.00"};
+    };
+    cxGridApuracaoParcial->setColumns({
+        {.fieldName = "id_apuracao_icms", .caption = QStringLiteral("Código"), .width = 70, .readOnly = true},
+        {.fieldName = "tipo", .caption = QStringLiteral("Tipo"), .width = 40, .readOnly = true},
+        {.fieldName = "data_inicial", .caption = QStringLiteral("Data Inicial"), .width = 90,
+         .displayFormat = "dd/mm/yyyy", .readOnly = true},
+        {.fieldName = "data_final", .caption = QStringLiteral("Data Final"), .width = 90,
+         .displayFormat = "dd/mm/yyyy", .readOnly = true},
+        valor("valor_saida", "Valor Saída"),
+        valor("total_debito", "Total Débito"),
+        valor("valor_entrada", "Valor Entrada"),
+        valor("total_credito", "Total Crédito"),
+        valor("saldo_devedor", "Saldo Devedor"),
+        valor("deducao", "Dedução"),
+        valor("imposto_recolher", "Imposto Recolher"),
+        // No caption of its own: the header shows the field's name.
+        {.fieldName = "estado", .caption = QStringLiteral("Estado"), .width = 80, .readOnly = true},
+    });
+    connect(cxGridApuracaoParcial, &QAbstractItemView::doubleClicked, this,
+            ui::guard([this](const QModelIndex&) { B_ModificaApuracaoParcialClick(); }));
     cxGridApuracaoParcial->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxGridApuracaoParcial, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu2->popup(cxGridApuracaoParcial->mapToGlobal(at)); });

@@ -108,10 +108,19 @@ void addGates(engine::Hooks& hooks)
     hooks.gates["InventarioComValor"] = [](RunContext& run) { return money(run, "ValorTotalInventario") > db::Currency(); };
     // The inventory's account goes to 0500 when H010 names it (an inventory with a value and
     // a chosen account); the CIAP accounts are then not listed twice.
-    hooks.gates["InventarioComConta"] = [](RunContext& run) {
-        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
+    auto inventarioComConta = [](RunContext& run) {
         return flag(run, "gera_bloco_h") == 1 && !run.value("codigo_conta_contabil").isNull()
                && money(run, "ValorTotalInventario") > db::Currency();
+    };
+    hooks.gates["InventarioComConta"] = [inventarioComConta](RunContext& run) {
+        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
+        return inventarioComConta(run);
+    };
+    // The accounts of the documents' items, except those the two lists above already carry.
+    hooks.gates["ContasDosDocumentos"] = [inventarioComConta](RunContext& run) {
+        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
+        run.values().set("tem_conta_inventario", db::Variant(inventarioComConta(run) ? 1 : 0));
+        return true;
     };
     // 0220 lists the conversions of a material; an item without one has none.
     hooks.gates["ItemComMaterial"] = [](RunContext& run) {

@@ -3,6 +3,7 @@
 #include "efd/engine/run_context.hpp"
 #include "platform/db/format.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -23,12 +24,46 @@ db::Currency money(const db::ResultRow& row, std::string_view column)
     return field.isNull() ? db::Currency() : field.asCurrency();
 }
 
+db::Currency money(const RunContext& run, std::string_view name)
+{
+    const db::Variant value = run.value(name);
+    return value.isNull() ? db::Currency() : value.toCurrency();
+}
+
 std::string text(const db::ResultRow& row, std::string_view column)
 {
     const db::ResultField field = row.fieldByName(column);
     return field.isNull() ? std::string() : field.asString();
 }
 
+bool umDe(char c, std::string_view conjunto)
+{
+    return c != '\0' && conjunto.find(c) != std::string_view::npos;
+}
+
+}
+
+void iniciaAjustesDocumentos(engine::RunValues& values)
+{
+    for (const char* nome : {AjustesDebitos, AjustesCreditos, AjustesDeducoes, AjustesDebitosEspeciais})
+        values.set(nome, db::Variant(db::Currency()));
+}
+
+const char* destinoAjusteDocumento(std::string_view codigo)
+{
+    // The adjustment code of a document: the 3rd character is the effect on the settlement, the
+    // 4th the tax (0 own ICMS; 1 ST, 2 DIFAL and 9 information count elsewhere or nowhere).
+    const char efeito = codigo.size() >= 3 ? codigo[2] : '\0';
+    const char imposto = codigo.size() >= 4 ? codigo[3] : '\0';
+    if (umDe(efeito, "012") && umDe(imposto, "0345678"))
+        return AjustesCreditos;
+    if (umDe(efeito, "345") && umDe(imposto, "0345678"))
+        return AjustesDebitos;
+    if (efeito == '6' && imposto == '0')
+        return AjustesDeducoes;
+    if (efeito == '7' && imposto == '0')
+        return AjustesDebitosEspeciais;
+    return nullptr;
 }
 
 db::Currency icmsApropriado(db::Currency somaParcelas, db::Currency indiceSaidas)
@@ -43,6 +78,17 @@ db::Currency icmsApropriado(db::Currency somaParcelas, db::Currency indiceSaidas
 
 void addBlocosEG(engine::Hooks& hooks)
 {
+    // The ICMS of each adjustment line of a document, added to the E110 field its code names:
+    // E110 reads the sums when block E is written.
+    hooks.rows["AjusteDocumento"] = [](RunContext& run, const db::ResultRow& row) {
+        std::string valor = text(row, "vl_icms");
+        const char* destino = destinoAjusteDocumento(text(row, "cod_aj"));
+        if (destino == nullptr || valor.empty())
+            return;
+        std::replace(valor.begin(), valor.end(), ',', '.');
+        run.values().set(destino, db::Variant(money(run, destino) + db::Currency::parse(valor)));
+    };
+
     // E500 to E530 belong to an informant whose main activity is industrial (0000 IND_ATIV 0).
     hooks.gates["IPI"] = [](RunContext& run) {
         const db::Variant atividade = run.value("ind_ativ");

@@ -5,6 +5,7 @@
 #include "efd/layout_017_018/exportacao_efd316.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_hooks.hpp"
+#include "efd/layout_017_018/layout_018_hooks_e_g.hpp"
 #include "efd/layout_017_018/layout_018_tree.hpp"
 #include "efd/layout_017_018/relatorio_inconsistencias_efd.hpp"
 #include "platform/db/database.hpp"
@@ -45,6 +46,7 @@ engine::RunValues valores(const TF_ExportacaoEFDOpcoes& janela)
     values.set("ultimo_processamento", db::Variant(editado && janela.cxRadioGroup3->itemIndex() != 0 ? "S" : "N"));
     values.set("empresa", db::Variant(std::to_string(janela.v_CodigoEmpresa)));
     values.set("ValorTotalInventario", db::Variant(db::Currency()));
+    iniciaAjustesDocumentos(values);
     return values;
 }
 

@@ -154,6 +154,8 @@ constexpr Node Arvore[] = {
     {.code = "0460", .query = "Q_Registro0460", .columns = 3},
     {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAP"},
     {.code = "0500", .query = "Q_Registro0500Inventario", .columns = 7, .gate = "InventarioComConta"},
+    // The accounts the document registers name, beyond those two.
+    {.code = "0500", .query = "Q_Registro0500Documentos", .columns = 7, .gate = "ContasDosDocumentos"},
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPCom0300"},
     // Block B: always without data.
     {.code = "B020", .query = "Q_RegistroB020", .columns = 21},
@@ -225,7 +227,7 @@ constexpr Node Arvore[] = {
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .gate = "ComObservacaoLivro",
      .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
-     .fromParent = "id_nota_fiscal,id_observacao_livro=id_observacao_fiscal_ajuste"},
+     .fromParent = "id_nota_fiscal,id_observacao_livro=id_observacao_fiscal_ajuste", .hook = "AjusteDocumento"},
     {.code = "C300", .query = "Q_RegistroC300", .columns = 11, .gate = "SemDados"},
     {.code = "C310", .query = "Q_RegistroC310", .columns = 2, .parent = "C300"},
     {.code = "C320", .query = "Q_RegistroC320", .columns = 9, .parent = "C300"},
@@ -296,7 +298,7 @@ constexpr Node Arvore[] = {
      .fromParent = "id_nota_fiscal"},
     {.code = "D195", .query = "Q_RegistroD195", .columns = 3, .parent = "D100", .fromParent = "id_nota_fiscal"},
     {.code = "D197", .query = "Q_RegistroD197", .columns = 8, .parent = "D195", .fromParent = "primeira",
-     .beforeOpen = "Q_RegistroD197BeforeOpen"},
+     .hook = "AjusteDocumento", .beforeOpen = "Q_RegistroD197BeforeOpen"},
     {.code = "D300", .query = "Q_RegistroD300", .columns = 20, .gate = "SemDados"},
     {.code = "D301", .query = "Q_RegistroD301", .columns = 2, .parent = "D300"},
     {.code = "D310", .query = "Q_RegistroD310", .columns = 5, .parent = "D300"},

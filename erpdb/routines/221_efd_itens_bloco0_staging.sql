@@ -1,5 +1,5 @@
--- The document items of the period as block 0 lists them (units, items, operation natures),
--- staged once per run: the distinct route, item, unit, NCM, text and CFOP of the items of
+-- The document items of the period as block 0 lists them (units, items, operation natures,
+-- accounts), staged once per run: the distinct route, item, unit, NCM, text, CFOP and account of the items of
 -- telva_fis.efd_itens_bloco0, with the highest internal rate among them (entries and exits of
 -- the state, CFOP 1 and 5, rate above 0). Staged per connection, as the 0150 staging is.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_bloco0_row (
@@ -14,12 +14,14 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_bloco0_row (
   ncm               varchar(8),
   descricao         varchar(200),
   cfop              varchar(4),
-  aliquota_interna  numeric(7,4)
+  aliquota_interna  numeric(7,4),
+  cod_cta_item      varchar(40)
 );
+ALTER TABLE telva_nfe.temp_efd_itens_bloco0_row ADD COLUMN IF NOT EXISTS cod_cta_item varchar(40);
 CREATE INDEX IF NOT EXISTS temp_efd_itens_bloco0_sessao ON telva_nfe.temp_efd_itens_bloco0_row (sessao);
 CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_bloco0 AS
   SELECT tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
-         descricao, cfop, aliquota_interna
+         descricao, cfop, aliquota_interna, cod_cta_item
     FROM telva_nfe.temp_efd_itens_bloco0_row WHERE sessao = telva.sessao_lida();
 
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_bloco0_row, telva_nfe.temp_efd_itens_bloco0 TO telva_user;
@@ -40,10 +42,11 @@ BEGIN
   EXECUTE $q$
     INSERT INTO telva_nfe.temp_efd_itens_bloco0
       (tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
-       descricao, cfop, aliquota_interna)
+       descricao, cfop, aliquota_interna, cod_cta_item)
     SELECT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.codigo_produto,
            d.unidade_medida, d.ncm, d.descricao, d.cfop,
-           max(CASE WHEN substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0 THEN d.aliquota_icms END)
+           max(CASE WHEN substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0 THEN d.aliquota_icms END),
+           NULLIF(d.cod_cta_item, '')
       FROM (SELECT * FROM telva_fis.efd_itens_bloco0($1, $2, $3)
             UNION ALL
             -- what C100 and C170 take beyond them: entries by their entry date alone, and the
@@ -61,7 +64,7 @@ BEGIN
                         AND v.data_emissao >= date_trunc('day', $2)
                         AND v.data_emissao < date_trunc('day', $3) + INTERVAL '1 day'))) d
      GROUP BY d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.codigo_produto,
-              d.unidade_medida, d.ncm, d.descricao, d.cfop
+              d.unidade_medida, d.ncm, d.descricao, d.cfop, NULLIF(d.cod_cta_item, '')
   $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   RETURN v_linhas;

@@ -23,6 +23,66 @@ LANGUAGE sql STABLE AS $$
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_difal_entradas(numeric) TO telva_user;
 
+-- The adjustment entries of a settlement (a principal one; histories shown in the GIA) that
+-- register E111 lists one by one: manual entries; automatic ones of the kinds the options send
+-- there (returns of exits with presumed credit, as credit reversals or, where the settlement
+-- books them so, as other debits; the own presumed credit of the exits; the
+-- reversal on purchased live cattle, the DIFAL entries); and the FEEF debits, manual or
+-- computed, of the states whose FEEF is not information of E115: a special debit of the
+-- settlement, paid through its own E116 obligation. An entry that more than one rule selects
+-- comes once. E110 sums these same entries by their codes, so both read them here.
+CREATE OR REPLACE FUNCTION telva_fis.efd_ajustes_e111(p_id_apuracao_icms numeric)
+RETURNS TABLE (id_apuracao_icms_item numeric, codigo_ajuste varchar, descr_compl_aj varchar, valor numeric,
+               origem varchar, tipo_ajuste varchar, data_vencimento timestamp, descricao varchar)
+LANGUAGE sql STABLE AS $$
+  WITH a AS (
+    SELECT api.*, e.uf uf_empresa
+      FROM telva_fis.apuracao_icms api
+      JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
+     WHERE api.id_apuracao_icms = p_id_apuracao_icms AND api.tipo = 'P'
+  ),
+  it AS (
+    SELECT i.id_apuracao_icms_item, i.codigo_ajuste, i.valor, i.observacao, i.data_vencimento,
+           COALESCE(NULLIF(i.origem, ''), 'M') origem, COALESCE(i.automatico, 0) automatico, i.tipo_ajuste, h.tipo,
+           h.estorno, COALESCE(h.extra_apuracao, 0) extra, h.descricao, COALESCE(a.devolucao_saida_e111, 0) dev_e111,
+           COALESCE(a.devolucao_saida_credito_e110, 0) dev_credito_e110,
+           COALESCE(a.devolucao_saida_debito_e110, 0) dev_debito_e110, COALESCE(a.saida_registro_e111, 0) saida_e111,
+           a.uf_empresa
+      FROM a
+      JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms
+      JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+     WHERE h.efd_gia = 1
+  ),
+  escolhidos AS (
+    SELECT it.* FROM it
+     WHERE it.origem NOT IN ('F', 'U', 'I') AND it.tipo IN ('C', 'D', 'E')
+       AND (it.automatico = 0
+            OR (it.automatico = 1 AND it.tipo_ajuste IN ('DI', 'EC', 'RE', 'EP'))
+            OR (it.automatico = 1 AND it.tipo_ajuste = 'DA' AND it.extra = 0))
+    UNION
+    SELECT it.* FROM it
+     WHERE it.origem NOT IN ('F', 'U', 'I') AND it.automatico = 1
+       AND COALESCE(NULLIF(it.tipo_ajuste, ''), 'CP') NOT IN ('DA', 'EG')
+       AND ((it.dev_e111 = 1 AND it.dev_credito_e110 = 1 AND it.tipo = 'C' AND it.estorno = 1)
+            OR (it.dev_e111 = 1 AND (it.dev_credito_e110 = 0 OR it.dev_debito_e110 = 1) AND it.tipo = 'D'
+                AND it.estorno = 0)
+            OR (it.saida_e111 = 1 AND it.tipo = 'C' AND it.estorno = 0))
+    UNION
+    SELECT it.* FROM it
+     WHERE it.origem NOT IN ('F', 'U', 'I') AND it.automatico = 1 AND it.tipo_ajuste = 'EG'
+       AND it.tipo = 'C' AND it.estorno = 1
+    UNION
+    SELECT it.* FROM it
+     WHERE it.origem = 'F' AND it.tipo = 'D' AND it.estorno = 0
+       AND it.uf_empresa NOT IN ('BA', 'PB', 'AL', 'GO', 'MG', 'TO', 'AC', 'AP', 'AM', 'DF', 'MT', 'PR', 'RJ', 'RS')
+  )
+  SELECT e.id_apuracao_icms_item, trim(e.codigo_ajuste)::varchar,
+         COALESCE(NULLIF(trim(CASE WHEN e.origem = 'F' THEN e.observacao ELSE e.descricao END), ''), ' ')::varchar,
+         e.valor, e.origem::varchar, e.tipo_ajuste::varchar, e.data_vencimento, e.descricao::varchar
+    FROM escolhidos e
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_ajustes_e111(numeric) TO telva_user;
+
 -- The CIAP movements of a period (G125), for the goods of the company group:
 --  - the instalments referenced in the period, active ones of goods not written off before the
 --    period start and inactive ones of goods written off within it: 'IM' for a good acquired in

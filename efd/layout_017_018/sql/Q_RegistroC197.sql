@@ -14,13 +14,14 @@ WITH itens AS (
      AND n.situacao <> 'D')
 SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
   FROM (
-    -- Rate differential of entry items.
+    -- Rate differential of entry items: ICMS of the document unless the company routes it to
+    -- other values (an empty option reads as 'I').
     SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10) cod_aj,
            ' ' descr_compl_aj,
            telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,  -- as 0200 lists it
            replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
            replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-           CASE WHEN emp.cons_dif_aliquota_c197 = 'I'
+           CASE WHEN COALESCE(CAST(emp.cons_dif_aliquota_c197 AS varchar), 'I') = 'I'
                 THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
                 ELSE '0,00' END vl_icms,
            CASE WHEN emp.cons_dif_aliquota_c197 = 'O'

@@ -1,7 +1,7 @@
 /* Communication and telecommunication invoices of the period routed to D500, situations 04 and
    05 left out: entries by the later of entry and issue date, exits by issue date (not for
    profile B). One row per document, whatever accounts its items carry (COD_CTA the greatest),
-   by number. Situations 02 and 03 keep no participant, no date of entry and no amounts. */
+   by number. Situations 02 and 03 keep no participant, no date of entry, no amounts and no account. */
 SELECT /*PRG# 8819*/ 'D500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -27,7 +27,7 @@ SELECT /*PRG# 8819*/ 'D500' reg,
                             WHERE t.tipo = '0450' AND t.texto = telva_nfe.efd_texto(d.observacoes)), ' ') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,
-       COALESCE(NULLIF(d.cod_cta, ''), ' ') cod_cta,
+       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(d.cod_cta, ''), ' ') END cod_cta,
        CASE WHEN d.situacao_nfe IN ('C', 'G') THEN ' ' ELSE '1' END tp_assinante,
        d.id_nota_fiscal
   FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, trim(v.modelo) cod_mod, v.cod_sit,

@@ -1,8 +1,12 @@
 /* The obligations of own ICMS: the amount to pay of the settlement, the FEEF and Fundersul
-   entries (per due date and codes), and the rate differential of the entries when the company
-   pays it through this register; codes of the book parameters, else the defaults. */
+   entries (per due date and codes), the rate differential of the entries when the company
+   pays it through this register and the documents carry it as a special debit (C197 in
+   VL_ICMS), and the other special debits that E111 lists (due on the entry's date, else the
+   settlement's), so that the lines add up to the amount to pay and the special debits of E110;
+   codes of the book parameters, else the defaults. */
 WITH a AS (
-  SELECT api.*, e.gerar_registro_c197, e.gera_registro_e116_difal
+  SELECT api.*, e.gerar_registro_c197, e.gera_registro_e116_difal,
+         COALESCE(CAST(e.cons_dif_aliquota_c197 AS varchar), 'I') cons_c197
     FROM telva_fis.apuracao_icms api
     JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
    WHERE api.id_apuracao_icms = :id_apuracao_icms
@@ -46,7 +50,17 @@ obrigacoes AS (
     FROM a JOIN p ON p.id_apuracao_icms = a.id_apuracao_icms
     JOIN telva_fis.efd_difal_entradas(:id_apuracao_icms) d ON substr(d.codigo_ajuste, 3, 2) = '70'
    WHERE COALESCE(a.gera_registro_e116_difal, 0) = 1 AND COALESCE(a.gerar_registro_c197, 0) = 1
+     AND a.cons_c197 = 'I'
    GROUP BY a.data_final, p.obrigacao_difal, p.codigo_receita_difal
+  UNION ALL
+  SELECT 5, '090', sum(round(x.valor, 2)),
+         COALESCE(to_char(COALESCE(x.data_vencimento, a.data_vencimento_recolher), 'DDMMYYYY'),
+                  '10' || to_char(a.data_final + INTERVAL '1 month', 'MMYYYY')),
+         COALESCE(NULLIF(trim(a.codigo_receita_efd), ''), ' '), COALESCE(NULLIF(trim(x.descricao), ''), ' '), a.data_final
+    FROM a
+    JOIN telva_fis.efd_ajustes_e111(:id_apuracao_icms) x ON substr(x.codigo_ajuste, 3, 2) = '05' AND x.origem <> 'F'
+   GROUP BY COALESCE(x.data_vencimento, a.data_vencimento_recolher), a.data_final, a.data_vencimento_recolher,
+            a.codigo_receita_efd, trim(x.descricao)
 )
 SELECT /*PRG# 8819*/ 'E116' reg,
        o.cod_or,

@@ -1,7 +1,8 @@
 // Block 0 lists every code that the later registers name, once: the item code under which a
 // service is sold, the inventory unit of an item and the units of its documents, a CFOP the
 // natures table lacks, the items of an entry issued after the period, the participant of a
-// referenced document; in layout 018 and in layout 017, which also lists the items of its NFC-e.
+// referenced document, the accounts of the items and documents; in layout 018 and in layout 017,
+// which also lists the items of its NFC-e.
 
 #include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/efd/layout_017_018/bloco0_fixture.hpp"
@@ -81,6 +82,39 @@ TEST_P(Bloco0Referencias, EveryCodeTheLaterRegistersNameIsListedOnce)
     EXPECT_TRUE(lista("0150", 2, "73"));
     EXPECT_TRUE(lista("C113", 4, "73"));
     expectValidFrame(lines, Blocos018);
+}
+
+// The accounts of the items of C170 and of the D500 documents: one of the chart, named by two
+// documents, and one the chart lacks; a cancelled D500 names none.
+TEST_P(Bloco0Referencias, EveryAccountTheDocumentsNameIsListedOnce)
+{
+    exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"
+         " grupo_contas, ativa, data_criacao) VALUES (910, 1, '31', '3.1', 'RECEITAS', '04', 1, '2020-01-02'),"
+         " (911, 1, '3101', '3.1.01', 'VENDAS  DE PRODUCAO', '04', 1, '2020-01-03')");
+    documento({.id = 31, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+    documento({.id = 32, .tipo = 0, .entidade = 71, .material = "701", .produto = "701", .unidade = "KG"});
+    exec("UPDATE telva_nfe.item_nota SET cod_cta_item = '3.1.01' WHERE id_nota_fiscal IN (31, 32)");
+    documento({.id = 33, .tipo = 0, .entidade = 71, .material = "NULL", .produto = "900", .unidade = "UN"});
+    documento({.id = 34, .tipo = 0, .entidade = 71, .material = "NULL", .produto = "900", .unidade = "UN"});
+    exec("UPDATE telva_nfe.nota_fiscal SET registro_efd = 'D500', modelo = '22' WHERE id_nota_fiscal IN (33, 34)");
+    exec("UPDATE telva_nfe.nota_fiscal SET cod_sit = '02' WHERE id_nota_fiscal = 34");
+    exec("UPDATE telva_nfe.item_nota SET cod_cta_item = '4.9.99' WHERE id_nota_fiscal = 33");
+    exec("UPDATE telva_nfe.item_nota SET cod_cta_item = '4.9.98' WHERE id_nota_fiscal = 34");
+
+    geraLeiaute();
+
+    const auto lines = linhas();
+    RuleOptions options;
+    options.skip = {"settlement", "documents", "identifiers"};
+    EXPECT_EQ(registerRuleProblems(lines, loadGuide(EFD_GUIDE_DIR, lines.front().field(2)), options), Strings{});
+    EXPECT_EQ(campos("C170", 37), (Strings{"3.1.01", "3.1.01"}));
+    EXPECT_EQ(campos("D500", 23), (Strings{"4.9.99", ""}));
+    const auto contas = withCode(lines, "0500");
+    ASSERT_EQ(contas.size(), 2u);
+    EXPECT_EQ(contas[0].fields, (Strings{"0500", "03012020", "04", "A", "3", "3.1.01", "VENDAS DE PRODUCAO"}));
+    // An account the chart lacks: analytic, of the group "other", named by its code.
+    const Strings semPlano(contas[1].fields.begin() + 2, contas[1].fields.end());
+    EXPECT_EQ(semPlano, (Strings{"09", "A", "3", "4.9.99", "4.9.99"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, Bloco0Referencias, testing::Values("018", "017"));

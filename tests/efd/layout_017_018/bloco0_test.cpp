@@ -1,6 +1,6 @@
 // Block 0 over a small month: participants once each, the tax-substitute registrations of
 // the ST states, the item rules of 0200, 0205 and 0220, the registration check on the run,
-// and the CIAP gate of 0300, 0305, 0500 and 0600.
+// and the CIAP gate of 0300, 0305, 0500 and 0600 (a CIAP account an item names listed once).
 
 #include "tests/efd/layout_017_018/bloco0_fixture.hpp"
 
@@ -149,6 +149,18 @@ TEST_F(Ciap, WithACiapRowTheGoodsTheirCentreAndAccountAreListed)
     EXPECT_EQ(campos("0500", 4), (Strings{"A"}));
     EXPECT_EQ(campos("0600", 3), (Strings{"CC-1"}));
     EXPECT_EQ(campos("0150", 2), (Strings{"71"}));  // the good's supplier
+}
+
+TEST_F(Ciap, AnAccountOfTheCiapThatAnItemNamesIsListedOnce)
+{
+    documento({.id = 41, .tipo = 0, .entidade = 71, .material = "701", .produto = "701", .unidade = "KG"});
+    exec("UPDATE telva_nfe.item_nota SET cod_cta_item = '1.2.3.01' WHERE id_nota_fiscal = 41");
+
+    gera();
+
+    EXPECT_EQ(campos("C170", 37), (Strings{"1.2.3.01"}));
+    EXPECT_EQ(campos("0500", 6), (Strings{"1.2.3.01"}));
+    EXPECT_EQ(campos("0500", 7), (Strings{"MAQUINAS"}));
 }
 
 }

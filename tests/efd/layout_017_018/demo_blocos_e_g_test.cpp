@@ -2,15 +2,18 @@
 // obligations, ICMS-ST, DIFAL and FCP per state, IPI, and the CIAP of its two goods, with the
 // goods in block 0.
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/support/demo_data.hpp"
 #include "tests/support/test_database.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace efdtest {
 namespace {
@@ -38,6 +41,7 @@ protected:
             output.append(buffer, n);
         ASSERT_EQ(pclose(pipe.release()), 0) << output;
         lines = readEfd((pasta / "efd.txt").string());
+        lines017 = readEfd((pasta / "efd-017.txt").string());
     }
 
     long count(const std::string& code) const { return long(withCode(lines, code).size()); }
@@ -51,6 +55,7 @@ protected:
     testsupport::TestDatabase database;
     std::string output;
     std::vector<EfdLine> lines;
+    std::vector<EfdLine> lines017;
 };
 
 TEST_F(DemoBlocosEG, CarryTheSettlementAndTheCiap)
@@ -60,15 +65,17 @@ TEST_F(DemoBlocosEG, CarryTheSettlementAndTheCiap)
                              "0305", "0600"})
         EXPECT_GT(count(code), 0) << code;
 
-    // The rate differential of the use-and-consumption purchase is own ICMS: in DEB_ESP with the
-    // funds (64,00 + 510,00 + 100,00) and in its own E116, never in a DIFAL state of its own.
-    EXPECT_EQ(one("E110").field(15), "674,00");
+    // The rate differential of the use-and-consumption purchase is own ICMS: a special debit of
+    // its C197 line with the Fundersul of its own (100,00 + 510,00), and the special debits of
+    // E111 (FEEF 64,00, 45,00 and 25,00), each with its E116; never a DIFAL state of its own.
+    EXPECT_EQ(one("E110").field(15), "744,00");
     for (const auto& line : withCode(lines, "E300"))
         EXPECT_NE(line.field(2), "MS");
+    // The obligations: the settlement's amount to pay (1.180,00) and each special debit.
     long obrigacoes = 0;
     for (const auto& line : withCode(lines, "E116"))
         obrigacoes += centavos(line.field(3));
-    EXPECT_EQ(obrigacoes, centavos(one("E110").field(13)) + centavos(one("E110").field(15)));
+    EXPECT_EQ(obrigacoes, 118000 + centavos(one("E110").field(15)));
 
     // G110 agrees with its G125 lines, and the appropriation with its instalments.
     const EfdLine g110 = one("G110");
@@ -85,5 +92,29 @@ TEST_F(DemoBlocosEG, CarryTheSettlementAndTheCiap)
     EXPECT_EQ(count("0300"), 2);
 }
 
+// The settlement registers of both demo files follow the guide's arithmetic, but for what the
+// demo month's adjustment codes say against what its settlement did with the amounts: the
+// exempted ICMS of S8 (MS30000001) and the CAT 66 credits (MS50000001) carry codes of debits
+// that its settlement does not count, and the ST, DIFAL and FCP entries carry codes of own ICMS
+// (SP020099, MG020099, RJ040099). Each finding goes once the data gives the right code.
+TEST_F(DemoBlocosEG, SettlementRegistersFollowTheGuide)
+{
+    RuleOptions options;
+    options.skip = {"references", "unique", "documents", "identifiers"};
+    for (const std::string& problem : registerRuleProblems(lines017, loadGuide(EFD_GUIDE_DIR, "017"), options))
+        ADD_FAILURE() << "017: " << problem;
+    const std::set<std::string> codigosDosDados{"VL_ICMS_RECOLHER + DEB_ESP", "VL_OUT_CRED_ST", "VL_OUT_CRED_DIFAL",
+                                                "VL_DEDUCOES_FCP"};
+    std::set<std::string> achados;
+    for (const std::string& problem : registerRuleProblems(lines, loadGuide(EFD_GUIDE_DIR, "018"), options)) {
+        const auto dado = std::find_if(codigosDosDados.begin(), codigosDosDados.end(),
+                                       [&](const std::string& campo) { return problem.find(campo) != std::string::npos; });
+        if (dado == codigosDosDados.end())
+            ADD_FAILURE() << "018: " << problem;
+        else
+            achados.insert(*dado);
+    }
+    EXPECT_EQ(achados, codigosDosDados) << "the demo data changed: tighten this test";
+}
 }
 }

@@ -172,6 +172,7 @@ TEST_F(BlocoC, ItemsOfAnOwnNfeFollowItsEmission)
     ASSERT_EQ(codigos(entrada), "C100 C170 C190");
     EXPECT_EQ(entrada[1].field(3), "M79");
     EXPECT_EQ(entrada[1].field(4), "Insumo");
+    expectCodesListedInBlockZero();
 }
 
 TEST_F(BlocoC, EachC191BelongsToItsOwnC190)

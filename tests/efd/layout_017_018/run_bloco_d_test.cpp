@@ -197,6 +197,7 @@ TEST_F(BlocoD, CteFieldsComeFromTheIssuedCteAndTheDocument)
               (Campos{"D100", "0", "1", "600", "57", "00", "1", "", "12", std::string(40, '7') + "8012", "10012024",
                       "12012024", "0", "", "100,00", "0,00", "0", "100,00", "0,00", "0,00", "0,00", "", "",
                       "5003702", "5002704"}));
+    expectCodesListedInBlockZero();
 }
 
 TEST_F(BlocoD, CancelledDocumentKeepsItsIdentificationOnly)
@@ -311,6 +312,7 @@ TEST_F(BlocoD, CommunicationInvoiceIsOneD500WhateverItsAccounts)
     // An entry has no items listed, only its analytical record.
     EXPECT_EQ(codigos(doDocumento("52")), "D500 D590");
     expectBlockDFollowsTheGuide();
+    expectCodesListedInBlockZero();
 }
 
 TEST_F(BlocoD, ProfileBListsOnlyTheCommunicationInvoicesTaken)

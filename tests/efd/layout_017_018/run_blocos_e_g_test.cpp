@@ -3,6 +3,7 @@
 // IPI, and the CIAP appropriation with its movements.
 
 #include "efd/layout_017_018/layout_018_hooks_e_g.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
 #include <algorithm>
@@ -99,12 +100,22 @@ protected:
             out.push_back(line.fields);
         return out;
     }
+
+    // The guide's arithmetic of the settlement registers over the file (the other families
+    // of the check belong to the tests of their blocks).
+    void expectSettlementFollowsTheGuide() const
+    {
+        RuleOptions options;
+        options.skip = {"references", "unique", "documents", "identifiers"};
+        for (const std::string& problem : registerRuleProblems(linhas(), loadGuide(EFD_GUIDE_DIR, "018"), options))
+            ADD_FAILURE() << problem;
+    }
 };
 
 TEST_F(BlocosEG, SettlementWithoutEntriesGivesItsTotalsAndOnlyItsObligationToPay)
 {
-    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000.55, valor_entrada = 400, saldo_devedor = 600,"
-         " imposto_recolher = 600, saldo_credor_periodo_anterior = 0, id_tabela_obrigacao_icms = 1,"
+    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000.55, valor_entrada = 400, saldo_devedor = 600.55,"
+         " imposto_recolher = 600.55, saldo_credor_periodo_anterior = 0, id_tabela_obrigacao_icms = 1,"
          " codigo_receita_efd = '1015', data_vencimento_recolher = '2024-02-10' WHERE id_apuracao_icms = 10");
 
     gera();
@@ -113,9 +124,9 @@ TEST_F(BlocosEG, SettlementWithoutEntriesGivesItsTotalsAndOnlyItsObligationToPay
     EXPECT_EQ(codigos('E'), "E001 E100 E110 E116 E300 E310 E500 E520 E990");
     EXPECT_EQ(linha("E100").fields, (Campos{"E100", "01012024", "31012024"}));
     EXPECT_EQ(linha("E110").fields, (Campos{"E110", "1000,55", "0,00", "0,00", "0,00", "400,00", "0,00", "0,00", "0,00",
-                                            "0,00", "600,00", "0,00", "600,00", "0,00", "0,00"}));
+                                            "0,00", "600,55", "0,00", "600,55", "0,00", "0,00"}));
     EXPECT_EQ(linha("E116").fields,
-              (Campos{"E116", "000", "600,00", "10022024", "1015", "", "", "", "", "012024"}));
+              (Campos{"E116", "000", "600,55", "10022024", "1015", "", "", "", "", "012024"}));
     // Without DIFAL rows: the own state with the empty-movement line.
     EXPECT_EQ(linha("E300").field(2), "MS");
     const Campos e310 = linha("E310").fields;
@@ -209,16 +220,139 @@ TEST_F(BlocosEG, RateDifferentialOfPurchasesIsOwnIcmsReportedOnce)
          " codigo_ajuste_dif_aliquota) VALUES (2, 'USO E CONSUMO', 1, 'MS70000001')");
     nota(9101, 0, "2024-01-12", "1000", "categoria = 2, uf = 'SP'");
     item(9101, 1, "2556", "diferencial_aliquota_icms, valor_icms_diferencial", "10, 100.456");
+    // The book observation the invoice's rate differential gives, under which C197 carries it.
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
+         " VALUES (1, 9101, 'Dif. Aliquota no vr de R$ 100,45')");
     testsupport::exec(host, "SELECT pkg_apuracao_difal.apurar_difal(10)");
 
     gera();
 
+    EXPECT_EQ(linha("C197").field(2), "MS70000001");
     EXPECT_EQ(codigos('E').find("E316"), std::string::npos);
     EXPECT_EQ(linha("E300").field(2), "MS");
     EXPECT_EQ(linha("E310").field(2), "0");
     EXPECT_EQ(linha("E110").field(15), "100,45");  // DEB_ESP
     EXPECT_EQ(linha("E116").fields, (Campos{"E116", "003", "100,45", "10022024", "100102", "", "", "",
                                             "Diferencial de Aliquota", "012024"}));
+    expectSettlementFollowsTheGuide();
+}
+
+// Routed to "other values", the rate differential is no ICMS of the documents: neither a
+// special debit nor an obligation of the own settlement, nor a credit that unbalances E110.
+TEST_F(BlocosEG, RateDifferentialInOtherValuesLeavesTheSettlementAsItIs)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, gera_registro_e116_difal = 1,"
+         " cons_dif_aliquota_c197 = 'O' WHERE codigo_empresa = 1");
+    exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_tabela_obrigacao_difal, codigo_receita_difal)"
+         " VALUES (1, 3, '100102')");
+    exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal,"
+         " codigo_ajuste_dif_aliquota) VALUES (2, 'USO E CONSUMO', 1, 'MS70000001')");
+    nota(9101, 0, "2024-01-12", "1000", "categoria = 2, uf = 'SP'");
+    item(9101, 1, "2556", "diferencial_aliquota_icms, valor_icms_diferencial", "10, 100.456");
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
+         " VALUES (1, 9101, 'Dif. Aliquota no vr de R$ 100,45')");
+    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 300, saldo_devedor = 300, imposto_recolher = 300,"
+         " id_tabela_obrigacao_icms = 1, codigo_receita_efd = '1015', data_vencimento_recolher = '2024-02-10'"
+         " WHERE id_apuracao_icms = 10");
+    nota(9102, 1, "2024-01-15", "1000");
+    item(9102, 1, "5101", "base_calculo_icms, aliquota_icms, valor_icms", "1000, 30, 300");
+
+    gera();
+
+    const EfdLine c197 = linha("C197");
+    EXPECT_EQ(c197.field(7), "0,00");    // VL_ICMS
+    EXPECT_EQ(c197.field(8), "100,45");  // VL_OUTROS
+    EXPECT_EQ(linha("E110").fields, (Campos{"E110", "300,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                            "0,00", "300,00", "0,00", "300,00", "0,00", "0,00"}));
+    EXPECT_EQ(campos("E116"), (std::vector<Campos>{{"E116", "000", "300,00", "10022024", "1015", "", "", "", "",
+                                                    "012024"}}));
+    expectSettlementFollowsTheGuide();
+}
+
+// The settlement row as closing left it, with an entry of each kind, the automatic presumed
+// credit of an exit that its C197 line carries (not listed as E111), and a special debit paid
+// outside the settlement: E110 follows the guide's arithmetic and pays what the settlement pays.
+TEST_F(BlocosEG, E110BalancesFromItsEntriesAndTheDocumentsAdjustments)
+{
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao,"
+         " efd_gia, codigo_ajuste) VALUES (2, 'ESTORNO DE CREDITOS', 'C', 1, 0, 1, 'MS010099'),"
+         " (4, 'ESTORNO DE DEBITOS', 'D', 1, 0, 1, 'MS030099'), (5, 'DEDUCOES', 'E', 0, 0, 1, 'MS040099'),"
+         " (6, 'CREDITO PRESUMIDO', 'C', 0, 0, 1, 'MS020001'), (20, 'ANTECIPADO', 'D', 0, 1, 1, 'MS050099')");
+    exec("UPDATE telva_fis.apuracao_icms SET gera_registro_c197 = 1, valor_saida = 170, valor_entrada = 50,"
+         " estorno_credito = 5, estorno_debito = 3, saldo_credor_periodo_anterior = 10, total_debito = 215,"
+         " total_credito = 113, saldo_devedor = 102, deducao = 12, imposto_recolher = 90,"
+         " saldo_credor_transportar = 0, id_tabela_obrigacao_icms = 1, codigo_receita_efd = '1015',"
+         " data_vencimento_recolher = '2024-02-10' WHERE id_apuracao_icms = 10");
+    nota(9501, 1, "2024-01-10", "1000");
+    item(9501, 1, "5101",
+         "base_calculo_icms, aliquota_icms, valor_icms, base_credito_presumido, aliquota_credito_presumido,"
+         " valor_credito_presumido, cod_ajuste_credito_presumido",
+         "1000, 17, 170, 1000, 3, 30, 'MS10000001'");
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
+         " VALUES (1, 9501, 'Credito presumido de 3%')");
+    nota(9502, 0, "2024-01-11", "500");
+    item(9502, 1, "1101", "base_calculo_icms, aliquota_icms, valor_icms", "500, 10, 50");
+    entrada(301, 1, "MS000099", "40");
+    entrada(302, 2, "MS010099", "5");
+    entrada(303, 3, "MS020099", "20");
+    entrada(304, 4, "MS030099", "3");
+    entrada(305, 5, "MS040099", "12");
+    entrada(306, 6, "MS020001", "30", "automatico = 1");
+    entrada(307, 20, "MS050099", "7", "data_vencimento = '2024-01-31'");
+
+    gera();
+
+    EXPECT_EQ(linha("C197").field(7), "30,00");
+    // The presumed credit is a credit of the document (VL_AJ_CREDITOS), not an entry of E111.
+    EXPECT_EQ(linha("E110").fields, (Campos{"E110", "170,00", "0,00", "40,00", "5,00", "50,00", "30,00", "20,00",
+                                            "3,00", "10,00", "102,00", "12,00", "90,00", "0,00", "7,00"}));
+    EXPECT_EQ(withCode(linhas(), "E111").size(), 6u);
+    EXPECT_EQ(campos("E116"), (std::vector<Campos>{
+                                  {"E116", "000", "90,00", "10022024", "1015", "", "", "", "", "012024"},
+                                  {"E116", "090", "7,00", "31012024", "1015", "", "", "", "ANTECIPADO", "012024"}}));
+    expectSettlementFollowsTheGuide();
+}
+
+// More deductions than balance: nothing to pay, the rest carried over as credit.
+TEST_F(BlocosEG, DeductionsOverTheBalanceAreCarriedOver)
+{
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao,"
+         " efd_gia, codigo_ajuste) VALUES (5, 'DEDUCOES', 'E', 0, 0, 1, 'MS040099')");
+    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 100, valor_entrada = 0, saldo_devedor = 100,"
+         " deducao = 130, imposto_recolher = 0, saldo_credor_transportar = 30 WHERE id_apuracao_icms = 10");
+    nota(9501, 1, "2024-01-10", "1000");
+    item(9501, 1, "5101", "base_calculo_icms, aliquota_icms, valor_icms", "1000, 10, 100");
+    entrada(305, 5, "MS040099", "130");
+
+    gera();
+
+    EXPECT_EQ(linha("E110").fields, (Campos{"E110", "100,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                            "0,00", "100,00", "130,00", "0,00", "30,00", "0,00"}));
+    EXPECT_TRUE(withCode(linhas(), "E116").empty());
+    expectSettlementFollowsTheGuide();
+}
+
+TEST(AjusteDocumento, TheCodeNamesTheFieldOfE110)
+{
+    using efd::layout018::destinoAjusteDocumento;
+    struct Caso {
+        const char* codigo;
+        const char* destino;
+    };
+    for (const Caso& c : {Caso{"MS10000001", efd::layout018::AjustesCreditos},
+                          Caso{"MS20030001", efd::layout018::AjustesCreditos},
+                          Caso{"MS50000001", efd::layout018::AjustesDebitos},
+                          Caso{"MS40080001", efd::layout018::AjustesDebitos},
+                          Caso{"MS60000001", efd::layout018::AjustesDeducoes},
+                          Caso{"MS70000002", efd::layout018::AjustesDebitosEspeciais},
+                          Caso{"MS11000001", nullptr},  // ST
+                          Caso{"MS52000001", nullptr},  // DIFAL
+                          Caso{"MS90000001", nullptr},  // information
+                          Caso{"MS61000001", nullptr}, Caso{"MS7", nullptr}, Caso{"", nullptr}}) {
+        SCOPED_TRACE(c.codigo);
+        const char* destino = destinoAjusteDocumento(c.codigo);
+        EXPECT_EQ(destino ? std::string(destino) : "", c.destino ? std::string(c.destino) : "");
+    }
 }
 
 TEST_F(BlocosEG, StatesWithoutStMovementHaveNoObligation)
@@ -239,6 +373,7 @@ TEST_F(BlocosEG, StatesWithoutStMovementHaveNoObligation)
     EXPECT_EQ(e210[1][8], "10,00");  // VL_OUT_DEB_ST
     EXPECT_EQ(linha("E250").fields,
               (Campos{"E250", "999", "110,00", "09022024", "100099", "", "", "", "", "012024"}));
+    expectSettlementFollowsTheGuide();
 }
 
 TEST_F(BlocosEG, DifalAndFcpOfOneStateShareTheirLines)

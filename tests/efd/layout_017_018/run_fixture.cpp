@@ -1,5 +1,7 @@
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
+#include "tests/efd/engine/efd_register_rules.hpp"
+
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
 
@@ -27,6 +29,16 @@ void Run018::gera(int finalidade)
 EfdLine Run018::linha(const std::string& code) const
 {
     return onlyLine(linhas(), code);
+}
+
+void Run018::expectCodesListedInBlockZero() const
+{
+    const std::vector<EfdLine> lines = linhas();
+    ASSERT_FALSE(lines.empty());
+    RuleOptions options;
+    options.skip = {"settlement", "documents", "identifiers"};
+    EXPECT_EQ(registerRuleProblems(lines, loadGuide(EFD_GUIDE_DIR, lines.front().field(2)), options),
+              std::vector<std::string>{});
 }
 
 }

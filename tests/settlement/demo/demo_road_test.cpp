@@ -102,7 +102,8 @@ TEST_F(DemoRoad, ClosesTheMonthWithTheHandComputedTotals)
 
     for (const char* foto : {"lista.png", "detalhe-parametros.png", "detalhe-debitos.png", "detalhe-creditos.png",
                              "detalhe-apuracao-parcial.png", "detalhe-fechamento.png", "efd-writer.png",
-                             "itens.png", "ajustes.png", "ajuste-documento.png", "inconsistentes.png", "bloco-k.png"})
+                             "itens.png", "ajustes.png", "ajuste-documento.png", "inconsistentes.png", "bloco-k.png",
+                             "parciais.png", "parcial-st.png", "parcial-difal.png", "parcial-ajuste.png"})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(OUT_DIR) / foto)) << foto;
 }
 

@@ -1,0 +1,51 @@
+/* The accounts that the document registers name in COD_CTA (the item account of C170 and of the
+   D100 and D500 documents; the items the run staged), unless the CIAP accounts or the inventory's
+   account already list them (:tem_ciap, :tem_conta_inventario). Each with the highest account of
+   the company's chart under that classification; a classification the chart lacks is listed by its
+   code, as an analytic account of the group "other". Ordered by classification. */
+SELECT /*PRG# 8819*/ '0500' reg,
+       to_char(COALESCE(c.data_criacao, LOCALTIMESTAMP(0)), 'DDMMYYYY') dt_alt,
+       CASE WHEN c.codigo_conta_contabil IS NULL THEN '09' ELSE lpad(COALESCE(c.grupo_contas, ''), 2, '0') END cod_nat_cc,
+       CASE WHEN c.codigo_conta_contabil IS NULL
+              OR pkg_conta_contabil.possui_filhos(c.codigo_empresa, c.classificacao) = 0 THEN 'A' ELSE 'S' END ind_cta,
+       CAST(pkg_conta_contabil.nivel(a.cod_cta) AS integer) nivel,
+       a.cod_cta,
+       COALESCE(NULLIF(substr(regexp_replace(trim(telva.tira_acento(c.descricao)), ' +', ' ', 'g'), 1, 60), ''),
+                substr(a.cod_cta, 1, 60)) nome_cta
+  FROM (SELECT DISTINCT d.cod_cta_item cod_cta
+          FROM telva_nfe.temp_efd_itens_bloco0 d
+         WHERE NULLIF(trim(d.cod_cta_item), '') IS NOT NULL
+           AND ((d.registro_efd = 'C100' AND d.geraregistroitem = 1) OR d.registro_efd IN ('D100', 'D500'))) a
+  LEFT JOIN LATERAL (SELECT x.*
+                       FROM telva_fis.conta_contabil x
+                      WHERE x.classificacao = a.cod_cta
+                        AND x.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1)
+                                                 UNION SELECT f.codigo_empresa FROM telva_fis.filial f
+                                                        WHERE f.codigo_empresa_filial = :codigo_empresa)
+                      ORDER BY x.conta DESC, x.codigo_conta_contabil DESC
+                      LIMIT 1) c ON true
+ WHERE NOT EXISTS (SELECT 1
+                     FROM telva_fis.bem b
+                     JOIN telva_fis.categoria_bem cat ON cat.id_categoria_bem = b.id_categoria_bem
+                     JOIN telva_fis.conta_contabil k ON k.codigo_conta_contabil = cat.codigo_conta_aquisicao
+                    WHERE k.classificacao = a.cod_cta
+                      AND CAST(:tem_ciap AS integer) = 1
+                      AND b.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+                      AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
+                      AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap m
+                                   WHERE m.id_bem = b.id_bem
+                                     AND m.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                                     AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+   AND NOT EXISTS (SELECT 1
+                     FROM telva_fis.conta_contabil i
+                    WHERE CAST(:tem_conta_inventario AS integer) = 1
+                      AND i.classificacao = a.cod_cta
+                      AND i.codigo_conta_contabil = (
+                            SELECT min(x.codigo_conta_contabil) FROM telva_fis.conta_contabil x
+                             WHERE x.conta = CAST(:codigo_conta_contabil AS varchar)
+                               AND x.classificacao = (SELECT min(y.classificacao) FROM telva_fis.conta_contabil y
+                                                       WHERE y.conta = CAST(:codigo_conta_contabil AS varchar)
+                                                         AND y.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1)
+                                                                                  UNION SELECT f.codigo_empresa FROM telva_fis.filial f
+                                                                                         WHERE f.codigo_empresa_filial = :codigo_empresa))))
+ ORDER BY a.cod_cta
