@@ -18,13 +18,10 @@
 namespace efdtest {
 namespace {
 
-// The demo's CNPJs and access keys are still being made valid, and its E110 still being built
-// from the settlement's values: those two families are left out until then.
+// Every rule between registers holds on the demo files.
 RuleOptions demoRules()
 {
-    RuleOptions options;
-    options.skip = {"identifiers", "settlement"};
-    return options;
+    return {};
 }
 
 class DemoFile : public testing::Test {
