@@ -85,7 +85,7 @@ void preencheEmpresas(TF_ExportacaoEFD002_004& janela)
 const std::set<std::string, std::less<>>& compartilhadas()
 {
     static const std::set<std::string, std::less<>> nomes{
-        "Q_RegistroH005_H010", "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_DeleteTable0150",
+        "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_DeleteTable0150",
         "Q_Incluir_Inscricao_0150", "Q_entidade"};
     return nomes;
 }
