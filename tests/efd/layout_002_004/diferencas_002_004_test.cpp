@@ -241,3 +241,47 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
 
 }
 }
+
+namespace efdtest {
+namespace {
+
+// Layout 002 follows each exit item with the last entry of its goods with ICMS-ST in the period:
+// each item its own, none where its goods had no such entry and none under an entry item.
+TEST_F(Diferencas002_004, Layout002FollowsEachExitItemWithTheLastEntryOfItsGoodsWithIcmsSt)
+{
+    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('1102', 'COMPRA PARA REVENDA'),"
+         " ('5102', 'VENDA DE MERCADORIA')");
+    for (const auto& [id, dia, unitario, baseSt] : {std::tuple{43, "2009-03-05", "50", "120"},
+                                                    std::tuple{44, "2009-03-08", "55", "130"}}) {
+        nota({.id = id, .tipo = 0, .emitente = 1, .data = dia, .entidade = 70});
+        exec(std::string("UPDATE telva_nfe.item_nota SET valor_unitario = ") + unitario
+             + ", aliquota_icms_st = 18, base_calculo_icms_st = " + baseSt
+             + " WHERE id_nota_fiscal = " + std::to_string(id));
+    }
+    // A sale on paper of the product and of a material bought without ICMS-ST.
+    nota({.id = 51, .modelo = "01", .data = "2009-03-20"});
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, unidade_medida,"
+         " quantidade, total_item, valor_contabil, cfop, cst_icms) VALUES"
+         " (5102, 51, 2, 501, 'UN', 1, 10, 10, '5102', '000')");
+    exec("UPDATE telva_nfe.nota_fiscal SET valor_total = 110 WHERE id_nota_fiscal = 51");
+    abre("002");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), semCadastroNemApuracao());
+    Strings seguintes;  // what follows each C170 line and its C172, by its item
+    const std::vector<EfdLine> todas = linhas();
+    for (size_t i = 0; i + 1 < todas.size(); ++i)
+        if (todas[i].field(1) == "C170") {
+            size_t j = i + 1;
+            while (j + 1 < todas.size() && todas[j].field(1) == "C172")
+                ++j;
+            seguintes.push_back(todas[i].field(3) + " " + todas[j].field(1));
+        }
+    EXPECT_EQ(seguintes, (Strings{"M601 C190", "M601 C190", "P601 C176", "M501 C190"}));
+    EXPECT_EQ(linha("C176").fields,
+              (Strings{"C176", "55", "44", "1", "08032009", "70", "2,000", "55,000", "130,000"}));
+}
+
+}
+}
