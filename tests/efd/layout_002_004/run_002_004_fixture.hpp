@@ -45,6 +45,10 @@ inline void expectFile002_004FollowsTheRules(const std::string& path, const Rule
             ADD_FAILURE() << path << ": " << problem;
 }
 
+// What the fixtures cannot carry: their company, office, participants and access keys have
+// made-up identifiers, and their settlements are set by hand, not computed from their documents.
+inline RuleOptions regrasDosFixtures() { return {.skip = {"identifiers", "settlement"}}; }
+
 class Run002_004 : public testing::Test {
 protected:
     Run002_004();
