@@ -46,9 +46,9 @@ constexpr Ajuste AjustesDemo[] = {
     {"Label32", 20, "25.00", "MS050099", nullptr},
     {"Label17", 1, "60.00", nullptr, nullptr},
     {"Label22", 5, "10.00", nullptr, nullptr},
-    {"lblDetalheCreditosST", 3, "14.80", "SP020099", "SP"},
-    {"lblDetalheOutrosCreditosDIFAL", 3, "30.00", "MG020099", "MG"},
-    {"Label31", 5, "10.00", "RJ040099", "RJ"},
+    {"lblDetalheCreditosST", 3, "14.80", "SP120099", "SP"},
+    {"lblDetalheOutrosCreditosDIFAL", 3, "30.00", "MG220099", "MG"},
+    {"Label31", 5, "10.00", "RJ340099", "RJ"},
 };
 
 void foto(QWidget& janela, const std::filesystem::path& arquivo)

@@ -10,17 +10,17 @@
 #include "settlement/apuracao_periodo.hpp"
 #include "shell/data_base.hpp"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <string>
 
 namespace shell::script {
@@ -41,10 +41,28 @@ constexpr MesLeiaute Meses[] = {
     {"012", 2018, 12}, {"013", 2019, 12}, {"014", 2020, 12}, {"015", 2021, 12}, {"016", 2022, 12},
 };
 
-// What the user saw since `desde` that the road did not take: a modal window no script ran,
-// or a warning or error message. The road stops there, as a user would not go on.
+// The messages the writer windows show on a good run: the end of the run, the offer of the
+// inconsistency report (whose script the road queues) and the 1010 notice of layout 006.
+const char* const MensagensDoEscritor[] = {
+    "Processamento Concluído!",
+    "O arquivo foi gerado com algumas",
+    "Atenção: após importar este arquivo no validador",
+};
+
+// Stops the process, saying why: the demo exits non-zero so that its runner sees the failure.
+[[noreturn]] void para(const std::string& passo, const std::string& problema)
+{
+    Relata("demo: unexpected in " + passo + ":" + problema);
+    std::fflush(stdout);
+    std::fprintf(stderr, "demo: %s showed what the road does not expect:%s\n", passo.c_str(), problema.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// What the user saw since the counts given that the road did not take: a modal window no
+// script ran, or any message but those `esperadas` begins with. A user would not go on.
 void paraSeInesperado(ScriptDialogs& dialogos, std::size_t modaisAntes, std::size_t mensagensAntes,
-                      const std::string& passo)
+                      const std::string& passo, std::span<const char* const> esperadas = {})
 {
     const auto& modais = dialogos.usuario().modalRuns();
     const auto& mensagens = dialogos.usuario().messages();
@@ -52,37 +70,20 @@ void paraSeInesperado(ScriptDialogs& dialogos, std::size_t modaisAntes, std::siz
     for (std::size_t i = modaisAntes; i < modais.size(); ++i)
         if (!modais[i].handled)
             problema += " window " + modais[i].className.toStdString() + " (" + modais[i].objectName.toStdString() + ");";
-    for (std::size_t i = mensagensAntes; i < mensagens.size(); ++i)
-        if (mensagens[i].kind == ui::MessageKind::Error || mensagens[i].kind == ui::MessageKind::Warning)
-            problema += " message \"" + mensagens[i].text.simplified().toStdString() + "\";";
-    if (problema.empty())
-        return;
-    Relata("demo: unexpected in " + passo + ":" + problema);
-    std::fflush(stdout);
-    std::fprintf(stderr, "demo: %s showed what the road does not expect:%s\n", passo.c_str(), problema.c_str());
-    std::_Exit(1);
+    for (std::size_t i = mensagensAntes; i < mensagens.size(); ++i) {
+        const QString texto = mensagens[i].text.simplified();
+        const bool esperada = std::any_of(esperadas.begin(), esperadas.end(), [&](const char* inicio) {
+            return texto.startsWith(QString::fromUtf8(inicio));
+        });
+        if (!esperada)
+            problema += " message \"" + texto.toStdString() + "\";";
+    }
+    if (!problema.empty())
+        para(passo, problema);
 }
 
-// Takes the next modal window, which the road did not expect: says what it shows and stops.
-void paraNaProximaJanela(ScriptDialogs& dialogos, const std::string& passo)
-{
-    dialogos.usuario().onModal([passo](QWidget& janela) {
-        std::string texto;
-        for (const auto* rotulo : janela.findChildren<QLabel*>())
-            if (!rotulo->text().isEmpty())
-                texto += " " + rotulo->text().simplified().toStdString();
-        for (const auto* memo : janela.findChildren<QPlainTextEdit*>())
-            texto += " " + memo->toPlainText().simplified().toStdString();
-        Relata("demo: unexpected in " + passo + ": window " + janela.objectName().toStdString() + ":" + texto);
-        std::fflush(stdout);
-        std::fprintf(stderr, "demo: %s showed window %s:%s\n", passo.c_str(), janela.objectName().toStdString().c_str(),
-                     texto.c_str());
-        std::_Exit(1);
-        return ui::ModalResult::Cancel;
-    });
-}
-
-// Drops the scripts no window took, so the next window is not handed to them.
+// Drops the scripts no window took (the report's, when the run had nothing to report), so the
+// next window is not handed to them.
 void descartaPendentes(ScriptDialogs& dialogos)
 {
     while (dialogos.usuario().pendingModals() > 0) {
@@ -137,8 +138,7 @@ void roteiroDoMes(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_Apuracao
     const db::Variant id = copiaMes(mes);
     Relata("demo: the demo month copied into " + periodo + " (layout " + mes.leiaute + ")");
     if (!localiza(lista, id)) {
-        Relata("demo: the " + periodo + " period is not in the list");
-        std::_Exit(1);
+        para("the copy of " + periodo, " the period is not in the list");
     }
 
     // Computed and closed as the detail window's "&Apurar" and "Fechar" do it.
@@ -151,17 +151,20 @@ void roteiroDoMes(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_Apuracao
     Relata("demo: " + periodo + " computed and closed");
 
     if (!localiza(lista, id)) {
-        Relata("demo: the " + periodo + " period left the list");
-        std::_Exit(1);
+        para("the settlement of " + periodo, " the period left the list");
     }
     const std::filesystem::path arquivo = pasta / ("efd-" + std::string(mes.leiaute) + ".txt");
     const std::filesystem::path relatorio = pasta / ("efd-" + std::string(mes.leiaute) + "-inconsistencias.pdf");
+    const std::string passo = "the layout " + std::string(mes.leiaute) + " file of " + periodo;
+    std::filesystem::remove(arquivo);
     modais = dialogos.usuario().modalRuns().size();
     mensagens = dialogos.usuario().messages().size();
+    bool escritorAberto = false;
     dialogos.usuario().onModal([&](QWidget&) {
         detalhe.show();
         detalhe.EdtSalvarEmEFD->setText(QString::fromStdString(arquivo.string()));
         dialogos.usuario().onModal([&](QWidget& escritor) {
+            escritorAberto = true;
             // A run with inconsistencies offers their report: it goes to a PDF file.
             GuardaRelatorioInconsistenciasDemo(dialogos, relatorio);
             Relata("demo: \"&Gerar Arquivo\" in " + escritor.objectName().toStdString());
@@ -173,11 +176,15 @@ void roteiroDoMes(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_Apuracao
         return ui::ModalResult::Ok;
     });
     lista.B_Altera->click();
-    // The report's script stays queued when the run had nothing to report.
+    // What the window said comes first: it tells why the writer did not open.
+    paraSeInesperado(dialogos, modais, mensagens, passo, MensagensDoEscritor);
+    if (!escritorAberto)
+        para(passo, " the writer window did not open");
     descartaPendentes(dialogos);
-    paraSeInesperado(dialogos, modais, mensagens, "the layout " + std::string(mes.leiaute) + " file of " + periodo);
     const std::size_t linhas = linhasDe(arquivo);
-    Relata("demo: " + arquivo.string() + (linhas ? " written, " + std::to_string(linhas) + " lines" : " not written"));
+    if (linhas == 0)
+        para(passo, " " + arquivo.string() + " not written");
+    Relata("demo: " + arquivo.string() + " written, " + std::to_string(linhas) + " lines");
 }
 
 }

@@ -81,26 +81,50 @@
 -- with the obligation, revenue code and due date of the book parameters; the own ICMS to pay
 -- needs its obligation ("000"), revenue code and due date typed before closing.
 
--- Day n of the demo month, and the access key of an NF-e (44 digits, modulus-11 check digit).
+-- Day n of the demo month, and the access keys of the electronic documents.
 CREATE FUNCTION pg_temp.dia(n integer) RETURNS timestamp
 LANGUAGE sql STABLE AS $$ SELECT date_trunc('month', LOCALTIMESTAMP(0))::timestamp(0) + n * INTERVAL '1 day' $$;
 
-CREATE FUNCTION pg_temp.chave(p_uf integer, p_data timestamp, p_cnpj text, p_numero integer) RETURNS varchar
+-- The modulus-11 check digit of a key: weights 2 to 9 from the right, 0 for a remainder of 0 or 1.
+CREATE FUNCTION pg_temp.dv_chave(p_base text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
-  base text := lpad(p_uf::text, 2, '0') || to_char(p_data, 'YYMM') || p_cnpj || '55' || '001'
-               || lpad(p_numero::text, 9, '0') || '1' || lpad((p_numero * 7919 % 100000000)::text, 8, '0');
   soma integer := 0;
   peso integer := 2;
-  dv   integer;
 BEGIN
-  FOR i IN REVERSE length(base)..1 LOOP
-    soma := soma + substr(base, i, 1)::integer * peso;
+  FOR i IN REVERSE length(p_base)..1 LOOP
+    soma := soma + substr(p_base, i, 1)::integer * peso;
     peso := CASE WHEN peso = 9 THEN 2 ELSE peso + 1 END;
   END LOOP;
-  dv := 11 - soma % 11;
-  RETURN base || CASE WHEN dv >= 10 THEN 0 ELSE dv END;
+  RETURN CASE WHEN soma % 11 < 2 THEN '0' ELSE (11 - soma % 11)::text END;
 END
+$$;
+
+-- The key of an NF-e, NFC-e or CT-e: the issuer's state (IBGE code), year and month of issue,
+-- the issuer's CNPJ (a person's CPF with three leading zeros), model, series, number, emission
+-- type and numeric code. The numeric code defaults to one derived from the number.
+CREATE FUNCTION pg_temp.chave_documento(p_uf integer, p_data timestamp, p_cnpj text, p_modelo text, p_serie text,
+                                        p_numero integer, p_emissao integer DEFAULT 1, p_codigo integer DEFAULT NULL)
+RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT b || pg_temp.dv_chave(b)
+    FROM (SELECT lpad(p_uf::text, 2, '0') || to_char(p_data, 'YYMM') || lpad(p_cnpj, 14, '0') || p_modelo
+                 || lpad(p_serie, 3, '0') || lpad(p_numero::text, 9, '0') || p_emissao::text
+                 || lpad(coalesce(p_codigo, p_numero * 7919 % 100000000)::text, 8, '0') AS b) k
+$$;
+
+-- The key of an NF-e of series 1 issued normally.
+CREATE FUNCTION pg_temp.chave(p_uf integer, p_data timestamp, p_cnpj text, p_numero integer) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$ SELECT pg_temp.chave_documento(p_uf, p_data, p_cnpj, '55', '1', p_numero) $$;
+
+-- The key of a CF-e SAT: state, year and month, CNPJ, model 59, the SAT equipment's serial
+-- number (9 digits), the coupon number (6) and a numeric code (6).
+CREATE FUNCTION pg_temp.chave_cfe(p_uf integer, p_data timestamp, p_cnpj text, p_serie_sat text, p_numero integer)
+RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT b || pg_temp.dv_chave(b)
+    FROM (SELECT lpad(p_uf::text, 2, '0') || to_char(p_data, 'YYMM') || p_cnpj || '59' || lpad(p_serie_sat, 9, '0')
+                 || lpad(p_numero::text, 6, '0') || lpad((p_numero * 7919 % 1000000)::text, 6, '0') AS b) k
 $$;
 
 -- Headers: entries E1-E5 (ids 101-105, entered on day n, issued two days before), exits S1-S9

@@ -6,7 +6,8 @@
 -- rows take ids from 100000.
 
 INSERT INTO telva_mat.unidade_medida (unidade_medida, descricao) VALUES
-  ('KG', 'Quilograma'), ('UN', 'Unidade'), ('CX', 'Caixa'), ('TON', 'Tonelada'), ('PC', 'Peça');
+  ('KG', 'Quilograma'), ('UN', 'Unidade'), ('CX', 'Caixa'), ('TON', 'Tonelada'), ('PC', 'Peça'),
+  ('KWH', 'Quilowatt-hora');
 
 INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES
   (100001, 'Matéria-prima', '01'), (100002, 'Embalagem', '02'), (100003, 'Produto acabado', '04'),
@@ -62,16 +63,38 @@ INSERT INTO telva.parametro_log (id_parametro_log, tabela, campo, chave, valor_a
   (100002, 'PRODUTO', 'DESCRICAO', '601', 'Biscoito recheado caixa 24', 'Biscoito recheado cx 24',
    date_trunc('month', LOCALTIMESTAMP(0)) + INTERVAL '2 days');
 
+-- A nature for every CFOP the demo documents name (0400 lists those of the file's items); the
+-- Pará company's own come from 070_declaracoes_estaduais.sql.
 INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES
   ('1101', 'Compra para industrialização'),
+  ('1102', 'Compra para comercialização'),
+  ('1253', 'Compra de energia elétrica por estabelecimento industrial'),
+  ('1303', 'Aquisição de serviço de comunicação por estabelecimento industrial'),
+  ('1352', 'Aquisição de serviço de transporte por estabelecimento industrial'),
+  ('1501', 'Entrada de mercadoria recebida com fim específico de exportação'),
+  ('1551', 'Compra de bem para o ativo imobilizado'),
   ('2101', 'Compra para industrialização'),
   ('2410', 'Devolução de venda de produção do estabelecimento em operação com produto sujeito a ST'),
+  ('2551', 'Compra de bem para o ativo imobilizado'),
   ('2556', 'Compra de material para uso ou consumo'),
+  ('3101', 'Compra para industrialização'),
   ('5101', 'Venda de produção do estabelecimento'),
   ('5102', 'Venda de mercadoria adquirida ou recebida de terceiros'),
+  ('5353', 'Prestação de serviço de transporte a estabelecimento comercial'),
+  ('5405', 'Venda de mercadoria adquirida ou recebida de terceiros em operação com mercadoria sujeita a ST, '
+           'como contribuinte substituído'),
+  ('5910', 'Remessa em bonificação, doação ou brinde'),
+  ('5911', 'Remessa de amostra grátis'),
+  ('5927', 'Lançamento a título de baixa de estoque por perda, roubo ou deterioração'),
+  ('5929', 'Lançamento de documento fiscal relativo a operação também registrada em ECF'),
+  ('5933', 'Prestação de serviço tributado pelo ISSQN'),
   ('6101', 'Venda de produção do estabelecimento'),
   ('6108', 'Venda de mercadoria a não contribuinte'),
-  ('6401', 'Venda de produção do estabelecimento em operação com produto sujeito a ST');
+  ('6109', 'Venda de produção do estabelecimento destinada à Zona Franca de Manaus ou Áreas de Livre Comércio'),
+  ('6352', 'Prestação de serviço de transporte a estabelecimento industrial'),
+  ('6401', 'Venda de produção do estabelecimento em operação com produto sujeito a ST'),
+  ('7101', 'Venda de produção do estabelecimento'),
+  ('7102', 'Venda de mercadoria adquirida ou recebida de terceiros');
 
 -- The company's registrations as tax substitute where it sells with ST.
 INSERT INTO telva_fis.substituto_tributario (codigo_empresa, uf, inscricao_estadual) VALUES

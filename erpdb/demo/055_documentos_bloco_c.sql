@@ -34,7 +34,7 @@ INSERT INTO telva_ven.entidade
 VALUES
   (150010, 150010, 'Prairie Packaging Machinery Inc', 'Prairie Machinery', 'J', NULL, NULL, NULL, NULL, NULL, 2496,
    'Main Street', '100', 'Downtown', 'A'),
-  (150011, 150011, 'Energia de Mato Grosso do Sul S/A', 'Energisul', 'J', '15413826000150', '283555666', 'MS',
+  (150011, 150011, 'Energia de Mato Grosso do Sul S/A', 'Energisul', 'J', '15413826000150', '283555661', 'MS',
    '79004000', 1, 1058, 'Avenida Afonso Pena', '2600', 'Centro', 'A');
 
 INSERT INTO telva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES
@@ -60,7 +60,10 @@ INSERT INTO telva_nfe.nota_fiscal
    quantidade_volumes, peso_bruto, peso_liquido, importacao, tipo_di, numero_di, codigo_tipo_ligacao,
    codigo_grupo_tensao, consumidor_final)
 SELECT d.id, 1, d.tipo, d.emitente, d.id, d.pedido, d.registro, d.modelo, d.serie, d.documento,
-       CASE WHEN d.modelo IN ('55', '65', '59') THEN pg_temp.chave(50, pg_temp.dia(d.dia), '12345678000195', d.documento) END,
+       CASE WHEN d.modelo IN ('55', '65')
+            THEN pg_temp.chave_documento(50, pg_temp.dia(d.dia), '12345678000195', d.modelo, d.serie, d.documento)
+            WHEN d.modelo = '59' THEN pg_temp.chave_cfe(50, pg_temp.dia(d.dia), '12345678000195', '900012345', d.documento)
+       END,
        pg_temp.dia(d.dia), pg_temp.dia(d.dia), d.entidade, e.uf, 'P', d.situacao_nfe, d.complemento, d.pagamento,
        d.frete, d.total, d.total, d.observacao, d.placa, d.uf_placa, d.volumes, d.bruto, d.liquido, d.importacao,
        d.tipo_di, d.numero_di, d.ligacao, d.tensao, d.consumidor
@@ -119,13 +122,16 @@ SELECT i.nota * 10 + i.n, i.nota, i.n, i.nota * 10 + i.n, i.material, i.produto,
     AS i(nota, n, material, produto, descricao, ncm, unidade, quantidade, total, cfop, cst, cst_ipi, cst_pis, pis,
          cofins, fcp, lista);
 
--- The materials and their principal products (the import machine is an asset with no product).
+-- The materials and their principal products (the import machine is an asset with no product);
+-- the assembly service is sold, so its material is a product's, as the invoice names it.
 INSERT INTO telva_mat.material (codigo_material, nome) VALUES
   (501, 'Farinha de trigo'), (502, 'Embalagem plástica'), (503, 'Milho em grão'), (504, 'Material de limpeza'),
   (601, 'Biscoito recheado cx 24'), (602, 'Macarrão espaguete cx 20'), (603, 'Cesta de produtos Pantanal'),
   (701, 'Soja em grão'), (801, 'Cesta básica'), (901, 'Seladora automática de embalagens'),
-  (902, 'Montagem de expositores'), (903, 'Energia elétrica')
+  (903, 'Energia elétrica')
 ON CONFLICT DO NOTHING;
+INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida) VALUES
+  (902, 'Montagem de expositores', 'P', '902', 'UN');
 INSERT INTO telva_ven.produto (codigo_produto, codigo_material, descricao, principal) VALUES
   ('601', 601, 'Biscoito recheado cx 24', 1), ('602', 602, 'Macarrão espaguete cx 20', 1),
   ('603', 603, 'Cesta de produtos Pantanal', 1), ('701', 701, 'Soja em grão', 1), ('801', 801, 'Cesta básica', 1),

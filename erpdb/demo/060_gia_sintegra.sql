@@ -32,22 +32,22 @@ INSERT INTO telva_fis.empresa
   (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, versao_pref, versao_front_end, cep,
    endereco, numero, bairro, fone, cnae, tipo_contribuinte, escrita_contabil_regular, data_jucemat, data_sefaz)
 VALUES
-  (10, 'Paulista Alimentos & Bebidas Ltda', 'Paulista Alimentos', '21222333000144', '110042490114', 'SP', '0200',
+  (10, 'Paulista Alimentos & Bebidas Ltda', 'Paulista Alimentos', '21222333000135', '110042490114', 'SP', '0200',
    '0.2.6', '01310100', 'Avenida Paulista', '1000', 'Bela Vista', '1133001000', '4637199', '1', 1, NULL, NULL),
-  (11, 'Cuiabana Grãos & Cia Ltda', 'Cuiabana Grãos', '31222333000155', '131234567', 'MT', '0200', '1.0', '78005000',
+  (11, 'Cuiabana Grãos & Cia Ltda', 'Cuiabana Grãos', '31222333000199', '131234560', 'MT', '0200', '1.0', '78005000',
    'Avenida Getúlio Vargas', '500', 'Centro', '(65)3321-0000', '4622200', '1', 1, '2010-03-01', '2010-03-15'),
-  (12, 'Campineira Distribuidora Ltda', 'Campineira', '41222333000166', '244123456110', 'SP', '0210', '0.2.6',
+  (12, 'Campineira Distribuidora Ltda', 'Campineira', '41222333000142', '244123457116', 'SP', '0210', '0.2.6',
    '13010000', 'Rua Barão de Jaguara', '50', 'Centro', '1932001000', '4639701', '1', 1, NULL, NULL),
-  (13, 'Campineira Distribuidora Ltda - Depósito', 'Campineira Depósito', '41222333000166', '244123456110', 'SP',
+  (13, 'Campineira Distribuidora Ltda - Depósito', 'Campineira Depósito', '41222333000142', '244123457116', 'SP',
    '0210', '0.2.6', '13010000', 'Rua Barão de Jaguara', '60', 'Centro', '1932001001', '4639701', '1', 1, NULL, NULL);
 
 INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,
                                 id_cidade, id_pais, endereco, numero, bairro)
 VALUES
-  (200010, 200010, 'Comércio Amazonense Ltda', 'J', '51222333000177', '041234567', 'AM', '69005000', 200002, 1058,
+  (200010, 200010, 'Comércio Amazonense Ltda', 'J', '51222333000104', '041234561', 'AM', '69005000', 200002, 1058,
    'Avenida Eduardo Ribeiro', '10', 'Centro'),
   (200011, 200011, 'Global Foods Inc', 'J', NULL, NULL, 'EX', NULL, NULL, NULL, 'Main Street', '1', 'Downtown'),
-  (200012, 200012, 'Transportadora Campinas Ltda', 'J', '61222333000188', '244555666117', 'SP', '13010000', 200003,
+  (200012, 200012, 'Transportadora Campinas Ltda', 'J', '61222333000150', '244555668112', 'SP', '13010000', 200003,
    1058, 'Rua Barão de Jaguara', '900', 'Centro');
 
 INSERT INTO telva_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio, data_final,
@@ -175,7 +175,7 @@ INSERT INTO telva_fis.inutilizacao_cte (id_inutilizacao_cte, codigo_empresa, dat
 SELECT 200800, 1, date_trunc('month', LOCALTIMESTAMP(0))::timestamp(0) + INTERVAL '3 days', '1', '15';
 
 -- The software house that the Sintegra file of Mato Grosso do Sul names.
-UPDATE telva.config_telva SET nome_software_house = 'Telva Sistemas Ltda', cnpj_software_house = '07123456000190',
+UPDATE telva.config_telva SET nome_software_house = 'Telva Sistemas Ltda', cnpj_software_house = '07123456000198',
        cpf_tecnico_software_house = '52998224725', fone_software_house = '67933001000',
        email_software_house = 'suporte@telva.com.br';
 

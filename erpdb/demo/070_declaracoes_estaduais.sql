@@ -18,11 +18,11 @@ INSERT INTO telva_fin.cep (cep, id_cidade, uf, logradouro, bairro) VALUES
 INSERT INTO telva_fis.empresa
   (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, cep, endereco, numero, bairro, fone, e_mail)
 VALUES
-  (20, 'Metalúrgica Vale do Itajaí Ltda', 'Metal Vale', '83264119000106', '254193870', 'SC', '89201000',
+  (20, 'Metalúrgica Vale do Itajaí Ltda', 'Metal Vale', '83264119000107', '254193870', 'SC', '89201000',
    'RUA DO PRINCIPE, 410', '410', 'Centro', '(47) 3422-1100', 'fiscal@metalvale.com.br'),
-  (21, 'Distribuidora Recôncavo Ltda', 'Recôncavo', '47508411000156', '57218430', 'BA', '40020000',
+  (21, 'Distribuidora Recôncavo Ltda', 'Recôncavo', '47508411000156', '57218467', 'BA', '40020000',
    'AVENIDA SETE DE SETEMBRO, 1200', '1200', 'Comércio', '(71) 3321-4400', 'fiscal@reconcavo.com.br'),
-  (22, 'Comercial Amazônia Ltda', 'Amazônia', '15436940000103', '152345678', 'PA', '66010000',
+  (22, 'Comercial Amazônia Ltda', 'Amazônia', '15436940000103', '152345671', 'PA', '66010000',
    'AVENIDA PRESIDENTE VARGAS, 800', '800', 'Campina', '(91) 3241-7700', 'fiscal@amazonia.com.br');
 
 INSERT INTO telva_fis.configuracao_exercicio
@@ -42,15 +42,15 @@ ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,
   id_cidade, endereco, numero, bairro, fone) VALUES
-  (300001, 300001, 'Aços Paraná Ltda', 'J', '61.198.164/0001-60', '9016223148', 'PR', NULL, NULL, 'Rua XV', '10', 'Centro', NULL),
-  (300002, 300002, 'Ferragens Joinville Ltda', 'J', '07.526.557/0001-00', '255429710', 'SC', '89201000', 300001,
+  (300001, 300001, 'Aços Paraná Ltda', 'J', '61.198.164/0001-60', '9016223104', 'PR', NULL, NULL, 'Rua XV', '10', 'Centro', NULL),
+  (300002, 300002, 'Ferragens Joinville Ltda', 'J', '07.526.557/0001-00', '255429711', 'SC', '89201000', 300001,
    'Rua do Príncipe', '900', 'Centro', '4734220000'),
-  (300003, 300003, 'Supermercado Baiano Ltda', 'J', '33.000.167/0001-01', '98765432', 'BA', '40020000', 300002,
+  (300003, 300003, 'Supermercado Baiano Ltda', 'J', '33.000.167/0001-01', '98765405', 'BA', '40020000', 300002,
    'Avenida Sete', '10', 'Comércio', '7133210000'),
   (300004, 300004, 'Maria da Conceição', 'F', '123.456.789-09', NULL, 'BA', '40020000', 300002, 'Rua A', '5', 'Centro', NULL),
   (300005, 300005, 'Atacado Paulista Ltda', 'J', '60.746.948/0001-12', '110042490114', 'SP', NULL, 3,
    'Avenida Paulista', '1000', 'Bela Vista', '1132000000'),
-  (300006, 300006, 'Mercado Belém Ltda', 'J', '04.902.979/0001-44', '151234567', 'PA', '66010000', 300003,
+  (300006, 300006, 'Mercado Belém Ltda', 'J', '04.902.979/0001-44', '151234566', 'PA', '66010000', 300003,
    'Avenida Nazaré', '20', 'Nazaré', '9132410000');
 
 -- The settlements: March 2024, closed, no automatic returns adjustments.
@@ -92,9 +92,16 @@ WITH d (id, empresa, tipo, entidade, uf, cfop, valor, aliquota, st, produto) AS 
 INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie, documento,
   data_emissao, data_saida_entrada, id_entidade, uf, situacao_nfe, valor_total, total_produtos, tipo_natureza,
   chave_acesso)
-SELECT id, empresa, tipo, CASE tipo WHEN 1 THEN 0 ELSE 1 END, '55', '1', id - 300000, '2024-03-12', '2024-03-13',
-       entidade, uf, 'A', valor + st, valor, 'DE', '4124030' || lpad(CAST(id AS text), 37, '0')
-  FROM d;
+SELECT d.id, d.empresa, d.tipo, CASE d.tipo WHEN 1 THEN 0 ELSE 1 END, '55', '1', d.id - 300000, '2024-03-12',
+       '2024-03-13', d.entidade, d.uf, 'A', d.valor + d.st, d.valor, 'DE',
+       -- The issuer is the participant on an entry, the company on an exit.
+       pg_temp.chave_documento(u.codigo_ibge::integer, TIMESTAMP '2024-03-12 00:00:00',
+                               regexp_replace(CASE d.tipo WHEN 0 THEN p.cpf_cnpj ELSE c.cnpj END, '[^0-9]', '', 'g'),
+                               '55', '1', d.id - 300000)
+  FROM d
+  JOIN telva_fis.empresa c ON c.codigo_empresa = d.empresa
+  JOIN telva_ven.entidade p ON p.id_entidade = d.entidade
+  JOIN telva_mat.estado u ON u.uf = CASE d.tipo WHEN 0 THEN p.uf ELSE c.uf END;
 WITH d (id, cfop, valor, aliquota, st, produto) AS (VALUES
   (300001, '2101', 3600.00, 12, 0, 'M4001'), (300002, '1102', 1200.00, 17, 0, 'M4002'),
   (300003, '5101', 6000.00, 17, 0, 'P1001'), (300004, '6101', 4250.00, 12, 0, 'P1002'),

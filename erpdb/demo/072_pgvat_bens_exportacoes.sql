@@ -3,7 +3,7 @@
 -- its item), and an export shipped in March (its item).
 INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,
   id_cidade, endereco, numero, bairro, fone) VALUES
-  (300007, 300007, 'Máquinas do Norte Ltda', 'J', '05.570.714/0001-59', '152469870', 'PA', '66010000', 300003,
+  (300007, 300007, 'Máquinas do Norte Ltda', 'J', '05.570.714/0001-59', '152469877', 'PA', '66010000', 300003,
    'Avenida Almirante Barroso', '3000', 'Marco', '9132450000'),
   (300008, 300008, 'Amazon River Trading LLC', 'J', NULL, NULL, 'EX', NULL, NULL, '200 Harbor Street', '200', NULL, NULL);
 
@@ -14,9 +14,16 @@ WITH d (id, tipo, entidade, uf, data, cfop, valor, produto, descricao, ncm) AS (
 INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie, documento,
   data_emissao, data_saida_entrada, id_entidade, uf, situacao_nfe, valor_total, total_produtos, tipo_natureza,
   chave_acesso)
-SELECT id, 22, tipo, CASE tipo WHEN 1 THEN 0 ELSE 1 END, '55', '1', id - 300000, data, data, entidade, uf, 'A', valor,
-       valor, 'DE', '1524030' || lpad(CAST(id AS text), 37, '0')
-  FROM d;
+SELECT d.id, 22, d.tipo, CASE d.tipo WHEN 1 THEN 0 ELSE 1 END, '55', '1', d.id - 300000, d.data, d.data, d.entidade,
+       d.uf, 'A', d.valor, d.valor, 'DE',
+       -- The issuer is the supplier on the entry, the company on the export.
+       pg_temp.chave_documento(u.codigo_ibge::integer, d.data,
+                               regexp_replace(CASE d.tipo WHEN 0 THEN p.cpf_cnpj ELSE c.cnpj END, '[^0-9]', '', 'g'),
+                               '55', '1', d.id - 300000)
+  FROM d
+  JOIN telva_fis.empresa c ON c.codigo_empresa = 22
+  JOIN telva_ven.entidade p ON p.id_entidade = d.entidade
+  JOIN telva_mat.estado u ON u.uf = CASE d.tipo WHEN 0 THEN p.uf ELSE c.uf END;
 WITH d (id, cfop, valor, produto, descricao, ncm) AS (VALUES
   (300011, '1551', 8400.00, 'M6900', 'Balança industrial de plataforma', '84238200'),
   (300012, '7101', 5200.00, 'P3003', 'Castanha-do-pará com casca', '08012100'))

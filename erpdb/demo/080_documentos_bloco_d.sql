@@ -8,26 +8,6 @@
 --   800002 exit  57   1201  CT-e issued: Campo Grande to Dourados for the crusher of Dourados
 --   800003 entry 22 778899  telephone and internet bill of the telecom operator
 
--- The access key of a document of the model, as pg_temp.chave gives it for an NF-e.
-CREATE FUNCTION pg_temp.chave_modelo(p_uf integer, p_data timestamp, p_cnpj text, p_modelo text, p_numero integer)
-RETURNS varchar
-LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-  base text := lpad(p_uf::text, 2, '0') || to_char(p_data, 'YYMM') || p_cnpj || p_modelo || '001'
-               || lpad(p_numero::text, 9, '0') || '1' || lpad((p_numero * 7919 % 100000000)::text, 8, '0');
-  soma integer := 0;
-  peso integer := 2;
-  dv   integer;
-BEGIN
-  FOR i IN REVERSE length(base)..1 LOOP
-    soma := soma + substr(base, i, 1)::integer * peso;
-    peso := CASE WHEN peso = 9 THEN 2 ELSE peso + 1 END;
-  END LOOP;
-  dv := 11 - soma % 11;
-  RETURN base || CASE WHEN dv >= 10 THEN 0 ELSE dv END;
-END
-$$;
-
 INSERT INTO telva_ven.entidade
   (id_entidade, codigo_entidade, nome, nome_fantasia, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep, id_cidade,
    id_pais, endereco, numero, bairro, situacao)
@@ -53,10 +33,10 @@ INSERT INTO telva_nfe.nota_fiscal
    modalidade_frete, valor_total, total_produtos, observacoes, municipio_origem_frete, municipio_destino_frete)
 VALUES
   (800001, 1, 0, 1, 800001, 'D100', '57', '1', 45123,
-   pg_temp.chave_modelo(50, pg_temp.dia(3), '03123456000137', '57', 45123), pg_temp.dia(3), pg_temp.dia(4), 800010,
+   pg_temp.chave_documento(50, pg_temp.dia(3), '03123456000137', '57', '1', 45123), pg_temp.dia(3), pg_temp.dia(4), 800010,
    'MS', 'P', 'A', 1, 0, 850.00, 0, 'Frete da NF 3303 de farinha de trigo', 5003702, 5002704),
   (800002, 1, 1, 0, 800002, 'D100', '57', '1', 1201,
-   pg_temp.chave_modelo(50, pg_temp.dia(5), '12345678000195', '57', 1201), pg_temp.dia(5), pg_temp.dia(5), 26,
+   pg_temp.chave_documento(50, pg_temp.dia(5), '12345678000195', '57', '1', 1201), pg_temp.dia(5), pg_temp.dia(5), 26,
    'MS', 'P', 'A', 1, 0, 1200.00, 0, 'Transporte de soja em grãos até Dourados', NULL, NULL),
   (800003, 1, 0, 1, 800003, 'D500', '22', 'U', 778899, NULL, pg_temp.dia(8), pg_temp.dia(9), 800011, 'MS', 'P', NULL,
    1, 9, 420.00, 0, NULL, NULL, NULL);

@@ -14,9 +14,9 @@ INSERT INTO telva_ven.entidade
 VALUES
   (33, 33, 'José Alves da Silva', NULL, 'F', '11144477735', NULL, 'MS', '79800000', 2, 1058, 'Rua Marcelino Pires',
    '820', 'Centro', NULL, NULL, 'A'),
-  (40, 40, 'Pantanal Pagamentos S/A', 'Pantanal Pagamentos', 'J', '10203040000179', NULL, 'MS', '79002000', 1, 1058,
+  (40, 40, 'Pantanal Pagamentos S/A', 'Pantanal Pagamentos', 'J', '10203040000194', NULL, 'MS', '79002000', 1, 1058,
    'Rua 14 de Julho', '500', 'Centro', NULL, NULL, 'A'),
-  (41, 41, 'Mercado Cerrado Intermediação Ltda', 'Mercado Cerrado', 'J', '20304050000110', NULL, 'GO', '74003010', 5,
+  (41, 41, 'Mercado Cerrado Intermediação Ltda', 'Mercado Cerrado', 'J', '20304050000170', NULL, 'GO', '74003010', 5,
    1058, 'Avenida Goiás', '300', 'Setor Central', NULL, NULL, 'A'),
   (42, 42, 'Great Plains Foods Inc', 'Great Plains Foods', 'J', NULL, NULL, 'EX', NULL, NULL, 2496, 'Main Street',
    '100', 'Downtown', NULL, NULL, 'A');
@@ -48,9 +48,9 @@ INSERT INTO telva_nfe.nota_fiscal
    origem, consumidor_final, forma_pagamento, modalidade_frete, valor_total, total_produtos, data_autorizacao,
    codigo_forma_emissao, id_param_nfe_contingencia)
 SELECT d.id, 1, d.tipo, d.emitente, d.id, d.pedido, '55', '1', d.documento,
-       '50' || to_char(x.m, 'YYMM') || CASE d.emitente WHEN 0 THEN '12345678000195' ELSE '99000111000190' END
-         || '55001' || lpad(d.documento::text, 9, '0') || CASE WHEN d.forma = 2 THEN '2' ELSE '1' END
-         || lpad(d.id::text, 8, '0') || '0',
+       pg_temp.chave_documento(50, x.m + d.dia * INTERVAL '1 day',
+                               CASE d.emitente WHEN 0 THEN '12345678000195' ELSE '99000111000165' END, '55', '1',
+                               d.documento, CASE WHEN d.forma = 2 THEN 2 ELSE 1 END, d.id),
        x.m + d.dia * INTERVAL '1 day', x.m + d.dia * INTERVAL '1 day', d.entidade, d.uf, 'P', d.situacao_nfe,
        d.categoria, d.origem, 0, 1, 0, d.total, d.total, x.m + d.dia * INTERVAL '1 day', d.forma, d.parametro
   FROM (VALUES
@@ -88,7 +88,7 @@ UPDATE telva_fis.empresa SET gerar_registro_1601 = 1 WHERE codigo_empresa = 1;
 INSERT INTO telva_pdv.cupom (id_cupom, codigo_empresa, data_emissao, situacao, tipo_emissao_nfce, cnpj_intermediador)
 SELECT c.id, 1, date_trunc('month', LOCALTIMESTAMP(0)) + c.dia * INTERVAL '1 day' + INTERVAL '10 hours', 'A', 1,
        c.intermediador
-  FROM (VALUES (900001, 6, NULL), (900002, 7, '20304050000110'), (900003, 8, NULL)) AS c(id, dia, intermediador);
+  FROM (VALUES (900001, 6, NULL), (900002, 7, '20304050000170'), (900003, 8, NULL)) AS c(id, dia, intermediador);
 INSERT INTO telva_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, valor, taxa_cartao, id_entidade_operadora)
 VALUES
   (900001, 900001, 150.00, 2.5, 40),

@@ -18,7 +18,7 @@ VALUES
 
 INSERT INTO telva_pec.pecuarista (id_pecuarista, id_entidade, tipo_pessoa) VALUES (940001, 940001, 'F');
 INSERT INTO telva_pec.propriedade_rural (id_propriedade_rural, nome, cep, inscricao_produtor, id_pecuarista, cnpj)
-VALUES (940001, 'Fazenda Boa Vista', '79800000', '283456781', 940001, NULL);
+VALUES (940001, 'Fazenda Boa Vista', '79800000', '283456795', 940001, NULL);
 
 INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm, ex_ipi, codigo_genero, cest) VALUES
   (940001, '0102.29.90', NULL, '01', NULL);
@@ -39,8 +39,7 @@ INSERT INTO telva_nfe.nota_fiscal
    consumidor_final, forma_pagamento, modalidade_frete, valor_total, total_produtos, data_autorizacao,
    id_propriedade_rural, nota_complemento, observacoes)
 SELECT d.id, 1, 0, 0, d.id, '55', '1', d.documento,
-       '50' || to_char(x.m, 'YYMM') || '12345678000195' || '55001' || lpad(d.documento::text, 9, '0') || '1'
-         || lpad(d.id::text, 8, '0') || '0',
+       pg_temp.chave_documento(50, x.m + d.dia * INTERVAL '1 day', '12345678000195', '55', '1', d.documento, 1, d.id),
        x.m + d.dia * INTERVAL '1 day', x.m + d.dia * INTERVAL '1 day', 940001, 'MS', 'P', 'A', 1, 0, 1, 0, d.total,
        d.total, x.m + d.dia * INTERVAL '1 day', 940001, d.complemento, d.observacao
   FROM (VALUES
@@ -66,8 +65,7 @@ INSERT INTO telva_pec.nota_fiscal_produtor
 SELECT p.id, 940001, 940001, p.numero, 940001, p.modelo, p.serie, x.m + p.dia * INTERVAL '1 day', p.chave, '5101'
   FROM (VALUES
     (940001, '3561', 4, 'A', 2, NULL),
-    (940002, '118', 5, '1', 3, '50' || to_char(date_trunc('month', LOCALTIMESTAMP(0)), 'YYMM') || '00052998224725'
-                               || '55001000000118' || '1' || '00940002' || '3'))
+    (940002, '118', 5, '1', 3, pg_temp.chave_documento(50, pg_temp.dia(3), '52998224725', '55', '1', 118, 1, 940002)))
     AS p(id, numero, modelo, serie, dia, chave)
   CROSS JOIN (SELECT date_trunc('month', LOCALTIMESTAMP(0))::timestamp(0) AS m) x;
 

@@ -229,7 +229,9 @@ BEGIN
   END IF;
 
   -- The new month's settlement, open, with the options, accountant and payment data of the demo
-  -- month's; its manual adjustment entries come along.
+  -- month's; its manual adjustment entries come along. The company is an industrial
+  -- establishment (transformation, class 00): from layout 014 on, register 0002 gives that
+  -- class and the settlement cannot be saved without it, though the demo month leaves it empty.
   SELECT a.id_apuracao_icms INTO v_mes FROM telva_fis.apuracao_icms a
    WHERE a.codigo_empresa = 1 AND a.tipo = 'P' AND a.data_inicial = v_ini;
   IF v_mes IS NULL THEN
@@ -244,7 +246,10 @@ BEGIN
      devolucao_saida_credito_e110, devolucao_saida_debito_e110, devolucao_saida_e111, id_historico_icms)
   SELECT v_novo, a.codigo_empresa, 'P', v_alvo, v_alvo + INTERVAL '1 month' - INTERVAL '1 day', p_ano, p_mes,
          a.nome_contador, a.cpf_contador, a.crc_contador, a.id_entidade_escritorio, a.atividade_preponderante,
-         a.efd_clas_estab_ind, a.tipo_escrituracao, a.id_tabela_obrigacao_icms, a.codigo_receita_efd,
+         COALESCE(a.efd_clas_estab_ind,
+                  CASE WHEN a.atividade_preponderante = 0
+                        AND pkg_apuracao_icms.buscaversaoefdfiscal(v_alvo) >= '014' THEN 0 END),
+         a.tipo_escrituracao, a.id_tabela_obrigacao_icms, a.codigo_receita_efd,
          v_alvo + INTERVAL '1 month 9 days', a.gera_bloco_k, a.bloco_k_completo, a.tipo_doc_bloco_k,
          a.gera_bloco_1400, a.gera_registro_c197, a.saida_credito_registro_e110, a.saida_registro_e111,
          a.devolucao_saida_credito_e110, a.devolucao_saida_debito_e110, a.devolucao_saida_e111, a.id_historico_icms

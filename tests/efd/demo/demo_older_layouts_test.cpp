@@ -1,17 +1,21 @@
 // The demo road's months of layouts 002 to 016: the demo month copied into a month of each
 // layout's years, closed through the settlement window and written by the layout's writer
-// window. Each file is read as a file of its layout: its guide version's tables and frame.
+// window. Each file is read as a file of its layout: its guide version's tables, its frame and
+// the rules between registers.
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/support/demo_data.hpp"
 #include "tests/support/test_database.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace efdtest {
 namespace {
@@ -20,7 +24,43 @@ struct DemoMonth {
     const char* layout;
     const char* first;  // DT_INI of 0000
     const char* last;   // DT_FIN of 0000
+    // The rule families the layout's writer does not follow yet on this month (see below).
+    std::set<std::string> skip;
+    // The guide-table findings still expected of the writer ("REG field NAME: problem"); any
+    // other finding fails.
+    std::vector<std::string> guideGaps;
 };
+
+// What the writers still lack on these months, by family; each family is checked again as soon
+// as a layout's file follows it.
+//   references   C170 names the natures of its CFOP that 0400 does not list (every layout);
+//                G140 names entry materials ("M" codes) that 0200 does not list (004, 008,
+//                009), and 1400 an item of its own (008); C170 and C197 name items of the
+//                entries that 0200 misses (014 to 016).
+//   settlement   E110 and E210 carry the settlement's totals where the sums of their E111 and
+//                E220 lines and of the documents' adjustments give others; some months lack
+//                the E116 of the ICMS due.
+//   identifiers  the demo's CNPJs, state registrations and the issuers of its access keys do
+//                not carry valid check digits yet; the CT-e of other copied months appear
+//                under D100 with their own month's key (010 to 013).
+const std::set<std::string> NotYet{"references", "settlement", "identifiers"};
+
+// The guide-table findings that are writer faults still open:
+const std::string CodPartEmpty = "C100 field COD_PART: required field is empty";     // 002-007: own exit without recipient
+const std::string E111CodeEmpty = "E111 field COD_AJ_APUR: required field is empty"; // 002-005: the deductions' line
+const std::string E111CodeLong = "E111 field COD_AJ_APUR: longer than 8";            // 008-015: state code "MS4..."
+const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 004-016: a coupon referred
+const std::string C114Number = "C114 field NUM_DOC: required field is empty";        //   without number and date
+const std::string KeyEmpty = "C100 field CHV_NFE: required field is empty";          // 006-008: model 01, keyless
+const std::string G140Item = "G140 field COD_ITEM: required field is empty";         // 005-007, 010-016: a material's
+const std::string NcmMarker = "0200 field COD_NCM: not exactly 8 characters";        // 009-013: "I" marker
+const std::string UnitEmpty = "0200 field UNID_INV: required field is empty";        // 011-015
+const std::string IpmEmpty = "1400 field COD_ITEM_IPM: required field is empty";     // 010-016
+// 005: C100 and D100 leave IND_PGTO and IND_FRT empty; 008: 0015 IE_ST written with its
+// punctuation; 009: block K, which guide 2.0.17's tables do not have.
+const std::vector<std::string> BlockKOf009{"K001: no register", "K100: no register", "K200: no register",
+                                           "K220: no register", "K230: no register", "K235: no register",
+                                           "K990: no register"};
 
 // The road runs once for every layout's test: it is the slow part.
 class DemoOlderLayouts : public testing::TestWithParam<DemoMonth> {
@@ -67,15 +107,10 @@ std::string blocksOf(const std::vector<EfdLine>& lines)
     return blocks;
 }
 
-// Off until the writers' findings on these files are mended: G140 without COD_ITEM and the
-// other guide-table findings of the files, and the establishment's class layout 014 asks for.
-TEST_P(DemoOlderLayouts, DISABLED_TheMonthIsWrittenAsAFileOfItsLayout)
+TEST_P(DemoOlderLayouts, TheMonthIsWrittenAsAFileOfItsLayout)
 {
     ASSERT_EQ(status, 0) << *output;
     const DemoMonth& month = GetParam();
-    if (std::string(month.layout) == "014")
-        GTEST_SKIP() << "the settlement window asks for the establishment's class before the layout 014 writer opens,"
-                        " and the demo company's settlement has none";
     const std::string path = (*folder / ("efd-" + std::string(month.layout) + ".txt")).string();
     ASSERT_TRUE(std::filesystem::exists(path)) << *output;
     const auto lines = readEfd(path);
@@ -86,25 +121,58 @@ TEST_P(DemoOlderLayouts, DISABLED_TheMonthIsWrittenAsAFileOfItsLayout)
     // The copied month's documents and settlement are in it.
     EXPECT_FALSE(withCode(lines, "C100").empty());
     EXPECT_EQ(withCode(lines, "E110").size(), 1u);
-    expectFileFollowsTheGuide(path, EFD_GUIDE_DIR, blocksOf(lines));
+
+    const GuideLayout guide = loadGuide(EFD_GUIDE_DIR, month.layout);
+    for (const std::string& problem : guideProblems(lines, guide)) {
+        const bool known = std::any_of(month.guideGaps.begin(), month.guideGaps.end(), [&](const std::string& gap) {
+            return problem.find(" " + gap) != std::string::npos;
+        });
+        if (!known && !misreadAmountOfTheTables(problem))
+            ADD_FAILURE() << path << ": " << problem;
+    }
+    expectValidFrame(lines, blocksOf(lines));
+    RuleOptions options;
+    options.skip = month.skip;
+    for (const std::string& problem : registerRuleProblems(lines, guide, options))
+        ADD_FAILURE() << path << ": " << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, DemoOlderLayouts,
-                         testing::Values(DemoMonth{"002", "01122009", "31122009"},
-                                         DemoMonth{"003", "01122010", "31122010"},
-                                         DemoMonth{"004", "01122011", "31122011"},
-                                         DemoMonth{"005", "01062012", "30062012"},
-                                         DemoMonth{"006", "01122012", "31122012"},
-                                         DemoMonth{"007", "01122013", "31122013"},
-                                         DemoMonth{"008", "01122014", "31122014"},
-                                         DemoMonth{"009", "01122015", "31122015"},
-                                         DemoMonth{"010", "01122016", "31122016"},
-                                         DemoMonth{"011", "01122017", "31122017"},
-                                         DemoMonth{"012", "01122018", "31122018"},
-                                         DemoMonth{"013", "01122019", "31122019"},
-                                         DemoMonth{"014", "01122020", "31122020"},
-                                         DemoMonth{"015", "01122021", "31122021"},
-                                         DemoMonth{"016", "01122022", "31122022"}),
+                         testing::Values(
+                             DemoMonth{"002", "01122009", "31122009", NotYet, {CodPartEmpty, E111CodeEmpty}},
+                             DemoMonth{"003", "01122010", "31122010", NotYet, {CodPartEmpty, E111CodeEmpty}},
+                             DemoMonth{"004", "01122011", "31122011", NotYet,
+                                       {CodPartEmpty, E111CodeEmpty, C114Date, C114Number}},
+                             DemoMonth{"005", "01062012", "30062012", NotYet,
+                                       {CodPartEmpty, E111CodeEmpty, C114Date, C114Number, G140Item,
+                                        "C100 field IND_FRT: required field is empty",
+                                        "C100 field IND_PGTO: required field is empty",
+                                        "D100 field IND_FRT: required field is empty"}},
+                             DemoMonth{"006", "01122012", "31122012", NotYet,
+                                       {CodPartEmpty, KeyEmpty, C114Date, C114Number, G140Item}},
+                             DemoMonth{"007", "01122013", "31122013", NotYet,
+                                       {CodPartEmpty, KeyEmpty, C114Date, C114Number, G140Item}},
+                             DemoMonth{"008", "01122014", "31122014", NotYet,
+                                       {KeyEmpty, C114Date, C114Number, E111CodeLong, "0015 field IE_ST: longer than 14"}},
+                             DemoMonth{"009", "01122015", "31122015", NotYet,
+                                       [] {
+                                           std::vector<std::string> gaps{C114Date, C114Number, E111CodeLong, NcmMarker};
+                                           gaps.insert(gaps.end(), BlockKOf009.begin(), BlockKOf009.end());
+                                           return gaps;
+                                       }()},
+                             DemoMonth{"010", "01122016", "31122016", NotYet,
+                                       {C114Date, C114Number, E111CodeLong, NcmMarker, G140Item, IpmEmpty}},
+                             DemoMonth{"011", "01122017", "31122017", NotYet,
+                                       {C114Date, C114Number, E111CodeLong, NcmMarker, G140Item, IpmEmpty, UnitEmpty}},
+                             DemoMonth{"012", "01122018", "31122018", NotYet,
+                                       {C114Date, C114Number, E111CodeLong, NcmMarker, G140Item, IpmEmpty, UnitEmpty}},
+                             DemoMonth{"013", "01122019", "31122019", NotYet,
+                                       {C114Date, C114Number, E111CodeLong, NcmMarker, G140Item, IpmEmpty, UnitEmpty}},
+                             DemoMonth{"014", "01122020", "31122020", NotYet,
+                                       {C114Date, C114Number, E111CodeLong, G140Item, IpmEmpty, UnitEmpty}},
+                             DemoMonth{"015", "01122021", "31122021", NotYet,
+                                       {C114Date, C114Number, E111CodeLong, G140Item, IpmEmpty, UnitEmpty}},
+                             DemoMonth{"016", "01122022", "31122022", NotYet, {C114Date, C114Number, G140Item, IpmEmpty}}),
                          [](const testing::TestParamInfo<DemoMonth>& info) {
                              return std::string("Layout") + info.param.layout;
                          });

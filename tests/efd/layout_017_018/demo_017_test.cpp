@@ -21,12 +21,11 @@
 namespace efdtest {
 namespace {
 
-// The demo's CNPJs and access keys are still being made valid, and its E110 still being built
-// from the settlement's values: those two families are left out until then.
+// The E110 is still being built from the settlement's values: that family is left out until then.
 RuleOptions demoRules()
 {
     RuleOptions options;
-    options.skip = {"identifiers", "settlement"};
+    options.skip = {"settlement"};
     return options;
 }
 
