@@ -72,13 +72,14 @@ inline void reabre(db::Query& consulta, const Valores& valores)
 }
 
 // Writes the columns [primeira, primeira + quantidade) of the current row as they stand, one
-// after the other (a null as nothing).
+// after the other (a null as nothing). A copied text never splits its record: every control
+// character in it (line breaks, tabs) is written as a blank.
 inline void escreveColunas(shell::TextFile& arquivo, db::Query& consulta, int primeira, int quantidade)
 {
     for (int coluna = primeira; coluna < primeira + quantidade; ++coluna) {
         const db::Field& campo = consulta.fields(coluna);
         if (!campo.isNull())
-            arquivo.write(campo.asString(), shell::TextFile::LineBreaks::AsBlanks);
+            arquivo.write(campo.asString(), shell::TextFile::LineBreaks::ControlsAsBlanks);
     }
 }
 
@@ -86,7 +87,7 @@ inline void escreveCampo(shell::TextFile& arquivo, db::Query& consulta, std::str
 {
     const db::Field& campo = consulta.fieldByName(nome);
     if (!campo.isNull())
-        arquivo.write(campo.asString(), shell::TextFile::LineBreaks::AsBlanks);
+        arquivo.write(campo.asString(), shell::TextFile::LineBreaks::ControlsAsBlanks);
 }
 
 }

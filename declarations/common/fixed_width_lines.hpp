@@ -5,10 +5,12 @@
 // a file that reaches its path only when it is complete.
 //
 // A line's field is its column's text as the database formatted it (the SQL pads every
-// field to its width); a null column gives an empty text.
+// field to its width); a null column gives an empty text. Every control character of a
+// copied text (line breaks, tabs) is written as a blank, so the record keeps its one line
+// and its width.
 
-#include "efd/engine/output_file.hpp"
 #include "platform/db/query.hpp"
+#include "shell/text/output_file.hpp"
 #include "shell/text/text_file.hpp"
 
 #include <QFile>
@@ -35,7 +37,7 @@ inline void gravaLinhaFixa(shell::TextFile& arquivo, db::Query& consulta)
     for (int coluna = 0; coluna < consulta.fieldCount(); ++coluna) {
         const db::Field& campo = consulta.fields(coluna);
         if (!campo.isNull())
-            arquivo.write(campo.asString());
+            arquivo.write(campo.asString(), shell::TextFile::LineBreaks::ControlsAsBlanks);
     }
     arquivo.newLine();
 }
@@ -51,8 +53,9 @@ inline int gravaLinhasFixas(shell::TextFile& arquivo, db::Query& consulta)
     return linhas;
 }
 
-// The file of one run: "<path>.parcial" while it is written, put at the path by complete();
-// a run that does not complete leaves nothing at the path (efd/engine/output_file.hpp).
-using ArquivoDeclaracao = efd::engine::OutputFile;
+// The file of one run: "<path>.parcial" while it is written, put at the path by complete()
+// together with the run's commit; a run that does not complete leaves the path as it was
+// (shell/text/output_file.hpp).
+using ArquivoDeclaracao = shell::OutputFile;
 
 }

@@ -408,21 +408,23 @@ void TF_ExportacaoDIEF::GeraArquivoDIEF(const QString& caminho)
     registro("Q_88_Subtipo20");
     registro("Q_88_Subtipo21_A3");
     registro("Q_88_Subtipo23_A2");
-    saida.complete();
-    // The file as it lies on disk is what the settlement keeps.
-    QFile escrito(caminho);
-    if (!escrito.open(QIODevice::ReadOnly))
-        throw shell::Erro("DIEF: the file written cannot be read back: " + caminho.toStdString());
-    shell::ConsultaDataBase salva(textoSql(Prefixo, "SalvaArquivoDIEF"));
-    salva.paramByName("ARQUIVO").setAsBlob(escrito.readAll().toStdString());
-    salva.paramByName("ID_APURACAO_ICMS").setAsInteger(m_idApuracao);
-    salva.paramByName("USUARIO").setAsString(shell::UsuarioBanco());
-    salva.execSql();
     shell::ConsultaDataBase carimbo("SELECT usuario_geracao_dief, data_geracao_dief FROM telva_fis.apuracao_icms"
                                     " WHERE id_apuracao_icms = :id");
-    carimbo.paramByName("id").setAsInteger(m_idApuracao);
-    carimbo.open();
-    transacao.commit();
+    // The file as it lies at its path is what the settlement keeps; a failure of the store or
+    // of the commit puts the earlier file back.
+    saida.complete([&] {
+        QFile escrito(caminho);
+        if (!escrito.open(QIODevice::ReadOnly))
+            throw shell::Erro("DIEF: the file written cannot be read back: " + caminho.toStdString());
+        shell::ConsultaDataBase salva(textoSql(Prefixo, "SalvaArquivoDIEF"));
+        salva.paramByName("ARQUIVO").setAsBlob(escrito.readAll().toStdString());
+        salva.paramByName("ID_APURACAO_ICMS").setAsInteger(m_idApuracao);
+        salva.paramByName("USUARIO").setAsString(shell::UsuarioBanco());
+        salva.execSql();
+        carimbo.paramByName("id").setAsInteger(m_idApuracao);
+        carimbo.open();
+        transacao.commit();
+    });
     // The settlement window's row shows the same stamp, and its next save keeps it.
     if (m_linha.state() == db::DataSetState::Browse)
         m_linha.edit();

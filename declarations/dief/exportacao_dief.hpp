@@ -8,8 +8,9 @@
 //
 // A run passes its checks first (the responsible accountant, the ST operation code of every
 // CFOP that needs one); then, in one transaction, it writes the parameters into the
-// settlement row, writes the file to "<path>.parcial", puts it at the path when complete,
-// stores it in ARQUIVO_DIEF with the user and the server time, and commits. The same stamp goes
+// settlement row, writes the file to "<path>.parcial", puts it at the path when complete
+// (the earlier file moved aside), stores it in ARQUIVO_DIEF with the user and the server time,
+// and commits; only then is the earlier file removed. The same stamp goes
 // into the settlement row's buffer. Any failure leaves the database and the path as before
 // and raises "Houve uma falha na geração do Arquivo DIEF: " with the cause.
 //

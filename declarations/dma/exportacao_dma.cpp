@@ -45,8 +45,7 @@ void TF_ExportacaoDMA::GerarArquivo()
                                      {"id_apuracao_icms", db::Variant(v_idApuracaoIcms)},
                                      {"ano", db::Variant(v_Ano)},
                                      {"mes", db::Variant(v_Mes)}};
-    // All queries run before the first line; whatever fails leaves no file at the path (nor
-    // the file of an earlier run, which would pass for this one's).
+    // All queries run before the first line; whatever fails leaves the path as it was.
     ArquivoDeclaracao arquivo(v_caminhoArquivo.toStdString());
     std::array<std::unique_ptr<shell::ConsultaDataBase>, Registros.size()> consultas;
     for (std::size_t i = 0; i < Registros.size(); ++i) {
@@ -59,7 +58,7 @@ void TF_ExportacaoDMA::GerarArquivo()
         for (consulta.first(); !consulta.eof(); consulta.next()) {
             if (i == 1) {
                 for (int coluna = 0; coluna < ColunasRegistro01; ++coluna)
-                    arquivo.file().write(consulta.fields(coluna).asString());
+                    arquivo.file().write(consulta.fields(coluna).asString(), shell::TextFile::LineBreaks::ControlsAsBlanks);
                 arquivo.file().newLine();
             } else {
                 gravaLinhaFixa(arquivo.file(), consulta);

@@ -7,7 +7,8 @@
 //
 // GerarArquivo opens every query before it writes a line, writes "<path>.parcial" and puts it
 // at the path only when complete, then shows "Processamento Concluído!". A failure shows
-// nothing of its own, leaves no file at the path and reaches the caller.
+// nothing of its own, leaves the path as it was (an earlier file there stays) and reaches
+// the caller.
 
 #include "framework/print_form5.hpp"
 #include "platform/db/date_time.hpp"

@@ -9,8 +9,8 @@
 // the GIA adjustment codes (the "GIA0210" blocks of the SQL).
 //
 // A run writes "<path>.parcial" and renames it onto the path when complete; a refusal or a
-// failure leaves nothing at the path (an earlier file there is removed, as every run replaces
-// it) and "Processamento Concluído!" is shown only after a completed file.
+// failure leaves the path as it was (an earlier file there stays) and "Processamento
+// Concluído!" is shown only after a completed file.
 
 #include "framework/print_form5.hpp"
 #include "platform/db/date_time.hpp"

@@ -4,7 +4,7 @@
 #include "declarations/gia/exportacao_nova_gia.hpp"
 
 #include "declarations/common/consultas_declaracao.hpp"
-#include "efd/engine/output_file.hpp"
+#include "shell/text/output_file.hpp"
 #include "platform/ui/abort.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "shell/module_error.hpp"
@@ -100,7 +100,7 @@ void TF_ExportacaoNovaGIA::executa()
     }
     m_uf = Q_Empresa.fieldByName("uf").asString();
 
-    efd::engine::OutputFile saida(caminho);
+    shell::OutputFile saida(caminho);
     if (m_uf == "MT") {
         escreveMatoGrosso(saida.file());
     } else {
@@ -168,7 +168,8 @@ void TF_ExportacaoNovaGIA::escreveSaoPaulo(shell::TextFile& arquivo)
         for (Q_DetalhesInterestaduais.first(); !Q_DetalhesInterestaduais.eof(); Q_DetalhesInterestaduais.next()) {
             escreveColunas(arquivo, Q_DetalhesInterestaduais, 0, 11);
             if (Q_DetalhesInterestaduais.fieldByName("BENEF").asString() != "BENEF") {
-                arquivo.write(Q_DetalhesInterestaduais.fieldByName("BENEF").asString());
+                arquivo.write(Q_DetalhesInterestaduais.fieldByName("BENEF").asString(),
+                              shell::TextFile::LineBreaks::ControlsAsBlanks);
                 arquivo.write("0000");
                 arquivo.newLine();
                 continue;
@@ -188,8 +189,11 @@ void TF_ExportacaoNovaGIA::escreveSaoPaulo(shell::TextFile& arquivo)
 
     for (Q_Ocorrencias.first(); !Q_Ocorrencias.eof(); Q_Ocorrencias.next()) {
         escreveColunas(arquivo, Q_Ocorrencias, 0, 4);
-        arquivo.write(shell::AlinhaEsquerda(Q_Ocorrencias.fieldByName("FLEGAL").asString(), 100));
-        arquivo.write(shell::AlinhaEsquerda(Q_Ocorrencias.fieldByName("OCORRENCIA").asString(), 300));
+        // Typed texts: a line break in them must not split the record.
+        arquivo.write(shell::AlinhaEsquerda(Q_Ocorrencias.fieldByName("FLEGAL").asString(), 100),
+                      shell::TextFile::LineBreaks::ControlsAsBlanks);
+        arquivo.write(shell::AlinhaEsquerda(Q_Ocorrencias.fieldByName("OCORRENCIA").asString(), 300),
+                      shell::TextFile::LineBreaks::ControlsAsBlanks);
         escreveColunas(arquivo, Q_Ocorrencias, 6, 4);
         arquivo.newLine();
         if (Q_Ocorrencias.fieldByName("RESSARCIMENTO").asInteger() != 1)
@@ -297,7 +301,8 @@ void TF_ExportacaoNovaGIA::escreveMatoGrosso(shell::TextFile& arquivo)
         reabre(*consulta, valores);
 
     const auto linha = [&arquivo](const std::string& texto) {
-        arquivo.write(latin1(texto), shell::TextFile::LineBreaks::AsBlanks);
+        // A control character is not allowed in XML 1.0: a copied name keeps its blank instead.
+        arquivo.write(latin1(texto), shell::TextFile::LineBreaks::ControlsAsBlanks);
         arquivo.newLine();
     };
     const auto todas = [&linha](db::Query& consulta, int colunas) {

@@ -246,8 +246,7 @@ void TF_ExportacaoPGVAT::executa()
     fecha("9990", linhasBloco + 1);
     fecha("9999", linhasArquivo + 1);
     shell::ConsultaDataBase("DELETE FROM telva_nfe.temp_pgvat_0150 WHERE sessao = telva.sessao_atual()").execSql();
-    saida.complete();
-    transacao.commit();
+    saida.complete([&] { transacao.commit(); });
 }
 
 void TF_ExportacaoPGVAT::mostraInconsistencias()

@@ -8,8 +8,9 @@
 // A run is one transaction on the module's connection: the participant staging and the
 // scratch lists it writes are the connection's own (keyed by its session), nothing is
 // committed halfway, and a failure rolls them back. The file is written to "<path>.parcial"
-// and put at the path only when complete; a failure shows "Erro ao tentar gerar o arquivo!",
-// leaves no file at the path and is raised again. The inconsistency report lists this run's
+// and put at the path just before the commit; a failure, of the commit too, shows "Erro ao
+// tentar gerar o arquivo!", leaves the path as it was (an earlier file there stays, or is
+// moved back) and is raised again. The inconsistency report lists this run's
 // participants whose state registration failed the check.
 
 #include "framework/print_form5.hpp"

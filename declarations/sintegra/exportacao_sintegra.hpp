@@ -5,7 +5,7 @@
 // it modally and releases it; the user sets the options and presses "&Gerar Arquivo".
 //
 // A run writes "<path>.parcial" and renames it onto the path when complete; a failure leaves
-// nothing at the path and no end message. The inconsistency files of records 54 and 71 are
+// the path as it was (an earlier file there stays) and no end message. The inconsistency files of records 54 and 71 are
 // written in the folder of the output file, where "&Inconsistência" opens them. Record 90
 // counts every line the run wrote, per type.
 

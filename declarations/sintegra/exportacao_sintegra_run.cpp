@@ -5,7 +5,7 @@
 #include "declarations/sintegra/exportacao_sintegra.hpp"
 
 #include "declarations/common/consultas_declaracao.hpp"
-#include "efd/engine/output_file.hpp"
+#include "shell/text/output_file.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "shell/clausula_in.hpp"
 #include "shell/data_base.hpp"
@@ -135,7 +135,7 @@ void TF_ExportacaoSintegra::executa()
     Valores semGrf = valores;
     semGrf["REGISTRO_88_GRF"] = db::Variant(grf ? 0 : 1);
 
-    efd::engine::OutputFile saida(v_arquivo.trimmed().toStdString());
+    shell::OutputFile saida(v_arquivo.trimmed().toStdString());
     shell::TextFile& arquivo = saida.file();
 
     Consulta r10("Q_Registro10"), r11("Q_Registro11"), r50("Q_Registro50"), r51("Q_Registro51"), r53("Q_Registro53"),
@@ -222,7 +222,7 @@ void TF_ExportacaoSintegra::executa()
                 escreveCampo(arquivo, q, campo);
             const std::string descricao = shell::JuntaLinhas(q.fieldByName("CAMPO06").asString());
             if (!descricao.empty())
-                arquivo.write(shell::AlinhaEsquerda(descricao, 53));
+                arquivo.write(shell::AlinhaEsquerda(descricao, 53), shell::TextFile::LineBreaks::ControlsAsBlanks);
             else
                 escreveCampo(arquivo, q, "CAMPO06_1");
             for (const char* campo : {"CAMPO07", "CAMPO08", "CAMPO09", "CAMPO10", "CAMPO11"})

@@ -106,10 +106,9 @@ void Run::execute(const std::string& path)
         for (auto& state : m_states)
             if (state->cursor)
                 state->cursor->close();
-        // Every byte on disk before the run's rows are committed: a full disk rolls back.
-        output->close();
-        transaction->commit();
-        output->publish();
+        // The file in place only with the commit: a failure of either leaves the earlier
+        // file at the path and none of the run's rows.
+        output->complete([&] { transaction->commit(); });
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         m_context.m_file = nullptr;

@@ -17,8 +17,9 @@
 //   6. block 9: 9001 (tem_movimento 1), one 9900 per register of key 2 with a count above 0
 //      in the text order of the codes, |9900|9900|n + 3|, |9900|9990|1|, |9900|9999|1|,
 //      |9990|block lines + 2|, |9999|file lines + 1|;
-//   7. the file flushed and closed, commit, the file put in place (a fault before the
-//      commit rolls everything back), the inconsistency report, "Processamento Concluído!".
+//   7. the file flushed and closed, put in place, then the commit (a fault at any of these
+//      rolls everything back and moves the earlier file back to the path), the
+//      inconsistency report, "Processamento Concluído!".
 //      A failure of these last two shows "Erro ao tentar gerar o arquivo!" (ReportError) and
 //      is raised again; the file stays complete at its path and completed() says so.
 // A target path that is a folder is refused before all this (TargetIsFolder).

@@ -225,7 +225,7 @@ UPDATE telva_nfe.item_nota SET valor_fundersul = 400.00 WHERE id_item_nota = 209
 -- Exempted ICMS of the exempt sale S8.
 UPDATE telva_nfe.item_nota
    SET base_desoneracao_icms = 2000.00, aliquota_desoneracao_icms = 17, valor_desoneracao_icms = 340.00,
-       motivo_desoneracao_icms = '9', cod_ajuste_icms_desonerado = 'MS30000001'
+       motivo_desoneracao_icms = '9', cod_ajuste_icms_desonerado = 'MS90000001'
  WHERE id_item_nota = 20801;
 
 ALTER SEQUENCE telva_nfe.sq_nota_fiscal RESTART WITH 1000;

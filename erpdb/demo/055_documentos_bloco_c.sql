@@ -190,7 +190,7 @@ INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, des
 INSERT INTO telva_nfe.nota_fiscal_ajuste
   (id_nota_fiscal_ajuste, id_nota_fiscal, id_observacao_livro, tipo_ajuste, cod_ajuste, decricao, base_calculo_icms,
    aliquota_icms, valor_icms, outros_valores, id_apuracao_icms)
-VALUES (150001, 150012, 150007, 'PC', 'MS50000001', 'Ajuste Portaria CAT 66', 300.00, 17, 51.00, 0, 1);
+VALUES (150001, 150012, 150007, 'PC', 'MS90090001', 'Ajuste Portaria CAT 66', 300.00, 17, 51.00, 0, 1);
 
 -- The fiscal printer's Z readings: two on day 6 (COO 100 and 250) and one on day 7 without sales.
 INSERT INTO telva_fis.tipo_totalizador_ecf

@@ -70,7 +70,7 @@ INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, des
 INSERT INTO telva_nfe.nota_fiscal_ajuste
   (id_nota_fiscal_ajuste, id_nota_fiscal, id_observacao_livro, tipo_ajuste, cod_ajuste, decricao, base_calculo_icms,
    aliquota_icms, valor_icms, outros_valores, id_apuracao_icms)
-VALUES (800001, 800001, 800002, 'PC', 'MS50000001', 'Ajuste Portaria CAT 66', 850.00, 12, 102.00, 0, NULL);
+VALUES (800001, 800001, 800002, 'PC', 'MS90090001', 'Ajuste Portaria CAT 66', 850.00, 12, 102.00, 0, NULL);
 
 -- The rate differential of transport documents goes to D197's VL_ICMS (none this month).
 UPDATE telva_fis.empresa SET cons_dif_aliquota_d197 = 'I' WHERE codigo_empresa = 1;

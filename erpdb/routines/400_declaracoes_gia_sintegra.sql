@@ -77,6 +77,27 @@ GRANT EXECUTE ON FUNCTION telva.so_numero(varchar), telva.so_caracter(varchar), 
 
 -- Field forms of the fixed-width declarations ---------------------------------------------
 
+-- A whole number of a fixed-width field: its digits zero-padded to the width. A value that
+-- does not fit (more digits than the field, or negative, or with a fraction) stops the file
+-- with a message naming the record, the field and the value: the server's number mask would
+-- write "#" in its place, and lpad would cut it. Null gives null.
+CREATE OR REPLACE FUNCTION telva_fis.campo_digitos(p_valor numeric, p_largura integer, p_registro varchar,
+                                                   p_campo varchar) RETURNS varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  v numeric := p_valor;
+BEGIN
+  IF v IS NULL THEN
+    RETURN NULL;
+  END IF;
+  IF v < 0 OR v <> trunc(v) OR length(CAST(v AS varchar)) > p_largura THEN
+    RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % dígitos.', p_registro, p_campo, p_valor,
+      p_largura;
+  END IF;
+  RETURN lpad(CAST(v AS varchar), p_largura, '0');
+END
+$$;
+
 -- GIA amount: the value rounded to cents as 15 digits, a leading "-" when negative; zeros for
 -- null. A value of 10^12 or more does not fit and stops the file.
 CREATE OR REPLACE FUNCTION telva_fis.gia_valor(p_valor numeric) RETURNS varchar
@@ -184,7 +205,7 @@ $$;
 CREATE OR REPLACE FUNCTION telva_fis.campo_texto(p_texto varchar, p_largura integer) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$ SELECT rpad(COALESCE(p_texto, ''), p_largura)::varchar $$;
 
-GRANT EXECUTE ON FUNCTION telva_fis.gia_valor(numeric), telva_fis.gia_aliquota(numeric),
+GRANT EXECUTE ON FUNCTION telva_fis.campo_digitos(numeric, integer, varchar, varchar), telva_fis.gia_valor(numeric), telva_fis.gia_aliquota(numeric),
   telva_fis.gia_codigo_subitem(varchar), telva_fis.xml_texto(varchar), telva_fis.sintegra_valor(numeric, integer),
   telva_fis.sintegra_implicito(numeric, integer, integer), telva_fis.sintegra_cnpj(varchar, varchar),
   telva_fis.sintegra_ie(varchar, varchar, varchar), telva_fis.sintegra_numero(varchar, integer),

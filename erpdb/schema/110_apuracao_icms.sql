@@ -128,3 +128,47 @@ CREATE TRIGGER apuracao_icms_apaga_parciais BEFORE DELETE ON telva_fis.apuracao_
 GRANT SELECT, INSERT, UPDATE, DELETE ON telva_fis.apuracao_icms, telva_fis.relacionamento_apuracao_icms
   TO telva_user;
 GRANT USAGE, SELECT ON SEQUENCE telva_fis.sq_apuracao_icms, telva_fis.sq_relaciona_apuracao_icms TO telva_user;
+
+-- Two principal settlements of a company never share a day, whichever path stores them: the
+-- module checks under the company's periods lock, and this rule takes the same lock before it
+-- looks, so of two sessions storing one period at once the second waits, then sees the first
+-- row and is refused. A period lying wholly inside another (not equal to it) is a partial
+-- that the same save links to its principal next, and passes; a row already linked as a
+-- partial is no principal.
+CREATE FUNCTION telva_fis.recusa_periodo_sobreposto() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  outra numeric;
+BEGIN
+  IF NEW.tipo <> 'P' OR EXISTS (SELECT 1 FROM telva_fis.relacionamento_apuracao_icms r
+                                 WHERE r.id_apuracao_icms_parcial = NEW.id_apuracao_icms) THEN
+    RETURN NEW;
+  END IF;
+  PERFORM pg_advisory_xact_lock(hashtext('telva_fis.apuracao_icms'), CAST(NEW.codigo_empresa AS integer));
+  SELECT a.id_apuracao_icms INTO outra
+    FROM telva_fis.apuracao_icms a
+   WHERE a.codigo_empresa = NEW.codigo_empresa
+     AND a.tipo = 'P'
+     AND a.id_apuracao_icms <> NEW.id_apuracao_icms
+     AND a.data_inicial <= NEW.data_final
+     AND a.data_final >= NEW.data_inicial
+     AND NOT (a.data_inicial <= NEW.data_inicial AND NEW.data_final <= a.data_final
+              AND (a.data_inicial, a.data_final) <> (NEW.data_inicial, NEW.data_final))
+     AND NOT (NEW.data_inicial <= a.data_inicial AND a.data_final <= NEW.data_final
+              AND (a.data_inicial, a.data_final) <> (NEW.data_inicial, NEW.data_final))
+     AND NOT EXISTS (SELECT 1 FROM telva_fis.relacionamento_apuracao_icms r
+                      WHERE r.id_apuracao_icms_parcial = a.id_apuracao_icms)
+   LIMIT 1;
+  IF FOUND THEN
+    RAISE EXCEPTION 'Existem apurações no período informado, Verifique!'
+      USING ERRCODE = '23P01',
+            DETAIL = format('A apuração %s da empresa %s já ocupa parte do período de %s a %s.', outra,
+                            NEW.codigo_empresa, to_char(NEW.data_inicial, 'DD/MM/YYYY'),
+                            to_char(NEW.data_final, 'DD/MM/YYYY'));
+  END IF;
+  RETURN NEW;
+END
+$$;
+CREATE TRIGGER apuracao_icms_periodo_sobreposto
+  BEFORE INSERT OR UPDATE OF codigo_empresa, tipo, data_inicial, data_final ON telva_fis.apuracao_icms
+  FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_periodo_sobreposto();

@@ -48,12 +48,12 @@ public:
             return;
         }
         // Plain ASCII, the bulk of every file, is copied here; from the first byte that the
-        // encoder must look at (non-ASCII, CR, LF) the encoder takes the rest.
+        // encoder must look at (non-ASCII, a control) the encoder takes the rest.
         char* out = m_buffer.get() + m_used;
         const std::size_t size = text.size();
         for (std::size_t i = 0; i < size; ++i) {
             const unsigned char byte = static_cast<unsigned char>(text[i]);
-            if (byte >= 0x80 || byte == '\r' || byte == '\n') [[unlikely]] {
+            if (byte >= 0x7F || byte < 0x20) [[unlikely]] {
                 m_used += i;
                 encodeIntoBuffer(text.substr(i), lineBreaks);
                 return;

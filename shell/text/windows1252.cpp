@@ -29,12 +29,14 @@ constexpr std::array<Mapping, 27> HighBlock{{
 static_assert(std::is_sorted(HighBlock.begin(), HighBlock.end(),
                              [](const Mapping& a, const Mapping& b) { return a.codePoint < b.codePoint; }));
 
-// ASCII bytes as they go out: identity, or with CR and LF made blanks.
-constexpr std::array<std::array<char, 128>, 2> AsciiTables = [] {
-    std::array<std::array<char, 128>, 2> tables{};
+// ASCII bytes as they go out, per LineBreaks: identity; CR and LF made blanks; every
+// control made a blank.
+constexpr std::array<std::array<char, 128>, 3> AsciiTables = [] {
+    std::array<std::array<char, 128>, 3> tables{};
     for (int i = 0; i < 128; ++i) {
         tables[0][i] = char(i);
         tables[1][i] = (i == '\r' || i == '\n') ? ' ' : char(i);
+        tables[2][i] = (i < 0x20 || i == 0x7F) ? ' ' : char(i);
     }
     return tables;
 }();
@@ -104,7 +106,7 @@ char byteOf(char32_t codePoint)
 
 EncodeResult encode(std::string_view utf8, char* out, LineBreaks lineBreaks)
 {
-    const auto& ascii = AsciiTables[lineBreaks == LineBreaks::AsBlanks ? 1 : 0];
+    const auto& ascii = AsciiTables[static_cast<std::size_t>(lineBreaks)];
     auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* end = p + utf8.size();
     char* o = out;

@@ -16,10 +16,12 @@
 
 namespace shell::windows1252 {
 
-// What happens to a CR or LF inside the text.
+// What happens to a CR or LF (or any control character) inside the text.
 enum class LineBreaks {
     Keep,
-    AsBlanks,  // each becomes a blank (values that must not split a line)
+    AsBlanks,          // CR and LF each become a blank (values that must not split a line)
+    ControlsAsBlanks,  // every control character (U+0000..U+001F, U+007F) becomes a blank:
+                       // a copied name or text that must keep a record on one line and at its width
 };
 
 struct EncodeResult {

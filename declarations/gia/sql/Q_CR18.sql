@@ -1,8 +1,8 @@
 /*PRG# 9107*/
 -- Record 18: exempt exits of the CFOP to the Free Trade Zone of Manaus and free-trade areas.
 SELECT '18' AS cr_zfm_alc,
-/*GIA(I)*/ to_char(n.documento, 'FM000000') AS nf, /*GIA(F)*/
-/*GIA0210(R) to_char(n.documento, 'FM000000000') AS nf, GIA0210(R)*/
+/*GIA(I)*/ telva_fis.campo_digitos(n.documento, 6, '18', 'NF') AS nf, /*GIA(F)*/
+/*GIA0210(R) telva_fis.campo_digitos(n.documento, 9, '18', 'NF') AS nf, GIA0210(R)*/
        to_char(n.data_emissao, 'YYYYMMDD') AS data,
        telva_fis.gia_valor(n.valor_total) AS valor,
        lpad(left(translate(COALESCE(n.cpf_cnpj, ''), '.-/', ''), 14), 14, '0') AS cnpj_dest,

@@ -3,7 +3,7 @@
 SELECT '<GIA>' AS campo_00,
        ' <GERAL>' AS campo_01,
        '  <IDENTIFICACAO>' AS campo_02,
-       '   <ie>' || COALESCE(to_char(CAST(NULLIF(telva.so_numero(replace(replace(e.inscricao_estadual, '.', ''), '-', '')), '') AS numeric), 'FM9999999999'), '') || '</ie>' AS campo_03,
+       '   <ie>' || COALESCE(CAST(CAST(telva_fis.campo_digitos(CAST(NULLIF(telva.so_numero(replace(replace(e.inscricao_estadual, '.', ''), '-', '')), '') AS numeric), 10, 'IDENTIFICACAO', 'ie') AS numeric) AS varchar), '') || '</ie>' AS campo_03,
        '   <perIni>' || to_char(CAST(:data_inicial AS timestamp), 'DD/MM/YYYY') || '</perIni>' AS campo_04,
        '   <perFin>' || to_char(CAST(:data_final AS timestamp), 'DD/MM/YYYY') || '</perFin>' AS campo_05,
        '   <tipo>' || telva_fis.xml_texto(left(:tipo, 1)) || '</tipo>' AS campo_06,

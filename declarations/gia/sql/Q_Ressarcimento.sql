@@ -3,7 +3,7 @@
 SELECT substr(r.tipo_tabela, 2, 2) AS tipo_tabela,
        CASE WHEN r.tipo_tabela = 'Q28' THEN rpad(COALESCE(r.codigo_autorizacao, ''), 12)
             ELSE lpad(COALESCE(NULLIF(ltrim(telva.so_numero(replace(COALESCE(r.ie, ''), '.', '')), '0'), ''), '0'), 12, '0') END AS ie,
-       CASE WHEN r.tipo_tabela = 'Q28' THEN '' ELSE to_char(COALESCE(r.nota_fiscal, 0), 'FM000000') END AS nota_fiscal,
+       CASE WHEN r.tipo_tabela = 'Q28' THEN '' ELSE telva_fis.campo_digitos(COALESCE(r.nota_fiscal, 0), 6, substr(r.tipo_tabela, 2, 2), 'NOTAFISCAL') END AS nota_fiscal,
        telva_fis.gia_valor(r.valor) AS valor
   FROM telva_fis.ressarcimento r
 /*GIA(I)*/

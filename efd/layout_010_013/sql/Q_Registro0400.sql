@@ -1,8 +1,9 @@
 /* The operation natures (CFOP) of the items of the period written as item registers (entries of
    C100, C400, C500 and D500 by entry date; exits of C100, C500, D100 and D500 by issue date), not
-   cancelled, denied or voided; a CFOP without its nature is left out. Ordered by code. */
+   cancelled, denied or voided: every CFOP that C170 writes as its COD_NAT, named after the natures
+   table (a CFOP the table lacks by its code). Ordered by code. */
 SELECT DISTINCT /*PRG# 8819*/ '0400' reg, to_char(trunc(CAST(d.cfop AS numeric)), 'FM0000') cod_nat,
-       trim(n.descricao) descr_nat
+       COALESCE(NULLIF(trim(n.descricao), ''), 'CFOP ' || to_char(trunc(CAST(d.cfop AS numeric)), 'FM0000')) descr_nat
   FROM (SELECT v.cfop
           FROM telva_fis.v_nota_entrada_icms v
          WHERE v.codigo_empresa = :codigo_empresa
@@ -20,5 +21,6 @@ SELECT DISTINCT /*PRG# 8819*/ '0400' reg, to_char(trunc(CAST(d.cfop AS numeric))
            AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND v.geraregistroitem = 1) d
-  JOIN telva_mat.natureza_operacao n ON n.cfop = d.cfop
+  LEFT JOIN telva_mat.natureza_operacao n ON n.cfop = d.cfop
+ WHERE NULLIF(trim(d.cfop), '') IS NOT NULL
  ORDER BY 2

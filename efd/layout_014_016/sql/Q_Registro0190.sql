@@ -2,9 +2,9 @@
    C400, C500 and D500 by entry date, exits of C100, C400, C500, D100 and D500 by issue date, not
    cancelled; the item's unit, else the product's, else the material's) and of the entries of the
    CIAP goods with a parcel in the period, each with the material's own unit where the item's
-   differs; the units of the inventory when block H is written (the stored inventory of the base
-   date, or the items the inventory pass listed in keys 6 and 10); and those of key 11. Codes
-   without a unit row drop out; ordered by code. */
+   differs; the units of the stored inventory of the base date when block H is written; those of
+   every item 0200 lists from keys 6 and 10 (the inventory and block K passes, the substitute
+   inputs among them); and those of key 11. Codes without a unit row drop out; ordered by code. */
 WITH itens AS (
   SELECT v.unidade_medida, v.codigo_material, v.codigo_produto
     FROM telva_nfe.v_item_nota_fiscal v
@@ -45,13 +45,13 @@ unidades AS (
   SELECT m.unidade_medida
     FROM telva.clausula_in k
     JOIN telva_mat.material m ON m.codigo_material = k.numero
-   WHERE CAST(:enviar_inventario AS varchar) = 'S' AND CAST(:ultimo_processamento AS varchar) = 'N' AND k.chave = 6
+   WHERE k.chave = 6
   UNION
   SELECT COALESCE(m.unidade_medida, p.unidade_medida)
     FROM telva.clausula_in k
     JOIN telva_ven.produto p ON p.codigo_produto = trim(k.caracter)
     LEFT JOIN telva_mat.material m ON m.codigo_material = p.codigo_material
-   WHERE CAST(:enviar_inventario AS varchar) = 'S' AND CAST(:ultimo_processamento AS varchar) = 'N' AND k.chave = 10
+   WHERE k.chave = 10
   UNION
   SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 11
 )

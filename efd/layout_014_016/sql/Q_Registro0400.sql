@@ -1,10 +1,13 @@
 /* The operation natures of the items of the period written as item registers (entries of C100,
    C400, C500 and D500 by their entry date, exits of C100, C500, D100 and D500 by their issue
-   date), not cancelled, ordered by code. */
-SELECT DISTINCT /*PRG# 8819*/ '0400' reg, lpad(v.cfop, 4, '0') cod_nat, n.descricao descr_nat
+   date), not cancelled: every CFOP that C170 writes as its COD_NAT, named after the natures table
+   (a CFOP the table lacks by its code). Ordered by code. */
+SELECT DISTINCT /*PRG# 8819*/ '0400' reg, lpad(v.cfop, 4, '0') cod_nat,
+       COALESCE(NULLIF(trim(n.descricao), ''), 'CFOP ' || lpad(v.cfop, 4, '0')) descr_nat
   FROM telva_nfe.v_item_nota_fiscal v
-  JOIN telva_mat.natureza_operacao n ON n.cfop = v.cfop
- WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+  LEFT JOIN telva_mat.natureza_operacao n ON n.cfop = v.cfop
+ WHERE NULLIF(trim(v.cfop), '') IS NOT NULL
+   AND v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
    AND v.geraregistroitem = 1
    AND v.cod_sit NOT IN ('02', '03', '04', '05')
    AND ((v.tipo_documento = 0 AND v.registro_efd IN ('C100', 'C400', 'C500', 'D500')

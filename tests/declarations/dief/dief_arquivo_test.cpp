@@ -23,6 +23,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <fstream>
 #include <map>
 
 namespace declaracoestest {
@@ -208,6 +209,45 @@ TEST_F(ArquivoDIEF, FailureRaisesItsTextAndLeavesTheRowAndThePathAsBefore)
                      " CAST(arquivo_dief IS NULL AS text) FROM telva_fis.apuracao_icms"),
               "true");
     EXPECT_TRUE(linha.fieldByName("USUARIO_GERACAO_DIEF").isNull());
+}
+
+// The file is in place before the copy is stored and the commit: a failure of either puts the
+// earlier file back and leaves the row as it was.
+TEST_F(ArquivoDIEF, FailedStoreOrCommitPutsTheEarlierFileBack)
+{
+    struct Caso {
+        const char* rotulo;
+        const char* gatilho;
+    };
+    const Caso casos[] = {
+        {"the store of the copy",
+         "CREATE TRIGGER recusa BEFORE UPDATE OF arquivo_dief ON telva_fis.apuracao_icms"
+         " FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_teste()"},
+        {"the commit",
+         "CREATE CONSTRAINT TRIGGER recusa AFTER UPDATE OF arquivo_dief ON telva_fis.apuracao_icms"
+         " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_teste()"},
+    };
+    exec("CREATE FUNCTION telva_fis.recusa_teste() RETURNS trigger LANGUAGE plpgsql AS"
+         " $$ BEGIN RAISE EXCEPTION 'recusado'; END $$");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.rotulo);
+        {
+            std::ofstream anterior(caminho.toStdString(), std::ios::binary);
+            anterior << "arquivo anterior\r\n";
+        }
+        exec(caso.gatilho);
+        abre();
+        EXPECT_THROW(gera(), shell::Erro);
+        EXPECT_FALSE(janela->arquivoGerado);
+        EXPECT_EQ(conteudo(caminho), "arquivo anterior\r\n");
+        EXPECT_FALSE(existe(caminho + ".parcial"));
+        EXPECT_FALSE(existe(caminho + ".anterior"));
+        EXPECT_EQ(scalar("SELECT coalesce(usuario_geracao_dief, '') || coalesce(nome_contador_dief, '') ||"
+                         " CAST(arquivo_dief IS NULL AS text) FROM telva_fis.apuracao_icms"),
+                  "true");
+        EXPECT_TRUE(linha.fieldByName("USUARIO_GERACAO_DIEF").isNull());
+        exec("DROP TRIGGER recusa ON telva_fis.apuracao_icms");
+    }
 }
 
 // The previous year of a February settlement: the stock and expense accounts of the company

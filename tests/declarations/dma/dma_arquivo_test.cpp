@@ -94,6 +94,23 @@ TEST_F(ArquivoDMA, EveryRecordHasItsWidthAndTheClosingCountsTheDeclarants)
     EXPECT_FALSE(existe(caminho + ".parcial"));
 }
 
+TEST_F(ArquivoDMA, ControlCharactersInCopiedTextsKeepEveryRecordOnOneLineAtItsWidth)
+{
+    const auto limpo = gera();
+    exec("UPDATE telva_fis.configuracao_exercicio SET contador_nome = E'JOSE\\r\\nCON\\tTADOR\\x01',"
+         " end_escritorio_contabil = E'RUA A,\\n10'");
+    exec("UPDATE telva_fis.empresa SET razao_social = E'COMERCIO\\r\\nBAHIA\\tLTDA'");
+    user->clear();
+    const auto arquivo = gera();
+
+    ASSERT_EQ(arquivo.size(), limpo.size());
+    for (std::size_t i = 0; i < arquivo.size(); ++i) {
+        EXPECT_EQ(arquivo[i].size(), limpo[i].size()) << arquivo[i];
+        EXPECT_EQ(arquivo[i].find_first_of("\r\n\t\x01"), std::string::npos) << arquivo[i];
+    }
+    EXPECT_EQ(arquivo.front().substr(19, 18), "JOSE  CON TADOR   ");
+}
+
 TEST_F(ArquivoDMA, ContributorByRegistrationAndStColumnsCarryTheStValue)
 {
     const auto saidas = doTipo(gera(), "09");

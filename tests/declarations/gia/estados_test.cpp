@@ -123,6 +123,32 @@ TEST_F(MatoGrosso, XmlIsWellFormedInItsDeclaredEncodingWithTheTextsEscaped)
     EXPECT_EQ(texto.substr(texto.size() - 8), "</GIA>\r\n");
 }
 
+TEST_F(MatoGrosso, ControlCharactersOfACopiedNameLeaveTheXmlWellFormed)
+{
+    exec("UPDATE telva_fis.empresa SET razao_social = E'CUIABANA\\x01\\x1F & CIA\\r\\nLTDA\\t' WHERE codigo_empresa = 4");
+    auto& janela = this->janela(4);
+    janela.show();
+    janela.B_VisualizaClick(nullptr);
+    EXPECT_EQ(xmllint(), "");
+    EXPECT_THAT(bytes(), HasSubstr("<razaosocial>CUIABANA   &amp; CIA  LTDA </razaosocial>\r\n"));
+}
+
+TEST_F(MatoGrosso, RegistrationOfElevenDigitsStopsTheRunWithoutAFile)
+{
+    exec("UPDATE telva_fis.empresa SET inscricao_estadual = '12.345.678.901' WHERE codigo_empresa = 4");
+    auto& janela = this->janela(4);
+    janela.show();
+    try {
+        janela.B_VisualizaClick(nullptr);
+        FAIL() << "the run went through";
+    } catch (const std::exception& erro) {
+        EXPECT_THAT(erro.what(), HasSubstr("Registro IDENTIFICACAO, campo ie: o valor 12345678901 não cabe no campo de 10 dígitos."));
+    }
+    EXPECT_FALSE(janela.arquivoGerado);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_FALSE(QFile::exists(arquivo + ".parcial"));
+}
+
 TEST_F(MatoGrosso, WithoutTheCompanysHeaderNothingIsWritten)
 {
     exec("UPDATE telva_fis.empresa SET cep = NULL WHERE codigo_empresa = 4");

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
+
 #include <map>
 
 namespace giatest {
@@ -86,6 +88,57 @@ TEST_F(SaoPaulo, FileOfACompanyNotShownHasEveryRecordAtItsWidthAndItsCountsMatch
             EXPECT_EQ(std::stoi(linha.substr(431, 4)), seguintes["27"]) << linha;
             EXPECT_EQ(std::stoi(linha.substr(435, 4)), seguintes["28"]) << linha;
         }
+    }
+}
+
+TEST_F(SaoPaulo, LegalBasisTypedOnTwoLinesKeepsRecord20OnOneLine)
+{
+    exec("UPDATE telva_fis.historico_icms SET descricao = E'AJUSTE\\tDE\\r\\nCREDITO',"
+         " descricao_fundamentacao_legal = E'ART. 1\\r\\nPARAGRAFO\\x01 UNICO\\n' WHERE id_historico_icms = 3");
+    geraDireto(1);
+    const auto todas = linhas();
+    for (const std::string& linha : todas) {
+        SCOPED_TRACE(linha);
+        ASSERT_TRUE(Larguras.count(linha.substr(0, 2)));
+        EXPECT_EQ(linha.size(), Larguras.at(linha.substr(0, 2)));
+        EXPECT_EQ(linha.find_first_of("\r\n\t\x01"), std::string::npos);
+    }
+    std::string registros20;
+    for (const std::string& linha : comCodigo("20"))
+        registros20 += linha;
+    EXPECT_THAT(registros20, HasSubstr("AJUSTE DE  CREDITO"));
+    EXPECT_THAT(registros20, HasSubstr("ART. 1  PARAGRAFO  UNICO"));
+}
+
+// A number wider than its field stops the run naming the record, the field and the value; no
+// file (the server's mask would have written "######").
+TEST_F(SaoPaulo, NumberWiderThanItsFieldStopsTheRunWithoutAFile)
+{
+    struct Caso {
+        const char* rotulo;
+        const char* sql;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"record 18", "UPDATE telva_nfe.nota_fiscal SET documento = 1234567 WHERE id_nota_fiscal = 102",
+         "Registro 18, campo NF: o valor 1234567 não cabe no campo de 6 dígitos."},
+        {"record 25", "UPDATE telva_fis.ressarcimento SET nota_fiscal = 7654321 WHERE id_ressarcimento = 1",
+         "Registro 25, campo NOTAFISCAL: o valor 7654321 não cabe no campo de 6 dígitos."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.rotulo);
+        exec(caso.sql);
+        try {
+            geraDireto(1);
+            FAIL() << "the run went through";
+        } catch (const std::exception& erro) {
+            EXPECT_THAT(erro.what(), HasSubstr(caso.mensagem));
+        }
+        EXPECT_FALSE(gia->arquivoGerado);
+        EXPECT_FALSE(existe());
+        EXPECT_FALSE(QFile::exists(arquivo + ".parcial"));
+        exec("UPDATE telva_nfe.nota_fiscal SET documento = 1002 WHERE id_nota_fiscal = 102");
+        exec("UPDATE telva_fis.ressarcimento SET nota_fiscal = 123 WHERE id_ressarcimento = 1");
     }
 }
 

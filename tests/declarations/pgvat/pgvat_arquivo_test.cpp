@@ -173,6 +173,27 @@ TEST_F(ArquivoPGVAT, FailedRunLeavesNoFileNoStagingAndSaysSo)
     EXPECT_EQ(scalar("SELECT count(*) FROM telva_nfe.temp_pgvat_0150"), "0");
 }
 
+TEST_F(ArquivoPGVAT, RefusedCommitPutsTheEarlierFileBack)
+{
+    abre();
+    gera();
+    const std::string anterior = conteudo(caminho);
+    // The server refuses the commit: the new file was in place already and must go again.
+    exec("CREATE FUNCTION telva_nfe.recusa_no_commit() RETURNS trigger LANGUAGE plpgsql AS"
+         " $$ BEGIN RAISE EXCEPTION 'recusado no commit'; END $$");
+    exec("CREATE CONSTRAINT TRIGGER recusa_no_commit AFTER INSERT ON telva_nfe.temp_pgvat_0150"
+         " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION telva_nfe.recusa_no_commit()");
+    exec("UPDATE telva_nfe.nota_fiscal SET valor_total = valor_total + 1");
+    user->clear();
+    EXPECT_THROW(gera(), db::DatabaseError);
+    EXPECT_FALSE(janela->arquivoGerado);
+    EXPECT_EQ(conteudo(caminho), anterior);
+    EXPECT_FALSE(existe(caminho + ".parcial"));
+    EXPECT_FALSE(existe(caminho + ".anterior"));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao tentar gerar o arquivo!")});
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva_nfe.temp_pgvat_0150"), "0");
+}
+
 TEST_F(ArquivoPGVAT, FixedAssetsAndExportsAddTheirParticipantsAndItems)
 {
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade)"

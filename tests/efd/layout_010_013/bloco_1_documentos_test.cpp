@@ -5,9 +5,16 @@
 
 #include "tests/efd/layout_010_013/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <algorithm>
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers"}};
+}
 
 namespace efdtest {
 namespace {
@@ -19,13 +26,13 @@ protected:
     Bloco1Documentos() : RunLeiaute("013")
     {
         exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf, cep)"
-             " VALUES (2, 'COMERCIO TESTE FILIAL', '11222333000181', '28.345.678-9', 'MS', '79002000')");
+             " VALUES (2, 'COMERCIO TESTE FILIAL', '11222333000181', '28.345.678-7', 'MS', '79002000')");
         exec("UPDATE telva_fin.cidade SET codigo_gia = 2704 WHERE id_cidade = 9001");
         exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge, codigo_gia) VALUES"
              " (9003, 'DOURADOS', 'MS', 5003702, 3702)");
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
              " uf, id_cidade, endereco, numero, bairro) VALUES"
-             " (500, 500, 'CLIENTE LTDA', 'J', '22333444000150', '283222333', 'MS', 9001, 'RUA A', '1', 'CENTRO'),"
+             " (500, 500, 'CLIENTE LTDA', 'J', '22333444000181', '283222336', 'MS', 9001, 'RUA A', '1', 'CENTRO'),"
              " (800, 800, 'PRODUTOR RURAL', 'F', '12345678909', NULL, 'MS', 9003, 'SITIO', '1', 'ZONA RURAL')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES (1, 'MERCADORIA', '00')");
@@ -96,7 +103,7 @@ TEST_F(Bloco1Documentos, ExportsOfTheCompanyWithTheirDocuments)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     // The branch's export is the branch's file's.
     EXPECT_EQ(doRegistro("1100"), (Strings{"0|22BR0000001234|10012019|0|123456789012|12012019|BL-1|12012019|15012019|10|249"}));
     EXPECT_EQ(doRegistro("1105"), (Strings{"55|1|501|" + std::string(43, '5') + "1|08012019|P1"}));
@@ -115,7 +122,7 @@ TEST_F(Bloco1Documentos, ValuesAddedOfProducerDeliveriesByTheirDipamCodeElseTheP
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     EXPECT_EQ(doRegistro("1400"), (Strings{"MS-IPM-01|5003702|150,00", "P1|5003702|40,00"}));
     EXPECT_EQ(linha("1010").field(6), "S");
     EXPECT_TRUE(item("MS-IPM-01"));
@@ -136,7 +143,7 @@ TEST_F(Bloco1Documentos, AContingencyRunListsEachCancelledNumberOfItAlone)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     EXPECT_EQ(doRegistro("1700"), (Strings{"02|55|1||101|104|20190110001"}));
     // 103 was used: the cancelled numbers are 102 and 104, not the run from 102 on.
     EXPECT_EQ(doRegistro("1710"), (Strings{"102|102", "104|104"}));

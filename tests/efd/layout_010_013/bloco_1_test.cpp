@@ -4,7 +4,14 @@
 
 #include "tests/efd/layout_010_013/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers"}};
+}
 
 namespace efdtest {
 namespace {
@@ -18,7 +25,7 @@ protected:
         const std::string dia = std::to_string(anoDe(leiaute)) + "-01-31 18:00";
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
              " uf, id_cidade, endereco, numero, bairro) VALUES (600, 6000, 'OPERADORA DE CARTOES SA', 'J',"
-             " '44555666000172', '283222333', 'MS', 9001, 'RUA DAS FLORES', '10', 'CENTRO')");
+             " '44555666000172', '283222336', 'MS', 9001, 'RUA DAS FLORES', '10', 'CENTRO')");
         exec("INSERT INTO telva_pdv.cartao_operadora VALUES (1, 'OPERADORA', 600), (2, 'OUTRA', NULL)");
         exec("INSERT INTO telva_pdv.cartao_tarifa VALUES (1, 1, 'C'), (2, 1, 'D')");
         exec("INSERT INTO telva_pdv.cupom (id_cupom, codigo_empresa, data_emissao, situacao) VALUES (1, 1, '" + dia
@@ -34,7 +41,7 @@ TEST_P(Bloco1, CardPaymentsPerOperatorAndTheIndicatorsFollowTheGuide)
 {
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     // The operator by the code 0150 lists it under (its entity id, not its entity code 6000).
     EXPECT_EQ(linha("1600").fields,
               (Strings{"1600", "600", leiaute == "013" ? "107" : "100", "50,5"}));

@@ -1,6 +1,17 @@
 #include "tests/efd/layout_010_013/bloco_c_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
+//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
+// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
+//   they are, not the sums of the analytical lines
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers", "references", "settlement"}};
+}
 
 namespace efdtest {
 
@@ -47,7 +58,7 @@ std::vector<std::string> BlocoC::codigosEntre(const std::string& from, const std
 
 void BlocoC::esperaGuia() const
 {
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
 }
 
 }

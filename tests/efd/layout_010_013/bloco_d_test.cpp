@@ -4,9 +4,20 @@
 
 #include "tests/efd/layout_010_013/bloco_de_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <algorithm>
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
+//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
+// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
+//   they are, not the sums of the analytical lines
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers", "references", "settlement"}};
+}
 
 namespace efdtest {
 namespace {
@@ -92,7 +103,7 @@ TEST_F(BlocoD013, TransportAndServiceDocumentsWithTheChildrenOfTheirModels)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     const std::string a = ano();
     EXPECT_EQ(linhasDoBloco(linhas(), 'D'), (Strings{
         "|D001|0|",
@@ -109,7 +120,7 @@ TEST_F(BlocoD013, TransportAndServiceDocumentsWithTheChildrenOfTheirModels)
         "|D100|1|0|71|8B|00|1||902||1001" + a + "|1001" + a + "|||100,00|1,50|1|100,00|100,00|12,00|0,00|||||",
         "|D130|||1|3550308|4106902|ABC1234|80,00|2,00||3,00||80,00|SP|",
         // The recipient is "ISENTO": no registration.
-        "|D160||22333444000150|110042490114|3550308|33444555000104||4106902|",
+        "|D160||22333444000181|110042490114|3550308|33444555000181||4106902|",
         "|D162|55|1|904|1001" + a + "|100,00|90,00|3|120,45|100,00|",
         "|D190|000|6101|12,00|100,00|100,00|12,00|0,00||",
         "|D195|234567|PRIMEIRA  SEGUNDA|",
@@ -149,7 +160,7 @@ TEST_F(BlocoD013, ADocumentIsOneLineWhateverTheAccountsOfItsItems)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     std::vector<EfdLine> documento;
     for (const EfdLine& line : withCode(linhas(), "D100"))
         if (line.field(9) == "901")
@@ -175,7 +186,7 @@ TEST_P(BlocoDLeiautes, OlderLayoutsWriteD100WithoutTheMunicipalities)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     for (const EfdLine& line : withCode(linhas(), "D100"))
         EXPECT_EQ(line.fields.size(), 23u);
     const Strings numeros = campos("D100", 9);

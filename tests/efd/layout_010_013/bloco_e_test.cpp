@@ -4,7 +4,16 @@
 
 #include "tests/efd/layout_010_013/bloco_de_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
+//   they are, not the sums of the analytical lines
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers", "settlement"}};
+}
 
 namespace efdtest {
 namespace {
@@ -81,7 +90,7 @@ TEST_F(BlocoE013, TheWholeSettlementFollowsTheGuide)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     const std::string mes = "01" + ano();
     const std::string vencimento = "02" + ano();
     EXPECT_EQ(linhasDoBloco(linhas(), 'E'), (Strings{
@@ -129,7 +138,7 @@ TEST_F(BlocoE013, AnEmptySettlementOfATradingInformantHasTheCompanyStateAndNoIpi
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     EXPECT_EQ(linhasDoBloco(linhas(), 'E'), (Strings{
         "|E001|0|",
         "|E100|0101" + ano() + "|3101" + ano() + "|",
@@ -168,7 +177,7 @@ TEST_P(BlocoELeiautes, OlderLayoutsDifferWhereTheirGuideDoes)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     EXPECT_EQ(linha("E110").field(4), d.ajustesDebito);
     EXPECT_EQ(linha("E110").field(15), d.debitosEspeciais);
     EXPECT_EQ(campos("E111", 3), d.descricoesE111);

@@ -3,7 +3,16 @@
 
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
+//   they are, not the sums of the analytical lines
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers", "settlement"}};
+}
 
 namespace efdtest {
 namespace {
@@ -77,7 +86,7 @@ TEST_P(BlocoG, TheMonthsCreditsAndTheirGoodsFollowTheGuide)
 {
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     const bool truncada = leiaute == "013";
     // The initial balance counts the goods acquired before the period; the share is the taxed
     // base and exports over every exit total, each export counted once.

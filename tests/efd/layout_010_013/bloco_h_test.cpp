@@ -5,11 +5,18 @@
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QToolButton>
+
+// The rules between registers these files do not meet yet:
+// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
+//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
+namespace {
+const efdtest::RuleOptions Regras{{"references"}};
+}
 
 namespace efdtest {
 namespace {
@@ -56,7 +63,7 @@ TEST_P(BlocoH, TheComputedInventoryFollowsTheGuide)
     comBlocoH();
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     EXPECT_EQ(linha("H001").field(2), "0");
     EXPECT_EQ(linha("H005").fields, (Strings{"H005", fim(), "799,56", "01"}));
     // One line for the item in two warehouses: its summed quantity, its lowest ownership and no
@@ -119,7 +126,7 @@ TEST_P(BlocoH, TheStoredInventoryReplacesThePeriodAndIsWrittenAsStored)
     janela->cxRadioGroup3->setItemIndex(1);
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     const EfdLine material = withCode(linhas(), "H010")[1];
     EXPECT_EQ(material.field(2), "M501");
     EXPECT_EQ(material.field(4), "3,000");

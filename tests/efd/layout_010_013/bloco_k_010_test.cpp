@@ -4,7 +4,14 @@
 
 #include "tests/efd/layout_010_013/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers"}};
+}
 
 namespace efdtest {
 namespace {
@@ -80,7 +87,7 @@ TEST_F(BlocoK010, ThirdPartyConsumptionIsWhatWasSentTimesTheYieldUpToTheProduced
 {
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
          " uf, id_cidade, endereco, numero, bairro) VALUES (700, 700, 'MOINHO TERCEIRO LTDA', 'J', '44555666000172',"
-         " '283222333', 'MS', 9001, 'RUA A', '1', 'CENTRO')");
+         " '283222336', 'MS', 9001, 'RUA A', '1', 'CENTRO')");
     exec("INSERT INTO telva_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo) VALUES"
          " (2, 1, 'MOAGEM EM TERCEIROS', 'B')");
     exec("INSERT INTO telva_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao, data_programacao, situacao,"
@@ -101,7 +108,7 @@ TEST_F(BlocoK010, ThirdPartyConsumptionIsWhatWasSentTimesTheYieldUpToTheProduced
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
     EXPECT_EQ(doRegistro("K250"), (Strings{ddmm(20) + "|602|50,000"}));
     // 24,000 and 25,360 of wheat: the larger takes the 0,640 left to the 50,000 produced.
     EXPECT_EQ(doRegistro("K255"), (Strings{ddmm(3) + "|603|24,000|", ddmm(4) + "|603|26,000|"}));

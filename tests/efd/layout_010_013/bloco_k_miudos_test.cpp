@@ -5,7 +5,7 @@
 
 #include "tests/efd/layout_010_013/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 namespace efdtest {
 namespace {
@@ -17,7 +17,7 @@ protected:
     MiudosK235() : RunLeiaute("013")
     {
         exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf, cep)"
-             " VALUES (2, 'COMERCIO TESTE FILIAL', '11222333000181', '28.345.678-9', 'MS', '79002000')");
+             " VALUES (2, 'COMERCIO TESTE FILIAL', '11222333000181', '28.345.678-7', 'MS', '79002000')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES"
              " (1, 'MATERIA-PRIMA', '01'), (2, 'PRODUTO ACABADO', '04')");
@@ -75,7 +75,7 @@ TEST_F(MiudosK235, TheCompanysHeadsSharedByTheProductionOfProductsWithASheet)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     std::vector<Strings> k235;
     for (const EfdLine& line : withCode(linhas(), "K235"))
         k235.emplace_back(line.fields.begin() + 1, line.fields.end());

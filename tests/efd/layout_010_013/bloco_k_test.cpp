@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_010_013/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ protected:
     BlocoK() : RunLeiaute(GetParam())
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
-             " uf, id_cidade) VALUES (600, 600, 'DEPOSITO TERCEIRO LTDA', 'J', '44555666000172', '283222333', 'MS', 9001)");
+             " uf, id_cidade) VALUES (600, 600, 'DEPOSITO TERCEIRO LTDA', 'J', '44555666000172', '283222336', 'MS', 9001)");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('CX', 'CAIXA')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES"
              " (1, 'MATERIA-PRIMA', '01'), (2, 'PRODUTO ACABADO', '04')");
@@ -105,7 +105,7 @@ TEST_P(BlocoK, TheCompleteBlockFollowsTheGuide)
 {
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(codigosK(), "K001 K100 K200 K200 K230 K235 K990");
     EXPECT_EQ(linha("K001").field(2), "0");
     // One line per item: its lowest ownership, no participant while some of it is its own.
@@ -135,7 +135,7 @@ TEST_P(BlocoK, TheFinishedQuantityIsAQuantityAndNeverBelowZero)
     gera();
 
     EXPECT_EQ(campos("K230", 6), (Strings{"0,000"}));
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 }
 
 TEST_P(BlocoK, ByOrderAnOpenOrderHasNoEndAndNoConsumption)
@@ -205,7 +205,7 @@ TEST_P(BlocoK, ReclassificationsHaveTheKindsAndWidthOfTheLayout)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     const auto k220 = withCode(linhas(), "K220");
     ASSERT_EQ(k220.size(), leiaute == "013" ? 2u : 1u);
     if (leiaute >= std::string("012"))

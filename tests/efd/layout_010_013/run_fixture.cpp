@@ -22,7 +22,7 @@ RunLeiaute::RunLeiaute(std::string codigo) : leiaute(std::move(codigo))
     exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79002000', 9001, 'MS')");
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf,"
          " cep, inscricao_municipal, endereco, numero, bairro, fone) VALUES (1, 'COMERCIO TESTE LTDA', 'COMERCIO  TESTE',"
-         " '11222333000181', '28.345.678-9', 'MS', '79002000', '12345', 'RUA 14 DE JULHO', '100', 'CENTRO',"
+         " '11222333000181', '28.345.678-7', 'MS', '79002000', '12345', 'RUA 14 DE JULHO', '100', 'CENTRO',"
          " '(67) 3321-4000')");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
          " endereco, numero, bairro, cep, fone, e_mail) VALUES (50, 50, 'ESCRITORIO CONTABIL LTDA', 'J',"

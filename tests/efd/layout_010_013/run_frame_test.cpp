@@ -7,7 +7,7 @@
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "platform/db/errors.hpp"
 #include "settlement/escritores_arquivo.hpp"
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <QToolButton>
 
@@ -30,11 +30,11 @@ TEST_P(Frame, EmptyPeriodIsACompleteFrameOfTheLayoutsGuide)
 {
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     const std::string ano = std::to_string(anoDe(leiaute));
     EXPECT_EQ(linha("0000").fields,
               (std::vector<std::string>{"0000", leiaute, "0", "0101" + ano, "3101" + ano, "COMERCIO TESTE LTDA",
-                                        "11222333000181", "", "MS", "283456789", "5002704", "12345", "", "B", "0"}));
+                                        "11222333000181", "", "MS", "283456787", "5002704", "12345", "", "B", "0"}));
     EXPECT_EQ(linha("0001").fields, (std::vector<std::string>{"0001", "0"}));
     // Block B only from 013, always without data.
     EXPECT_EQ(withCode(linhas(), "B001").size(), leiaute == "013" ? 1u : 0u);

@@ -4,11 +4,18 @@
 
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers"}};
+}
 
 namespace efdtest {
 namespace {
@@ -25,7 +32,7 @@ protected:
              " (9003, 'DOURADOS', 'MS', 5003702, 3702), (9004, 'SAO PAULO', 'SP', 3550308, 100)");
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
              " id_cidade, endereco, numero, bairro) VALUES"
-             " (500, 500, 'CLIENTE LTDA', 'J', '22333444000150', '283222333', 'MS', 9001, 'RUA A', '1', 'CENTRO'),"
+             " (500, 500, 'CLIENTE LTDA', 'J', '22333444000181', '283222336', 'MS', 9001, 'RUA A', '1', 'CENTRO'),"
              " (800, 800, 'PRODUTOR RURAL', 'F', '12345678909', NULL, 'MS', 9003, 'SITIO', '1', 'ZONA RURAL'),"
              " (801, 801, 'COMPRADOR DE GADO', 'F', '98765432100', NULL, 'MS', 9003, 'SITIO', '2', 'ZONA RURAL'),"
              " (802, 802, 'PRODUTOR PAULISTA', 'F', '11144477735', NULL, 'SP', 9004, 'SITIO', '3', 'ZONA RURAL')");
@@ -141,7 +148,7 @@ TEST_F(ValoresAgregados, OneLinePerItemAndMunicipalityOfTheCompaniesOfTheFile)
 {
     preenche("016", 1);
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     // The delivery of two units is one line; the branch's delivery has no DIPAM code and goes by
     // its product; the transport document counts once, not once per item.
     EXPECT_EQ(doRegistro("1400"), (std::vector<Campos>{{"MS-IPM-01", "5003702", "150,00"},
@@ -162,7 +169,7 @@ TEST_F(ValoresAgregados, BeforeLayout016OnlyTheSettlementsCompany)
 {
     preenche("015", 1);
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(coluna("1400", 4), (std::vector<std::string>{"150,00", "80,00", "300,00"}));
 }
 
@@ -201,7 +208,7 @@ TEST_F(Contingencia, OneRangePerRunWithEachCancelledNumberOfIt)
 {
     preenche("016");
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(codigos(), "1001 1010 1700 1710 1710 1700 1700 1990");
     EXPECT_EQ(indicadores(), "NNNS");
     EXPECT_EQ(doRegistro("1700"), (std::vector<Campos>{{"02", "55", "1", "", "101", "104", "20220110001"},
@@ -215,7 +222,7 @@ TEST_F(Contingencia, BeforeLayout016TheBranchsDocumentsAreNotListed)
 {
     preenche("014");
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(coluna("1700", 4), (std::vector<std::string>{"1", "1"}));
     EXPECT_EQ(coluna("1710", 2), (std::vector<std::string>{"102", "104"}));
 }

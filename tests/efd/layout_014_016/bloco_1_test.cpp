@@ -4,10 +4,17 @@
 
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <string>
 #include <vector>
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers"}};
+}
 
 namespace efdtest {
 namespace {
@@ -22,9 +29,9 @@ protected:
         exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES (9002, 'SAO PAULO', 'SP', 3550308)");
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
              " id_cidade, endereco, numero, bairro) VALUES"
-             " (500, 500, 'IMPORTADOR', 'J', '22333444000150', '110042490114', 'SP', 9002, 'RUA A', '1', 'CENTRO'),"
+             " (500, 500, 'IMPORTADOR', 'J', '22333444000181', '110042490114', 'SP', 9002, 'RUA A', '1', 'CENTRO'),"
              " (700, 700, 'FORNECEDOR EXPORTACAO', 'J', '44555666000172', '110042490114', 'SP', 9002, 'RUA B', '2', 'CENTRO'),"
-             " (910, 910, 'OPERADORA DE CARTAO SA', 'J', '33444555000104', '110042490114', 'SP', 9002, 'RUA C', '3', 'CENTRO'),"
+             " (910, 910, 'OPERADORA DE CARTAO SA', 'J', '33444555000181', '110042490114', 'SP', 9002, 'RUA C', '3', 'CENTRO'),"
              " (911, 911, 'INTERMEDIADOR LTDA', 'J', '55.666.777/0001-39', '110042490114', 'SP', 9002, 'RUA D', '4', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES (4, 'PRODUTO ACABADO', '04')");
@@ -120,7 +127,7 @@ TEST_F(Exportacoes, EachExportWithItsDocumentsAndThePurchasesOfTheIndirectOnes)
 {
     preenche("016");
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(codigos(), "1001 1010 1100 1105 1105 1110 1990");
     EXPECT_EQ(linha("1010").field(2), "S");
     EXPECT_EQ(linha("1100").fields, (Campos{"1100", "1", "22BR0000001234", "10012022", "1", "", "", "BL-1", "12012022",
@@ -149,7 +156,7 @@ TEST_F(Bloco1, CardSalesAre1601From016AndCreditAndDebit1600Before)
              " (3, 2, 500, 2.5, 910, 'C'), (4, 3, 40, 2.5, 910, 'D')");
         janela->executaGeracao();
 
-        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
         EXPECT_EQ(linha("1010").field(8), "S");  // IND_CART
         EXPECT_TRUE(participante("910"));
         if (leiaute == "016") {

@@ -1,6 +1,18 @@
 #include "tests/efd/layout_014_016/bloco_c_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
+
+// The rules between registers these files do not meet yet:
+// - documents: C100 and D100 do not yet carry the sums of their analytical lines for ST and freight
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
+//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
+// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
+//   they are, not the sums of the analytical lines
+namespace {
+const efdtest::RuleOptions Regras{{"documents", "identifiers", "references", "settlement"}};
+}
 
 namespace efdtest {
 
@@ -10,8 +22,8 @@ BlocoCFixture::BlocoCFixture()
     exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES (9002, 'SAO PAULO', 'SP', 3550308)");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
          " uf, id_cidade, endereco, numero, bairro) VALUES"
-         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22333444000150', '110.042.490.114', 'SP', 9002, 'RUA A', '1', 'CENTRO'),"
-         " (71, 71, 'FORNECEDOR LOCAL LTDA', 'J', '33444555000104', '283456789', 'MS', 9001, 'RUA B', '2', 'CENTRO')");
+         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22333444000181', '110.042.490.114', 'SP', 9002, 'RUA A', '1', 'CENTRO'),"
+         " (71, 71, 'FORNECEDOR LOCAL LTDA', 'J', '33444555000181', '283456787', 'MS', 9001, 'RUA B', '2', 'CENTRO')");
     exec("INSERT INTO telva_mat.unidade_medida VALUES ('CX', 'CAIXA')");
     exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES (0, 'MERCADORIA', '00')");
     exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00')");
@@ -67,7 +79,7 @@ std::vector<std::string> BlocoCFixture::grupoDoDocumento(const std::string& docu
 
 void BlocoCFixture::confereGuia() const
 {
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
 }
 
 }

@@ -5,10 +5,20 @@
 
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <string>
 #include <vector>
+
+// The rules between registers these files do not meet yet:
+// - documents: C100 and D100 do not yet carry the sums of their analytical lines for ST and freight
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
+//   they are, not the sums of the analytical lines
+namespace {
+const efdtest::RuleOptions Regras{{"documents", "identifiers", "settlement"}};
+}
 
 namespace efdtest {
 namespace {
@@ -24,7 +34,7 @@ protected:
         exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('01001000', 9002, 'SP')");
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
              " cep, id_cidade, endereco, numero, bairro) VALUES"
-             " (500, 500, 'FORNECEDOR SP LTDA', 'J', '22.333.444/0001-50', '110.042.490.114', 'SP', '01001000', 9002,"
+             " (500, 500, 'FORNECEDOR SP LTDA', 'J', '22.333.444/0001-81', '110.042.490.114', 'SP', '01001000', 9002,"
              " 'RUA A', '1', 'CENTRO'),"
              " (501, 501, 'CLIENTE MS LTDA', 'J', '44555666000172', 'ISENTO', 'MS', '79002000', 9001, 'RUA B', '2', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE')");
@@ -142,7 +152,7 @@ TEST_F(BlocoD, Layout016WritesEachDocumentWithTheChildrenOfItsModel)
 {
     preenche("016");
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(linha("D001").field(2), "0");
     // By number: the voided 77, then 8001 to 8003; the adjustments only under the first observation.
     EXPECT_EQ(codigos(), "D001 D100 D100 D101 D190 D195 D197 D195 D100 D130 D160 D162 D190 D100 D110 D120 D190"
@@ -161,7 +171,7 @@ TEST_F(BlocoD, Layout016WritesEachDocumentWithTheChildrenOfItsModel)
     EXPECT_EQ(linha("D130").fields, (Campos{"D130", "", "", "1", "5002704", "3550308", "ABC1D23", "50,00", "0,00", "0,00",
                                             "4,50", "0,00", "50,00", "MS"}));
     EXPECT_EQ(linha("D160").fields,
-              (Campos{"D160", "", "22333444000150", "110042490114", "3550308", "44555666000172", "", "5002704"}));
+              (Campos{"D160", "", "22333444000181", "110042490114", "3550308", "44555666000172", "", "5002704"}));
     EXPECT_EQ(linha("D162").fields,
               (Campos{"D162", "55", "1", "8101", "02012022", "1000,00", "1000,00", "3", "10,50", "9,00"}));
     EXPECT_EQ(linha("D110").fields, (Campos{"D110", "1", "601", "40,00", "0"}));
@@ -192,7 +202,7 @@ TEST_P(BlocoDAntigo, OlderLayoutsDifferInMunicipalitiesAndFundersulCode)
     const Diferenca d = GetParam();
     preenche(d.leiaute);
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     const Campos frete = d100("8002");
     ASSERT_EQ(frete.size(), 25u);
     EXPECT_EQ(frete[23], d.municipiosNaSaida ? "5002704" : "");

@@ -4,12 +4,23 @@
 
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
+//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
+// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
+//   they are, not the sums of the analytical lines
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers", "references", "settlement"}};
+}
 
 namespace efdtest {
 namespace {
@@ -24,7 +35,7 @@ protected:
         exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES (9002, 'SAO PAULO', 'SP', 3550308)");
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
              " id_cidade, endereco, numero, bairro) VALUES"
-             " (500, 500, 'FORNECEDOR SP LTDA', 'J', '22333444000150', '110042490114', 'SP', 9002, 'RUA A', '1', 'CENTRO')");
+             " (500, 500, 'FORNECEDOR SP LTDA', 'J', '22333444000181', '110042490114', 'SP', 9002, 'RUA A', '1', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida (unidade_medida, descricao) VALUES ('KG', 'QUILO')");
         exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida) VALUES"
              " (77, 'FARINHA', 'M', 'KG')");
@@ -105,7 +116,7 @@ TEST_P(BlocoECadaLeiaute, EmptySettlementGivesZerosTheOwnStateAndTheIpiFrame)
     const std::string leiaute = GetParam();
     gera(leiaute);
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(codigos(), "E001 E100 E110 E300 E310 E500 E520 E990");
     const std::string a = std::to_string(ano(leiaute));
     EXPECT_EQ(linha("E100").fields, (Campos{"E100", "0101" + a, "3101" + a}));
@@ -205,7 +216,7 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
 {
     preenche("016");
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E116 E116 E116"
                      " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E530 E530 E990");
     EXPECT_EQ(linha("E110").fields, (Campos{"E110", "1000,55", "7,50", "59,00", "1,00", "400,00", "4,00", "50,00",
@@ -256,7 +267,7 @@ TEST_F(BlocoECompleto, BlockZeroListsTheIssuerAndTheItemThatOnlyE113Names)
     // A supplier and a material of no document of the month, named by the second E113 only.
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
          " id_cidade, endereco, numero, bairro) VALUES"
-         " (501, 501, 'OUTRO FORNECEDOR LTDA', 'J', '33444555000104', '110042490114', 'SP', 9002, 'RUA B', '2', 'CENTRO')");
+         " (501, 501, 'OUTRO FORNECEDOR LTDA', 'J', '33444555000181', '110042490114', 'SP', 9002, 'RUA B', '2', 'CENTRO')");
     exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida) VALUES"
          " (78, 'FERMENTO', 'M', 'KG')");
     preenche("016");
@@ -264,7 +275,7 @@ TEST_F(BlocoECompleto, BlockZeroListsTheIssuerAndTheItemThatOnlyE113Names)
     exec("UPDATE telva_fis.historico_icms_doc_itens SET codigo_material = 78 WHERE id_doc_item = 2");
     janela->executaGeracao();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(campos("E113")[1][1], "501");
     EXPECT_EQ(campos("E113")[1][7], "M78");
     std::vector<std::string> participantes;
@@ -281,7 +292,7 @@ TEST_F(BlocoECompleto, Layout015SumsByKindListsEveryItemAndPaysAtFixedCodes)
 {
     preenche("015");
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E111 E116 E116 E116"
                          " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E990");
     const EfdLine e110 = linha("E110");

@@ -5,7 +5,7 @@
 
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 
@@ -13,6 +13,17 @@
 
 #include <string>
 #include <vector>
+
+// The rules between registers these files do not meet yet:
+// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
+//   neither the issuer nor the date, series and number of their document
+// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
+//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
+// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
+//   they are, not the sums of the analytical lines
+namespace {
+const efdtest::RuleOptions Regras{{"identifiers", "references", "settlement"}};
+}
 
 namespace efdtest {
 namespace {
@@ -27,7 +38,7 @@ protected:
         exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES (9002, 'SAO PAULO', 'SP', 3550308)");
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
              " id_cidade, endereco, numero, bairro) VALUES"
-             " (500, 500, 'FORNECEDOR SP LTDA', 'J', '22333444000150', '110042490114', 'SP', 9002, 'RUA A', '1', 'CENTRO')");
+             " (500, 500, 'FORNECEDOR SP LTDA', 'J', '22333444000181', '110042490114', 'SP', 9002, 'RUA A', '1', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('CX', 'CAIXA'), ('UN', 'UNIDADE')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES (4, 'PRODUTO ACABADO', '04'),"
              " (1, 'MATERIA PRIMA', '01'), (8, 'ATIVO', '08')");
@@ -125,7 +136,7 @@ TEST_F(BlocoG, AppropriationOfTheMonthWithGoodsOfTheBalanceBoughtAndWrittenOff)
 {
     preenche("016", true);
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(codigos('G'), "G001 G110 G125 G125 G130 G140 G125 G125 G125 G990");
     // Instalments 33,75 at the exit share 800 / 1000.
     EXPECT_EQ(linha("G110").fields, (Campos{"G110", "01012022", "31012022", "1620,00", "33,75", "800,00", "1000,00",
@@ -195,7 +206,7 @@ TEST_F(BlocoH, InventoryOfTheSystemForTheCompaniesOfEachLayout)
         janelaComBlocoH(c.leiaute);
         janela->executaGeracao();
 
-        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
         EXPECT_EQ(codigos('H'), "H001 H005 H010 H010 H990");
         EXPECT_EQ(linha("H001").field(2), "0");
         EXPECT_EQ(linha("H005").fields, (Campos{"H005", "3101" + std::to_string(ano(c.leiaute)), c.total, "01"}));
@@ -245,7 +256,7 @@ TEST_F(BlocoH, LastProcessingReadsTheStoredInventoryOfItsBaseDate)
     window.cxRadioGroup3->setItemIndex(1);  // "Último Processamento"
     window.executaGeracao();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(campos("H010"), (std::vector<Campos>{
                                   {"H010", "601", "CX", "3,000", "1,333333", "4,00", "1", "500", "", "246", "4,00"},
                                   {"H010", "M501", "KG", "4,000", "2,500000", "10,00", "0", "", "", "246", "10,00"}}));
@@ -324,7 +335,7 @@ TEST_F(Editor, LastProcessingKeepsTheStoredRowsAndARowWithoutOwnershipIsOwnStock
 
     window.executaGeracao();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(linha("H010").fields, (Campos{"H010", "M501", "KG", "1,000", "1,000000", "1,00", "0", "", "", "246", "1,00"}));
 }
 

@@ -22,7 +22,7 @@ Run014_016::Run014_016()
     exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79002000', 9001, 'MS')");
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf, cep,"
          " inscricao_municipal, tipo_pessoa) VALUES"
-         " (1, 'COMERCIO TESTE LTDA', '11222333000181', '28.345.678-9', 'MS', '79002000', '12345', 'J'),"
+         " (1, 'COMERCIO TESTE LTDA', '11222333000181', '28.345.678-7', 'MS', '79002000', '12345', 'J'),"
          " (2, 'COMERCIO TESTE FILIAL', '11222333000181', '281111111', 'MS', '79002000', NULL, 'J'),"
          " (3, 'OUTRA EMPRESA LTDA', '99888777000100', '282222222', 'MS', '79002000', NULL, 'J')");
     exec("UPDATE telva_fis.empresa SET nome_fantasia = 'TESTE  COMERCIO', endereco = 'RUA DAS FLORES', numero = '10',"
@@ -30,7 +30,7 @@ Run014_016::Run014_016()
     // The accounting office of the settlement's accountant.
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, cep,"
          " id_cidade, endereco, numero, bairro, fone, e_mail)"
-         " VALUES (900, 900, 'ESCRITORIO CONTABIL', 'J', '44.555.666/0001-77', 'MS', '79002000', 9001,"
+         " VALUES (900, 900, 'ESCRITORIO CONTABIL', 'J', '44.555.666/0001-81', 'MS', '79002000', 9001,"
          " 'RUA B', '20', 'CENTRO', '(67) 3333-5555', 'escritorio@exemplo.com.br')");
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final,"
          " nome_contador, cpf_contador, crc_contador, id_entidade_escritorio)"

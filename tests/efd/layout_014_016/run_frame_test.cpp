@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "platform/db/errors.hpp"
@@ -22,11 +22,11 @@ TEST_P(CadaLeiaute, EmptyPeriodIsACompleteFrameOfItsGuide)
     const std::string leiaute = GetParam();
     gera(leiaute);
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos014_016);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     const std::string ano = std::to_string(Run014_016::ano(leiaute));
     EXPECT_EQ(linha("0000").fields,
               (std::vector<std::string>{"0000", leiaute, "0", "0101" + ano, "3101" + ano, "COMERCIO TESTE LTDA",
-                                        "11222333000181", "", "MS", "283456789", "5002704", "12345", "", "B", "0"}));
+                                        "11222333000181", "", "MS", "283456787", "5002704", "12345", "", "B", "0"}));
     EXPECT_EQ(linha("0001").fields, (std::vector<std::string>{"0001", "0"}));
     EXPECT_EQ(linha("0002").fields, (std::vector<std::string>{"0002", "00"}));
     EXPECT_EQ(linha("0005").fields, (std::vector<std::string>{"0005", "TESTE COMERCIO", "79002000", "RUA DAS FLORES",
@@ -34,7 +34,7 @@ TEST_P(CadaLeiaute, EmptyPeriodIsACompleteFrameOfItsGuide)
     EXPECT_EQ(linha("0100").field(2), "JOSE CONTADOR");
     EXPECT_EQ(linha("0100").field(3), "12345678909");
     EXPECT_EQ(linha("0100").field(4), "MS001234O");
-    EXPECT_EQ(linha("0100").field(5), "44555666000177");
+    EXPECT_EQ(linha("0100").field(5), "44555666000181");
     EXPECT_EQ(linha("0100").field(11), "6733335555");
     EXPECT_EQ(linha("0100").field(13), "escritorio@exemplo.com.br");
     EXPECT_EQ(linha("0100").field(14), "5002704");

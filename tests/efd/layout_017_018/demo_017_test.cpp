@@ -21,12 +21,10 @@
 namespace efdtest {
 namespace {
 
-// The E110 is still being built from the settlement's values: that family is left out until then.
+// Every rule between registers holds on the demo files.
 RuleOptions demoRules()
 {
-    RuleOptions options;
-    options.skip = {"settlement"};
-    return options;
+    return {};
 }
 
 class Demo017 : public testing::Test {

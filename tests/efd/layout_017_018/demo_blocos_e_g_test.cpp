@@ -29,7 +29,9 @@ protected:
     {
         testsupport::Connection conn(database.connect());
         testsupport::applyDemoData(conn);
-        const std::filesystem::path pasta = std::filesystem::path(DEMO_OUT_DIR).concat("-eg");
+        // A folder of each test's own: ctest runs the tests of this fixture side by side.
+        const std::filesystem::path pasta = std::filesystem::path(DEMO_OUT_DIR).concat(
+            std::string("-eg-") + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(pasta);
         std::filesystem::create_directories(pasta);
         const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo()
@@ -92,29 +94,16 @@ TEST_F(DemoBlocosEG, CarryTheSettlementAndTheCiap)
     EXPECT_EQ(count("0300"), 2);
 }
 
-// The settlement registers of both demo files follow the guide's arithmetic, but for what the
-// demo month's adjustment codes say against what its settlement did with the amounts: the
-// exempted ICMS of S8 (MS30000001) and the CAT 66 credits (MS50000001) carry codes of debits
-// that its settlement does not count, and the ST, DIFAL and FCP entries carry codes of own ICMS
-// (SP020099, MG020099, RJ040099). Each finding goes once the data gives the right code.
+// The settlement registers of both demo files follow the guide's arithmetic: the adjustment
+// codes of the demo month say what its settlement does with each amount.
 TEST_F(DemoBlocosEG, SettlementRegistersFollowTheGuide)
 {
     RuleOptions options;
     options.skip = {"references", "unique", "documents", "identifiers"};
     for (const std::string& problem : registerRuleProblems(lines017, loadGuide(EFD_GUIDE_DIR, "017"), options))
         ADD_FAILURE() << "017: " << problem;
-    const std::set<std::string> codigosDosDados{"VL_ICMS_RECOLHER + DEB_ESP", "VL_OUT_CRED_ST", "VL_OUT_CRED_DIFAL",
-                                                "VL_DEDUCOES_FCP"};
-    std::set<std::string> achados;
-    for (const std::string& problem : registerRuleProblems(lines, loadGuide(EFD_GUIDE_DIR, "018"), options)) {
-        const auto dado = std::find_if(codigosDosDados.begin(), codigosDosDados.end(),
-                                       [&](const std::string& campo) { return problem.find(campo) != std::string::npos; });
-        if (dado == codigosDosDados.end())
-            ADD_FAILURE() << "018: " << problem;
-        else
-            achados.insert(*dado);
-    }
-    EXPECT_EQ(achados, codigosDosDados) << "the demo data changed: tighten this test";
+    for (const std::string& problem : registerRuleProblems(lines, loadGuide(EFD_GUIDE_DIR, "018"), options))
+        ADD_FAILURE() << "018: " << problem;
 }
 }
 }

@@ -80,6 +80,9 @@ const CasoFechamento CasosFechamento[] = {
     {"parcial_anterior_aberta",
      [](Fechamento& t, long long) {
          const long long principal = t.fevereiro(true);
+         // A partial over its principal's whole month: a state the database's period rule
+         // refuses, built past it.
+         t.exec("ALTER TABLE telva_fis.apuracao_icms DISABLE TRIGGER apuracao_icms_periodo_sobreposto");
          const long long parcial = t.fevereiro(false);
          t.ligaParcial(principal, parcial);
      },

@@ -109,7 +109,9 @@ TEST_F(TrabalhoParcial, EachPeriodCheckRefusesWithItsMessageInOrder)
 
 TEST_F(TrabalhoParcial, APartialOfAnotherPrincipalOfTheCompanyCountsAsAnOverlap)
 {
-    // A second principal row of the company over the same month, with a partial of its own.
+    // A second principal row of the company over the same month, with a partial of its own:
+    // a state the database's period rule refuses, built past it.
+    exec("ALTER TABLE telva_fis.apuracao_icms DISABLE TRIGGER apuracao_icms_periodo_sobreposto");
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
          " SELECT 3, 1, 'P', data_inicial, data_final FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
     parcial(30, 12, 14, 3);
