@@ -44,6 +44,9 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
      .rows = engine::Rows::First, .line = engine::Line::Trimmed},
+    // Layout 002: the last entry with ICMS-ST of the goods of each exit item.
+    {.code = "C176", .query = "Q_RegistroC176", .columns = 9, .parent = "C170", .fromParent = "id_item_nota",
+     .rows = engine::Rows::First, .line = engine::Line::Trimmed, .until = "002"},
     {.code = "C190", .query = "Q_RegistroC190", .columns = engine::ToEndMark, .parent = "C100",
      .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
     // Model 02, summed per series and day, the cancelled numbers of the range apart.

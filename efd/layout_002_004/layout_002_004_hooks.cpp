@@ -31,15 +31,6 @@ db::Currency money(const db::ResultRow& row, std::string_view column)
     return field.isNull() ? db::Currency() : field.asCurrency();
 }
 
-// The inventory names a material "M" and its code and a product by its code; layouts 002 and
-// 003 name the product "P" and its code, as their documents do.
-std::string codigoDoInventario(std::string_view leiaute, const std::string& codigo)
-{
-    const bool material = codigo.size() > 1 && codigo[0] == 'M'
-                          && codigo.find_first_not_of("0123456789", 1) == std::string::npos;
-    return leiaute < "004" && !material ? "P" + codigo : codigo;
-}
-
 db::Currency money(const RunContext& run, std::string_view name)
 {
     const db::Variant value = run.value(name);
@@ -56,7 +47,7 @@ engine::Hooks hooks()
     hooks.rows["Inventario002_004"] = [](RunContext& run, const db::ResultRow& row) {
         if (money(row, "valor_total") <= db::Currency())
             return;
-        run.gravaClausulaIn(ChaveProdutos, db::Variant(codigoDoInventario(run.layoutCode(), text(row, "cod_item"))));
+        run.gravaClausulaIn(ChaveProdutos, db::Variant(text(row, "cod_item")));
         run.gravaClausulaIn(ChaveUnidades, db::Variant(text(row, "unid")));
         run.values().set("TotalInventario", db::Variant(money(run, "TotalInventario") + money(row, "valor_item")));
     };
@@ -98,19 +89,10 @@ engine::Hooks hooks()
     hooks.steps["G009G110"] = leiaute009.steps.at("G009G110");
     // Block H: the inventory of the pre-pass, when it has a value.
     hooks.gates["InventarioComValor002_004"] = [](RunContext& run) { return money(run, "TotalInventario") > db::Currency(); };
+    // The inventory is dated at the period's end, whatever its base date.
     hooks.steps["H005_002_004"] = [](RunContext& run) {
-        run.writeLine("H005", {db::formatDateTime("ddmmyyyy", run.value("data_base").toDateTime()),
+        run.writeLine("H005", {db::formatDateTime("ddmmyyyy", run.value("data_final").toDateTime()),
                                db::formatFloat("0.00", money(run, "TotalInventario"))});
-    };
-    // H010 reads the pre-pass's inventory as these layouts write it: no participant, no
-    // complement, and the inventory account these layouts always name.
-    hooks.sql["H010_002_004"] = [](std::string sql, RunContext& run) {
-        const std::string codigo = run.layoutCode() < "004"
-                                       ? "CASE WHEN h.cod_item ~ '^M[0-9]+$' THEN h.cod_item ELSE 'P' || h.cod_item END"
-                                       : "h.cod_item";
-        return "SELECT h.reg, " + codigo + " cod_item, h.unid, h.qtd, h.vl_unit, h.vl_item, h.ind_prop, CAST(NULL AS varchar) cod_part,"
-               " CAST(NULL AS varchar) txt_compl, CAST('246' AS varchar) cod_cta FROM (\n"
-               + sql + "\n) h ORDER BY h.cod_item";
     };
     return hooks;
 }

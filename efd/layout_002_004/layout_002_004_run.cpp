@@ -85,7 +85,7 @@ void preencheEmpresas(TF_ExportacaoEFD002_004& janela)
 const std::set<std::string, std::less<>>& compartilhadas()
 {
     static const std::set<std::string, std::less<>> nomes{
-        "Q_RegistroH005_H010", "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_DeleteTable0150",
+        "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_DeleteTable0150",
         "Q_Incluir_Inscricao_0150", "Q_entidade"};
     return nomes;
 }
@@ -99,7 +99,7 @@ const std::set<std::string, std::less<>>& doLeiaute009()
         "Q_RegistroC130", "Q_RegistroC140", "Q_RegistroC141", "Q_RegistroC160", "Q_RegistroC172",
         "Q_RegistroC410", "Q_RegistroC420", "Q_RegistroC460", "Q_RegistroC470", "Q_RegistroC490",
         "Q_RegistroD120", "Q_RegistroD130",
-        "Q_RegistroD160", "Q_RegistroD162", "Q_Registro0305",
+        "Q_RegistroD162", "Q_Registro0305",
         "Q_RegistroG130", "Q_RegistroG140"};
     return nomes;
 }

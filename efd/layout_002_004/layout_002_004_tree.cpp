@@ -81,7 +81,7 @@ constexpr auto Bloco0 = std::to_array<Node>({
 constexpr auto BlocoH = std::to_array<Node>({
     // Block H: the date and total of the inventory, then its items.
     {.code = "H005", .hook = "H005_002_004"},
-    {.code = "H010", .query = "Q_RegistroH005_H010", .columns = 10, .sql = "H010_002_004"},
+    {.code = "H010", .query = "Q_RegistroH005_H010", .columns = 10},
 });
 
 // Block G (layout 004): the appropriation of the period, built from its query and the first

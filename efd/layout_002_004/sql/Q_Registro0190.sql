@@ -16,6 +16,16 @@ WITH unidades AS (
     FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
     JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
   UNION
+  -- Layouts 002 and 003: the units of the conversions 0220 lists under an item.
+  SELECT trim(c.unidade_medida)
+    FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
+    JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
+    JOIN telva_mat.conversao_unidade c ON c.codigo_material = m.codigo_material
+   WHERE CAST(:leiaute AS varchar) < '004'
+     AND trim(c.unidade_medida) <> trim(m.unidade_medida)
+     AND trim(d.unidade_medida) <> trim(m.unidade_medida)
+     AND (d.tipo_documento = 0 OR EXISTS (SELECT 1 FROM telva_ven.produto p WHERE p.codigo_produto = d.codigo_produto))
+  UNION
   SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 11 AND NULLIF(trim(k.caracter), '') IS NOT NULL
 )
 SELECT /*PRG# 8819*/ '0190' reg, u.unid, trim(um.descricao) descr

@@ -24,6 +24,20 @@ WITH documentos AS (
     FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
     JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
   UNION ALL
+  -- Layout 004: the items of the rural producers' entries that 1400 names "E" and the product.
+  SELECT CASE WHEN v.codigo_produto LIKE 'E%' THEN v.codigo_produto ELSE 'E' || v.codigo_produto END,
+         v.codigo_material, NULLIF(trim(v.codigo_produto), ''), NULLIF(telva.so_numero(COALESCE(v.ncm, '')), ''),
+         NULLIF(trim(v.unidade_medida), ''), NULLIF(trim(v.descricao), ''), v.aliquota_icms
+    FROM telva_fis.v_nota_entrada_icms v
+   WHERE CAST(:leiaute AS varchar) >= '004'
+     AND v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+     AND v.origem = 'FE'
+     AND upper(trim(v.rg_inscricao)) = 'ISENTO'
+     AND v.uf = 'MT'
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
+     AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+  UNION ALL
   SELECT 'M' || CAST(m.codigo_material AS varchar), m.codigo_material, NULL, NULL, NULL, NULL, NULL
     FROM telva.clausula_in k
     JOIN telva_mat.material m ON 'M' || CAST(m.codigo_material AS varchar) = trim(k.caracter)

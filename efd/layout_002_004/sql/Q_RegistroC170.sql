@@ -19,7 +19,9 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        CAST(COALESCE(i.ind_mov, 1) AS varchar) ind_mov,
        lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
        substr(i.cfop, 1, 4) cfop,
-       substr(i.cfop, 1, 4) cod_nat,
+       -- Only a registered nature, which 0400 can list with its description.
+       CASE WHEN EXISTS (SELECT 1 FROM telva_mat.natureza_operacao n WHERE n.cfop = i.cfop) THEN substr(i.cfop, 1, 4)
+            END cod_nat,
        replace(to_char(COALESCE(i.base_calculo_icms, 0), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(COALESCE(i.aliquota_icms, 0), 'FM9999999999999990.00'), '.', ',') aliq_icms,
        replace(to_char(COALESCE(i.valor_icms, 0), 'FM9999999999999990.00'), '.', ',') vl_icms,

@@ -23,14 +23,15 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_bc_icms_st,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_icms_st,
-       COALESCE(NULLIF(d.cod_obs, ''), ' ') cod_inf,
+       -- The invoice's observation, under the code 0450 lists it by.
+       CASE WHEN d.cancelada OR NULLIF(trim(d.observacoes), '') IS NULL THEN ' ' ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
        ' ' tp_ligacao,
        ' ' cod_grupo_tensao,
        d.id_nota_fiscal
   FROM (SELECT v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
-               v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal, v.cod_sit IN ('02', '03') cancelada,
+               v.data_saida_entrada, v.valor_total, v.observacoes, v.id_nota_fiscal, v.cod_sit IN ('02', '03') cancelada,
                sum(COALESCE(v.valor_desconto, 0)) vl_desc,
                sum(COALESCE(v.despesas_acessorias, 0)) vl_da,
                sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
@@ -48,5 +49,5 @@ SELECT /*PRG# 8819*/ 'C500' reg,
                     AND v.data_emissao >= :data_inicial
                     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
          GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
-                  v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal) d
+                  v.data_saida_entrada, v.valor_total, v.observacoes, v.id_nota_fiscal) d
  ORDER BY d.tipo_documento, d.id_nota_fiscal

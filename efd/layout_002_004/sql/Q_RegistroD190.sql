@@ -1,11 +1,12 @@
 /* The analytical record of the transport document: its items of situations other than 02 to 05
-   by CST (the origin digit dropped), CFOP and rate; the groups of CST 040 and 090 have no base. */
+   by CST (the origin digit dropped), CFOP and rate; in layout 004 the groups of CST 040 and 090
+   have no base, before it they keep their items' base. */
 SELECT /*PRG# 8819*/ 'D190' reg,
        g.cst cst_icms,
        g.cfop,
        replace(to_char(g.aliquota, 'FM99990.00'), '.', ',') aliq_icms,
        replace(to_char(g.vl_opr, 'FM999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(CASE WHEN g.cst IN ('040', '090') THEN 0 ELSE g.vl_bc_icms END, 'FM999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(CASE WHEN g.cst IN ('040', '090') AND CAST(:leiaute AS varchar) >= '004' THEN 0 ELSE g.vl_bc_icms END, 'FM999999999999990.00'), '.', ',') vl_bc_icms,
        replace(to_char(g.vl_icms, 'FM999999999999990.00'), '.', ',') vl_icms,
        replace(to_char(g.vl_red_bc, 'FM999999999999990.00'), '.', ',') vl_red_bc,
        CAST(NULL AS varchar) cod_obs

@@ -1,6 +1,8 @@
 /* The ICMS-ST settlements of the state (or of no state) of the file's companies for the period,
    added up with their credit and debit adjustments (reversals left out), plus the ICMS-ST of the
-   period's returns from the state as its return credits; zeros when the state has neither. */
+   period's returns from the state as its return credits; zeros when the state has neither.
+   Before layout 004 there are no return credits, and layout 002 gives every state the
+   settlements of all states. */
 SELECT /*PRG# 8819*/ 'E210' reg,
        '1' ind_mov_st,
        replace(to_char(trunc(COALESCE(sum(a.saldo_credor_periodo_anterior), 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,
@@ -21,6 +23,7 @@ SELECT /*PRG# 8819*/ 'E210' reg,
   FROM (SELECT COALESCE(sum(round(COALESCE(v.valor_icms_st, 0), 2)), 0) devolucoes
           FROM telva_fis.v_nota_entrada_icms v
          WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+           AND CAST(:leiaute AS varchar) >= '004'
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND COALESCE(NULLIF(v.uf, ''), CAST(:uf AS varchar)) = CAST(:uf AS varchar)
            AND COALESCE(v.isenta_valor_contabil, 0) <> 1
@@ -34,7 +37,7 @@ SELECT /*PRG# 8819*/ 'E210' reg,
         AND a.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
         AND a.data_final >= date_trunc('month', CAST(:data_final AS timestamp)) + INTERVAL '1 month' - INTERVAL '1 day'
         AND a.data_final < date_trunc('month', CAST(:data_final AS timestamp)) + INTERVAL '1 month'
-        AND COALESCE(NULLIF(a.uf, ''), CAST(:uf AS varchar)) = CAST(:uf AS varchar)
+        AND (CAST(:leiaute AS varchar) = '002' OR COALESCE(NULLIF(a.uf, ''), CAST(:uf AS varchar)) = CAST(:uf AS varchar))
   LEFT JOIN LATERAL (SELECT sum(CASE WHEN h.tipo = 'C' THEN i.valor END) creditos,
                             sum(CASE WHEN h.tipo = 'D' THEN i.valor END) debitos
                        FROM telva_fis.apuracao_icms_item i

@@ -16,5 +16,6 @@ SELECT /*PRG# 8819*/ 'E220' reg,
    AND a.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
    AND a.data_final >= date_trunc('month', CAST(:data_final AS timestamp)) + INTERVAL '1 month' - INTERVAL '1 day'
    AND a.data_final < date_trunc('month', CAST(:data_final AS timestamp)) + INTERVAL '1 month'
-   AND COALESCE(NULLIF(a.uf, ''), CAST(:uf AS varchar)) = CAST(:uf AS varchar)
+   -- Layout 002 lists under every state the adjustments of all states, as its E210 sums them.
+   AND (CAST(:leiaute AS varchar) = '002' OR COALESCE(NULLIF(a.uf, ''), CAST(:uf AS varchar)) = CAST(:uf AS varchar))
  ORDER BY h.id_historico_icms, i.id_apuracao_icms_item

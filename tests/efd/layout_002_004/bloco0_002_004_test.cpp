@@ -94,7 +94,7 @@ TEST_F(Bloco0002_004, TheDocumentsOfEveryCompanyOfTheMemoBringTheirParticipantsU
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(withCode(linhas(), "0150").front().fields,
               (Strings{"0150", "70", "CLIENTE PAULISTA LTDA", "01058", "22333444000150", "", "110042490114", "3550308",
                        "", "RUA A", "1", "", "CENTRO"}));
@@ -126,7 +126,7 @@ TEST_F(Bloco0002_004, EachLayoutsBlockZeroFollowsItsGuide)
 
         gera();
 
-        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, caso.blocos);
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         EXPECT_EQ(campos("0150", 2), (Strings{"70", "72"}));
         EXPECT_EQ(campos("0150", 7), (Strings{"110042490114", ""}));
         // Before layout 004 an entry item is named by its material, an exit item by its product.
@@ -174,7 +174,7 @@ TEST_F(Bloco0002_004, OneRegistrationPerStateOfTheSubstitute)
     gera();
 
     EXPECT_EQ(linha("0015").fields, (Strings{"0015", "SP", "111222333444"}));
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
 }
 
 TEST_F(Bloco0002_004, AnInvalidRegistrationIsReplacedByTheRegisteredOneAndReportedButNotCheckedInLayout002)
@@ -223,7 +223,7 @@ TEST_F(Bloco0002_004, InvoicesGoToC100WithTheItemsOfThirdPartiesAndTheirAnalytic
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     const auto c100 = withCode(linhas(), "C100");
     ASSERT_EQ(c100.size(), 3u);
     EXPECT_EQ(c100[0].fields,
@@ -256,7 +256,7 @@ TEST_F(Bloco0002_004, TransportDocumentsGoToD100WithTheirAnalyticalRecords)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(linha("D001").field(2), "0");
     const EfdLine d100 = linha("D100");
     EXPECT_EQ(d100.fields.size(), 23u);

@@ -29,7 +29,7 @@ TEST_F(BlocoC002_004, AnInvoiceCarriesItsObservationReferencesAndCouponAndAVoide
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     const auto c100 = withCode(linhas(), "C100");
     ASSERT_EQ(c100.size(), 5u);
     EXPECT_EQ(c100[2].field(6), "08");
@@ -61,7 +61,7 @@ TEST_F(BlocoC002_004, ARuralProducersPurchaseCarriesNoIcmsWhereTheCompanyKeepsIt
 
         gera();
 
-        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         EXPECT_EQ(linha("C100").field(22), caso.icms);
         EXPECT_EQ(linha("C190").field(7), caso.icms);
         EXPECT_EQ(linha("C190").field(5), "100,00");
@@ -77,7 +77,7 @@ TEST_F(BlocoC002_004, AnItemOfAPaperInvoiceOfModel01HasItsIssqnLine)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     // The volumes carried come before the items, one analytical record per rate.
     EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C160", "C170", "C172", "C170", "C172", "C190", "C190", "C990"}));
     EXPECT_EQ(linha("C100").field(5), "01");
@@ -96,7 +96,7 @@ TEST_F(BlocoC002_004, LayoutsBefore004HaveNoCouponsNorObservationsOfTheirOwnInvo
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     // Nor does an invoice of their own issue cite its observation.
     EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C190", "C990"}));
 }
@@ -111,7 +111,7 @@ TEST_F(BlocoC002_004, ConsumerSalesNotesAreSummedPerDayInProfileBAndListedOtherw
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(codigos('C'), (Strings{"C001", "C300", "C310", "C320", "C321", "C990"}));
     EXPECT_EQ(linha("C300").fields,
               (Strings{"C300", "02", "1", "", "11", "13", "10032011", "150,00", "0,00", "0,00", ""}));
@@ -124,7 +124,7 @@ TEST_F(BlocoC002_004, ConsumerSalesNotesAreSummedPerDayInProfileBAndListedOtherw
     exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(codigos('C'), (Strings{"C001", "C350", "C370", "C390", "C350", "C370", "C390", "C990"}));
     EXPECT_EQ(withCode(linhas(), "C350")[1].fields,
               (Strings{"C350", "1", "", "13", "10032011", "12345678909", "50,00", "50,00", "0,00", "0,00", "0,00", ""}));
@@ -151,7 +151,7 @@ TEST_F(BlocoC002_004, AFiscalPrinterListsItsZReadingsAndSales)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(codigos('C'), (Strings{"C001", "C400", "C405", "C410", "C420", "C460", "C470", "C460", "C490", "C405",
                                      "C410", "C990"}));
     EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "MP-2100", "BE0987654321", "001"}));
@@ -171,7 +171,7 @@ TEST_F(BlocoC002_004, UtilityInvoicesListTheItemsOfExitsOnly)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(codigos('C'), (Strings{"C001", "C500", "C590", "C500", "C510", "C590", "C990"}));
     EXPECT_EQ(withCode(linhas(), "C500")[0].field(5), "06");
     EXPECT_EQ(linha("C510").field(3), "601");

@@ -44,7 +44,7 @@ TEST_F(BlocosDEG1002_004, EachTransportModelWritesItsRegistersAVoidedCteItsIdent
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     std::map<std::string, Strings> porDocumento;
     std::string atual;
     for (const EfdLine& line : linhas()) {
@@ -104,7 +104,7 @@ TEST_F(BlocosDEG1002_004, EachStateWithSubstitutionHasItsGroupAndTheIpiGoesByCfo
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(codigos('E'), (Strings{"E001", "E100", "E110", "E200", "E210", "E220", "E220", "E500", "E510", "E520",
                                      "E990"}));
     EXPECT_EQ(linha("E200").fields, (Strings{"E200", "SP", "01032011", "31032011"}));
@@ -134,7 +134,7 @@ TEST_F(BlocosDEG1002_004, TheGoodsOfCiapHaveTheirRegistersInBlockZeroAndTheirApp
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     Strings bloco0;
     for (const EfdLine& line : linhas())
         if (line.code() >= "0300" && line.code() <= "0600" && line.code() != "0400" && line.code() != "0450")
@@ -159,7 +159,7 @@ TEST_F(BlocosDEG1002_004, AContingencyRangeListsItsCancelledAndVoidedNumbersAndL
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(linha("1001").field(2), "0");
     EXPECT_EQ(linha("1700").fields, (Strings{"1700", "02", "55", "1", "", "41", "43", "12345"}));
     EXPECT_EQ(linha("1710").fields, (Strings{"1710", "42", "42"}));
@@ -169,7 +169,7 @@ TEST_F(BlocosDEG1002_004, AContingencyRangeListsItsCancelledAndVoidedNumbersAndL
     abre("002");
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(codigos('1'), (Strings{"1001", "1990"}));
 }
 
@@ -206,7 +206,7 @@ TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNam
 
         gera();
 
-        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003);
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         EXPECT_EQ(linha("1001").field(2), "0");
         EXPECT_EQ(linha("1100").fields, (Strings{"1100", "0", "1", "1203" + a, "0", "110001234001", "1203" + a, "BL-1",
                                                  "1203" + a, "1503" + a, "10", "249"}));
@@ -230,7 +230,7 @@ TEST_F(BlocosDEG1002_004, TheProducersOfMatoGrossoExemptFromRegistrationGiveThei
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(linha("1001").field(2), "0");
     EXPECT_EQ(linha("1400").fields, (Strings{"1400", "E601", "5103403", "200,00"}));
 }

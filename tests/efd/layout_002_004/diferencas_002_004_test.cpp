@@ -166,3 +166,122 @@ TEST_F(Diferencas002_004, TheAnalyticalRecordsCiteTheObservationsOfTheirInvoices
 
 }
 }
+
+namespace efdtest {
+namespace {
+
+// Before layout 004 the cargo of a transport document names its entities' documents and
+// registrations as stored (an exempt one included) and the freight's cities; its analytical
+// record keeps the base of CST 040; ICMS-ST has no return credits, and layout 002 gives every
+// state the settlements of all states. Utility and communication invoices cite their observation
+// as 0450 lists it, in every layout.
+TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObservationsOfEachLayout)
+{
+    struct Caso {
+        const char* leiaute;
+        Strings d160;
+        const char* d190Base;
+        Strings e210;  // the state's VL_DEVOL_ST, VL_OUT_CRED_ST and VL_RETENCAO_ST
+    };
+    exec("UPDATE telva_ven.entidade SET cep = '79002000' WHERE id_entidade = 70");
+    exec("UPDATE telva_ven.entidade SET rg_inscricao = 'ISENTO' WHERE id_entidade = 72");
+    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('1410', 'DEVOLUCAO DE VENDA ST')");
+    for (const Caso& caso :
+         {Caso{"004", {"D160", "", "22333444000150", "110042490114", "5002704", "12345678909", "", ""}, "0,00",
+               {"5,00", "5,00", "50,00"}},
+          Caso{"003", {"D160", "", "22333444000150", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
+               "100,00", {"0,00", "0,00", "50,00"}},
+          Caso{"002", {"D160", "", "22333444000150", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
+               "100,00", {"0,00", "0,00", "80,00"}}}) {
+        SCOPED_TRACE(caso.leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("DELETE FROM telva_pec.frete_ctrc");
+        exec("DELETE FROM telva_fis.apuracao_icms");
+        const char* data = ano(caso.leiaute);
+        const std::string dia = std::string("'") + data + "'";
+        // A cargo transport of CST 040 carried from Sao Paulo to Campo Grande.
+        nota({.id = 80, .modelo = "08", .registro = "D100", .data = data});
+        exec("UPDATE telva_nfe.item_nota SET cst_icms = '040', valor_icms = 0 WHERE id_nota_fiscal = 80");
+        exec("INSERT INTO telva_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, sequencial_nota_saida_frete, numero_ctrc,"
+             " data_emissao, id_cidade_coleta, id_cidade_entrega, id_entidade_remetente, id_entidade_destinatario)"
+             " VALUES (1, 1, 80, 80, " + dia + ", 9002, 9001, 70, 72)");
+        // A return from Sao Paulo with ICMS-ST, and the ICMS-ST settlements of two states.
+        nota({.id = 41, .tipo = 0, .emitente = 1, .data = data, .entidade = 70});
+        exec("UPDATE telva_nfe.item_nota SET cfop = '1410', base_calculo_icms_st = 30, valor_icms_st = 5"
+             " WHERE id_nota_fiscal = 41");
+        const std::string periodo = std::string(data).substr(0, 8);
+        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, uf, data_inicial, data_final,"
+             " valor_saida) VALUES (1, 1, 'S', 'SP', '" + periodo + "01', '" + periodo + "31', 50),"
+             " (2, 1, 'S', 'MS', '" + periodo + "01', '" + periodo + "31', 30)");
+        // Utility and communication entries with an observation; the stored code is not the one
+        // 0450 lists.
+        nota({.id = 31, .tipo = 0, .emitente = 1, .modelo = "06", .registro = "C500", .data = data, .entidade = 70});
+        nota({.id = 91, .tipo = 0, .emitente = 1, .modelo = "21", .registro = "D500", .data = data, .entidade = 70});
+        exec("UPDATE telva_nfe.nota_fiscal SET observacoes = 'CONTA ' || id_nota_fiscal, cod_obs = '999999'"
+             " WHERE id_nota_fiscal IN (31, 91)");
+        abre(caso.leiaute);
+
+        gera();
+
+        // Layout 004 leaves the base of CST 040 out of D190, and D100 keeps the document's: a
+        // document with such a base cannot agree with its analytical records there.
+        RuleOptions opcoes = semCadastroNemApuracao();
+        if (caso.leiaute == std::string("004"))
+            opcoes.skip.insert("documents");
+        expectFile002_004FollowsTheRules(caminho(), opcoes);
+        EXPECT_EQ(linha("D160").fields, caso.d160);
+        EXPECT_EQ(linha("D190").field(6), caso.d190Base);
+        const EfdLine e210 = linha("E210");
+        EXPECT_EQ((Strings{e210.field(4), e210.field(6), e210.field(8)}), caso.e210);
+        EXPECT_EQ(linha("C500").field(23), "000031");
+        EXPECT_EQ(linha("D500").field(20), "000091");
+    }
+}
+
+}
+}
+
+namespace efdtest {
+namespace {
+
+// Layout 002 follows each exit item with the last entry of its goods with ICMS-ST in the period:
+// each item its own, none where its goods had no such entry and none under an entry item.
+TEST_F(Diferencas002_004, Layout002FollowsEachExitItemWithTheLastEntryOfItsGoodsWithIcmsSt)
+{
+    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('1102', 'COMPRA PARA REVENDA'),"
+         " ('5102', 'VENDA DE MERCADORIA')");
+    for (const auto& [id, dia, unitario, baseSt] : {std::tuple{43, "2009-03-05", "50", "120"},
+                                                    std::tuple{44, "2009-03-08", "55", "130"}}) {
+        nota({.id = id, .tipo = 0, .emitente = 1, .data = dia, .entidade = 70});
+        exec(std::string("UPDATE telva_nfe.item_nota SET valor_unitario = ") + unitario
+             + ", aliquota_icms_st = 18, base_calculo_icms_st = " + baseSt
+             + " WHERE id_nota_fiscal = " + std::to_string(id));
+    }
+    // A sale on paper of the product and of a material bought without ICMS-ST.
+    nota({.id = 51, .modelo = "01", .data = "2009-03-20"});
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, unidade_medida,"
+         " quantidade, total_item, valor_contabil, cfop, cst_icms) VALUES"
+         " (5102, 51, 2, 501, 'UN', 1, 10, 10, '5102', '000')");
+    exec("UPDATE telva_nfe.nota_fiscal SET valor_total = 110 WHERE id_nota_fiscal = 51");
+    abre("002");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), semCadastroNemApuracao());
+    Strings seguintes;  // what follows each C170 line and its C172, by its item
+    const std::vector<EfdLine> todas = linhas();
+    for (size_t i = 0; i + 1 < todas.size(); ++i)
+        if (todas[i].field(1) == "C170") {
+            size_t j = i + 1;
+            while (j + 1 < todas.size() && todas[j].field(1) == "C172")
+                ++j;
+            seguintes.push_back(todas[i].field(3) + " " + todas[j].field(1));
+        }
+    EXPECT_EQ(seguintes, (Strings{"M601 C190", "M601 C190", "P601 C176", "M501 C190"}));
+    EXPECT_EQ(linha("C176").fields,
+              (Strings{"C176", "55", "44", "1", "08032009", "70", "2,000", "55,000", "130,000"}));
+}
+
+}
+}

@@ -35,7 +35,7 @@ TEST_F(Leiautes002_003, ItemsAreNamedByTheirSideAndListTheConversionsOfTheirUnit
 
         gera();
 
-        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, caso.blocos);
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         Strings itens;
         for (const EfdLine& line : linhas())
             if (line.code() == "0200" || line.code() == "0220")
@@ -66,7 +66,7 @@ TEST_F(Leiautes002_003, TheObservationsTheAnalyticalRecordsCiteAreListedInBlockZ
 
         gera();
 
-        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         Strings codigos;
         for (const EfdLine& line : withCode(linhas(), "0460"))
             codigos.push_back(line.field(2));
@@ -121,7 +121,7 @@ TEST_F(Leiautes002_003, Layout002WritesUtilityAndCommunicationInvoicesWithTheFie
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(linha("C500").fields.size(), 25u);
     EXPECT_EQ(linha("D500").fields.size(), 23u);
 }
@@ -137,7 +137,7 @@ TEST_F(Leiautes002_003, Layout003ListsTheCancelledContingencyNumbersOfThePeriodA
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(codigos('1'), (Strings{"1001", "1700", "1700", "1710", "1710", "1990"}));
     const auto faixas = withCode(linhas(), "1710");
     EXPECT_EQ(faixas[0].fields, (Strings{"1710", "42", "43"}));

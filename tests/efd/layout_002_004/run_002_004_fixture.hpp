@@ -12,6 +12,7 @@
 #include "platform/db/date_time.hpp"
 #include "platform/ui/test_dialog_service.hpp"
 #include "tests/efd/engine/efd_file.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/support/test_database.hpp"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,25 @@ namespace efdtest {
 // The blocks in file order: layout 004 has block G, layouts 002 and 003 do not.
 inline constexpr char Blocos004[] = "0CDEGH19";
 inline constexpr char Blocos002_003[] = "0CDEH19";
+
+// The guide's field tables, the frame and the rules between registers on the file at `path`,
+// the file's layout read from its 0000 line. These layouts always name the inventory's account
+// 246, which no 0500 line lists (layouts 002 and 003 have no 0500 at all): that one finding is
+// left out.
+inline void expectFile002_004FollowsTheRules(const std::string& path, const RuleOptions& options = {})
+{
+    const std::vector<EfdLine> lines = readEfd(path);
+    ASSERT_FALSE(lines.empty()) << path;
+    expectFileFollowsTheGuide(path, EFD_GUIDE_DIR, lines.front().field(2) == "004" ? Blocos004 : Blocos002_003);
+    const GuideLayout guide = loadGuide(EFD_GUIDE_DIR, lines.front().field(2));
+    for (const std::string& problem : registerRuleProblems(lines, guide, options))
+        if (problem.find(" H010 field COD_CTA: \"246\" is not listed in 0500") == std::string::npos)
+            ADD_FAILURE() << path << ": " << problem;
+}
+
+// What the fixtures cannot carry: their company, office, participants and access keys have
+// made-up identifiers, and their settlements are set by hand, not computed from their documents.
+inline RuleOptions regrasDosFixtures() { return {.skip = {"identifiers", "settlement"}}; }
 
 class Run002_004 : public testing::Test {
 protected:

@@ -31,7 +31,7 @@ TEST_F(Run002_004, EachLayoutWritesACompleteFrameThatFollowsItsGuide)
         abre(caso.leiaute);
         gera();
 
-        expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, caso.blocos);
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         EXPECT_EQ(linha("0000").fields,
                   (std::vector<std::string>{"0000", caso.leiaute, "0", caso.dtIni, std::string(caso.dtIni).replace(0, 2, "31"),
                                             "COMERCIO TESTE LTDA", "11222333000181", "", "MS", "283456789",
@@ -158,7 +158,7 @@ TEST_F(Run002_004, ACompanyTypedTwiceIsOneCompanyOfTheFile)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(testsupport::scalar(host, "SELECT count(*) FROM telva.clausula_in WHERE chave = 1"), "2");
 }
 
@@ -183,7 +183,7 @@ TEST_F(Run002_004, Layout002WithoutAFiscalYearConfigurationWritesItsFileWithoutT
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos002_003);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_TRUE(withCode(linhas(), "0100").empty());
     EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
 }
@@ -269,7 +269,7 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(linha("E001").field(2), "0");
     EXPECT_EQ(linha("E100").fields, (std::vector<std::string>{"E100", "01032011", "31032011"}));
     EXPECT_EQ(linha("E110").fields,
@@ -302,7 +302,7 @@ TEST_F(Run002_004, BlockHCarriesTheStoredInventoryWithItsTotalAndBlockZeroItsIte
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos004);
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(linha("H001").field(2), "0");
     EXPECT_EQ(linha("H005").fields, (std::vector<std::string>{"H005", "31032011", "7,50"}));
     EXPECT_EQ(linha("H010").fields,

@@ -5,6 +5,8 @@
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
 
+#include <filesystem>
+
 namespace efdtest {
 
 Run018::Run018()
@@ -24,6 +26,9 @@ void Run018::gera(int finalidade)
     efd::TF_ExportacaoEFD316& window = abre();
     window.cxRadioGroup1->setItemIndex(finalidade);
     efd::layout018::executa(window);
+    // Every file a run completes names only codes that its block 0 lists.
+    if (std::filesystem::exists(caminho()) && std::filesystem::file_size(caminho()) > 0)
+        expectCodesListedInBlockZero();
 }
 
 EfdLine Run018::linha(const std::string& code) const
