@@ -27,28 +27,28 @@ std::string keyOf(const std::string& state, const std::string& yearMonth, const 
 }
 
 // A register line given by the names of its fields; the fields not named stay empty.
-struct Spec {
+struct Given {
     std::string reg;
     std::map<std::string, std::string> values;
 };
 
-using Month = std::vector<Spec>;
+using Month = std::vector<Given>;
 
 std::string textOf(const Month& month, const GuideLayout& guide)
 {
     std::string text;
-    for (const Spec& spec : month) {
-        const GuideRegister& reg = guide.registers.at(spec.reg);
+    for (const Given& given : month) {
+        const GuideRegister& reg = guide.registers.at(given.reg);
         text += "|";
         for (const GuideField& field : reg.fields) {
-            const auto value = spec.values.find(field.name);
-            text += (field.name == "REG" ? spec.reg : value == spec.values.end() ? "" : value->second) + "|";
+            const auto value = given.values.find(field.name);
+            text += (field.name == "REG" ? given.reg : value == given.values.end() ? "" : value->second) + "|";
         }
         text += "\r\n";
-        for (const auto& [name, value] : spec.values)
+        for (const auto& [name, value] : given.values)
             EXPECT_TRUE(std::any_of(reg.fields.begin(), reg.fields.end(),
                                     [&](const GuideField& field) { return field.name == name; }))
-                << spec.reg << " has no field " << name;
+                << given.reg << " has no field " << name;
     }
     return text;
 }
@@ -132,23 +132,23 @@ Month cleanMonth()
 }
 
 // The first line of a register (the n-th with `skip`).
-Spec& lineOf(Month& month, const std::string& reg, int skip = 0)
+Given& lineOf(Month& month, const std::string& reg, int skip = 0)
 {
-    for (Spec& spec : month)
-        if (spec.reg == reg && skip-- == 0)
-            return spec;
+    for (Given& given : month)
+        if (given.reg == reg && skip-- == 0)
+            return given;
     throw std::runtime_error("no " + reg);
 }
 
-void insertBefore(Month& month, const std::string& reg, Spec spec)
+void insertBefore(Month& month, const std::string& reg, Given given)
 {
-    month.insert(std::find_if(month.begin(), month.end(), [&](const Spec& line) { return line.reg == reg; }),
-                 std::move(spec));
+    month.insert(std::find_if(month.begin(), month.end(), [&](const Given& line) { return line.reg == reg; }),
+                 std::move(given));
 }
 
 void removeLine(Month& month, const std::string& reg)
 {
-    month.erase(std::find_if(month.begin(), month.end(), [&](const Spec& spec) { return spec.reg == reg; }));
+    month.erase(std::find_if(month.begin(), month.end(), [&](const Given& given) { return given.reg == reg; }));
 }
 
 std::vector<std::string> problemsOf(const Month& month, const GuideLayout& guide, const RuleOptions& options = {})
