@@ -244,6 +244,16 @@ inline bool misreadAmountOfTheTables(const std::string& problem)
     return false;
 }
 
+// The lines of a file against the guide of its layout, and its frame.
+inline void expectLinesFollowTheGuide(const std::vector<EfdLine>& lines, const GuideLayout& guide,
+                                      const std::string& blocks)
+{
+    for (const std::string& problem : guideProblems(lines, guide))
+        if (!misreadAmountOfTheTables(problem))
+            ADD_FAILURE() << problem;
+    expectValidFrame(lines, blocks);
+}
+
 inline void expectFileFollowsTheGuide(const std::string& path, const std::filesystem::path& guideDir,
                                       const std::string& blocks)
 {
@@ -251,11 +261,7 @@ inline void expectFileFollowsTheGuide(const std::string& path, const std::filesy
     ASSERT_FALSE(lines.empty()) << path;
     ASSERT_EQ(lines.front().code(), "0000");
     ASSERT_GE(lines.front().fields.size(), 2u);
-    const GuideLayout guide = loadGuide(guideDir, lines.front().field(2));
-    for (const std::string& problem : guideProblems(lines, guide))
-        if (!misreadAmountOfTheTables(problem))
-            ADD_FAILURE() << problem;
-    expectValidFrame(lines, blocks);
+    expectLinesFollowTheGuide(lines, loadGuide(guideDir, lines.front().field(2)), blocks);
 }
 
 }

@@ -766,11 +766,13 @@ inline std::vector<std::string> registerRuleProblems(const std::vector<EfdLine>&
 inline void expectFileFollowsTheRules(const std::string& path, const std::filesystem::path& guideDir,
                                       const std::string& blocks, const RuleOptions& options = {})
 {
-    expectFileFollowsTheGuide(path, guideDir, blocks);
+    // The file read and its guide loaded once for both checks.
     const std::vector<EfdLine> lines = readEfd(path);
-    if (lines.empty() || lines.front().fields.size() < 2)
-        return;
+    ASSERT_FALSE(lines.empty()) << path;
+    ASSERT_EQ(lines.front().code(), "0000");
+    ASSERT_GE(lines.front().fields.size(), 2u);
     const GuideLayout guide = loadGuide(guideDir, lines.front().field(2));
+    expectLinesFollowTheGuide(lines, guide, blocks);
     for (const std::string& problem : registerRuleProblems(lines, guide, options))
         ADD_FAILURE() << path << ": " << problem;
 }
