@@ -15,7 +15,7 @@ SELECT '50' AS campo01,
        telva_fis.sintegra_valor(sum(x.valor_icms), 13) AS campo13,
        telva_fis.sintegra_valor(sum(x.valor_icms_isentas), 13) AS campo14,
        telva_fis.sintegra_valor(sum(x.valor_icms_outras), 13) AS campo15,
-       lpad(CAST(CAST(round(x.aliquota, 2) * 100 AS bigint) AS varchar), 4, '0') AS campo16,
+       telva_fis.campo_centavos(x.aliquota, 4, '50', 'ALIQUOTA') AS campo16,
        CASE WHEN x.situacao_nfe IN ('C', 'G') THEN 'S' ELSE 'N' END AS campo17,
        x.sequencial_nota
   FROM (SELECT v.id_nota_fiscal, v.tipo_entidade, v.cpf_cnpj, v.rg_inscricao, v.data_emissao AS data, v.uf, v.especie,

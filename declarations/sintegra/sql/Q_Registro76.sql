@@ -16,7 +16,7 @@ SELECT '76' AS campo01,
        telva_fis.sintegra_implicito(sum(x.valor_icms), 10, 2) AS campo14,
        telva_fis.sintegra_implicito(sum(x.valor_icms_isentas), 10, 2) AS campo15,
        telva_fis.sintegra_implicito(sum(x.valor_icms_outras), 10, 2) AS campo16,
-       to_char(round(x.aliquota), 'FM00') AS campo17,
+       telva_fis.campo_digitos(round(x.aliquota), 2, '76', 'ALIQUOTA') AS campo17,
        CASE WHEN x.situacao_nfe IN ('C', 'G') THEN 'S' ELSE 'N' END AS campo18
   FROM (SELECT v.tipo_entidade, v.cpf_cnpj, v.rg_inscricao, v.data_emissao AS data, v.uf, v.tipo_registro_76,
                COALESCE(NULLIF(telva.so_numero(v.serie), ''), '1') AS serie, v.documento, trunc(CAST(v.cfop AS numeric)) AS cfop,
