@@ -219,10 +219,20 @@ END
 $$;
 
 -- Participant CNPJ/CPF: 14 zeros abroad and when there is none; else the digits as 14 digits.
+-- More digits than that is no CNPJ: the file stops rather than cut it.
 CREATE OR REPLACE FUNCTION telva_fis.sintegra_cnpj(p_cpf_cnpj varchar, p_uf varchar) RETURNS varchar
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN p_uf = 'EX' OR COALESCE(telva.so_numero(p_cpf_cnpj), '') = '' THEN '00000000000000'
-              ELSE lpad(right(telva.so_numero(p_cpf_cnpj), 14), 14, '0') END::varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  digitos text := COALESCE(telva.so_numero(p_cpf_cnpj), '');
+BEGIN
+  IF p_uf = 'EX' OR digitos = '' THEN
+    RETURN '00000000000000';
+  END IF;
+  IF length(ltrim(digitos, '0')) > 14 THEN
+    RAISE EXCEPTION 'CNPJ/CPF % do participante não cabe no campo de 14 dígitos.', p_cpf_cnpj;
+  END IF;
+  RETURN lpad(right(digitos, 14), 14, '0');
+END
 $$;
 
 -- Participant state registration in 14 characters: ISENTO abroad and for natural persons.

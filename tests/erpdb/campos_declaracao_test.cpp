@@ -54,6 +54,9 @@ TEST_F(CamposDeclaracao, ValueFitsItsFieldOrStopsTheFileNamingRecordFieldAndValu
         {"telva_fis.sintegra_implicito(-1.5, 8, 3)", "000000-1500"},
         {"telva_fis.sintegra_implicito(-99999999999.99, 10, 2)", "!Valor -99999999999.99 excede o tamanho do campo de 12 posições"},
         {"telva_fis.sintegra_valor(-3, 14)", "0000000000-300"},
+        {"telva_fis.sintegra_cnpj('11.222.333/0001-81', 'SP')", "11222333000181"},
+        {"telva_fis.sintegra_cnpj('123.456.789-09', 'SP')", "00012345678909"},
+        {"telva_fis.sintegra_cnpj('112223330001810', 'SP')", "!CNPJ/CPF 112223330001810 do participante não cabe no campo de 14 dígitos."},
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(valor(caso.expressao), caso.esperado) << caso.expressao;
