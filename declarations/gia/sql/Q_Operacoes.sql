@@ -1,7 +1,7 @@
 /*PRG# 9121*/
 -- Mato Grosso do Sul, type 01: operations per CFOP, partner state and ICMS rate.
 SELECT '01' AS gia_tiponumero,
-       to_char(g.cfop, 'FM0000') AS cfop_codigo,
+       telva_fis.campo_digitos(trunc(g.cfop), 4, '01', 'CFOP') AS cfop_codigo,
        telva_fis.gia_aliquota(g.aliquota, '01', 'CARGATRIBLIQUIDA') AS cargatribliquida,
        rpad(COALESCE(g.uf, ''), 2) AS uf_sigla,
        telva_fis.gia_valor(sum(g.valor_contabil), '01', 'VALORCONTABIL') AS valorcontabil,
