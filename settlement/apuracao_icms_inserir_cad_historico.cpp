@@ -214,6 +214,8 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
     Upd_Ressarcimento.deleteSql().setText(sql::texto("Upd_Ressarcimento_Delete"));
     Q_Ressarcimento.setUpdateObject(&Upd_Ressarcimento);
     Q_Ressarcimento.afterOpen = [this](db::Query& q) {
+        // The registration is typed and stored with its points.
+        q.fieldByName("ie").setEditMask("999.999.999.999");
         mostraRessarcimento(q.isEmpty() ? QString() : QString::fromStdString(q.fieldByName("tipo_tabela").asString()),
                             false);
     };
