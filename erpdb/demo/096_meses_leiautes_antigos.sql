@@ -79,8 +79,9 @@ BEGIN
           format('COALESCE((SELECT m.novo FROM pg_temp.demo_mapa m WHERE m.tabela = %s AND m.antigo = t.%I), t.%I)',
                  c.referencia::oid, c.attname, c.attname)
         WHEN c.attname = v_pk THEN format('t.%I + %s', c.attname, p_deslocamento)
-        -- the document's own sequence, which its CT-e, exit and entry notes name
-        WHEN c.attname IN ('sequencial_nota', 'sequencial_nota_saida') THEN
+        -- the document's own sequences, which its CT-e, exit and entry notes and its CIAP goods
+        -- name also where the row they stand for is older than the copied span
+        WHEN c.attname IN ('sequencial_nota', 'sequencial_nota_saida', 'sequencial_item_entrada') THEN
           format('t.%I + CASE WHEN t.%I IS NULL THEN NULL ELSE %s END', c.attname, c.attname, p_deslocamento)
         WHEN c.atttypid IN ('date'::regtype, 'timestamp'::regtype, 'timestamptz'::regtype) THEN
           format('(t.%I + make_interval(months => %s))::%s', c.attname, p_meses, c.tipo)
