@@ -77,7 +77,7 @@ inline constexpr auto ItensC100 = std::to_array<engine::Node>({
      .since = "013"},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "C197PrimeiraObservacao",
-     .fromParent = "id_nota_fiscal", .since = "011"},
+     .fromParent = "id_nota_fiscal", .hook = "AjusteDocumento", .since = "011"},
 });
 
 // The fiscal-printer coupons: per equipment its Z readings, and under each reading its totals,

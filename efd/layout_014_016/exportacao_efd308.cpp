@@ -42,7 +42,9 @@ void TF_ExportacaoEFD30x::Q_RegistroD197BeforeOpen(const db::ResultRow& Q_Regist
 
 void TF_ExportacaoEFD30x::executaGeracao()
 {
-    layout018::executa(*this, layout014_016::layout(m_leiaute), layout014_016::hooks(*this));
+    const engine::SqlSource consultas = layout014_016::consultas();
+    layout018::executa(*this, layout014_016::layout(m_leiaute), layout014_016::hooks(*this), consultas,
+                       [this] { return layout018::valores(*this); }, consultas.text("Q_Inscricao"));
 }
 
 TF_ExportacaoEFD308::TF_ExportacaoEFD308(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,

@@ -35,7 +35,7 @@ inline constexpr auto BlocoD = std::to_array<engine::Node>({
     {.code = "D195", .query = "Q_RegistroD195", .columns = 3, .parent = "D100", .fromParent = "id_nota_fiscal"},
     // The document's adjustments once, under its first observation.
     {.code = "D197", .query = "Q_RegistroD197", .columns = 8, .parent = "D195",
-     .fromParent = "ID_NOTA_FISCAL=id_nota_fiscal,primeira"},
+     .fromParent = "ID_NOTA_FISCAL=id_nota_fiscal,primeira", .hook = "AjusteDocumento"},
     {.code = "D500", .query = "Q_RegistroD500", .columns = 24},
     {.code = "D510", .query = "Q_RegistroD510", .columns = 20, .parent = "D500", .fromParent = "ID_NOTA_FISCAL=id_nota_fiscal"},
     {.code = "D590", .query = "Q_RegistroD590", .columns = 11, .parent = "D500", .fromParent = "ID_NOTA_FISCAL=id_nota_fiscal"},

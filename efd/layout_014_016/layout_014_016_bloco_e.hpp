@@ -2,8 +2,9 @@
 
 // Block E of layouts 014 to 016: the settlement of ICMS, ICMS-ST, DIFAL/FCP and IPI.
 // The layout's tree places these nodes in file order; the hooks join the layout's hooks.
-// Every value comes from the settlement tables as the closing left them; nothing is computed
-// here. The queries tell the layouts apart by :leiaute.
+// The totals and balances come from the settlement tables as the closing left them; E110 sums
+// the adjustment entries that E111 lists and the documents' adjustment lines the run wrote.
+// The queries tell the layouts apart by :leiaute.
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"

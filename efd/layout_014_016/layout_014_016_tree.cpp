@@ -7,6 +7,7 @@
 #include "efd/layout_014_016/layout_014_016_bloco_g.hpp"
 #include "efd/layout_014_016/layout_014_016_bloco_h.hpp"
 #include "efd/layout_014_016/layout_014_016_bloco_k.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
 
 #include <array>
 #include <stdexcept>
@@ -114,6 +115,17 @@ constexpr Layout Layout015{.code = "015", .blocks = Blocos, .tree = Arvore, .cle
 constexpr Layout Layout016{.code = "016", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
                            .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
 
+}
+
+engine::SqlSource consultas()
+{
+    return engine::SqlSource([proprias = engine::SqlSource::resources(SqlPrefix),
+                              de018 = engine::SqlSource::resources(layout018::SqlPrefix)](
+                                 std::string_view nome) -> std::optional<std::string> {
+        if (auto texto = proprias.find(nome))
+            return texto;
+        return de018.find(nome);
+    });
 }
 
 const Layout& layout(std::string_view codigo)

@@ -8,6 +8,7 @@
 // lines until their registers come.
 
 #include "efd/engine/register_tree.hpp"
+#include "efd/engine/sql_source.hpp"
 
 #include <string_view>
 
@@ -17,5 +18,8 @@ namespace efd::layout014_016 {
 const engine::Layout& layout(std::string_view codigo);
 
 inline constexpr char SqlPrefix[] = ":/efd/layout_014_016";
+
+// The queries of a run: the layouts' own, then those of layout 018 they share word for word.
+engine::SqlSource consultas();
 
 }

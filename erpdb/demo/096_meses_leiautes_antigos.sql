@@ -79,6 +79,10 @@ BEGIN
           format('COALESCE((SELECT m.novo FROM pg_temp.demo_mapa m WHERE m.tabela = %s AND m.antigo = t.%I), t.%I)',
                  c.referencia::oid, c.attname, c.attname)
         WHEN c.attname = v_pk THEN format('t.%I + %s', c.attname, p_deslocamento)
+        -- the document's own sequences, which its CT-e, exit and entry notes and its CIAP goods
+        -- name also where the row they stand for is older than the copied span
+        WHEN c.attname IN ('sequencial_nota', 'sequencial_nota_saida', 'sequencial_item_entrada') THEN
+          format('t.%I + CASE WHEN t.%I IS NULL THEN NULL ELSE %s END', c.attname, c.attname, p_deslocamento)
         WHEN c.atttypid IN ('date'::regtype, 'timestamp'::regtype, 'timestamptz'::regtype) THEN
           format('(t.%I + make_interval(months => %s))::%s', c.attname, p_meses, c.tipo)
         WHEN c.attname = 'chave_acesso' THEN format('telva_fis.demo_chave_mes(t.%I, %s)', c.attname, p_meses)
@@ -216,6 +220,16 @@ BEGIN
      SET ano = extract(year FROM a.data_inicial), mes = extract(month FROM a.data_inicial),
          data_final = a.data_inicial + INTERVAL '1 month' - INTERVAL '1 day'
    WHERE a.id_apuracao_ipi IN (SELECT m.novo FROM pg_temp.demo_mapa m WHERE m.tabela = 'telva_fis.apuracao_ipi'::regclass);
+
+  -- Before the layouts that know the consumer's electronic invoice (model 65), its documents
+  -- are copied as electronic invoices (model 55), with a key of that model.
+  IF pkg_apuracao_icms.buscaversaoefdfiscal(v_alvo) < '008' THEN
+    UPDATE telva_nfe.nota_fiscal n
+       SET modelo = '55',
+           chave_acesso = telva_fis.demo_chave_mes(substr(n.chave_acesso, 1, 20) || '55' || substr(n.chave_acesso, 23), 0)
+     WHERE n.modelo = '65'
+       AND n.id_nota_fiscal IN (SELECT m.novo FROM pg_temp.demo_mapa m WHERE m.tabela = 'telva_nfe.nota_fiscal'::regclass);
+  END IF;
 
   -- The fiscal year of the new month, from the demo month's.
   IF NOT EXISTS (SELECT 1 FROM telva_fis.configuracao_exercicio c

@@ -10,7 +10,8 @@
 --               (at the collection municipality): the document's total (0 when empty) once per
 --               document, on its first item, however many items the document has.
 -- The item is the DIPAM code of the document's entry or order category for the company, else the
--- product code. Same columns as telva_fis.efd_documentos_1400 of the current layouts.
+-- product code; a transport with neither is left out, as the register cannot name its item.
+-- Same columns as telva_fis.efd_documentos_1400 of the current layouts.
 CREATE OR REPLACE FUNCTION telva_fis.efd_documentos_1400_leiaute(p_codigo_empresa numeric, p_leiaute varchar,
                                                                  p_data_inicial timestamp, p_data_final timestamp,
                                                                  p_gera_bloco_1400 numeric)
@@ -64,6 +65,8 @@ LANGUAGE sql STABLE AS $$
        AND v.data_emissao < date_trunc('day', p_data_final) + INTERVAL '1 day'
        AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
        AND ci.uf = e.uf
+       -- a transport whose category has no DIPAM code and whose item no product names no item
+       AND COALESCE(NULLIF(d.codigo_ipm, ''), NULLIF(v.codigo_produto, '')) IS NOT NULL
      ORDER BY v.id_nota_fiscal, ct.id_cte NULLS LAST, v.numero_item
   )
   SELECT * FROM entradas

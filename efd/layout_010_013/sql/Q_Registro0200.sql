@@ -165,7 +165,7 @@ dados AS (
          p.codigo_barra,
          CASE WHEN CAST(:leiaute AS varchar) = '010'
               THEN COALESCE(NULLIF(trim(u.unidade_medida), ''), p.unidade_medida, m.unidade_medida)
-              ELSE m.unidade_medida END unid,
+              ELSE COALESCE(m.unidade_medida, NULLIF(trim(u.unidade_medida), ''), p.unidade_medida) END unid,
          COALESCE(NULLIF(ti.codigo_tipo_efd, ''),
                   CASE WHEN m.codigo_material IS NOT NULL
                         AND NOT EXISTS (SELECT 1 FROM telva_ven.produto pm WHERE pm.codigo_material = m.codigo_material)

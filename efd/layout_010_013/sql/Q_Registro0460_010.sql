@@ -1,7 +1,7 @@
-/* The book observations as layout 010 lists them: one line per document and observation (exits of
-   any model), the observation's trimmed text without carriage returns. */
+/* The book observations as layout 010 lists them (exits of any model): one line per code, with the
+   greatest of its observations' trimmed texts without carriage returns. */
 SELECT /*PRG# 8819*/ '0460' reg, to_char(mod(d.id_observacao_livro, 1000000), 'FM000000') cod_inf,
-       substr(replace(trim(d.descricao), chr(13), ' '), 1, 247) txt_compl, d.id_nota_fiscal
+       max(substr(replace(trim(d.descricao), chr(13), ' '), 1, 247)) txt_compl
   FROM (SELECT o.id_nota_fiscal, o.id_observacao_livro, o.descricao
             FROM telva_fis.v_nota_entrada_icms v
             JOIN telva_fis.observacao_livro o ON o.id_nota_fiscal = v.id_nota_fiscal
@@ -22,4 +22,5 @@ SELECT /*PRG# 8819*/ '0460' reg, to_char(mod(d.id_observacao_livro, 1000000), 'F
              AND v.cod_sit NOT IN ('02', '03', '04', '05')
              AND o.descricao IS NOT NULL) d
  WHERE NULLIF(trim(d.descricao), '') IS NOT NULL
- ORDER BY d.id_observacao_livro, d.id_nota_fiscal
+ GROUP BY to_char(mod(d.id_observacao_livro, 1000000), 'FM000000')
+ ORDER BY 2

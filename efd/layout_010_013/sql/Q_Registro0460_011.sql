@@ -1,7 +1,6 @@
-/* The book observations as layout 011 lists them: the documents as in the later layouts, each
-   observation's trimmed text without carriage returns; one line per code and text, so one code may
-   stand on two lines. */
-SELECT /*PRG# 8819*/ '0460' reg, t.cod_inf, t.txt_compl
+/* The book observations as layout 011 lists them: the documents as in the later layouts; one line
+   per code, with the greatest of its observations' trimmed texts without carriage returns. */
+SELECT /*PRG# 8819*/ '0460' reg, t.cod_inf, max(t.txt_compl) txt_compl
   FROM (SELECT to_char(mod(d.id_observacao_livro, 1000000), 'FM000000') cod_inf, substr(replace(trim(d.descricao), chr(13), ' '), 1, 247) txt_compl
           FROM (SELECT o.id_nota_fiscal, o.id_observacao_livro, o.descricao
                 FROM telva_fis.v_nota_entrada_icms v
@@ -24,5 +23,5 @@ SELECT /*PRG# 8819*/ '0460' reg, t.cod_inf, t.txt_compl
                  AND v.cod_sit NOT IN ('02', '03', '04', '05')
                  AND o.descricao IS NOT NULL) d) t
  WHERE NULLIF(trim(t.txt_compl), '') IS NOT NULL
- GROUP BY t.cod_inf, t.txt_compl
- ORDER BY t.cod_inf, t.txt_compl
+ GROUP BY t.cod_inf
+ ORDER BY t.cod_inf

@@ -90,7 +90,7 @@ dados AS (
   SELECT u.cod_item, u.codigo_material,
          COALESCE(p.descricao, m.nome, u.descricao_item) descricao,
          p.codigo_barra,
-         CASE WHEN CAST(:leiaute AS varchar) >= '016' THEN COALESCE(m.unidade_medida, u.unid_item) ELSE m.unidade_medida END unid,
+         COALESCE(m.unidade_medida, u.unid_item) unid,
          COALESCE(NULLIF(ti.codigo_tipo_efd, ''), CASE WHEN p.codigo_produto IS NULL THEN '07' ELSE '04' END) tipo_item,
          COALESCE(u.ncm_item, NULLIF(regexp_replace(COALESCE(cp.ncm, ''), '[^0-9]', '', 'g'), ''),
                   NULLIF(regexp_replace(COALESCE(cm.ncm, ''), '[^0-9]', '', 'g'), '')) ncm,

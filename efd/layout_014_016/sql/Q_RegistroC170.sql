@@ -16,7 +16,7 @@ WITH itens AS (
      AND s.cod_sit NOT IN ('02', '03', '04', '05')
   UNION ALL
   SELECT e.tipo_documento, e.id_nota_fiscal, e.id_item_nota, e.numero_item,
-         COALESCE(e.codigo_produto, 'M' || CAST(e.codigo_material AS varchar)), e.codigo_material,
+         telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto), e.codigo_material,
          e.quantidade, e.unidade_medida, e.total_item, e.valor_desconto, e.ind_mov,
          e.cst_icms, e.cfop, e.base_calculo_icms, e.aliquota_icms, e.valor_icms, e.base_calculo_icms_st,
          e.aliquota_icms_st, e.valor_icms_st, e.cst_ipi, e.base_calculo_ipi, e.aliquota_ipi, e.vlr_ipi_item,

@@ -25,7 +25,7 @@ WITH entradas AS (
 )
 SELECT /*PRG# 8819*/ a.*
   FROM (SELECT 'C197' reg, substr(e.cod_aj, 1, 10) cod_aj, ' ' descr_compl_aj,
-               COALESCE(e.codigo_produto, 'M' || CAST(e.codigo_material AS varchar)) cod_item,
+               telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,
                replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
                replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
                CASE WHEN e.cons_dif_aliquota_c197 = 'I'

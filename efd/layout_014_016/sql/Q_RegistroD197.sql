@@ -13,7 +13,7 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
                        THEN COALESCE(NULLIF(trim(e.cod_ajuste_difal), ''), NULLIF(trim(c.codigo_ajuste_dif_aliquota), ''))
                        ELSE NULLIF(trim(c.codigo_ajuste_dif_aliquota), '') END, 1, 10) cod_aj,
            ' ' descr_compl_aj,
-           COALESCE(e.codigo_produto, 'M' || CAST(e.codigo_material AS varchar)) cod_item,
+           telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,
            replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
            replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
            CASE WHEN emp.cons_dif_aliquota_d197 = 'I'

@@ -1,6 +1,8 @@
 /* The obligations of own ICMS, in this order: the settlement's amount to pay; the FEEF items
    summed; the Fundersul items summed per due date; the rate differential of the company's
-   entry invoices when it writes C197 and pays it here (code x70). From layout 016 on the
+   entry invoices when it writes C197 and pays it here (code x70); the other special debits
+   that E111 lists (due on the item's date, else the settlement's), so that the lines add up to
+   the amount to pay and the special debits of E110. From layout 016 on the
    obligation and revenue codes come from the book parameters of the company, else the
    defaults; before 016 they are fixed, and the differential takes the category's code only. */
 WITH a AS (
@@ -73,6 +75,17 @@ obrigacoes AS (
     FROM a JOIN p ON p.id_apuracao_icms = a.id_apuracao_icms
     JOIN dif d ON substr(d.codigo, 3, 1) = '7' AND substr(d.codigo, 4, 1) = '0'
    GROUP BY a.data_final, p.obrigacao_difal, p.receita_difal, p.novo
+  UNION ALL
+  SELECT 5, '090', sum(x.valor),
+         COALESCE(to_char(COALESCE(i.data_vencimento, a.data_vencimento_recolher), 'DDMMYYYY'),
+                  '10' || to_char(a.data_final + INTERVAL '1 month', 'MMYYYY')),
+         COALESCE(NULLIF(trim(a.codigo_receita_efd), ''), ' '), x.descr_compl_aj, a.data_final
+    FROM a
+    JOIN telva_fis.efd014_ajustes_e111(:id_apuracao_icms, CAST(:leiaute AS varchar)) x
+      ON substr(x.codigo_ajuste, 3, 2) = '05' AND x.selecao <> 5
+    JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms_item = x.id_apuracao_icms_item
+   GROUP BY COALESCE(i.data_vencimento, a.data_vencimento_recolher), a.data_final, a.data_vencimento_recolher,
+            a.codigo_receita_efd, x.descr_compl_aj
 )
 SELECT /*PRG# 8819*/ 'E116' reg,
        o.cod_or,

@@ -1,7 +1,8 @@
-/* The item of the G130 invoice that is the good, with the ICMS values of its G125 line. */
+/* The item of the G130 invoice that is the good, as 0200 lists it, with the ICMS values of its
+   G125 line. */
 SELECT /*PRG# 8819*/ 'G140' reg,
        row_number() OVER (ORDER BY e.id_item_nota) num_item,
-       e.codigo_produto cod_item,
+       telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,
        replace(to_char(trunc(e.quantidade, 3), 'FM9999999999999990.00000'), '.', ',') qtde,
        COALESCE(NULLIF(trim(e.unidade_medida), ''), ' ') unid,
        CAST(:vl_imob_icms_op AS varchar) vl_icms_op_aplicado,

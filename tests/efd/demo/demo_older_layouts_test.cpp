@@ -33,33 +33,23 @@ struct DemoMonth {
 
 // What the writers still lack on these months, by family; each family is checked again as soon
 // as a layout's file follows it.
-//   references   C170 names the natures of its CFOP that 0400 does not list (every layout);
-//                G140 names entry materials ("M" codes) that 0200 does not list (004); C170
-//                and C197 name items of the entries that 0200 misses (014 to 016).
+//   references   C170 names the natures of its CFOP that 0400 does not list (002 to 004);
+//                G140 names entry materials ("M" codes) that 0200 does not list (004).
 //   settlement   E110 and E210 carry the settlement's totals where the sums of their E111 and
-//                E220 lines and of the documents' adjustments give others; some months lack
-//                the E116 of the ICMS due.
-//   identifiers  the demo's CNPJs, state registrations and the issuers of its access keys do
-//                not carry valid check digits yet; the CT-e of other copied months appear
-//                under D100 with their own month's key (010 to 013).
-const std::set<std::string> NotYet{"references", "settlement", "identifiers"};
-// 005 to 007 follow every family but two: their adjustment codes come from the history's kind,
+//                E220 lines and of the documents' adjustments give others (002 to 004).
+const std::set<std::string> NotYet{"references", "settlement"};
+// 005 to 007 follow every family but one: their adjustment codes come from the history's kind,
 // which has no code for the special debits and information entries that the settlement leaves
 // out of its balance, and 005/006 add the ST row's total credit to VL_OUT_CRED_ST without an
-// E220 line; their NFC-e are written as model 55 with their own key, and the copied CT-e of
-// 007 keep their month's key.
-const std::set<std::string> SettlementOfTheHistories{"settlement", "identifiers"};
+// E220 line.
+const std::set<std::string> SettlementOfTheHistories{"settlement"};
 
 // The guide-table findings that are writer faults still open:
 const std::string CodPartEmpty = "C100 field COD_PART: required field is empty";     // 002-007: own exit without recipient
 const std::string E111CodeEmpty = "E111 field COD_AJ_APUR: required field is empty"; // 002-004: the deductions' line
-const std::string E111CodeLong = "E111 field COD_AJ_APUR: longer than 8";            // 010-015: state code "MS4..."
-const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 004-016: a coupon referred
+const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 004-009: a coupon referred
 const std::string C114Number = "C114 field NUM_DOC: required field is empty";        //   without number and date
-const std::string G140Item = "G140 field COD_ITEM: required field is empty";         // 007, 010-016: a material's
-const std::string NcmMarker = "0200 field COD_NCM: not exactly 8 characters";        // 010-013: "I" marker
-const std::string UnitEmpty = "0200 field UNID_INV: required field is empty";        // 011-015
-const std::string IpmEmpty = "1400 field COD_ITEM_IPM: required field is empty";     // 010-016
+const std::string G140Item = "G140 field COD_ITEM: required field is empty";         // 007: a material's
 // 009: block K, which its window writes when the settlement asks for it (the copied month
 // does) and which guide 2.0.17's tables date from 2016 on.
 const std::vector<std::string> BlockKOf009{"K001: no register", "K100: no register", "K200: no register",
@@ -160,19 +150,13 @@ INSTANTIATE_TEST_SUITE_P(Months, DemoOlderLayouts,
                                            gaps.insert(gaps.end(), BlockKOf009.begin(), BlockKOf009.end());
                                            return gaps;
                                        }()},
-                             DemoMonth{"010", "01122016", "31122016", NotYet,
-                                       {C114Date, C114Number, E111CodeLong, NcmMarker, G140Item, IpmEmpty}},
-                             DemoMonth{"011", "01122017", "31122017", NotYet,
-                                       {C114Date, C114Number, E111CodeLong, NcmMarker, G140Item, IpmEmpty, UnitEmpty}},
-                             DemoMonth{"012", "01122018", "31122018", NotYet,
-                                       {C114Date, C114Number, E111CodeLong, NcmMarker, G140Item, IpmEmpty, UnitEmpty}},
-                             DemoMonth{"013", "01122019", "31122019", NotYet,
-                                       {C114Date, C114Number, E111CodeLong, NcmMarker, G140Item, IpmEmpty, UnitEmpty}},
-                             DemoMonth{"014", "01122020", "31122020", NotYet,
-                                       {C114Date, C114Number, E111CodeLong, G140Item, IpmEmpty, UnitEmpty}},
-                             DemoMonth{"015", "01122021", "31122021", NotYet,
-                                       {C114Date, C114Number, E111CodeLong, G140Item, IpmEmpty, UnitEmpty}},
-                             DemoMonth{"016", "01122022", "31122022", NotYet, {C114Date, C114Number, G140Item, IpmEmpty}}),
+                             DemoMonth{"010", "01122016", "31122016", {}, {}},
+                             DemoMonth{"011", "01122017", "31122017", {}, {}},
+                             DemoMonth{"012", "01122018", "31122018", {}, {}},
+                             DemoMonth{"013", "01122019", "31122019", {}, {}},
+                             DemoMonth{"014", "01122020", "31122020", {}, {}},
+                             DemoMonth{"015", "01122021", "31122021", {}, {}},
+                             DemoMonth{"016", "01122022", "31122022", {}, {}}),
                          [](const testing::TestParamInfo<DemoMonth>& info) {
                              return std::string("Layout") + info.param.layout;
                          });

@@ -12,9 +12,8 @@
 // The rules between registers these files do not meet yet:
 // - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
 //   neither the issuer nor the date, series and number of their document
-// - unique: 0460 of layouts 010 and 011 lists an observation once per document that names it
 namespace {
-const efdtest::RuleOptions Regras{{"identifiers", "unique"}};
+const efdtest::RuleOptions Regras{{"identifiers"}};
 }
 
 namespace efdtest {
@@ -138,7 +137,7 @@ TEST_P(TextosDosDocumentos, NaturesObservationsAndBookTextsByTheLayoutsRule)
     documento({.id = 1234567, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX",
                .observacoes = "'  PEDIDO 55  '"});
     documento({.id = 2, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "KG"});
-    // Three observations under one code: two texts, one of them twice.
+    // Three observations under one code: two texts, one of them twice; each layout lists the code once.
     exec("INSERT INTO telva_fis.observacao_livro VALUES (10, 1234567, 'LIVRO A'), (1000010, 2, 'LIVRO' || chr(13) || 'B'),"
          " (2000010, 2, 'LIVRO' || chr(13) || 'B')");
 
@@ -154,8 +153,7 @@ TEST_P(TextosDosDocumentos, NaturesObservationsAndBookTextsByTheLayoutsRule)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TextosDosDocumentos,
                          testing::Values(Textos{"013", {"LIVRO B"}}, Textos{"012", {"LIVRO B"}},
-                                         Textos{"011", {"LIVRO A", "LIVRO B"}},
-                                         Textos{"010", {"LIVRO A", "LIVRO B", "LIVRO B"}}),
+                                         Textos{"011", {"LIVRO B"}}, Textos{"010", {"LIVRO B"}}),
                          [](const testing::TestParamInfo<Textos>& info) { return std::string("L") + info.param.leiaute; });
 
 }

@@ -44,11 +44,11 @@ protected:
              " codigo_receita_efd = '1015', data_vencimento_recolher = " + data(2, 10) + " WHERE id_apuracao_icms = 10");
         exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
              " codigo_ajuste, valor, observacao, origem, data_vencimento) VALUES"
-             " (1, 10, 1, 'MS020002', 1234.5, NULL, 'M', NULL),"
-             " (2, 10, 2, 'MS010002', 100, NULL, NULL, NULL),"
-             " (3, 10, 1, 'MS030001', 30, ' FEEF DO MES ', 'F', NULL),"
-             " (4, 10, 1, 'MS040001', 20, NULL, 'U', " + data(2, 15) + "),"
-             " (5, 10, 2, 'MS040002', 7, NULL, 'U', " + data(2, 20) + "),"
+             " (1, 10, 1, 'MS000002', 1234.5, NULL, 'M', NULL),"
+             " (2, 10, 2, 'MS020002', 100, NULL, NULL, NULL),"
+             " (3, 10, 1, 'MS050001', 30, ' FEEF DO MES ', 'F', NULL),"
+             " (4, 10, 1, 'MS050002', 20, NULL, 'U', " + data(2, 15) + "),"
+             " (5, 10, 2, 'MS020003', 7, NULL, 'U', " + data(2, 20) + "),"
              " (6, 10, 3, 'MS030002', 15, NULL, 'M', NULL)");
         exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida,"
              " imposto_recolher, saldo_devedor, id_tabela_obrigacao_icms, codigo_receita_efd,"
@@ -96,12 +96,13 @@ TEST_F(BlocoE013, TheWholeSettlementFollowsTheGuide)
     EXPECT_EQ(linhasDoBloco(linhas(), 'E'), (Strings{
         "|E001|0|",
         "|E100|0101" + ano() + "|3101" + ano() + "|",
-        // Debit adjustments leave FEEF out; FEEF and FUNDERSUL are the special debits.
-        "|E110|1000,00|0,00|1254,50|10,00|400,00|0,00|107,00|5,00|50,00|600,00|0,00|550,55|0,00|57,00|",
+        // The entries E111 lists, by their codes: the FEEF is a special debit; the FUNDERSUL ones
+        // are no adjustments (their documents' lines would carry them).
+        "|E110|1000,00|0,00|1234,50|10,00|400,00|0,00|100,00|5,00|50,00|600,00|0,00|550,55|0,00|30,00|",
         // By history; the FUNDERSUL entries are no adjustments; the one without origin is manual.
-        "|E111|MS020002|OUTROS DEBITOS|1234,5|",
-        "|E111|MS030001|FEEF DO MES|30|",
-        "|E111|MS010002|OUTROS CREDITOS|100|",
+        "|E111|MS000002|OUTROS DEBITOS|1234,5|",
+        "|E111|MS050001|FEEF DO MES|30|",
+        "|E111|MS020002|OUTROS CREDITOS|100|",
         "|E111|MS030002|ESTORNO DE DEBITO|15|",
         "|E116|000|550,55|10" + vencimento + "|1015|||||" + mes + "|",
         "|E116|090|30|05" + vencimento + "|9800||||Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT|"
@@ -196,15 +197,15 @@ const Strings TodosOsLancamentos = {"OUTROS DEBITOS", "OUTROS DEBITOS", "OUTROS 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BlocoELeiautes,
     testing::Values(
-        // FEEF only is special; every entry listed, FEEF by its observation; no FUNDERSUL obligation.
-        Diferenca{"012", "1254,50", "30,00",
+        // FEEF and the FUNDERSUL debit are special; every entry listed, FEEF by its observation.
+        Diferenca{"012", "1234,50", "50,00",
                   {"OUTROS DEBITOS", "FEEF DO MES", "OUTROS DEBITOS", "OUTROS CREDITOS", "OUTROS CREDITOS",
                    "ESTORNO DE DEBITO"},
-                  2, {"PR", "SP"}, {"22:1", "22:0"}, {"100,00"}},
-        // No special debits; own ICMS only; no staged states.
-        Diferenca{"011", "1284,50", "0,00", TodosOsLancamentos, 1, {"PR"}, {"22:1"}, {"100,00"}},
+                  3, {"PR", "SP"}, {"22:1", "22:0"}, {"100,00"}},
+        // The special debits paid as such; own ICMS; no staged states.
+        Diferenca{"011", "1234,50", "50,00", TodosOsLancamentos, 3, {"PR"}, {"22:1"}, {"100,00"}},
         // One E300 per state, its DIFAL and FCP rows in one 14-field E310, the obligation of each.
-        Diferenca{"010", "1284,50", "0,00", TodosOsLancamentos, 1, {"PR"}, {"14:1"}, {"80,00", "20,00"}}),
+        Diferenca{"010", "1234,50", "50,00", TodosOsLancamentos, 3, {"PR"}, {"14:1"}, {"80,00", "20,00"}}),
     [](const testing::TestParamInfo<Diferenca>& info) { return std::string("L") + info.param.leiaute; });
 
 class BlocoE010 : public BlocoE {

@@ -42,10 +42,10 @@ TEST_F(BlocoCItens, ItemsAreNumberedWithoutTheEmptyQuantitiesAndRoundedFrom016On
         // The empty quantity leaves no gap; a null rate is an empty field.
         EXPECT_EQ(itens[1].field(2), "2");
         EXPECT_EQ(itens[1].field(14), "");
-        // An entry: the material's code where the item has no product, PIS and COFINS null as 0
-        // and always rounded.
+        // An entry: its item as 0200 codes it (the product of its material, a product's material),
+        // PIS and COFINS null as 0 and always rounded.
         EXPECT_EQ(itens[2].field(2), "1");
-        EXPECT_EQ(itens[2].field(3), "M601");
+        EXPECT_EQ(itens[2].field(3), "601");
         EXPECT_EQ(itens[2].field(26), "0,00");
         EXPECT_EQ(itens[2].field(30), "1,33");
         EXPECT_EQ(itens[2].field(36), "0,00");

@@ -147,9 +147,10 @@ TEST_F(BlocoE, NonIndustrialInformantHasNoIpiSettlementNorItsCounts)
     EXPECT_TRUE(listadoNoBloco9("E310"));
 }
 
-// One settlement with every kind of item, read by each layout: 016 sums the items by the third
-// and fourth characters of their codes and lists only the automatic items its options send;
-// 015 and 014 sum every item by kind, list every item and pay at fixed codes.
+// One settlement with every kind of item, read by each layout: E110 sums the items E111 lists by
+// the third and fourth characters of their codes (a document adjustment code, x30 or x10, counts
+// in none of its fields: only the documents' own adjustment lines do); 016 lists only the
+// automatic items its options send, 015 and 014 every item, and pay at fixed codes.
 class BlocoECompleto : public BlocoE {
 protected:
     void preenche(const std::string& leiaute)
@@ -160,9 +161,9 @@ protected:
              " codigo_receita_efd = '1015', data_vencimento_recolher = '" + dia(leiaute, "02-10") + "',"
              " saida_registro_e111 = 1, devolucao_saida_e111 = 0 WHERE id_apuracao_icms = 10");
         item(101, 1, "MS000099", "50");     // other debit, code x00: VL_TOT_AJ_DEBITOS
-        item(102, 1, "MS300001", "7.5");    // debit x30: VL_AJ_DEBITOS from 016 on
+        item(102, 1, "MS300001", "7.5");    // debit x30: a document adjustment code
         item(103, 3, "MS020099", "20");     // credit x02: VL_TOT_AJ_CREDITOS
-        item(104, 3, "MS100001", "4");      // credit x10: VL_AJ_CREDITOS from 016 on
+        item(104, 3, "MS100001", "4");      // credit x10: a document adjustment code
         item(105, 3, "MS020099", "30", "automatico = 1");  // exit credit, listed by the option (016)
         item(106, 1, "MS000099", "9", "automatico = 1");   // an automatic debit no option sends (016)
         item(107, 5, "MS000099", "99");     // history outside the GIA
@@ -219,8 +220,10 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E116 E116 E116"
                      " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E530 E530 E990");
-    EXPECT_EQ(linha("E110").fields, (Campos{"E110", "1000,55", "7,50", "59,00", "1,00", "400,00", "4,00", "50,00",
-                                        "2,00", "0,00", "600,00", "0,00", "600,00", "0,00", "76,00"}));
+    // VL_TOT_AJ_DEBITOS 50 and VL_TOT_AJ_CREDITOS 20 + 30 by their codes; DEB_ESP the FEEF that
+    // E111 lists.
+    EXPECT_EQ(linha("E110").fields, (Campos{"E110", "1000,55", "0,00", "50,00", "1,00", "400,00", "0,00", "50,00",
+                                        "2,00", "0,00", "600,00", "0,00", "600,00", "0,00", "64,00"}));
     EXPECT_EQ(campos("E111"), (std::vector<Campos>{{"E111", "MS000099", "OUTROS DEBITOS", "50"},
                                                {"E111", "MS300001", "OUTROS DEBITOS", "7,5"},
                                                {"E111", "MS020099", "OUTROS CREDITOS", "20"},
@@ -297,9 +300,9 @@ TEST_F(BlocoECompleto, Layout015SumsByKindListsEveryItemAndPaysAtFixedCodes)
                          " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E990");
     const EfdLine e110 = linha("E110");
     EXPECT_EQ(e110.field(3), "0,00");   // VL_AJ_DEBITOS
-    EXPECT_EQ(e110.field(4), "78,50");  // VL_TOT_AJ_DEBITOS: every GIA debit but the FEEF
-    EXPECT_EQ(e110.field(7), "0,00");   // VL_AJ_CREDITOS: the rate differential only
-    EXPECT_EQ(e110.field(8), "54,00");  // VL_TOT_AJ_CREDITOS
+    EXPECT_EQ(e110.field(4), "59,00");  // VL_TOT_AJ_DEBITOS: the listed x00 debits, the automatic one too
+    EXPECT_EQ(e110.field(7), "0,00");   // VL_AJ_CREDITOS: the documents' adjustment lines only
+    EXPECT_EQ(e110.field(8), "50,00");  // VL_TOT_AJ_CREDITOS: the listed x02 credits
     EXPECT_EQ(withCode(linhas(), "E111").size(), 7u);
     EXPECT_EQ(campos("E116")[1][1], "090");
     EXPECT_EQ(campos("E116")[1][4], "9800");
@@ -307,11 +310,13 @@ TEST_F(BlocoECompleto, Layout015SumsByKindListsEveryItemAndPaysAtFixedCodes)
 }
 
 // The rate differential of the entries: from 016 the invoice's own code counts, before it only
-// the category's; the settlement's options route it to VL_AJ_CREDITOS or DEB_ESP and E116.
+// the category's; its C197 lines route it to VL_AJ_CREDITOS or DEB_ESP by their code, and E116
+// pays the special debits.
 TEST_F(BlocoE, RateDifferentialFollowsTheCodeEachLayoutReads)
 {
     for (const std::string leiaute : {"016", "015"}) {
         SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_fis.observacao_livro");
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");
         exec("DELETE FROM telva_mat.categoria_nota_entrada");
@@ -323,6 +328,8 @@ TEST_F(BlocoE, RateDifferentialFollowsTheCodeEachLayoutReads)
             notaComIpi(id, 0, dia(leiaute, "01-12"), 1, "2556", "100, 0, 0, 0", "categoria = 2, uf = 'SP'");
             exec("UPDATE telva_nfe.item_nota SET diferencial_aliquota_icms = 10, valor_icms_diferencial = 10.45,"
                  " cod_ajuste_difal = " + std::string(codigo) + " WHERE id_nota_fiscal = " + std::to_string(id));
+            exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES ("
+                 + std::to_string(id) + ", " + std::to_string(id) + ", 'DIFAL')");
         }
         janela->executaGeracao();
 
@@ -343,7 +350,8 @@ struct Feef {
 class BlocoEFeef : public BlocoE, public testing::WithParamInterface<Feef> {};
 
 // FEEF and Fundersul items are information values (E115) in the states that publish them;
-// elsewhere a manual FEEF debit is an adjustment of its own.
+// elsewhere each FEEF debit, manual or automatic, is an adjustment of its own that E110 counts
+// among the special debits E116 pays.
 TEST_P(BlocoEFeef, FundsAreAdjustmentsOrInformationByTheState)
 {
     exec(std::string("UPDATE telva_fis.empresa SET uf = '") + GetParam().uf + "' WHERE codigo_empresa = 1");
@@ -352,7 +360,7 @@ TEST_P(BlocoEFeef, FundsAreAdjustmentsOrInformationByTheState)
 
     gera();
 
-    EXPECT_EQ(withCode(linhas(), GetParam().registro).size(), GetParam().registro == std::string("E115") ? 2u : 1u);
+    EXPECT_EQ(withCode(linhas(), GetParam().registro).size(), 2u);
     EXPECT_TRUE(withCode(linhas(), GetParam().outro).empty());
     EXPECT_EQ(linha("E110").field(15), "72,00");  // DEB_ESP
 }

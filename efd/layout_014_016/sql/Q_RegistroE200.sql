@@ -1,9 +1,0 @@
-/* The states with an ICMS-ST row in the settlement, by state. */
-SELECT /*PRG# 8819*/ 'E200' reg, st.uf,
-       to_char(a.data_inicial, 'DDMMYYYY') dt_ini,
-       to_char(a.data_final, 'DDMMYYYY') dt_fin,
-       st.id_apuracao_icms_st
-  FROM telva_fis.apuracao_icms_st st
-  JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = st.id_apuracao_icms
- WHERE st.id_apuracao_icms = :id_apuracao_icms
- ORDER BY st.uf
