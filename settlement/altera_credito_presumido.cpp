@@ -5,6 +5,7 @@
 #include "framework/num_edit.hpp"
 #include "framework/pesquisa_global.hpp"
 #include "framework/pesquisa_global5.hpp"
+#include "framework/tecla_f3.hpp"
 #include "platform/db/currency.hpp"
 #include "platform/db/database.hpp"
 #include "platform/db/query.hpp"
@@ -108,6 +109,7 @@ TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::TF_ApuracaoIcmsIPIDeta
     connect(ckbAliquota, &QCheckBox::clicked, this, [this] { ckbAliquotaClick(); });
     connect(Spb_Historico, &QToolButton::clicked, this, ui::guard([this] { Spb_HistoricoClick(); }));
     defineOnExit(*Edt_Historico, [this](QWidget&) { Edt_HistoricoExit(); });
+    framework::pesquisaComF3(*Edt_Historico, *Spb_Historico);
 }
 
 void TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::FormShow()

@@ -8,6 +8,7 @@
 
 #include "framework/pesquisa_global.hpp"
 #include "framework/pesquisa_global5.hpp"
+#include "framework/tecla_f3.hpp"
 #include "platform/db/currency.hpp"
 #include "platform/db/transaction.hpp"
 #include "platform/ui/abort.hpp"
@@ -27,7 +28,6 @@
 #include <QDate>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -49,25 +49,6 @@ T* ligado(QWidget* parent, const char* name, db::DataSource* fonte, const char* 
     control->setDataField(QString::fromUtf8(field));
     return control;
 }
-
-class TeclaF3 : public QObject {
-public:
-    TeclaF3(QWidget& edit, QToolButton& botao) : QObject(&edit), m_botao(botao) { edit.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-            if (m_botao.isEnabled())
-                m_botao.click();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QToolButton& m_botao;
-};
 
 void advertencia(const QString& texto)
 {
@@ -233,6 +214,8 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
     Upd_Ressarcimento.deleteSql().setText(sql::texto("Upd_Ressarcimento_Delete"));
     Q_Ressarcimento.setUpdateObject(&Upd_Ressarcimento);
     Q_Ressarcimento.afterOpen = [this](db::Query& q) {
+        // The registration is typed and stored with its points.
+        q.fieldByName("ie").setEditMask("999.999.999.999");
         mostraRessarcimento(q.isEmpty() ? QString() : QString::fromStdString(q.fieldByName("tipo_tabela").asString()),
                             false);
     };
@@ -280,7 +263,7 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
         q.fieldByName("origem_processo").setAsInteger(0);
     };
 
-    new TeclaF3(*edt_Codigo, *b_Historico);
+    framework::pesquisaComF3(*edt_Codigo, *b_Historico);
     defineOnExit(*edt_Codigo, [this](QWidget&) { edt_CodigoExit(); });
     connect(b_Historico, &QToolButton::clicked, this, ui::guard([this] { b_HistoricoClick(); }));
     connect(B_IncluiDocumento, &QPushButton::clicked, this, ui::guard([this] { documentos(0); }));

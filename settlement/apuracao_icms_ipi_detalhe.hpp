@@ -563,8 +563,6 @@ private:
     void preparaResumos();
     void ligaEventos();
     db::Query& linha() const;
-    // Stores the payment data of a state row (BeforePost of the ST, DIFAL and FCP summaries).
-    void gravaDadosRecolhimento(db::Query& resumo, const char* consulta, const char* chave);
     void cat66Change(QWidget* pagina, QWidget* paginaCat, QLabel& rotulo, db::Query& cat,
                      db::Query& c197d197, const char* tipoNota);
     void ligaCat66();

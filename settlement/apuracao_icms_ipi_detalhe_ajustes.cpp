@@ -6,6 +6,7 @@
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/documentos_inconsistentes.hpp"
 
+#include "framework/tecla_f3.hpp"
 #include "platform/db/query.hpp"
 #include "platform/ui/abort.hpp"
 #include "platform/ui/application.hpp"
@@ -16,7 +17,6 @@
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QCheckBox>
 #include <QFrame>
 #include <QToolButton>
@@ -46,28 +46,6 @@ constexpr Abertura AberturasProprio[] = {
     {"Outros Créditos", "Label1", "Outros Créditos - ICMS", "Label20", "Outros Créditos - ICMS IPI"},
     {"Estorno de Débitos", "Label2", "Estorno de Débitos - ICMS", "Label21", "Estorno de Débitos - IPI"},
     {"Deduções", "Label10", "Deduções - ICMS", "Label22", "Deduções - IPI"},
-};
-
-// F3 in a control runs `acao`.
-class TeclaF3 : public QObject {
-public:
-    TeclaF3(QWidget& controle, std::function<void()> acao) : QObject(&controle), m_acao(std::move(acao))
-    {
-        controle.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-            ui::guarded(m_acao);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_acao;
 };
 
 QLabel* rotuloDetalhes(QWidget* parent, const char* nome)
@@ -221,7 +199,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaPaginasAjustes()
     colunasResumosCat66();
     // The button of the "Histórico" cell: F3 on that column opens the history search.
     for (ui::DataGrid* grade : {cxGrid1DBBandedTableView1, cxGridDBBandedTableView1})
-        new TeclaF3(*grade, [this, grade] {
+        framework::pesquisaComF3(*grade, [this, grade] {
             db::Query* itens = grade->dataSet();
             const int coluna = grade->selectedColumn();
             const auto colunas = grade->columns();
@@ -230,10 +208,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaPaginasAjustes()
                 return;
             historicoItemPesquisa(*itens);
         });
-    new TeclaF3(*DBEdt_HistoricoDevolucaoSaida, [this] {
-        if (SpB_HistoricoDevolucaoSaida->isEnabled())
-            SpB_HistoricoDevolucaoSaida->click();
-    });
+    framework::pesquisaComF3(*DBEdt_HistoricoDevolucaoSaida, *SpB_HistoricoDevolucaoSaida);
 
     // Returns of exits with presumed credit: the history follows the two boxes.
     for (QCheckBox* box : {static_cast<QCheckBox*>(CK_DevolucaoSaidaDebito_e110),

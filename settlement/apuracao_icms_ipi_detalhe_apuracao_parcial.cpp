@@ -1,9 +1,9 @@
 #include "settlement/apuracao_icms_ipi_detalhe_apuracao_parcial.hpp"
+#include "settlement/resumos_estado.hpp"
 
 #include "platform/db/data_source.hpp"
 #include "platform/db/database.hpp"
 #include "platform/db/query.hpp"
-#include "platform/db/update_sql.hpp"
 #include "platform/ui/abort.hpp"
 #include "platform/ui/db_date_edit.hpp"
 #include "platform/ui/db_edit.hpp"
@@ -76,15 +76,6 @@ T* cria(QWidget* parent, const char* nome)
     return w;
 }
 
-void formataValores(db::Query& q)
-{
-    for (int i = 0; i < q.fieldCount(); ++i) {
-        db::Field& f = q.fields(i);
-        if (f.dataType() == db::FieldType::Numeric && f.fieldName().find("id_") != 0)
-            f.setDisplayFormat("#,0.00");
-    }
-}
-
 }
 
 TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParcial(TF_ApuracaoIcmsIPIDetalhe& owner)
@@ -102,22 +93,15 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     auto fonte = [this](db::Query* q) { return m_fontes.emplace_back(std::make_unique<db::DataSource>(q)).get(); };
     QryResumo = consulta("ParcialQryResumo");
     dsResumo = fonte(QryResumo);
-    QryResumo->afterOpen = [](db::Query& q) { formataValores(q); };
+    QryResumo->afterOpen = resumos::formataValores;
     Q_ResumoIcmsST = consulta("ParcialResumoIcmsST");
     DS_ResumoIcmsST = fonte(Q_ResumoIcmsST);
     Q_ResumoDIFAL = consulta("ParcialResumoDIFAL");
     DS_ResumoDIFAL = fonte(Q_ResumoDIFAL);
-    // The state rows take their payment data in place; their post stores it (below), the
-    // update object has nothing to send.
-    m_semAtualizacao = std::make_unique<db::UpdateSql>();
-    for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL}) {
-        q->setCachedUpdates(true);
-        q->setUpdateObject(m_semAtualizacao.get());
-        q->beforeOpen = [this](db::Query& r) {
-            r.paramByName("p_id_apuracao_icms").setAsInteger(parcial().fieldByName("id_apuracao_icms").asInteger());
-        };
-        q->afterOpen = [](db::Query& r) { formataValores(r); };
-    }
+    // The state rows take their payment data in place; their post stores it.
+    const auto idParcial = [this] { return parcial().fieldByName("id_apuracao_icms").asInteger(); };
+    resumos::preparaPorEstado(*Q_ResumoIcmsST, idParcial, "GravaRecolhimentoIcmsST", "id_apuracao_icms_st");
+    resumos::preparaPorEstado(*Q_ResumoDIFAL, idParcial, "GravaRecolhimentoDIFAL", "id_apuracao_difal");
     Q_TabelaObrigacaoIcms = consulta("Q_TabelaObrigacaoIcms");
     DS_TabelaObrigacaoIcms = fonte(Q_TabelaObrigacaoIcms);
 
@@ -211,9 +195,6 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     corpo->addWidget(resultado, 1);
     cxPageControl1 = cria<ui::TabPages>(this, "cxPageControl1");
     criaPaginasEstados();
-    // The payment data typed on a state row is what stores it (revenue code as text).
-    Q_ResumoIcmsST->beforePost = [this](db::Query& q) { m_detalhe.gravaDadosRecolhimento(q, "GravaRecolhimentoIcmsST", "id_apuracao_icms_st"); };
-    Q_ResumoDIFAL->beforePost = [this](db::Query& q) { m_detalhe.gravaDadosRecolhimento(q, "GravaRecolhimentoDIFAL", "id_apuracao_difal"); };
     corpo->addWidget(cxPageControl1, 1);
     conteudo().addLayout(corpo, 1);
 

@@ -24,7 +24,6 @@ namespace db {
 class Database;
 class DataSource;
 class Query;
-class UpdateSql;
 }
 
 namespace ui {
@@ -138,7 +137,6 @@ private:
     TF_ApuracaoIcmsIPIDetalhe& m_detalhe;
     std::vector<std::unique_ptr<db::Query>> m_consultas;
     std::vector<std::unique_ptr<db::DataSource>> m_fontes;
-    std::unique_ptr<db::UpdateSql> m_semAtualizacao;
     bool m_apurando = false;
 };
 

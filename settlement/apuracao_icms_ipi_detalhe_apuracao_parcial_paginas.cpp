@@ -15,8 +15,8 @@
 #include "settlement/apuracao_icms_cad_historico.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/grade_paineis.hpp"
+#include "settlement/resumos_estado.hpp"
 
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -24,35 +24,7 @@ namespace settlement {
 
 namespace {
 
-// The rows of a state panel; %1 is "icms" (ST) or "difal".
-struct LinhaEstado {
-    const char* legenda;
-    const char* coluna;  // null for the payment rows
-    int detalhe = -1;    // index of the row's "Detalhes" label
-};
-
-constexpr LinhaEstado LinhasEstado[] = {
-    {"Por Saídas com Débito de Imposto", "valor_imposto_%1_debito"},
-    {"Outros Débitos", "outros_debitos_%1", 0},
-    {"Estorno de Créditos", "estornos_credito_%1", 1},
-    {"Total Débito do Imposto", "total_debito_imposto_%1"},
-    {"Por Entradas com  Crédito de Imposto", "valor_imposto_%1_credito"},
-    {"Outros Créditos", "outros_credito_%1", 2},
-    {"Estorno de Débitos", "estornos_debito_%1", 3},
-    {"Devolução de Notas de Saída", "devolucao_%1"},
-    {"Subtotal", "subtotal_%1"},
-    {"Saldo Credor do Período Anterior", "saldo_credor_%1"},
-    {"Total Crédito do Imposto", "total_credito_imposto_%1"},
-    {"Saldo Devedor", "saldo_devedor_%1"},
-    {"Deduções", "deducao_%1", 4},
-    {"Imposto a Recolher", "imposto_recolher_%1"},
-    {"Código Obrigação", nullptr},
-    {"Código Receita", nullptr},
-    {"Data Vencimento", nullptr},
-    {"Saldo Credor a Transportar para o Período Seguinte", "saldocr_trans_seguinte_%1"},
-};
-
-// The labels of one page, in the order of the rows' indexes above, with the text the
+// The labels of one page, in the order of the summary's rows that have one, with the text the
 // adjustment list shows.
 struct Detalhe {
     QLabel* TF_ApuracaoIcmsIPIDetalheApuracaoParcial::*label;
@@ -118,29 +90,6 @@ T* campo(QWidget* parent, const char* nome, db::DataSource* fonte, const char* f
     return controle;
 }
 
-GradePaineis::TextoLinha textoCampo(const char* nome)
-{
-    const std::string campo = nome;
-    return [campo](db::Query& dados, int registro) {
-        db::Field* field = dados.findField(campo);
-        return field && field->isBound() ? QString::fromStdString(dados.displayTextAt(registro, field->index()))
-                                         : QString();
-    };
-}
-
-// A panel that is not current shows the obligation's description, as the box would.
-GradePaineis::TextoLinha textoObrigacao(ui::DBComboBox* combo)
-{
-    return [combo](db::Query& dados, int registro) {
-        db::Field* field = dados.findField("id_tabela_obrigacao_icms");
-        if (!field || !field->isBound())
-            return QString();
-        const QString valor = QString::fromStdString(dados.stringAt(registro, field->index()));
-        const int i = combo->values().indexOf(valor);
-        return i >= 0 ? combo->itemText(i) : valor;
-    };
-}
-
 }
 
 void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::criaPaginasEstados()
@@ -184,27 +133,15 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::criaPaginasEstados()
         p.obrigacao = campo<ui::DBComboBox>(p.frame, p.nomeObrigacao, p.fonte, "id_tabela_obrigacao_icms");
         p.receita = campo<ui::DBEdit>(p.frame, p.nomeReceita, p.fonte, "codigo_receita_efd");
         p.vencimento = campo<ui::DBDateEdit>(p.frame, p.nomeVencimento, p.fonte, "data_vencimento_recolher");
-        for (const LinhaEstado& linha : LinhasEstado) {
-            const QString legenda = QString::fromUtf8(linha.legenda);
-            if (!linha.coluna) {
-                if (legenda == QStringLiteral("Código Obrigação"))
-                    p.grade->adicionaControle(legenda, p.obrigacao, textoObrigacao(p.obrigacao));
-                else if (legenda == QStringLiteral("Código Receita"))
-                    p.grade->adicionaControle(legenda, p.receita, textoCampo("codigo_receita_efd"));
-                else
-                    p.grade->adicionaControle(legenda, p.vencimento, textoCampo("data_vencimento_recolher"));
-                continue;
-            }
-            QLabel* label = nullptr;
-            if (linha.detalhe >= 0) {
-                const Detalhe& d = p.detalhes[linha.detalhe];
-                label = new QLabel(QStringLiteral("<a href=\"#\">Detalhes</a>"), p.frame);
-                label->setObjectName(QString::fromLatin1(d.nome));
-                this->*d.label = label;
-            }
-            p.grade->adicionaLinha(legenda, QString::fromLatin1(linha.coluna).arg(QString::fromLatin1(p.sufixo)),
-                                   label);
+        std::vector<QLabel*> rotulos;
+        for (std::size_t i = 0; i < std::size(DetalhesST); ++i) {
+            const Detalhe& d = p.detalhes[i];
+            auto* label = new QLabel(QStringLiteral("<a href=\"#\">Detalhes</a>"), p.frame);
+            label->setObjectName(QString::fromLatin1(d.nome));
+            this->*d.label = label;
+            rotulos.push_back(label);
         }
+        resumos::linhasPorEstado(*p.grade, p.sufixo, p.obrigacao, p.receita, p.vencimento, rotulos);
         p.grade->setDataSource(p.fonte);
         ui::DBComboBox* obrigacao = p.obrigacao;
         p.grade->onPaintPanel = [this, obrigacao](GradePaineis&) { AtualizaListTabelaObrigacaoParcial(*obrigacao); };
@@ -286,23 +223,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::AtivaDesativaCampos(const QString
 
 void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::AtualizaListTabelaObrigacaoParcial(ui::DBComboBox& combo)
 {
-    if (combo.count() > 0)
-        return;
-    if (!Q_TabelaObrigacaoIcms->active())
-        Q_TabelaObrigacaoIcms->open();
-    QStringList itens, valores;
-    Q_TabelaObrigacaoIcms->disableControls();
-    const db::Bookmark onde = Q_TabelaObrigacaoIcms->bookmark();
-    for (Q_TabelaObrigacaoIcms->first(); !Q_TabelaObrigacaoIcms->eof(); Q_TabelaObrigacaoIcms->next()) {
-        itens << QString::fromStdString(Q_TabelaObrigacaoIcms->fieldByName("descricao_obrigacao").asString());
-        valores << QString::fromStdString(Q_TabelaObrigacaoIcms->fieldByName("id_tabela_obrigacao_icms").asString());
-    }
-    if (!onde.isNull())
-        Q_TabelaObrigacaoIcms->gotoBookmark(onde);
-    Q_TabelaObrigacaoIcms->enableControls();
-    combo.setItems(itens);
-    combo.setValues(valores);
-    combo.view()->setMinimumWidth(500);
+    resumos::preencheObrigacoes(*Q_TabelaObrigacaoIcms, combo);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/detalhe_controles.hpp"
 #include "settlement/grade_paineis.hpp"
+#include "settlement/resumos_estado.hpp"
 
 #include "platform/db/data_source.hpp"
 #include "platform/db/query.hpp"
@@ -30,66 +31,10 @@
 namespace settlement {
 
 using namespace detalhe;
+using resumos::textoCampo;
+using resumos::textoObrigacao;
 
 namespace {
-
-// The rows of every ICMS summary, in the order the user reads them; the suffix names the
-// summary's columns ("icms" for own ICMS and ST, "difal" for DIFAL and FCP).
-struct LinhaResumo {
-    const char* legenda;
-    const char* coluna;  // prefix of the column; null for the payment rows
-    const char* detalhe; // "Detalhes" label of the ST and DIFAL panels
-};
-
-constexpr LinhaResumo LinhasResumo[] = {
-    {"Por Saídas com Débito de Imposto", "valor_imposto_%1_debito", nullptr},
-    {"Outros Débitos", "outros_debitos_%1", "Debitos"},
-    {"Estorno de Créditos", "estornos_credito_%1", "EstornoCredito"},
-    {"Total Débito do Imposto", "total_debito_imposto_%1", nullptr},
-    {"Por Entradas com  Crédito de Imposto", "valor_imposto_%1_credito", nullptr},
-    {"Outros Créditos", "outros_credito_%1", "Creditos"},
-    {"Estorno de Débitos", "estornos_debito_%1", "EstornoDebito"},
-    {"Devolução de Notas de Saída", "devolucao_%1", nullptr},
-    {"Subtotal", "subtotal_%1", nullptr},
-    {"Saldo Credor do Período Anterior", "saldo_credor_%1", nullptr},
-    {"Total Crédito do Imposto", "total_credito_imposto_%1", nullptr},
-    {"Saldo Devedor", "saldo_devedor_%1", nullptr},
-    {"Deduções", "deducao_%1", "Deducoes"},
-    {"Imposto a Recolher", "imposto_recolher_%1", nullptr},
-    {"Código Obrigação", nullptr, nullptr},
-    {"Código Receita", nullptr, nullptr},
-    {"Data Vencimento", nullptr, nullptr},
-    {"Saldo Credor a Transportar para o Período Seguinte", "saldocr_trans_seguinte_%1", nullptr},
-};
-
-QString legenda(const LinhaResumo& linha)
-{
-    return QString::fromUtf8(linha.legenda);
-}
-
-// What a non-current panel shows for a payment control: the row's text of the field; for
-// an obligation box the item whose value the row holds.
-GradePaineis::TextoLinha textoCampo(const QString& campo)
-{
-    return [campo](db::Query& dados, int registro) {
-        db::Field* field = dados.findField(campo.toStdString());
-        return field && field->isBound() ? QString::fromStdString(dados.displayTextAt(registro, field->index()))
-                                         : QString();
-    };
-}
-
-GradePaineis::TextoLinha textoObrigacao(ui::DBComboBox* combo, const QString& campo)
-{
-    return [combo, campo](db::Query& dados, int registro) {
-        db::Field* field = dados.findField(campo.toStdString());
-        if (!field || !field->isBound())
-            return QString();
-        const QString valor = QString::fromStdString(dados.stringAt(registro, field->index()));
-        const int i = combo->values().indexOf(valor);
-        // A code that is not in the list shows as it is (the fund defaults, for one).
-        return i >= 0 ? combo->itemText(i) : valor;
-    };
-}
 
 template <class T>
 T* campoResumo(QWidget* parent, const char* name, db::DataSource* fonte, const char* field)
@@ -245,8 +190,8 @@ void TF_ApuracaoIcmsIPIDetalhe::criaResumos(QWidget& parent)
     dbeCodigoReceita = campoLinha<ui::DBEdit>(Panel12, "dbeCodigoReceita", "codigo_receita_efd");
     ddeDataVencimentoIcms = campoLinha<ui::DBDateEdit>(Panel12, "ddeDataVencimentoIcms", "data_vencimento_recolher");
     int row = 1;
-    for (const LinhaResumo& linha : LinhasResumo) {
-        auto* rotulo = new QLabel(legenda(linha), Panel12);
+    for (const resumos::LinhaResumo& linha : resumos::linhas()) {
+        auto* rotulo = new QLabel(QString::fromUtf8(linha.legenda), Panel12);
         rotulo->setFixedHeight(24);
         proprio->addWidget(rotulo, row, 0);
         if (linha.coluna) {
@@ -296,28 +241,17 @@ void TF_ApuracaoIcmsIPIDetalhe::criaResumos(QWidget& parent)
         obrigacao = campoResumo<ui::DBComboBox>(frame, nomeObrigacao, fonte, "id_tabela_obrigacao_icms");
         receita = campoResumo<ui::DBEdit>(frame, nomeReceita, fonte, "codigo_receita_efd");
         vencimento = campoResumo<ui::DBDateEdit>(frame, nomeVencimento, fonte, "data_vencimento_recolher");
+        std::vector<QLabel*> rotulos;
         auto proximoDetalhe = detalhes.begin();
-        for (const LinhaResumo& linha : LinhasResumo) {
-            const QString caption = legenda(linha);
-            if (!linha.coluna) {
-                if (caption == QStringLiteral("Código Obrigação"))
-                    grade->adicionaControle(caption, obrigacao, textoObrigacao(obrigacao, "id_tabela_obrigacao_icms"));
-                else if (caption == QStringLiteral("Código Receita"))
-                    grade->adicionaControle(caption, receita, textoCampo("codigo_receita_efd"));
-                else
-                    grade->adicionaControle(caption, vencimento, textoCampo("data_vencimento_recolher"));
-                continue;
-            }
-            QLabel* label = nullptr;
+        for (const resumos::LinhaResumo& linha : resumos::linhas())
             if (linha.detalhe && proximoDetalhe != detalhes.end()) {
-                label = detalhe(QStringLiteral("lblDetalhe%1%2")
-                                    .arg(QString::fromUtf8(linha.detalhe), QString::fromUtf8(prefixoDetalhe))
-                                    .toUtf8()
-                                    .constData());
-                **proximoDetalhe++ = label;
+                **proximoDetalhe = detalhe(QStringLiteral("lblDetalhe%1%2")
+                                               .arg(QString::fromUtf8(linha.detalhe), QString::fromUtf8(prefixoDetalhe))
+                                               .toUtf8()
+                                               .constData());
+                rotulos.push_back(**proximoDetalhe++);
             }
-            grade->adicionaLinha(caption, QString::fromUtf8(linha.coluna).arg(QString::fromUtf8(sufixo)), label);
-        }
+        resumos::linhasPorEstado(*grade, sufixo, obrigacao, receita, vencimento, rotulos);
         grade->setDataSource(fonte);
         frameLayout->addWidget(grade);
         paginaLayout->addWidget(frame);
@@ -352,24 +286,24 @@ void TF_ApuracaoIcmsIPIDetalhe::criaResumos(QWidget& parent)
         auto* frameLayout = new QVBoxLayout(frame);
         frameLayout->setContentsMargins(0, 0, 0, 0);
         grade = new GradePaineis(QString::fromUtf8(nomeGrade), frame);
-        for (const LinhaResumo& linha : LinhasResumo) {
-            const QString caption = legenda(linha);
+        for (const resumos::LinhaResumo& linha : resumos::linhas()) {
+            const QString caption = QString::fromUtf8(linha.legenda);
             const bool valor = caption == QStringLiteral("Imposto a Recolher") ||
                                caption == QStringLiteral("Saldo Credor a Transportar para o Período Seguinte");
             if (linha.coluna) {
                 grade->adicionaLinha(caption, valor ? QStringLiteral("valor") : QStringLiteral("zero"));
             } else if (caption == QStringLiteral("Código Obrigação")) {
                 if (obrigacao)
-                    grade->adicionaTexto(caption, textoObrigacao(obrigacao, "id_tabela_obrigacao_icms"));
+                    grade->adicionaTexto(caption, textoObrigacao(obrigacao, QStringLiteral("id_tabela_obrigacao_icms")));
                 else
                     grade->adicionaLinha(caption, QString());
             } else if (caption == QStringLiteral("Código Receita")) {
                 if (receita)
-                    grade->adicionaControle(caption, receita, textoCampo("codigo_receita_efd"));
+                    grade->adicionaControle(caption, receita, textoCampo(QStringLiteral("codigo_receita_efd")));
                 else
                     grade->adicionaLinha(caption, QString());
             } else {
-                grade->adicionaControle(caption, vencimento, textoCampo("data_vencimento"));
+                grade->adicionaControle(caption, vencimento, textoCampo(QStringLiteral("data_vencimento")));
             }
         }
         grade->setDataSource(fonte);

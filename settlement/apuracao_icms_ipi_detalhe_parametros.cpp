@@ -7,6 +7,7 @@
 
 #include "framework/pesquisa_global.hpp"
 #include "framework/pesquisa_global5.hpp"
+#include "framework/tecla_f3.hpp"
 #include "platform/db/data_source.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/query.hpp"
@@ -20,9 +21,9 @@
 #include "shell/lookup.hpp"
 #include "shell/text/date_routines.hpp"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -30,29 +31,6 @@
 namespace settlement {
 
 using namespace detalhe;
-
-namespace {
-
-// F3 in the office edit runs its search.
-class TeclaF3 : public QObject {
-public:
-    TeclaF3(QWidget& edit, QToolButton& botao) : QObject(&edit), m_botao(botao) { edit.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-            m_botao.click();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QToolButton& m_botao;
-};
-
-}
 
 void TF_ApuracaoIcmsIPIDetalhe::ligaLista(db::Query& qryEmpresa, db::DataSource& dsEmpresa, db::DataSource& dsMainTable)
 {
@@ -92,7 +70,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaEventos()
     connect(pgDebitos, &QTabWidget::currentChanged, this, ui::guard([this](int) { pgDebitosChange(); }));
     connect(PageControlEntradas, &QTabWidget::currentChanged, this,
             ui::guard([this](int) { PageControlEntradasChange(); }));
-    new TeclaF3(*edtEscritorioContabilidade, *b_entidade);
+    framework::pesquisaComF3(*edtEscritorioContabilidade, *b_entidade);
 
     dtpDataInicial->installEventFilter(this);
     defineOnExit(*dtpDataInicial, [this](QWidget&) { dtpDataInicialExit(); });

@@ -4,11 +4,11 @@
 
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/grade_paineis.hpp"
+#include "settlement/resumos_estado.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
 #include "settlement/apuracao_periodo.hpp"
 
 #include "platform/db/data_source.hpp"
-#include "platform/db/field_type.hpp"
 #include "platform/db/query.hpp"
 #include "platform/db/update_sql.hpp"
 #include "platform/ui/db_combo_box.hpp"
@@ -16,9 +16,7 @@
 #include "platform/ui/tab_pages.hpp"
 #include "shell/data_base.hpp"
 
-#include <QAbstractItemView>
 #include <QPushButton>
-#include <QStringList>
 
 namespace settlement {
 
@@ -53,34 +51,17 @@ void gravaJa(db::Query& q)
 
 void TF_ApuracaoIcmsIPIDetalhe::preparaResumos()
 {
-    auto porEstado = [this](const char* nome, db::Query*& query, db::DataSource*& fonte) {
+    auto porEstado = [this](const char* nome, db::Query*& query, db::DataSource*& fonte, const char* gravacao,
+                            const char* chave) {
         query = novaConsulta();
         query->setSql(sql::texto(nome));
-        query->setCachedUpdates(true);
-        query->beforeOpen = [this](db::Query& q) {
-            q.paramByName("p_id_apuracao_icms").setAsInteger(linha().fieldByName("id_apuracao_icms").asInteger());
-        };
-        query->afterOpen = [](db::Query& q) {
-            for (int i = 0; i < q.fieldCount(); ++i)
-                if (db::Field& f = q.fields(i); db::isNumericType(f.dataType()) && f.fieldName().rfind("id_", 0) != 0)
-                    f.setDisplayFormat("#,0.00");
-        };
-        // The cache only carries the typed values to the store below and is cleared again.
-        query->afterPost = [](db::Query& q) { q.commitUpdates(); };
+        resumos::preparaPorEstado(*query, [this] { return linha().fieldByName("id_apuracao_icms").asInteger(); },
+                                  gravacao, chave);
         fonte = novaFonte(query);
     };
-    porEstado("Q_ResumoIcmsST", Q_ResumoIcmsST, DS_ResumoIcmsST);
-    porEstado("Q_ResumoDIFAL", Q_ResumoDIFAL, DS_ResumoDIFAL);
-    porEstado("Q_ResumoFCP", Q_ResumoFCP, DS_ResumoFCP);
-    Q_ResumoIcmsST->beforePost = [this](db::Query& q) {
-        gravaDadosRecolhimento(q, "GravaRecolhimentoIcmsST", "id_apuracao_icms_st");
-    };
-    Q_ResumoDIFAL->beforePost = [this](db::Query& q) {
-        gravaDadosRecolhimento(q, "GravaRecolhimentoDIFAL", "id_apuracao_difal");
-    };
-    Q_ResumoFCP->beforePost = [this](db::Query& q) {
-        gravaDadosRecolhimento(q, "GravaRecolhimentoDIFAL", "id_apuracao_difal");
-    };
+    porEstado("Q_ResumoIcmsST", Q_ResumoIcmsST, DS_ResumoIcmsST, "GravaRecolhimentoIcmsST", "id_apuracao_icms_st");
+    porEstado("Q_ResumoDIFAL", Q_ResumoDIFAL, DS_ResumoDIFAL, "GravaRecolhimentoDIFAL", "id_apuracao_difal");
+    porEstado("Q_ResumoFCP", Q_ResumoFCP, DS_ResumoFCP, "GravaRecolhimentoDIFAL", "id_apuracao_difal");
 
     Q_ResumoFundersul = novaConsulta();
     Q_ResumoFundersul->setSql(sql::texto("Q_ResumoFundersul"));
@@ -120,20 +101,6 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaResumos()
     DS_ResumoFundeinfra = novaFonte(Q_ResumoFundeinfra);
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::gravaDadosRecolhimento(db::Query& resumo, const char* consulta, const char* chave)
-{
-    shell::ConsultaDataBase update(sql::texto(consulta));
-    update.paramByName("data_vencimento").setValue(valorOuNulo(resumo.fieldByName("data_vencimento_recolher")));
-    update.paramByName("codigo_receita").setAsString(resumo.fieldByName("codigo_receita_efd").asString());
-    const db::Field& obrigacao = resumo.fieldByName("id_tabela_obrigacao_icms");
-    if (obrigacao.isNull())
-        update.paramByName("id_obrigacao").setValue(db::Variant::null());
-    else
-        update.paramByName("id_obrigacao").setAsInteger(obrigacao.asInteger());
-    update.paramByName("chave").setAsInteger(resumo.fieldByName(chave).asInteger());
-    update.execSql();
-}
-
 void TF_ApuracaoIcmsIPIDetalhe::abreResumosEstado()
 {
     for (db::Query* q : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul}) {
@@ -161,24 +128,7 @@ void TF_ApuracaoIcmsIPIDetalhe::abreResumoFundeinfra()
 
 void TF_ApuracaoIcmsIPIDetalhe::AtualizaListTabelaObrigacao(ui::DBComboBox& comBo)
 {
-    if (comBo.count() > 0)
-        return;
-    if (!Q_TabelaObrigacaoIcms->active())
-        Q_TabelaObrigacaoIcms->open();
-    QStringList itens, valores;
-    Q_TabelaObrigacaoIcms->disableControls();
-    const db::Bookmark onde = Q_TabelaObrigacaoIcms->bookmark();
-    for (Q_TabelaObrigacaoIcms->first(); !Q_TabelaObrigacaoIcms->eof(); Q_TabelaObrigacaoIcms->next()) {
-        itens << QString::fromStdString(Q_TabelaObrigacaoIcms->fieldByName("descricao_obrigacao").asString());
-        valores << QString::fromStdString(Q_TabelaObrigacaoIcms->fieldByName("id_tabela_obrigacao_icms").asString());
-    }
-    if (!onde.isNull())
-        Q_TabelaObrigacaoIcms->gotoBookmark(onde);
-    Q_TabelaObrigacaoIcms->enableControls();
-    comBo.setItems(itens);
-    comBo.setValues(valores);
-    // The open list is wider than the box (the descriptions are long).
-    comBo.view()->setMinimumWidth(500);
+    resumos::preencheObrigacoes(*Q_TabelaObrigacaoIcms, comBo);
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::GeraContribuicaoFundeinfra(int codigoEmpresa)

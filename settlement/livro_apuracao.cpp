@@ -45,6 +45,18 @@ QString soDigitos(const std::string& texto)
     return d;
 }
 
+// How tall `texto` prints in `largura` with `fonte`, wrapped at words.
+double alturaTexto(const QString& texto, const QFont& fonte, double largura)
+{
+    report::Label medida(texto);
+    medida.setGeometry(0, 0, largura, 0);
+    medida.setFont(fonte);
+    medida.setWrap(report::Wrap::Words);
+    medida.setGrowth(report::Growth::Grow);
+    std::vector<report::PaintOp> ops;
+    return medida.layout(report::ItemContext{nullptr, {}, fonte}, ops);
+}
+
 void valor(report::Band& band, const char* campo, double y, double x = Valor)
 {
     report::DataText& t = band.addDataText(campo, x, y, 40);
@@ -78,6 +90,15 @@ QString LivroApuracao::periodo() const
 {
     return QString::fromStdString(db::dateToString(m_p.dataInicial)) + QStringLiteral(" a ") +
            QString::fromStdString(db::dateToString(m_p.dataFinal));
+}
+
+db::Query& LivroApuracao::consultaResumo(const char* nome)
+{
+    db::Query& q = consulta(nome);
+    q.paramByName("DATA_INICIAL").setAsDateTime(m_p.dataInicial);
+    q.paramByName("DATA_FINAL").setAsDateTime(m_p.dataFinal);
+    q.paramByName("CODIGO_EMPRESA").setAsInteger(m_p.codigoEmpresa);
+    return q;
 }
 
 db::Query& LivroApuracao::consulta(const char* nome)
@@ -199,19 +220,123 @@ report::SubReport& lista(report::Band& band, db::Query& q, std::function<int()> 
     };
     report::Band& d = sub.detail();
     d.setHeight(Linha);
-    report::DataText& descricao = d.addDataText("descricao", 10, 0, Valor - 12);
-    // Upper case of accented letters too, which the database's C collation leaves alone.
-    if (maiusculas)
-        descricao.setFormatter([](const db::Field& f) { return QString::fromStdString(f.asString()).toUpper().toStdString(); });
-    valor(d, "valor", 0, Valor - 45);
+    // The text wraps before its value's column; the legal basis goes on under it.
+    constexpr double Texto = 10, ValorLista = Valor - 45;
+    auto textoDe = [maiusculas](const db::Field& f) {
+        // Upper case of accented letters too, which the database's C collation leaves alone.
+        const QString t = QString::fromStdString(f.asString());
+        return maiusculas ? t.toUpper() : t;
+    };
+    report::DataText& descricao = d.addDataText("descricao", Texto, 0, ValorLista - Texto - 2);
+    descricao.setFormatter([textoDe](const db::Field& f) { return textoDe(f).toStdString(); });
+    descricao.setWrap(report::Wrap::Words);
+    descricao.setGrowth(report::Growth::Grow);
+    valor(d, "valor", 0, ValorLista);
     if (comFundamento) {
         d.setHeight(2 * Linha);
-        report::Memo& m = d.addMemo(10, Linha, d.width() - 10);
+        report::Memo& m = d.addMemo(Texto, Linha, d.width() - Texto);
         m.setFieldName("descricao_fundamentacao_legal");
+        d.beforePrint = [&descricao, &m, textoDe](report::Band& b) {
+            const QFont fonte = descricao.effectiveFont(b.report().page().font());
+            m.setTop(alturaTexto(textoDe(b.dataSet()->fieldByName("descricao")), fonte, descricao.width()));
+        };
     }
     return sub;
 }
 
+}
+
+// A code summary ("ENTRADAS" or "SAÍDAS"): one line per CFOP, then the subtotals of the
+// code groups and the totals. Each column's heading and each subtotal's label wrap inside
+// their own column, so no text runs into its neighbour.
+struct ResumoCfop {
+    const char* imposto;  // heading of the tax column
+    const char* legenda;
+    const char* subtotais[3];
+    bool semAcentos;  // the IPI exits' headings
+};
+
+void resumoCfop(report::Band& grupo, db::Query& q, const ResumoCfop& resumo, bool ipi)
+{
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+    };
+    std::vector<Coluna> cols = {{"CODIFICAÇÃO", "cfop"},
+                                {resumo.semAcentos ? "VALOR CONTABIL" : "VALOR CONTÁBIL", "valor_contabil"}};
+    if (ipi) {
+        cols.push_back({resumo.semAcentos ? "BASE DE CALCULO" : "BASE DE CÁLCULO", "base_calculo_ipi"});
+        cols.push_back({resumo.imposto, "valor_ipi"});
+        cols.push_back({"ISENTAS", "valor_ipi_isentas"});
+        cols.push_back({"OUTRAS", "valor_ipi_outras"});
+    } else {
+        cols.push_back({"BASE DE CÁLCULO", "base_calculo"});
+        cols.push_back({resumo.imposto, "valor"});
+        cols.push_back({"ISENTAS", "valor_isentas"});
+        cols.push_back({"OUTRAS", "valor_outras"});
+        cols.push_back({"IPI", "valor_ipi"});
+        cols.push_back({"Substituição", "valor_st"});
+        cols.push_back({"Difal", "valor_difal"});
+    }
+    grupo.setHeight(1);
+    report::SubReport& sub = grupo.addSubReport(&q);
+    QFont fonte = grupo.report().page().font();
+    fonte.setPointSizeF(7);
+    QFont negrito = fonte;
+    negrito.setBold(true);
+    // A line of the small font, with some air between the rows.
+    const double linha = alturaTexto(QStringLiteral("0"), fonte, 100) + 0.5;
+    // The code column takes the subtotal labels; the amounts share the rest, each keeping a
+    // gap to the next.
+    constexpr double Codigo = 30;
+    constexpr double Folga = 2;
+    const double largura = grupo.width();
+    const double w = (largura - Codigo) / static_cast<double>(cols.size() - 1);
+    auto esquerda = [&](size_t i) { return i == 0 ? 0.0 : Codigo + w * static_cast<double>(i - 1); };
+    auto texto = [&](report::Band& band, const QString& t, size_t i, double y, const QFont& f) -> report::Label& {
+        const double larguraTexto = (i == 0 ? Codigo : w) - Folga;
+        report::Label& l = band.addLabel(t, esquerda(i) + (i == 0 ? 0 : Folga), y, larguraTexto,
+                                         alturaTexto(t, f, larguraTexto));
+        l.setFont(f);
+        l.setWrap(report::Wrap::Words);
+        l.setAlign(i == 0 ? report::Align::Left : report::Align::Right);
+        return l;
+    };
+    auto quantia = [&](report::Band& band, const std::string& campo, size_t i, double y) {
+        report::DataText& t = band.addDataText(campo, esquerda(i) + Folga, y, w - Folga);
+        t.setFont(fonte);
+        t.setDisplayFormat(Mascara);
+        t.setAlign(report::Align::Right);
+    };
+
+    report::Band& h = sub.header();
+    h.addLabel(QString::fromUtf8(resumo.legenda), 0, 1, 60).setBold(true);
+    double alturaTitulos = 0;
+    for (size_t i = 0; i < cols.size(); ++i)
+        alturaTitulos = std::max(alturaTitulos, texto(h, QString::fromUtf8(cols[i].titulo), i, Linha + 2, negrito).height());
+    h.addLine(report::LineDirection::Horizontal, 0, Linha + 2.5 + alturaTitulos, largura);
+    h.setHeight(Linha + 3 + alturaTitulos);
+
+    report::Band& d = sub.detail();
+    d.setHeight(linha);
+    report::DataText& cfop = d.addDataText("cfop", 0, 0, Codigo - Folga);
+    cfop.setFont(fonte);
+    for (size_t i = 1; i < cols.size(); ++i)
+        quantia(d, cols[i].campo, i, 0);
+
+    report::Band& f = sub.footer();
+    f.addLine(report::LineDirection::Horizontal, 0, 0.5, largura);
+    texto(f, QStringLiteral("SUBTOTAIS"), 0, 1, negrito);
+    double y = 1 + linha;
+    const char* grupos[] = {"_dentro", "_fora", "_exterior", "_total"};
+    for (int g = 0; g < 4; ++g) {
+        const QString rotulo = g < 3 ? QString::fromUtf8(resumo.subtotais[g]) : QStringLiteral("TOTAIS");
+        const double altura = texto(f, rotulo, 0, y, g < 3 ? fonte : negrito).height();
+        for (size_t i = 1; i < cols.size(); ++i)
+            quantia(f, std::string(cols[i].campo) + grupos[g], i, y);
+        y += std::max(altura, linha);
+    }
+    f.setHeight(y + 1);
 }
 
 // The settlement proper as nested groups over the one figures row (or each state row): the
@@ -259,79 +384,19 @@ void LivroApuracao::montaIcmsIpi(Relatorio& r, bool ipi)
     };
     rodape(rel);
 
-    // The code summaries, once, before the settlement (the outermost group over the one row).
+    // The code summaries, once, before the settlement: the entries, then the exits on a page
+    // of their own (each page carries the title block of the page header and the footer).
     const int idDono = m_p.idApuracao;
-    report::Band& resumos = rel.addGroup("resumo_cfop").header();
-    resumos.setHeight(1);
-    auto resumo = [&](const char* sql, const QString& legenda, const QString& imposto, const char* prefixos[3],
-                      const QString subtotais[3]) {
-        db::Query& q = consulta(sql);
-        q.paramByName("DATA_INICIAL").setAsDateTime(m_p.dataInicial);
-        q.paramByName("DATA_FINAL").setAsDateTime(m_p.dataFinal);
-        q.paramByName("CODIGO_EMPRESA").setAsInteger(m_p.codigoEmpresa);
-        report::SubReport& sub = resumos.addSubReport(&q);
-        report::Band& h = sub.header();
-        h.setHeight(3 * Linha);
-        h.addLabel(legenda, 0, 0, 60).setBold(true);
-        struct C {
-            const char* titulo;
-            const char* campo;
-        };
-        std::vector<C> cols = {{"CODIFICAÇÃO", "cfop"}, {"VALOR CONTÁBIL", "valor_contabil"}};
-        if (ipi) {
-            cols.push_back({"BASE DE CÁLCULO", "base_calculo_ipi"});
-            cols.push_back({nullptr, "valor_ipi"});
-            cols.push_back({"ISENTAS", "valor_ipi_isentas"});
-            cols.push_back({"OUTRAS", "valor_ipi_outras"});
-        } else {
-            cols.push_back({"BASE DE CÁLCULO", "base_calculo"});
-            cols.push_back({nullptr, "valor"});
-            cols.push_back({"ISENTAS", "valor_isentas"});
-            cols.push_back({"OUTRAS", "valor_outras"});
-            cols.push_back({"IPI", "valor_ipi"});
-            cols.push_back({"Substituição", "valor_st"});
-            cols.push_back({"Difal", "valor_difal"});
-        }
-        const double w = 197.3 / static_cast<double>(cols.size());
-        report::Band& d = sub.detail();
-        d.setHeight(Linha);
-        report::Band& f = sub.footer();
-        f.setHeight(6 * Linha);
-        f.addLabel(QStringLiteral("SUBTOTAIS"), 0, 0, 40).setBold(true);
-        const char* grupos[] = {"_dentro", "_fora", "_exterior", "_total"};
-        for (int g = 0; g < 4; ++g)
-            f.addLabel(g < 3 ? subtotais[g] : QStringLiteral("TOTAIS"), 0, (g + 1) * Linha, 2 * w);
-        (void)prefixos;
-        for (size_t i = 0; i < cols.size(); ++i) {
-            const double x = w * static_cast<double>(i);
-            h.addLabel(cols[i].titulo ? QString::fromUtf8(cols[i].titulo) : imposto, x, 2 * Linha, w).setBold(true);
-            if (i == 0) {
-                d.addDataText(cols[i].campo, x, 0, w);
-                continue;
-            }
-            valor(d, cols[i].campo, 0, x);
-            d.items().back()->setWidth(w);
-            // The IPI columns of the codes carry no group totals of their own; their lines
-            // show the ICMS summary's accounting value groups only.
-            if (ipi && i > 1)
-                continue;
-            for (int g = 0; g < 4; ++g) {
-                std::string campo = std::string(cols[i].campo) + grupos[g];
-                if (std::string(cols[i].campo) == "valor")
-                    campo = std::string("valor") + grupos[g];
-                valor(f, campo.c_str(), (g + 1) * Linha, x);
-                f.items().back()->setWidth(w);
-            }
-        }
-    };
-    const char* pe[3] = {"1", "2", "3"};
-    const QString se[3] = {QStringLiteral("1.00 DO ESTADO"), QStringLiteral("2.00  DE OUTROS ESTADOS"),
-                           QStringLiteral("3.00  DO EXTERIOR")};
-    const char* ps[3] = {"5", "6", "7"};
-    const QString ss[3] = {QStringLiteral("5.00 DO ESTADO"), QStringLiteral("6.00  DE OUTROS ESTADOS"),
-                           QStringLiteral("7.00  DO EXTERIOR")};
-    resumo("LivroResumoCFOPEntradas", QStringLiteral("ENTRADAS"), QStringLiteral("IMPOSTO CREDITADO"), pe, se);
-    resumo("LivroResumoCFOPSaidas", QStringLiteral("SAÍDAS"), QStringLiteral("IMPOSTO DEBITADO"), ps, ss);
+    const ResumoCfop entradas{"IMPOSTO CREDITADO", "ENTRADAS",
+                              {ipi ? "1.00  DO ESTADO" : "1.00 DO ESTADO", "2.00  DE OUTROS ESTADOS", "3.00  DO EXTERIOR"},
+                              false};
+    const ResumoCfop saidas{"IMPOSTO DEBITADO", "SAÍDAS", {"5.00 DO ESTADO", "6.00  DE OUTROS ESTADOS", "7.00  DO EXTERIOR"},
+                            ipi};
+    resumoCfop(rel.addGroup([] { return std::string("entradas"); }).header(), consultaResumo("LivroResumoCFOPEntradas"),
+               entradas, ipi);
+    report::Group& grupoSaidas = rel.addGroup([] { return std::string("saidas"); });
+    grupoSaidas.setStartNewPage(true);
+    resumoCfop(grupoSaidas.header(), consultaResumo("LivroResumoCFOPSaidas"), saidas, ipi);
 
     const char* listaSql = ipi ? "LivroAjustesIpi" : "LivroAjustesIcms";
     auto dono = [idDono] { return idDono; };
@@ -362,7 +427,7 @@ void LivroApuracao::montaIcmsIpi(Relatorio& r, bool ipi)
     valor(*s.estornoDebito, col("estornos_debito").c_str(), 0);
     lista(*s.estornoDebito, consulta(listaSql), dono, "D", 1, false, false);
     // The figures begin on a page of their own after the code summaries.
-    rel.body().groups().at(1)->setStartNewPage(true);
+    rel.body().groups().at(2)->setStartNewPage(true);
 
     report::Band& saldos = *s.saldos;
     saldos.setHeight(17 * Linha);

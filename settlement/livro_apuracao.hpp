@@ -60,6 +60,8 @@ public:
 private:
     struct Relatorio;
     db::Query& consulta(const char* sql);
+    // A code summary over the period and company.
+    db::Query& consultaResumo(const char* sql);
     void montaIcmsIpi(Relatorio& r, bool ipi);
     void montaEstado(Relatorio& r, bool difal);
 

@@ -28,25 +28,19 @@ inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_
                                                  .movementRows = "C100 C400 C500",
                                                  .body = engine::Body::WithMovement};
 
-// The goods documents and their document-level children, each bound to the document. In 006 and
-// 007 the C113 to C115 groups follow every C110 line of the document; in 005 they follow the
-// document's C110 lines once, with or without them. The bills, items and analytic lines are
+// The goods documents and their document-level children, each bound to the document. The C113
+// to C115 groups follow the document's first C110 line, once: the guide knows them only under
+// an observation. The bills, items and analytic lines are
 // those of layout 010 (their queries bound as that layout's, ComoLeiaute010_005_007).
 inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
     {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
-    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .fromParent = "id_nota_fiscal",
-     .since = "006"},
-    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
-     .since = "006"},
-    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .fromParent = "id_nota_fiscal",
-     .since = "006"},
-    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .until = "005"},
-    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .until = "005"},
-    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .until = "005"},
+    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .gate = "PrimeiraObservacao",
+     .fromParent = "id_nota_fiscal"},
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .gate = "PrimeiraObservacao",
+     .fromParent = "id_nota_fiscal"},
+    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .gate = "PrimeiraObservacao",
+     .fromParent = "id_nota_fiscal"},
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
      .fromParent = "id_nota_fiscal"},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",

@@ -61,7 +61,7 @@ constexpr auto Bloco0Participantes = std::to_array<Node>({
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     {.code = "0190", .query = "Q_Registro0190", .columns = 3},
-    {.code = "0200", .query = "Q_Registro0200", .columns = 12},
+    {.code = "0200", .query = "Q_Registro0200", .columns = 12, .hook = "NcmAusente"},
     {.code = "0210", .query = "Q_Registro0210", .columns = 4, .parent = "0200", .gate = "Componentes0210",
      .fromParent = "codigo_produto=cod_item", .count = Count::Always, .since = "009"},
     // The goods of CIAP, their accounts and cost centres only in a period with CIAP movement.

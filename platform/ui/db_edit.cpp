@@ -1,6 +1,7 @@
 #include "platform/ui/db_edit.hpp"
 
 #include "platform/db/field.hpp"
+#include "platform/ui/edit_mask.hpp"
 
 #include <QKeyEvent>
 
@@ -41,7 +42,11 @@ void DBEdit::showValue()
         setText({});
         return;
     }
-    // The length first: a longer limit left from another field would cut the text.
+    // The mask and the length first: a mask or a longer limit left from another field would
+    // cut the text.
+    const EditMask mascara(f->editMask());
+    if (inputMask() != mascara.inputMask())
+        setInputMask(mascara.inputMask());
     setMaxLength(f->dataType() == db::FieldType::String && f->size() > 0 ? f->size() : 32767);
     const bool display = !hasFocus() && !f->displayFormat().empty();
     setText(QString::fromStdString(display ? f->displayText() : f->asString()));
@@ -50,7 +55,8 @@ void DBEdit::showValue()
 
 void DBEdit::writeValue(db::Field& f)
 {
-    f.setAsString(text().toStdString());
+    const EditMask mascara(f.editMask());
+    f.setAsString((mascara.isEmpty() ? text() : mascara.value(displayText())).toStdString());
 }
 
 void DBEdit::applyReadOnly(bool readOnly)

@@ -3,7 +3,8 @@
 // DBEdit: a one-line edit bound to a field (DataControl). Shows the field's text (asString,
 // or displayText while the control has no focus and the field has a display format); the
 // text typed goes through Field::setAsString, so an empty text makes a non-text field null.
-// maxLength follows a varchar field's declared size.
+// maxLength follows a varchar field's declared size; a field's edit mask (EditMask) is the
+// edit's input mask and shapes the text stored.
 
 #include "platform/ui/data_control.hpp"
 

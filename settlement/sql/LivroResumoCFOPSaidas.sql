@@ -1,5 +1,5 @@
 /* The exits code summary (cancelled and denied documents left out) of the settlement book: one line per CFOP of the period (consolidated companies, the last
-   day whole), ICMS and IPI columns, and on every line the totals of the codes that begin with
+   day whole), ICMS and IPI columns, and on every line the totals of each column over the codes that begin with
    5 (_dentro), 6 (_fora), 7 (_exterior) and of all codes (_total). */
 WITH empresas AS (SELECT e.codigo_empresa FROM pkg_apuracao_icms.empresas_consolidadas(CAST(:CODIGO_EMPRESA AS numeric), 1) AS e(codigo_empresa)),
 linhas AS (
@@ -53,5 +53,17 @@ SELECT l.*,
        SUM(valor_difal) FILTER (WHERE cfop LIKE '5%') OVER () AS valor_difal_dentro,
        SUM(valor_difal) FILTER (WHERE cfop LIKE '6%') OVER () AS valor_difal_fora,
        SUM(valor_difal) FILTER (WHERE cfop LIKE '7%') OVER () AS valor_difal_exterior,
-       SUM(valor_difal) OVER () AS valor_difal_total
+       SUM(valor_difal) OVER () AS valor_difal_total,
+       SUM(base_calculo_ipi) FILTER (WHERE cfop LIKE '5%') OVER () AS base_calculo_ipi_dentro,
+       SUM(base_calculo_ipi) FILTER (WHERE cfop LIKE '6%') OVER () AS base_calculo_ipi_fora,
+       SUM(base_calculo_ipi) FILTER (WHERE cfop LIKE '7%') OVER () AS base_calculo_ipi_exterior,
+       SUM(base_calculo_ipi) OVER () AS base_calculo_ipi_total,
+       SUM(valor_ipi_isentas) FILTER (WHERE cfop LIKE '5%') OVER () AS valor_ipi_isentas_dentro,
+       SUM(valor_ipi_isentas) FILTER (WHERE cfop LIKE '6%') OVER () AS valor_ipi_isentas_fora,
+       SUM(valor_ipi_isentas) FILTER (WHERE cfop LIKE '7%') OVER () AS valor_ipi_isentas_exterior,
+       SUM(valor_ipi_isentas) OVER () AS valor_ipi_isentas_total,
+       SUM(valor_ipi_outras) FILTER (WHERE cfop LIKE '5%') OVER () AS valor_ipi_outras_dentro,
+       SUM(valor_ipi_outras) FILTER (WHERE cfop LIKE '6%') OVER () AS valor_ipi_outras_fora,
+       SUM(valor_ipi_outras) FILTER (WHERE cfop LIKE '7%') OVER () AS valor_ipi_outras_exterior,
+       SUM(valor_ipi_outras) OVER () AS valor_ipi_outras_total
   FROM linhas l ORDER BY cfop

@@ -6,12 +6,12 @@
    and its material code.
    Layout 007 is layout 010's catalogue: the unit of the document, else the product's, else the
    material's; assets with instalments in the period not written off before it; fields cut to the
-   guide's lengths; a missing NCM marked "I" and the material code (the description without
-   material) unless the type needs none, cut to 8 characters. Layouts 006 and 005 take the
-   product's unit, else the material's, else the document's, assets with instalments in the period
-   not written off in it, and cut no field. Layout 006 pads the NCM or its marker to 8 characters
-   with zeros; layout 005 writes the NCM as 8 digits, or the marker whole. ncm_ausente tells the
-   run which items go to the inconsistency report. 12 fields: no CEST. */
+   guide's lengths, the NCM cut to 8 characters. Layouts 006 and 005 take the product's unit, else
+   the material's, else the document's, assets with instalments in the period not written off in
+   it, and cut no field; 006 pads the NCM to 8 characters with zeros, 005 writes it as 8 digits.
+   An item whose type needs an NCM and has none gets COD_NCM blank (a marker is no NCM the
+   validator knows): ncm_ausente sends it to the inconsistency report, by its material ("I" and
+   the code) or else its description. 12 fields: no CEST. */
 WITH parametros AS (
   SELECT CAST(:leiaute AS varchar) leiaute,
          date_trunc('day', CAST(:data_inicial AS timestamp)) inicio,
@@ -46,6 +46,19 @@ documentos AS (
      AND CASE WHEN p.leiaute = '007'
               THEN b.data_baixa IS NULL OR (b.data_baixa >= p.inicio AND b.data_baixa < p.fim)
               ELSE b.data_baixa IS NULL OR b.data_baixa < p.inicio OR b.data_baixa >= p.fim END
+     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
+                  WHERE c.id_bem = b.id_bem AND c.data_movimento >= p.inicio AND c.data_movimento < p.fim)
+  UNION
+  -- the goods' entry documents with movement in the period: every item of them from which a good
+  -- was registered, as G140 names it
+  SELECT 5, COALESCE(NULLIF(e.codigo_produto, ''), 'M' || e.codigo_material), e.codigo_material,
+         e.descricao, e.unidade_medida, e.ncm, e.aliquota_icms
+    FROM telva_fis.bem b
+   CROSS JOIN parametros p
+    JOIN telva_fis.v_nota_entrada_icms g ON g.sequencial_item_entrada = b.sequencial_item_entrada
+    JOIN telva_fis.v_nota_entrada_icms e ON e.id_nota_fiscal = g.id_nota_fiscal
+   WHERE b.codigo_empresa = :codigo_empresa
+     AND EXISTS (SELECT 1 FROM telva_fis.bem o WHERE o.sequencial_item_entrada = e.sequencial_item_entrada)
      AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
                   WHERE c.id_bem = b.id_bem AND c.data_movimento >= p.inicio AND c.data_movimento < p.fim)
   UNION
@@ -128,9 +141,7 @@ dados AS (
 ncm AS (
   SELECT d.*,
          d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99') ausente,
-         CASE WHEN d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99')
-              THEN COALESCE('I' || d.codigo_material, telva.tira_acento(CAST(d.descricao AS varchar)))
-              ELSE lpad(telva.so_numero(CAST(d.ncm AS varchar)), 8, '0') END marcado
+         lpad(telva.so_numero(CAST(d.ncm AS varchar)), 8, '0') marcado
     FROM dados d
 ),
 campos AS (

@@ -3,7 +3,8 @@
    voided NF-e numbers of the company, all of them as exits. These layouts know the models 01, 1B,
    04 and 55 only: any other is written as 55. Cancelled documents (02 to 05) keep their
    identification only, and a document in situation 08 its date. The freight modality goes by the
-   older table of the guide; in 005 the payment and freight indicators are the document's own, and
+   older table of the guide; in 005 the payment and freight indicators are the document's own
+   (those of 006 when it has none: both fields are required), and
    in 005 and 006 an exit without discount gives its total as the goods' value. After the 29
    fields come the columns that the children read; a voided number has no document key, so
    nothing is read under it. Documents come by key, then the voided numbers. */
@@ -24,15 +25,15 @@ SELECT /*PRG# 8819*/ 'C100' reg,
             ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
        CASE WHEN d.sem_valores THEN ' '
-            WHEN CAST(:leiaute AS varchar) = '005' THEN COALESCE(NULLIF(d.ind_pgto, ''), ' ')
-            ELSE COALESCE(CAST(d.forma_pagamento AS varchar), ' ') END ind_pgto,
+            ELSE COALESCE(CASE WHEN CAST(:leiaute AS varchar) = '005' THEN NULLIF(d.ind_pgto, '') END,
+                          CAST(d.forma_pagamento AS varchar), ' ') END ind_pgto,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
        CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_abat_nt,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_merc, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
        CASE WHEN d.sem_valores THEN ' '
-            WHEN CAST(:leiaute AS varchar) = '005' THEN COALESCE(NULLIF(d.identificador_frete, ''), ' ')
-            ELSE CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
-                      ELSE COALESCE(CAST(d.modalidade_frete AS varchar), ' ') END END ind_frt,
+            ELSE COALESCE(CASE WHEN CAST(:leiaute AS varchar) = '005' THEN NULLIF(d.identificador_frete, '') END,
+                          CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
+                               ELSE CAST(d.modalidade_frete AS varchar) END, ' ') END ind_frt,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_frt, 2), 'FM9999999999999990.00'), '.', ',') END vl_frt,
        CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_seg,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,

@@ -1,7 +1,12 @@
 /* The observation of a document that is not cancelled, one line per distinct text, under the
    code that 0450 gives the document: the last six digits of its key. The trimmed text is cut as
-   stored, its line breaks kept. */
-SELECT /*PRG# 8819*/ DISTINCT 'C110' reg,
+   stored, its line breaks kept. The referenced documents (C113 to C115) follow the first line
+   only: primeira marks it. */
+SELECT /*PRG# 8819*/ t.reg, t.cod_inf, t.txt_compl,
+       CASE WHEN row_number() OVER (ORDER BY t.txt_compl) = 1 THEN 1 ELSE 0 END primeira,
+       t.id_nota_fiscal
+  FROM (
+SELECT DISTINCT 'C110' reg,
        to_char(mod(o.id_nota_fiscal, 1000000), 'FM000000') cod_inf,
        substr(o.observacoes, 1, 247) txt_compl,
        o.id_nota_fiscal
@@ -17,4 +22,5 @@ SELECT /*PRG# 8819*/ DISTINCT 'C110' reg,
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND v.observacoes IS NOT NULL) o
  WHERE o.observacoes <> ''
- ORDER BY 3
+) t
+ ORDER BY t.txt_compl

@@ -1,25 +1,22 @@
 /* The places of collection (the company) and delivery (the order's delivery place) of an exit of
-   model 01, 1B or 04 whose sales order names a delivery place. 007 cuts the numbers and
-   registrations to the guide's lengths; 005 and 006 write them whole. */
+   model 01, 1B or 04 whose sales order names a delivery place; the numbers and registrations cut
+   to the guide's lengths. */
 SELECT /*PRG# 8819*/ DISTINCT 'C115' reg,
        '0' ind_carga,
-       CASE WHEN e.tipo_pessoa = 'J' THEN COALESCE(NULLIF(substr(translate(e.cgc, '.-/', ''), 1, x.cnpj), ''), ' ') ELSE ' ' END cnpj_col,
-       COALESCE(NULLIF(substr(translate(COALESCE(e.inscricao_estadual, ''), '.-/', ''), 1, x.ie), ''), ' ') ie_col,
-       CASE WHEN e.tipo_pessoa = 'F' THEN COALESCE(NULLIF(substr(translate(e.cgc, '.-/', ''), 1, x.cpf), ''), ' ') ELSE ' ' END cpf_col,
+       CASE WHEN e.tipo_pessoa = 'J' THEN COALESCE(NULLIF(substr(translate(e.cgc, '.-/', ''), 1, 14), ''), ' ') ELSE ' ' END cnpj_col,
+       COALESCE(NULLIF(substr(translate(COALESCE(e.inscricao_estadual, ''), '.-/', ''), 1, 14), ''), ' ') ie_col,
+       CASE WHEN e.tipo_pessoa = 'F' THEN COALESCE(NULLIF(substr(translate(e.cgc, '.-/', ''), 1, 11), ''), ' ') ELSE ' ' END cpf_col,
        COALESCE(to_char(ce.codigo_municipio_ibge, 'FM0000000'), ' ') cod_mun_col,
        CASE WHEN v.tipo_entidade = 'J'
-            THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.cpf_cnpj AS varchar)), 1, x.cnpj), ''), ' ')
+            THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.cpf_cnpj AS varchar)), 1, 14), ''), ' ')
             ELSE ' ' END cnpj_entg,
        CASE WHEN v.tipo_entidade <> 'E'
-            THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.rg_inscricao AS varchar)), 1, x.ie), ''), ' ') ELSE ' ' END ie_entg,
+            THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.rg_inscricao AS varchar)), 1, 14), ''), ' ') ELSE ' ' END ie_entg,
        CASE WHEN v.tipo_entidade = 'F'
-            THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.cpf_cnpj AS varchar)), 1, x.cpf), ''), ' ')
+            THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.cpf_cnpj AS varchar)), 1, 11), ''), ' ')
             ELSE ' ' END cpf_entg,
        COALESCE(to_char(cl.codigo_municipio_ibge, 'FM0000000'), ' ') cod_mun_entg
   FROM telva_fis.v_nota_saida_icms v
-  CROSS JOIN (SELECT CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006') THEN 1000 ELSE 14 END cnpj,
-                     CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006') THEN 1000 ELSE 14 END ie,
-                     CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006') THEN 1000 ELSE 11 END cpf) x
   JOIN telva_fis.empresa e ON e.codigo_empresa = v.codigo_empresa
   JOIN telva_ven.pedido ped ON ped.sequencial_pedido = v.sequencial_pedido
   JOIN telva_fin.local_entrega le ON le.id_local_entrega = ped.id_local_entrega

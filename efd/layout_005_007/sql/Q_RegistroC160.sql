@@ -1,11 +1,10 @@
-/* The volumes carried by an exit of model 01 or 04. 007 leaves out a cancelled one (02) and counts
-   no volumes as 0; 005 and 006 list it too and leave an unknown count blank. */
+/* The volumes carried by an exit of model 01 or 04, an unknown count as 0 (the field is
+   required). 007 leaves out a cancelled one (02); 005 and 006 list it too. */
 SELECT /*PRG# 8819*/ 'C160' reg,
        CASE WHEN s.ramo_atividade = 'TRAN' AND NULLIF(s.cnpj_empresa, '') IS NOT NULL THEN ' '
             ELSE CAST(s.id_entidade AS varchar) END cod_part,
        COALESCE(NULLIF(s.placa, ''), ' ') veic_id,
-       CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006') THEN COALESCE(CAST(n.quantidade_volumes AS varchar), ' ')
-            ELSE CAST(COALESCE(n.quantidade_volumes, 0) AS varchar) END qtd_vol,
+       CAST(COALESCE(n.quantidade_volumes, 0) AS varchar) qtd_vol,
        COALESCE(replace(to_char(trunc(n.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_brt,
        COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_liq,
        COALESCE(NULLIF(s.uf_placa, ''), ' ') uf_id

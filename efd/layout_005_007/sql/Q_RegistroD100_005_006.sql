@@ -2,7 +2,7 @@
    date, each with the access key built from each of its freight records, received ones by the
    later of entry and issue date (none when a date is missing), then the company's voided CT-e
    numbers of the older list. Layout 005 writes the freight indicator as the document stores it,
-   006 maps the freight modality. A void document (situations 02 to 05) keeps its identification
+   006 maps the freight modality (as 005 does for a document that stores none: it is required). A void document (situations 02 to 05) keeps its identification
    only. The key of the children follows the 23 written fields. */
 WITH l AS (
   SELECT CAST(:leiaute AS varchar) leiaute
@@ -11,9 +11,9 @@ documentos AS (
   SELECT 1 ordem, '1' ind_oper, '0' ind_emit, v.cod_part, v.modelo, v.cod_sit, v.serie, CAST(v.documento AS varchar) documento,
          v.data_emissao, v.data_saida_entrada data_a_p, v.valor_total,
          sum(COALESCE(v.valor_desconto, 0)) vl_desc,
-         CASE WHEN l.leiaute = '005' THEN CAST(n.identificador_frete AS varchar)
-              ELSE CASE v.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
-                        ELSE CAST(v.modalidade_frete AS varchar) END END ind_frt,
+         COALESCE(CASE WHEN l.leiaute = '005' THEN NULLIF(CAST(n.identificador_frete AS varchar), '') END,
+                  CASE v.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
+                       ELSE CAST(v.modalidade_frete AS varchar) END) ind_frt,
          sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms, sum(COALESCE(v.valor_icms, 0)) vl_icms,
          sum(COALESCE(v.valor_icms_isentas, 0)) vl_nt, v.cod_obs,
          CASE WHEN v.situacao_nfe IN ('C', 'G') AND v.modelo <> '57' THEN ' '
@@ -36,9 +36,9 @@ documentos AS (
   SELECT 2, '0', COALESCE(CAST(v.emitente AS varchar), '1'), v.cod_part, v.modelo, v.cod_sit, v.serie,
          CAST(v.documento AS varchar), v.data_emissao, greatest(v.data_saida_entrada, v.data_emissao), v.valor_total,
          sum(COALESCE(v.valor_desconto, 0)),
-         CASE WHEN l.leiaute = '005' THEN CAST(n.identificador_frete AS varchar)
-              ELSE CASE v.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
-                        ELSE CAST(v.modalidade_frete AS varchar) END END,
+         COALESCE(CASE WHEN l.leiaute = '005' THEN NULLIF(CAST(n.identificador_frete AS varchar), '') END,
+                  CASE v.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
+                       ELSE CAST(v.modalidade_frete AS varchar) END),
          sum(COALESCE(v.base_calculo_icms, 0)), sum(COALESCE(v.valor_icms, 0)), 0, v.cod_obs,
          CASE WHEN trim(v.modelo) = '57' THEN CASE WHEN v.situacao_nfe IN ('C', 'G') THEN ' ' ELSE v.chave_acesso END
               ELSE ' ' END,

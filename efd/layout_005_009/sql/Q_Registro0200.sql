@@ -1,9 +1,11 @@
 /* The items the file refers to: of the document items written as item registers (entries of
    C100, C400, C500 and D500 by entry date, exits of C100, C400, C500, D100 and D500), of the
    company's CIAP goods with movement in the period, the products of the export invoices of 1105,
-   the materials under key 6 and the products under key 10 (the inventory and block K passes);
-   one row per item code, ordered by it. An item of the documents is its product, else "M" and
-   its material. */
+   the materials under key 6 and the products under key 10 (the inventory and block K passes),
+   the products farmers delivered and the items of register 1400 (its code: the DIPAM code, else
+   the product); one row per item code, ordered by it. An item of the documents is its product,
+   else "M" and its material. An item that needs an NCM and has none gets COD_NCM blank:
+   ncm_ausente sends it to the inconsistency report. */
 WITH documentos AS (
   SELECT COALESCE(NULLIF(trim(d.codigo_produto), ''), 'M' || d.codigo_material) cod_item, d.codigo_material,
          NULLIF(telva.so_numero(COALESCE(d.ncm, '')), '') ncm, NULLIF(trim(d.unidade_medida), '') unid,
@@ -17,6 +19,13 @@ WITH documentos AS (
          NULLIF(trim(i.descricao), ''), i.aliquota_icms
     FROM telva_fis.efd009_bens_ciap(:codigo_empresa, :data_inicial, :data_final) b
     JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+  UNION ALL
+  -- the item of the entry that acquired the good, as G140 names it
+  SELECT COALESCE(e.codigo_produto, 'M' || CAST(e.codigo_material AS varchar)), e.codigo_material,
+         NULLIF(telva.so_numero(COALESCE(e.ncm, '')), ''), NULLIF(trim(e.unidade_medida), ''),
+         NULLIF(trim(e.descricao), ''), e.aliquota_icms
+    FROM telva_fis.efd009_bens_ciap(:codigo_empresa, :data_inicial, :data_final) b
+    JOIN telva_fis.v_nota_entrada_icms e ON e.sequencial_item_entrada = b.sequencial_item_entrada
   UNION ALL
   -- The products of the export invoices that 1105 lists; layout 008 lists only the invoices of
   -- registered destination countries, by their exits issued in the period.
@@ -32,6 +41,26 @@ WITH documentos AS (
           OR (pa.id_pais IS NOT NULL
               AND x.data_emissao >= :data_inicial
               AND x.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+  UNION ALL
+  -- The products farmers delivered (entries of origin FE from a municipality with a GIA code,
+  -- not from breeders of type A), of entry categories without a DIPAM code, under key 10.
+  SELECT trim(v.codigo_produto), v.codigo_material, NULLIF(telva.so_numero(COALESCE(v.ncm, '')), ''),
+         NULLIF(trim(v.unidade_medida), ''), NULLIF(trim(v.descricao), ''), v.aliquota_icms
+    FROM telva_fis.v_nota_entrada_icms v
+   WHERE v.origem = 'FE' AND v.codigo_gia IS NOT NULL
+     AND v.codigo_empresa = :codigo_empresa
+     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
+     AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa = 'A')
+     AND NOT EXISTS (SELECT 1 FROM telva_fis.parametro_dipam dp
+                      WHERE dp.codigo_empresa = v.codigo_empresa AND dp.tipo = 'E' AND dp.categoria = v.categoria)
+     AND EXISTS (SELECT 1 FROM telva.clausula_in k WHERE k.chave = 10 AND trim(k.caracter) = trim(v.codigo_produto))
+  UNION ALL
+  -- The items register 1400 names, when the settlement asks for it.
+  SELECT d.cod_item_ipm, d.codigo_material, NULL, NULLIF(trim(d.unidade_medida), ''), NULL, NULL
+    FROM telva_fis.efd_documentos_1400(:codigo_empresa, :data_inicial, :data_final, :gera_bloco_1400, '009') d
+   WHERE NULLIF(trim(d.cod_item_ipm), '') IS NOT NULL
   UNION ALL
   SELECT 'M' || CAST(CAST(k.numero AS numeric(12)) AS varchar), CAST(k.numero AS numeric(12)), NULL, NULL, NULL, NULL
     FROM telva.clausula_in k
@@ -67,14 +96,10 @@ dados AS (
     LEFT JOIN telva_mat.classificacao_fiscal cp ON cp.id_classificacao_fiscal = p.id_classificacao_fiscal
     LEFT JOIN telva_mat.classificacao_fiscal cm ON cm.id_classificacao_fiscal = m.id_classificacao_fiscal
 ),
--- COD_NCM: an item that needs an NCM and has none is named by "I" and its material (else its
--- description), so that the file shows which item lacks it.
 ncm AS (
   SELECT d.*,
-         substr(trim(replace(replace(
-           CASE WHEN d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99')
-                THEN 'I' || COALESCE(CAST(d.codigo_material AS varchar), telva.tira_acento(d.descricao))
-                ELSE lpad(telva.so_numero(COALESCE(d.ncm, '')), 8, '0') END, '.', ''), ' ', '')), 1, 8) cod_ncm
+         d.ncm IS NULL AND d.tipo_item NOT IN ('07', '08', '09', '10', '99') ausente,
+         COALESCE(substr(trim(replace(replace(lpad(telva.so_numero(d.ncm), 8, '0'), '.', ''), ' ', '')), 1, 8), '') cod_ncm
     FROM dados d
 )
 SELECT /*PRG# 8819*/ '0200' reg,
@@ -90,6 +115,8 @@ SELECT /*PRG# 8819*/ '0200' reg,
        COALESCE(NULLIF(substr(CASE WHEN n.cod_ncm ~ '^[0-9]{8}$' THEN n.cod_ncm END, 1, 2), ''), ' ') cod_gen,
        ' ' cod_lst,
        COALESCE(replace(to_char(trunc(n.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
-       n.codigo_material
+       n.codigo_material,
+       CASE WHEN n.ausente THEN 1 ELSE 0 END ncm_ausente,
+       n.descricao
   FROM ncm n
  ORDER BY n.cod_item

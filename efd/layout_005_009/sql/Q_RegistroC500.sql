@@ -1,6 +1,7 @@
 /* The utility invoices of the period routed to C500 with a total above zero: entries by the
    later of entry and issue date, then exits by issue date of a company whose profile is not B;
-   one row per invoice with its items summed. Situations 02 and 03 keep their identity only. */
+   one row per invoice with its items summed. Situations 02 and 03 keep their identity only. An
+   invoice with an observation cites it by the code 0450 lists it under. */
 SELECT /*PRG# 8819*/ 'C500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -23,14 +24,15 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_bc_icms_st,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_icms_st,
-       COALESCE(NULLIF(d.cod_obs, ''), ' ') cod_inf,
+       CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR NULLIF(trim(d.observacoes), '') IS NULL THEN ' '
+            ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
        ' ' tp_ligacao,
        ' ' cod_grupo_tensao,
        d.id_nota_fiscal
   FROM (SELECT v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
-               v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal, v.cod_sit IN ('02', '03') cancelada,
+               v.data_saida_entrada, v.valor_total, v.observacoes, v.id_nota_fiscal, v.cod_sit IN ('02', '03') cancelada,
                sum(COALESCE(v.valor_desconto, 0)) vl_desc,
                sum(COALESCE(v.despesas_acessorias, 0)) vl_da,
                sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
@@ -48,5 +50,5 @@ SELECT /*PRG# 8819*/ 'C500' reg,
                     AND v.data_emissao >= :data_inicial
                     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
          GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
-                  v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal) d
+                  v.data_saida_entrada, v.valor_total, v.observacoes, v.id_nota_fiscal) d
  ORDER BY d.tipo_documento, d.id_nota_fiscal

@@ -1,6 +1,7 @@
 /* The communication invoices of the period routed to D500: entries by the later of entry and
    issue date, then exits by issue date of a company whose profile is not B; one row per invoice
-   with its items summed. Situations 02 and 03 keep their identity only. */
+   with its items summed. Situations 02 and 03 keep their identity only. An invoice with an
+   observation cites it by the code 0450 lists it under. */
 SELECT /*PRG# 8819*/ 'D500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -20,14 +21,15 @@ SELECT /*PRG# 8819*/ 'D500' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_da,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_bc_icms, 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_icms, 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(d.cod_obs, ''), ' ') END cod_inf,
+       CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR NULLIF(trim(d.observacoes), '') IS NULL THEN ' '
+            ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,
        ' ' cod_cta,
        CASE WHEN d.situacao_nfe IN ('C', 'G') THEN ' ' ELSE '1' END tp_assinante,
        d.id_nota_fiscal
   FROM (SELECT v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
-               v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal, v.situacao_nfe,
+               v.data_saida_entrada, v.valor_total, v.observacoes, v.id_nota_fiscal, v.situacao_nfe,
                v.cod_sit IN ('02', '03') cancelada,
                sum(trunc(COALESCE(v.valor_desconto, 0), 2)) vl_desc,
                sum(trunc(COALESCE(v.base_calculo_icms, 0), 2)) vl_bc_icms,
@@ -44,5 +46,5 @@ SELECT /*PRG# 8819*/ 'D500' reg,
                     AND v.data_emissao >= :data_inicial
                     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
          GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
-                  v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal, v.situacao_nfe) d
+                  v.data_saida_entrada, v.valor_total, v.observacoes, v.id_nota_fiscal, v.situacao_nfe) d
  ORDER BY d.tipo_documento, d.id_nota_fiscal

@@ -1,12 +1,10 @@
 /* The informant's registrations as tax substitute in the states of its documents of the period
    with ICMS-ST (entries it issued, dated by the later of entry and issue; exits by issue): the
-   registration kept for that state in telva_fis.substituto_tributario, without dots (layout 008:
-   as stored); one row per
-   state. Its own state has no 0015 line. */
+   registration kept for that state in telva_fis.substituto_tributario, without dots (the field
+   holds digits only); one row per state. Its own state has no 0015 line. */
 SELECT DISTINCT ON (d.uf) /*PRG# 8819*/
        d.uf uf_st,
-       CASE WHEN CAST(:leiaute AS varchar) = '008' THEN st.inscricao_estadual
-            ELSE replace(st.inscricao_estadual, '.', '') END id_st
+       replace(st.inscricao_estadual, '.', '') id_st
   FROM telva_fis.efd009_itens_bloco0(:codigo_empresa, :data_inicial, :data_final, 'G') d
   JOIN telva_fis.empresa emp ON emp.codigo_empresa = d.codigo_empresa
   JOIN telva_fis.substituto_tributario st ON st.uf = d.uf AND st.codigo_empresa = d.codigo_empresa

@@ -34,9 +34,8 @@ struct DemoMonth {
 // What the writers still lack on these months, by family; each family is checked again as soon
 // as a layout's file follows it.
 //   references   C170 names the natures of its CFOP that 0400 does not list (every layout);
-//                G140 names entry materials ("M" codes) that 0200 does not list (004, 008,
-//                009), and 1400 an item of its own (008); C170 and C197 name items of the
-//                entries that 0200 misses (014 to 016).
+//                G140 names entry materials ("M" codes) that 0200 does not list (004); C170
+//                and C197 name items of the entries that 0200 misses (014 to 016).
 //   settlement   E110 and E210 carry the settlement's totals where the sums of their E111 and
 //                E220 lines and of the documents' adjustments give others; some months lack
 //                the E116 of the ICMS due.
@@ -44,20 +43,25 @@ struct DemoMonth {
 //                not carry valid check digits yet; the CT-e of other copied months appear
 //                under D100 with their own month's key (010 to 013).
 const std::set<std::string> NotYet{"references", "settlement", "identifiers"};
+// 005 to 007 follow every family but two: their adjustment codes come from the history's kind,
+// which has no code for the special debits and information entries that the settlement leaves
+// out of its balance, and 005/006 add the ST row's total credit to VL_OUT_CRED_ST without an
+// E220 line; their NFC-e are written as model 55 with their own key, and the copied CT-e of
+// 007 keep their month's key.
+const std::set<std::string> SettlementOfTheHistories{"settlement", "identifiers"};
 
 // The guide-table findings that are writer faults still open:
 const std::string CodPartEmpty = "C100 field COD_PART: required field is empty";     // 002-007: own exit without recipient
-const std::string E111CodeEmpty = "E111 field COD_AJ_APUR: required field is empty"; // 002-005: the deductions' line
-const std::string E111CodeLong = "E111 field COD_AJ_APUR: longer than 8";            // 008-015: state code "MS4..."
+const std::string E111CodeEmpty = "E111 field COD_AJ_APUR: required field is empty"; // 002-004: the deductions' line
+const std::string E111CodeLong = "E111 field COD_AJ_APUR: longer than 8";            // 010-015: state code "MS4..."
 const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 004-016: a coupon referred
 const std::string C114Number = "C114 field NUM_DOC: required field is empty";        //   without number and date
-const std::string KeyEmpty = "C100 field CHV_NFE: required field is empty";          // 006-008: model 01, keyless
-const std::string G140Item = "G140 field COD_ITEM: required field is empty";         // 005-007, 010-016: a material's
-const std::string NcmMarker = "0200 field COD_NCM: not exactly 8 characters";        // 009-013: "I" marker
+const std::string G140Item = "G140 field COD_ITEM: required field is empty";         // 007, 010-016: a material's
+const std::string NcmMarker = "0200 field COD_NCM: not exactly 8 characters";        // 010-013: "I" marker
 const std::string UnitEmpty = "0200 field UNID_INV: required field is empty";        // 011-015
 const std::string IpmEmpty = "1400 field COD_ITEM_IPM: required field is empty";     // 010-016
-// 005: C100 and D100 leave IND_PGTO and IND_FRT empty; 008: 0015 IE_ST written with its
-// punctuation; 009: block K, which guide 2.0.17's tables do not have.
+// 009: block K, which its window writes when the settlement asks for it (the copied month
+// does) and which guide 2.0.17's tables date from 2016 on.
 const std::vector<std::string> BlockKOf009{"K001: no register", "K100: no register", "K200: no register",
                                            "K220: no register", "K230: no register", "K235: no register",
                                            "K990: no register"};
@@ -143,20 +147,16 @@ INSTANTIATE_TEST_SUITE_P(Months, DemoOlderLayouts,
                              DemoMonth{"003", "01122010", "31122010", NotYet, {CodPartEmpty, E111CodeEmpty}},
                              DemoMonth{"004", "01122011", "31122011", NotYet,
                                        {CodPartEmpty, E111CodeEmpty, C114Date, C114Number}},
-                             DemoMonth{"005", "01062012", "30062012", NotYet,
-                                       {CodPartEmpty, E111CodeEmpty, C114Date, C114Number, G140Item,
-                                        "C100 field IND_FRT: required field is empty",
-                                        "C100 field IND_PGTO: required field is empty",
-                                        "D100 field IND_FRT: required field is empty"}},
-                             DemoMonth{"006", "01122012", "31122012", NotYet,
-                                       {CodPartEmpty, KeyEmpty, C114Date, C114Number, G140Item}},
-                             DemoMonth{"007", "01122013", "31122013", NotYet,
-                                       {CodPartEmpty, KeyEmpty, C114Date, C114Number, G140Item}},
-                             DemoMonth{"008", "01122014", "31122014", NotYet,
-                                       {KeyEmpty, C114Date, C114Number, E111CodeLong, "0015 field IE_ST: longer than 14"}},
-                             DemoMonth{"009", "01122015", "31122015", NotYet,
+                             DemoMonth{"005", "01062012", "30062012", SettlementOfTheHistories,
+                                       {CodPartEmpty, C114Date, C114Number}},
+                             DemoMonth{"006", "01122012", "31122012", SettlementOfTheHistories,
+                                       {CodPartEmpty, C114Date, C114Number}},
+                             DemoMonth{"007", "01122013", "31122013", SettlementOfTheHistories,
+                                       {CodPartEmpty, C114Date, C114Number, G140Item}},
+                             DemoMonth{"008", "01122014", "31122014", {}, {C114Date, C114Number}},
+                             DemoMonth{"009", "01122015", "31122015", {},
                                        [] {
-                                           std::vector<std::string> gaps{C114Date, C114Number, E111CodeLong, NcmMarker};
+                                           std::vector<std::string> gaps{C114Date, C114Number};
                                            gaps.insert(gaps.end(), BlockKOf009.begin(), BlockKOf009.end());
                                            return gaps;
                                        }()},

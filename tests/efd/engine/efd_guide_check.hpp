@@ -190,6 +190,11 @@ inline bool emptyByTheGuidesRules(const GuideRegister& reg, const EfdLine& line,
     };
     if (name == "COD_PART" && value("COD_MOD") == "65")
         return true;
+    // Guides 2.0.7 to 2.0.15 print CHV_NFE of C100 as required; only an NF-e (55) or NFC-e (65)
+    // has an access key.
+    if (name == "CHV_NFE" && line.code() == "C100" && value("COD_MOD") != "55"
+        && value("COD_MOD") != "65")
+        return true;
     static const std::set<std::string> situationsWithoutData{"02", "03", "04", "05"};
     static const std::set<std::string> identification{"REG", "IND_OPER", "IND_EMIT", "COD_MOD", "COD_SIT",
                                                       "SER", "NUM_DOC"};

@@ -67,7 +67,7 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
 {
     exec("INSERT INTO telva_fis.pais (id_pais, nome, codigo_bacen) VALUES (2, 'PARAGUAI', '5860')");
     exec("UPDATE telva_ven.entidade SET id_pais = 2 WHERE id_entidade = 71");
-    // A product without NCM (a marker longer than the field), one whose document unit differs.
+    // A product without NCM, one whose document unit differs.
     exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
          " situacao) VALUES (123456789, 'BOLACHA', 'P', '602', 'PCT', 'A')");
     exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal)"
@@ -93,7 +93,7 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
     EXPECT_EQ(campos("0200", 6), e007() ? (Strings{"UN", "PCT", "KG"}) : (Strings{"CX", "PCT", "KG"}));
     const Strings ncm = campos("0200", 8);
     EXPECT_EQ(ncm[0], "19053100");
-    EXPECT_EQ(ncm[1], leiaute == "005" ? "I123456789" : "I1234567");
+    EXPECT_EQ(ncm[1], "");
     EXPECT_EQ(ncm[2], "00000401");
     for (const auto& line : withCode(linhas(), "0200"))
         EXPECT_EQ(line.fields.size(), 12u);
@@ -102,7 +102,7 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
               "0");
 }
 
-TEST_P(Bloco0Leiautes, AMarkerShorterThanTheFieldIsPaddedIn006Only)
+TEST_P(Bloco0Leiautes, AnItemWithoutNcmIsLeftBlankAndReported)
 {
     exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
          " situacao) VALUES (603, 'BOLACHA', 'P', '603', 'CX', 'A')");
@@ -112,8 +112,12 @@ TEST_P(Bloco0Leiautes, AMarkerShorterThanTheFieldIsPaddedIn006Only)
 
     gera();
 
-    // 007 and 005 write the marker as it is, which their guides refuse: the item must get its NCM.
-    EXPECT_EQ(linha("0200").field(8), leiaute == "006" ? "0000I603" : "I603");
+    // No marker in the field in any layout: the item goes to the inconsistency report by its
+    // material.
+    EXPECT_EQ(linha("0200").field(8), "");
+    EXPECT_EQ(scalar("SELECT string_agg(caracter || CAST(numero AS integer), ',') FROM telva.clausula_in WHERE chave = 8"),
+              "I603");
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos005_007);
 }
 
 TEST_P(Bloco0Leiautes, TextsOfTheDocumentsWithNfceAndCoupons)

@@ -4,6 +4,8 @@
 
 #include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
 
+#include <algorithm>
+
 namespace efdtest {
 namespace {
 
@@ -21,7 +23,7 @@ protected:
     void conta(int id)
     {
         nota(id, 0, "registro_efd = 'C500', modelo = '06', codigo_tipo_ligacao = 2, codigo_grupo_tensao = 3,"
-                    " cod_obs = 'OB1'");
+                    " observacoes = 'CONTA DE ENERGIA'");
         item(id, 1, "cfop = '1253', valor_pis = 0.65, valor_cofins = 3");
     }
 
@@ -64,7 +66,11 @@ TEST_P(CuponsEContasC, CouponsAndBillsOfAPeriodWithoutGoodsDocuments)
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(codigosEntre("C001", "C990"), esperados);
     const EfdLine c500 = linha("C500");
-    EXPECT_EQ(c500.field(23), "OB1");
+    // The bill cites its observation by the code 0450 lists it under.
+    const auto textos = withCode(linhas(), "0450");
+    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [&](const EfdLine& texto) {
+        return texto.field(2) == c500.field(23) && texto.field(3) == "CONTA DE ENERGIA";
+    })) << c500.field(23);
     EXPECT_EQ(c500.field(26), "");
     EXPECT_EQ(c500.field(27), "");
 }

@@ -1,5 +1,5 @@
 // Block C of layouts 005 to 007, the goods documents: the fields of C100 by layout, the children
-// of a document and where layout 005 puts C113 to C115, the models and situations these layouts
+// of a document and where C113 to C115 go, the models and situations these layouts
 // do not exclude, the lengths of C115, and the registers they write as layout 010 does.
 
 #include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
@@ -90,15 +90,11 @@ TEST_P(DocumentosC, TheChildrenOfEachDocument)
 
     gera();
 
-    // The guide puts C113 to C115 under C110; 005 writes them under the document.
-    if (leiaute != "005")
-        esperaGuia();
-    Strings esperados{"C100", "C110", "C113", "C170", "C190", "C100", "C170", "C190", "C100"};
-    // Layout 005 lists the coupon of a document without observation all the same.
-    if (leiaute == "005")
-        esperados.push_back("C114");
-    esperados.insert(esperados.end(), {"C170", "C190", "C100", "C110", "C114", "C170", "C190"});
-    EXPECT_EQ(codigosEntre("C001", "C990"), esperados);
+    // C113 to C115 only under an observation, as the guide puts them: the coupon of the document
+    // without observation is not listed.
+    esperaGuia();
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C100", "C110", "C113", "C170", "C190", "C100", "C170", "C190",
+                                                     "C100", "C170", "C190", "C100", "C110", "C114", "C170", "C190"}));
     // 007 lists the document returned, 005 and 006 the return itself.
     EXPECT_EQ(linha("C113").fields, leiaute == "007"
                                         ? (Strings{"C113", "1", "0", "50", "55", "1", "", "77", data(10)})
@@ -123,23 +119,18 @@ TEST_P(DocumentosC, NeitherNfceNorCancelledExitsAreLeftOut)
 
     gera();
 
-    // No guide check: 005 and 006 leave an unknown number of volumes blank, which their guide
-    // requires.
+    esperaGuia();
     EXPECT_EQ(linha("C110").fields, (Strings{"C110", "006001", "NFC-E"}));
     EXPECT_EQ(linha("C130").fields, (Strings{"C130", "100", "100", "5", "0", "0", "0", "0"}));
     EXPECT_EQ(linha("C195").fields, (Strings{"C195", "000001", "OBSERVACAO  DO LIVRO"}));
+    // An unknown number of volumes is 0 in every layout; 005 and 006 keep the cancelled exit.
     const auto volumes = withCode(linhas(), "C160");
-    if (leiaute == "007") {
-        ASSERT_EQ(volumes.size(), 1u);
-        EXPECT_EQ(volumes[0].fields, (Strings{"C160", "70", "ABC1234", "0", "", "", "MS"}));
-    } else {
-        ASSERT_EQ(volumes.size(), 2u);
-        EXPECT_EQ(volumes[0].fields, (Strings{"C160", "70", "ABC1234", "", "", "", "MS"}));
-        EXPECT_EQ(volumes[1].fields, volumes[0].fields);
-    }
+    ASSERT_EQ(volumes.size(), leiaute == "007" ? 1u : 2u);
+    for (const EfdLine& volume : volumes)
+        EXPECT_EQ(volume.fields, (Strings{"C160", "70", "ABC1234", "0", "", "", "MS"}));
 }
 
-TEST_P(DocumentosC, ThePlaceOfDeliveryIsCutToTheGuidesLengthsIn007Only)
+TEST_P(DocumentosC, ThePlaceOfDeliveryIsCutToTheGuidesLengths)
 {
     // A registration of the company and one of the customer longer than the guide's 14 digits.
     exec("UPDATE telva_fis.empresa SET inscricao_estadual = '28.345.678-9012345'");
@@ -151,11 +142,9 @@ TEST_P(DocumentosC, ThePlaceOfDeliveryIsCutToTheGuidesLengthsIn007Only)
 
     gera();
 
-    // No guide check: 005 and 006 write the registrations past the guide's length.
-    EXPECT_EQ(linha("C115").fields,
-              (Strings{"C115", "0", "11222333000181", leiaute == "007" ? "28345678901234" : "283456789012345", "",
-                       "5002704", "22333444000150", leiaute == "007" ? "11004249011477" : "110042490114777", "",
-                       "5002704"}));
+    // The registrations of 0000 and 0150 stay as long as stored; C115 cuts its own.
+    EXPECT_EQ(linha("C115").fields, (Strings{"C115", "0", "11222333000181", "28345678901234", "", "5002704",
+                                             "22333444000150", "11004249011477", "", "5002704"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DocumentosC, testing::Values("005", "006", "007"), codigo);

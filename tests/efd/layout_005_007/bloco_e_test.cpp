@@ -82,9 +82,8 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
     }));
     // Layouts 005 and 006 always write the activity as industrial.
     EXPECT_EQ(linha("0000").field(15), leiaute == "007" ? "1" : "0");
-    // Layout 005 has no code for the "E" histories: the guide refuses those two lines only.
-    const std::string vazio = "E111 field COD_AJ_APUR: required field is empty";
-    EXPECT_EQ(problemasDoGuia(), (leiaute == "005" ? Linhas{vazio, vazio} : Linhas{}));
+    // Every history kind has its code, the "E" ones in 005 too.
+    EXPECT_EQ(problemasDoGuia(), Linhas{});
     expectValidFrame(linhas(), Blocos005_007);
     EXPECT_EQ(scalar("SELECT string_agg(caracter || '=' || numero, ' ' ORDER BY caracter) FROM telva.clausula_in"
                      " WHERE chave = 2 AND caracter LIKE 'E%'"),
@@ -92,7 +91,7 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BlocoE005_007,
-                         testing::Values(DiferencaE{"005", "", "", "100,00", "5,00", "10,00"},
+                         testing::Values(DiferencaE{"005", "MS049999", "MS149999", "100,00", "5,00", "10,00"},
                                          DiferencaE{"006", "MS049999", "MS149999", "100,00", "5,00", "10,00"},
                                          DiferencaE{"007", "MS049999", "MS149999", "5,00", "0,00", "0,00"}),
                          [](const testing::TestParamInfo<DiferencaE>& info) {

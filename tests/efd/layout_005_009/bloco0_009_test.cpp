@@ -134,15 +134,39 @@ TEST_F(Bloco0009, BookObservationsOfEntriesAndExitsAreEachListed)
     EXPECT_EQ(campos("0460", 3), (Strings{"CREDITO PRESUMIDO", "ESTORNO"}));
 }
 
-TEST_F(Bloco0009, AnItemThatNeedsAnNcmAndHasNoneIsNamedByItsMaterial)
+TEST_F(Bloco0009, AnItemThatNeedsAnNcmAndHasNoneIsLeftBlankAndReported)
 {
     exec("UPDATE telva_mat.material SET id_classificacao_fiscal = NULL WHERE codigo_material = 503");
     documento({.id = 4, .tipo = 1, .entidade = 73, .material = "503", .unidade = "'UN'"});
 
     gera();
 
-    EXPECT_EQ(linha("0200").field(8), "I503");
+    // No marker in the field: the inconsistency report names the item by its material.
+    EXPECT_EQ(linha("0200").field(8), "");
     EXPECT_EQ(linha("0200").field(10), "");
+    EXPECT_EQ(testsupport::scalar(host, "SELECT string_agg(caracter || CAST(numero AS integer), ',') FROM telva.clausula_in WHERE chave = 8"),
+              "I503");
+}
+
+// 0200 lists what 1400 names: the DIPAM code of the entry category, which no item register
+// of the file names.
+TEST_F(Bloco0009, TheItemsOfRegister1400AreListed)
+{
+    exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_1400 = 1 WHERE id_apuracao_icms = 10");
+    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge, codigo_gia)"
+         " VALUES (9005, 'DOURADOS', 'MS', 5003702, 3702)");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
+         " endereco) VALUES (80, 80, 'PRODUTOR RURAL', 'F', '12345678909', 'MS', 9005, 'SITIO BOA VISTA')");
+    exec("INSERT INTO telva_fis.parametro_dipam VALUES (1, 'E', 5, 'MS-IPM-01')");
+    documento({.id = 8, .tipo = 0, .entidade = 80, .material = "601", .produto = "'601'", .unidade = "'CX'",
+               .uf = "'MS'"});
+    exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE', categoria = 5 WHERE id_nota_fiscal = 8");
+
+    gera();
+
+    EXPECT_EQ(linha("1400").field(2), "MS-IPM-01");
+    EXPECT_EQ(campos("0200", 2), (Strings{"601", "MS-IPM-01"}));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
 }
 
 TEST_F(Bloco0009, OneRegistrationPerStateOfTheSubstituteAndNoneForItsOwnState)

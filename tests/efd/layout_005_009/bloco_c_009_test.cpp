@@ -249,8 +249,8 @@ TEST_F(BlocoC009, UtilityInvoicesOfSituation02KeepOnlyTheirIdentity)
 {
     nota(201, 0, ", registro_efd, modelo, serie, data_emissao, data_saida_entrada, valor_total, cod_sit",
          ", 'C500', '06', 'U', '2015-03-02', '2015-03-03', 50, '02'", {{"100", "50", "090", "1253"}});
-    nota(202, 0, ", registro_efd, modelo, serie, data_emissao, data_saida_entrada, valor_total, cod_obs",
-         ", 'C500', '06', 'U', '2015-03-04', '2015-03-05', 80.559, 'OBS1'", {{"150", "80.559", "090", "1253", "12"}});
+    nota(202, 0, ", registro_efd, modelo, serie, data_emissao, data_saida_entrada, valor_total, observacoes",
+         ", 'C500', '06', 'U', '2015-03-04', '2015-03-05', 80.559, 'CONTA DE AGUA'", {{"150", "80.559", "090", "1253", "12"}});
     exec("INSERT INTO telva_fis.classificacao_item_nfe VALUES (601, '0101')");
 
     gera();
@@ -263,7 +263,9 @@ TEST_F(BlocoC009, UtilityInvoicesOfSituation02KeepOnlyTheirIdentity)
     EXPECT_EQ(c500[1].field(12), "05032015");
     EXPECT_EQ(c500[1].field(13), "80,56");
     EXPECT_EQ(c500[1].field(20), "9,66");
-    EXPECT_EQ(c500[1].field(23), "OBS1");
+    // The invoice cites its observation by the code 0450 lists it under.
+    EXPECT_EQ(c500[1].field(23), "000202");
+    EXPECT_EQ(linha("0450").fields, (Strings{"0450", "000202", "CONTA DE AGUA"}));
     const auto c510 = withCode(linhas(), "C510");
     ASSERT_EQ(c510.size(), 2u);
     EXPECT_EQ(c510[1].fields, (Strings{"C510", "1", "601", "0101", "150,000", "UN", "80,56", "0,00", "090", "1253", "80,55",

@@ -5,7 +5,7 @@
 
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <algorithm>
 #include <map>
@@ -134,13 +134,13 @@ TEST_F(BlocosDE009, CommunicationEntriesHaveNoItemLines)
 TEST_F(BlocosDE009, TheSettlementWritesItsAdjustmentsObligationAndOneGroupPerState)
 {
     exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (1, '000', 'ICMS A RECOLHER')");
-    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000.129, valor_entrada = 400, saldo_devedor = 600,"
-         " imposto_recolher = 600, data_vencimento_recolher = '2015-04-10', codigo_receita_efd = '046-2',"
+    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000.129, valor_entrada = 400, saldo_devedor = 635.63,"
+         " imposto_recolher = 635.63, data_vencimento_recolher = '2015-04-10', codigo_receita_efd = '046-2',"
          " id_tabela_obrigacao_icms = 1");
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
          " (1, ' OUTROS DEBITOS ', 'D', 0), (2, 'OUTROS CREDITOS', 'C', 0), (3, 'ESTORNO DE CREDITO', 'C', 1)");
     exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
-         " codigo_ajuste, valor) VALUES (1, 10, 3, 'MS030001', 5), (2, 10, 1, 'MS020001', 50.5), (3, 10, 2, 'MS010001', 20)");
+         " codigo_ajuste, valor) VALUES (1, 10, 3, 'MS010001', 5), (2, 10, 1, 'MS000001', 50.5), (3, 10, 2, 'MS020001', 20)");
     exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida, estorno_credito,"
          " imposto_recolher, id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher) VALUES"
          " (1, 10, 'SP', 300, 10, 0, 1, '100099', '2015-04-09'), (2, 10, 'PR', 200, 0, 0, 1, '100102', '2015-04-09')");
@@ -152,13 +152,13 @@ TEST_F(BlocosDE009, TheSettlementWritesItsAdjustmentsObligationAndOneGroupPerSta
     expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(codigos('E'), (Strings{"E001", "E100", "E110", "E111", "E111", "E111", "E116", "E200", "E210", "E250",
                                      "E200", "E210", "E220", "E250", "E500", "E520", "E990"}));
-    EXPECT_EQ(linha("E110").fields, (Strings{"E110", "1000,13", "0,00", "50,50", "0,00", "400,00", "0,00", "20,00", "0,00",
-                                             "0,00", "600,00", "0,00", "600,00", "0,00", "0,00"}));
+    EXPECT_EQ(linha("E110").fields, (Strings{"E110", "1000,13", "0,00", "50,50", "5,00", "400,00", "0,00", "20,00", "0,00",
+                                             "0,00", "635,63", "0,00", "635,63", "0,00", "0,00"}));
     const auto ajustes = withCode(linhas(), "E111");
-    EXPECT_EQ(ajustes[0].fields, (Strings{"E111", "MS020001", "OUTROS DEBITOS", "50,5"}));
-    EXPECT_EQ(ajustes[2].fields, (Strings{"E111", "MS030001", "ESTORNO DE CREDITO", "5"}));
+    EXPECT_EQ(ajustes[0].fields, (Strings{"E111", "MS000001", "OUTROS DEBITOS", "50,5"}));
+    EXPECT_EQ(ajustes[2].fields, (Strings{"E111", "MS010001", "ESTORNO DE CREDITO", "5"}));
     EXPECT_EQ(linha("E116").fields,
-              (Strings{"E116", "000", "600", "10042015", "046-2", "", "", "", "", "032015"}));
+              (Strings{"E116", "000", "635,63", "10042015", "046-2", "", "", "", "", "032015"}));
     EXPECT_EQ(withCode(linhas(), "E200")[0].field(2), "PR");
     const auto st = withCode(linhas(), "E210");
     EXPECT_EQ(st[1].field(8), "300,00");
@@ -167,6 +167,39 @@ TEST_F(BlocosDE009, TheSettlementWritesItsAdjustmentsObligationAndOneGroupPerSta
     EXPECT_EQ(withCode(linhas(), "E250")[1].fields,
               (Strings{"E250", "000", "0", "09042015", "100099", "", "", "", "", "032015"}));
     EXPECT_EQ(linha("E520").fields, (Strings{"E520", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+}
+
+// E110 takes the adjustments by the kind their codes give, as the validator adds them up: a
+// special debit is DEB_ESP with its own obligation, an information entry is no adjustment.
+TEST_F(BlocosDE009, TheOwnSettlementAddsUpByTheCodesOfItsAdjustments)
+{
+    exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (1, '000', 'ICMS A RECOLHER')");
+    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000, valor_entrada = 400, saldo_credor_periodo_anterior = 100,"
+         " saldo_devedor = 510, deducao = 10, imposto_recolher = 500, data_vencimento_recolher = '2015-04-10',"
+         " codigo_receita_efd = '046-2', id_tabela_obrigacao_icms = 1");
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
+         " (1, 'OUTROS DEBITOS', 'D', 0), (2, 'DEDUCOES', 'E', 0), (3, 'FEEF', 'D', 0), (4, 'FUNDO INFORMATIVO', 'D', 0)");
+    exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
+         " codigo_ajuste, valor, origem, data_vencimento) VALUES (1, 10, 1, 'MS000001', 10, 'M', NULL),"
+         " (2, 10, 2, 'MS040001', 10, 'M', NULL), (3, 10, 3, 'MS050001', 12.5, 'F', '2015-04-05'),"
+         " (4, 10, 4, 'MS40000029', 99, 'I', NULL)");
+
+    gera();
+
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    EXPECT_EQ(linha("E110").fields, (Strings{"E110", "1000,00", "0,00", "10,00", "0,00", "400,00", "0,00", "0,00", "0,00",
+                                             "100,00", "510,00", "10,00", "500,00", "0,00", "12,50"}));
+    EXPECT_EQ(withCode(linhas(), "E111").size(), 3u);
+    const auto obrigacoes = withCode(linhas(), "E116");
+    ASSERT_EQ(obrigacoes.size(), 2u);
+    EXPECT_EQ(obrigacoes[0].field(3), "500");
+    EXPECT_EQ(obrigacoes[1].fields, (Strings{"E116", "090", "12,5", "05042015", "046-2", "", "", "", "FEEF", "032015"}));
+    RuleOptions regras;
+    regras.skip = {"identifiers"};
+    for (const std::string& problema : registerRuleProblems(readEfd(caminho()), loadGuide(EFD_GUIDE_DIR, "009"), regras))
+        // The fixture has no documents, so only the settlement's own arithmetic is asked for.
+        if (problema.find(" E1") != std::string::npos && problema.find("analytical lines") == std::string::npos)
+            ADD_FAILURE() << problema;
 }
 
 TEST_F(BlocosDE009, AnInformantOfOtherActivitiesHasNoIpiSettlement)

@@ -1,9 +1,11 @@
 // The demo road as `./run demo` walks it: the host opens the list in scripted mode on the demo
 // company, "&Novo", "&Apurar", "Fechar", then "G&erar Arquivo" of the EFD file. The totals it
 // prints from the database are the hand computation of the demo month
-// (erpdb/demo/040_notas_mes.sql), every picture is saved, and the EFD file is a whole frame.
+// (erpdb/demo/040_notas_mes.sql), every picture is saved, the EFD file is a whole frame, and the
+// settlement book prints each text in its own place.
 
 #include "tests/support/demo_data.hpp"
+#include "tests/support/pdf_words.hpp"
 #include "tests/support/test_database.hpp"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,23 @@ TEST_F(DemoRoad, ClosesTheMonthWithTheHandComputedTotals)
                              "itens.png", "ajustes.png", "ajuste-documento.png", "inconsistentes.png", "bloco-k.png",
                              "parciais.png", "parcial-st.png", "parcial-difal.png", "parcial-ajuste.png"})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(OUT_DIR) / foto)) << foto;
+
+    // The book: no word over another on any page; the exits summaries of ICMS and IPI each on
+    // a page of their own, under the title block.
+    const auto livro = testsupport::pdfWords((std::filesystem::path(OUT_DIR) / "livro.pdf").string());
+    ASSERT_FALSE(livro.empty()) << output;
+    const std::vector<std::string> sobrepostas = testsupport::overlappingWords(livro);
+    EXPECT_TRUE(sobrepostas.empty()) << sobrepostas.front();
+    int paginasSaidas = 0;
+    for (const testsupport::PdfPage& pagina : livro) {
+        if (!testsupport::hasWord(pagina, "SAÍDAS") || !testsupport::hasWord(pagina, "CODIFICAÇÃO"))
+            continue;
+        ++paginasSaidas;
+        EXPECT_FALSE(testsupport::hasWord(pagina, "ENTRADAS"));
+        for (const char* bloco : {"Empresa:", "CNPJ:", "Período:", "Livro:", "Folha:", "QUORVEL"})
+            EXPECT_TRUE(testsupport::hasWord(pagina, bloco)) << bloco;
+    }
+    EXPECT_EQ(paginasSaidas, 2);
 }
 
 }

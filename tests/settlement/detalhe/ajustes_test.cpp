@@ -11,6 +11,7 @@
 #include "shell/module_error.hpp"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -269,8 +270,8 @@ TEST_F(Ajustes, ReimbursementFollowsTheSubitemOfTheHistory)
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"2.18", "Q25|283000000|||50.00", nullptr},
-        {"2.10", "Q26|283000000|2024-03-01 00:00:00|2024-03-31 00:00:00|50.00", nullptr},
+        {"2.18", "Q25|110.042.490.114|||50.00", nullptr},
+        {"2.10", "Q26|110.042.490.114|2024-03-01 00:00:00|2024-03-31 00:00:00|50.00", nullptr},
         {"2.12", "", nullptr},
         {"", "", "Não existe SubItem para ressarcimento!"},
     };
@@ -292,7 +293,14 @@ TEST_F(Ajustes, ReimbursementFollowsTheSubitemOfTheHistory)
             editor.B_AdicionaClick();
             if (editor.Q_Ressarcimento.editing()) {
                 EXPECT_TRUE(editor.edtValorRessarcimento->isEnabled());
-                editor.Q_Ressarcimento.fieldByName("ie").setAsString("283000000");
+                // The registration is typed into its mask, which adds the points.
+                EXPECT_EQ(editor.edtIE->inputMask(), QStringLiteral("000.000.000.000;_"));
+                editor.edtIE->setFocus();
+                for (QChar digito : QStringLiteral("110042490114")) {
+                    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_0 + digito.digitValue(), Qt::NoModifier, QString(digito));
+                    QApplication::sendEvent(editor.edtIE, &tecla);
+                }
+                EXPECT_EQ(editor.edtIE->text(), QStringLiteral("110.042.490.114"));
                 editor.Q_Ressarcimento.fieldByName("valor").setAsString("50");
                 editor.B_GravaRessarcimentoClick();
             }

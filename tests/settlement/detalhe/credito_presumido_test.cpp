@@ -5,6 +5,7 @@
 #include "detalhe_fixture.hpp"
 
 #include "framework/num_edit.hpp"
+#include "framework/pesquisa_global5.hpp"
 #include "platform/db/query.hpp"
 #include "platform/ui/abort.hpp"
 #include "platform/ui/db_check_box.hpp"
@@ -13,7 +14,10 @@
 #include "settlement/altera_credito_presumido.hpp"
 #include "settlement/documentos_inconsistentes.hpp"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -185,6 +189,37 @@ TEST_F(AlteracaoEmMassa, ChangesTheMarkedItemsOfThisSessionOnly)
     ASSERT_TRUE(saidas().locate("id_item_nota", {db::Variant(12)}));
     EXPECT_EQ(saidas().fieldByName("valor_credito_presumido").asCurrency(), db::Currency::parse("7.5"));
     EXPECT_EQ(saidas().fieldByName("descricao_hist_cred_presumido").asString(), "Histórico 6");
+}
+
+// F3 on the history code opens the history search, as the code's button does; the code taken
+// is checked at once, and a disabled code opens nothing.
+TEST_F(AlteracaoEmMassa, F3OnTheHistoryCodeOpensItsSearch)
+{
+    abreJanela(11, 100);
+    marca({11});
+    auto f3 = [](QWidget& controle) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QApplication::sendEvent(&controle, &tecla);
+    };
+    int pesquisas = 0;
+    noDialogo([&](auto& d) {
+        f3(*d.Edt_Historico);
+        EXPECT_EQ(pesquisas, 0);
+        d.ckbHistorico->click();
+        user->onModal([&](QWidget& w) {
+            auto& pesquisa = dynamic_cast<framework::TF_PesquisaGlobal5&>(w);
+            ++pesquisas;
+            EXPECT_EQ(pesquisa.Query.recordCount(), 3);
+            return pesquisa.Query.locate("Código Histórico", {db::Variant(6)}) ? ui::ModalResult::Ok
+                                                                              : ui::ModalResult::Cancel;
+        });
+        f3(*d.Edt_Historico);
+        EXPECT_EQ(pesquisas, 1);
+        EXPECT_EQ(d.Edt_Historico->text(), QStringLiteral("6"));
+        EXPECT_EQ(d.Lbl_Historico->text(), QStringLiteral("Histórico 6"));
+        d.B_GravaClick();
+    });
+    EXPECT_EQ(codigos("id_historico_cred_presumido"), "10=5 11=6 12=- 13=-");
 }
 
 TEST_F(AlteracaoEmMassa, RefusalsChangeNothing)

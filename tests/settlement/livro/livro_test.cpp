@@ -1,11 +1,12 @@
 // The settlement book on the demo company: the figures the book reads (and the mends of its
 // consolidation, credit brought forward, deductions and negative IPI), its sections, the sheet
 // numbering running on over two periods, the window's checks, and the PDF it prints read back
-// with pdftotext.
+// with pdftotext: its figures, its code summaries and that no text runs into another.
 
 #include "module/dbsync.hpp"
 #include "module/lifecycle.hpp"
 #include "platform/db/database.hpp"
+#include "platform/db/format.hpp"
 #include "platform/db/query.hpp"
 #include "platform/report/page.hpp"
 #include "platform/report/report.hpp"
@@ -18,6 +19,7 @@
 #include "settlement/livro_apuracao.hpp"
 #include "shell/datamodule_library.hpp"
 #include "tests/support/demo_data.hpp"
+#include "tests/support/pdf_words.hpp"
 #include "tests/support/test_database.hpp"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -120,6 +123,40 @@ protected:
         return linhas;
     }
 
+    // The window prints the chosen reports of settlement 2 from book 3, sheet 99, into `pdf`.
+    void imprime(const QString& pdf, bool icms, bool ipi, bool st = false, bool difal = false)
+    {
+        user->onPrint([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        std::unique_ptr<TF_Apuracao_icms_ipi> janela(new TF_Apuracao_icms_ipi);
+        const apuracao::LinhaApuracao l = linhaDe(2);
+        janela->DataInicial = l.dataInicial;
+        janela->DataFinal = l.dataFinal;
+        janela->CodigoEmpresa = 1;
+        janela->CodigoApuracao = 2;
+        janela->show();
+        janela->NumLivro->setText(QStringLiteral("3"));
+        janela->NumFolha->setText(QStringLiteral("99"));
+        janela->chkICMS->setChecked(icms);
+        janela->chkIPI->setChecked(ipi);
+        janela->chkST->setChecked(st);
+        janela->chkDifal->setChecked(difal);
+        janela->B_Imprime->click();
+        ASSERT_EQ(user->printDialogs(), 1);
+    }
+
+    // The pages as pdftotext lays them out.
+    static QStringList paginasPdf(const QString& pdf)
+    {
+        QProcess leitor;
+        leitor.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        leitor.waitForFinished(30000);
+        return QString::fromUtf8(leitor.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    }
+
     testsupport::TestDatabase database;
     testsupport::Connection host{database.connect()};
     ui::ScopedTestDialogs user;
@@ -136,32 +173,9 @@ TEST_F(Livro, ThePrintedPdfShowsThePeriodCompanyBookSheetsAndTheStoredTotals)
     fechaMes();
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("livro.pdf"));
-    user->onPrint([&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
-    std::unique_ptr<TF_Apuracao_icms_ipi> janela(new TF_Apuracao_icms_ipi);
-    const apuracao::LinhaApuracao l = linhaDe(2);
-    janela->DataInicial = l.dataInicial;
-    janela->DataFinal = l.dataFinal;
-    janela->CodigoEmpresa = 1;
-    janela->CodigoApuracao = 2;
-    janela->show();
-    janela->NumLivro->setText(QStringLiteral("3"));
-    janela->NumFolha->setText(QStringLiteral("99"));
-    janela->chkICMS->setChecked(true);
-    janela->chkIPI->setChecked(true);
-    janela->B_Imprime->click();
-    ASSERT_EQ(user->printDialogs(), 1);
-    ASSERT_EQ(janela->relatoriosProduzidos(), 2);
-
-    QProcess leitor;
-    leitor.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(leitor.waitForFinished(30000));
-    const QString texto = QString::fromUtf8(leitor.readAllStandardOutput());
-    const QStringList paginas = texto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-    ASSERT_GE(paginas.size(), 4) << texto.toStdString();
+    ASSERT_NO_FATAL_FAILURE(imprime(pdf, true, true));
+    const QStringList paginas = paginasPdf(pdf);
+    ASSERT_GE(paginas.size(), 4) << paginas.join('\f').toStdString();
     const QString periodo = QString::fromStdString(
         scalar("SELECT to_char(data_inicial, 'DD/MM/YYYY') || ' a ' || to_char(data_final, 'DD/MM/YYYY')"
                " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2"));
@@ -315,6 +329,95 @@ TEST_F(Livro, TheWindowRefusesMissingInputInOrderAndAnEmptyChoice)
     janela->B_Imprime->click();
     EXPECT_EQ(user->messages().back().text.toStdString(), "Nenhum registro para o período.");
     EXPECT_EQ(user->printDialogs(), 0);
+}
+
+// Each code summary lays its headings, subtotal labels and amounts out in their own columns;
+// a history text too long for its line wraps before its value. Read back word by word, no two
+// words of a line print over each other, and the words that ran together stand on their own.
+TEST_F(Livro, NoTextOfTheBookRunsIntoAnother)
+{
+    fechaMes();
+    exec("UPDATE telva_fis.historico_icms SET descricao = descricao || ' DAS OPERAÇÕES INTERESTADUAIS COM"
+         " MERCADORIAS SUJEITAS AO REGIME DE SUBSTITUIÇÃO TRIBUTÁRIA', descricao_fundamentacao_legal ="
+         " 'Art. 1º do Anexo XV do Regulamento' WHERE id_historico_icms IN"
+         " (SELECT id_historico_icms FROM telva_fis.apuracao_icms_item WHERE id_apuracao_icms = 2)");
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("livro.pdf"));
+    ASSERT_NO_FATAL_FAILURE(imprime(pdf, true, true, true, true));
+    const std::vector<testsupport::PdfPage> paginas = testsupport::pdfWords(pdf.toStdString());
+    ASSERT_GE(paginas.size(), 6u);
+    const std::vector<std::string> sobrepostas = testsupport::overlappingWords(paginas);
+    EXPECT_TRUE(sobrepostas.empty()) << sobrepostas.front();
+    for (const char* palavra : {"CODIFICAÇÃO", "VALOR", "CONTÁBIL", "CÁLCULO", "IMPOSTO", "CREDITADO", "DEBITADO",
+                                "ISENTAS", "OUTRAS", "Substituição", "Difal", "OUTROS", "ESTADOS", "EXTERIOR",
+                                "INTERESTADUAIS", "TRIBUTÁRIA"}) {
+        const bool algures = std::any_of(paginas.begin(), paginas.end(),
+                                         [&](const testsupport::PdfPage& p) { return testsupport::hasWord(p, palavra); });
+        EXPECT_TRUE(algures) << palavra;
+    }
+}
+
+// The exits summary of each report starts a page of its own under the title block; the IPI
+// summaries carry a subtotal for every column.
+TEST_F(Livro, TheExitsSummaryHasItsOwnPageAndTheIpiSummariesEverySubtotal)
+{
+    fechaMes();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("livro.pdf"));
+    ASSERT_NO_FATAL_FAILURE(imprime(pdf, true, true));
+    const QStringList paginas = paginasPdf(pdf);
+    for (const QString& titulo : {QStringLiteral("Registro de Apuração do ICMS"), QStringLiteral("Registro de Apuração do IPI")}) {
+        const QStringList doRelatorio = paginas.filter(titulo);
+        const QStringList saidas = doRelatorio.filter(QRegularExpression(QStringLiteral("^SAÍDAS$"),
+                                                                         QRegularExpression::MultilineOption));
+        ASSERT_EQ(saidas.size(), 1) << titulo.toStdString();
+        const QString& pagina = saidas.front();
+        EXPECT_FALSE(pagina.contains(QStringLiteral("ENTRADAS"))) << pagina.toStdString();
+        EXPECT_FALSE(pagina.contains(QStringLiteral("DÉBITO DO IMPOSTO"))) << pagina.toStdString();
+        for (const QString& bloco : {QStringLiteral("Empresa:"), QStringLiteral("CNPJ:"), QStringLiteral("Inscrição Estadual:"),
+                                     QStringLiteral("Período:"), QStringLiteral("Livro:"), QStringLiteral("QUORVEL Software")})
+            EXPECT_TRUE(pagina.contains(bloco)) << bloco.toStdString();
+        // Its sheet follows the entries summary's.
+        const int n = int(paginas.indexOf(pagina));
+        EXPECT_TRUE(pagina.contains(linha(QStringLiteral("Folha:"), QString::number(99 + n).rightJustified(3, '0'))));
+        EXPECT_TRUE(paginas.value(n - 1).contains(QStringLiteral("ENTRADAS")));
+    }
+
+    // Every IPI column's subtotals on the lines of its code groups.
+    const QStringList ipi = paginas.filter(QStringLiteral("Registro de Apuração do IPI"));
+    struct Resumo {
+        const char* sql;
+        QString pagina;
+        const char* grupos[3];
+    };
+    const Resumo resumos[] = {
+        {"LivroResumoCFOPEntradas", ipi.filter(QStringLiteral("ENTRADAS")).value(0), {"1.00", "2.00", "3.00"}},
+        {"LivroResumoCFOPSaidas", ipi.filter(QStringLiteral("SAÍDAS")).value(0), {"5.00", "6.00", "7.00"}},
+    };
+    for (const Resumo& r : resumos) {
+        db::Query q(base());
+        q.setSql(sql::texto(r.sql));
+        const apuracao::LinhaApuracao l = linhaDe(2);
+        q.paramByName("DATA_INICIAL").setAsDateTime(l.dataInicial);
+        q.paramByName("DATA_FINAL").setAsDateTime(l.dataFinal);
+        q.paramByName("CODIGO_EMPRESA").setAsInteger(1);
+        q.open();
+        ASSERT_FALSE(q.isEmpty());
+        const char* sufixos[] = {"_dentro", "_fora", "_exterior"};
+        for (int g = 0; g < 3; ++g) {
+            QString esperado = QRegularExpression::escape(QString::fromLatin1(r.grupos[g])) + QStringLiteral(".*");
+            db::Currency soma;
+            for (const char* coluna : {"valor_contabil", "base_calculo_ipi", "valor_ipi", "valor_ipi_isentas", "valor_ipi_outras"}) {
+                const db::Field& f = q.fieldByName(std::string(coluna) + sufixos[g]);
+                soma = soma + f.asCurrency();
+                esperado += QStringLiteral("\\s+") +
+                            QRegularExpression::escape(QString::fromStdString(db::formatFloat(",0.00", f.asCurrency())));
+            }
+            EXPECT_GT(soma, db::Currency()) << r.sql << sufixos[g];
+            EXPECT_TRUE(r.pagina.contains(QRegularExpression(esperado))) << esperado.toStdString() << "\n"
+                                                                         << r.pagina.toStdString();
+        }
+    }
 }
 
 }

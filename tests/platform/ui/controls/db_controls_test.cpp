@@ -75,6 +75,41 @@ TEST_F(DBEditTest, TypedValueSurvivesAPostWithoutLeavingTheEdit)
     EXPECT_EQ(edit->text(), "Alterado");
 }
 
+// A field's edit mask: the edit shows and skips the literals; what is stored is what was typed
+// up to its last character, with the literals unless the mask keeps them out; nothing typed
+// stores null.
+TEST_F(DBEditTest, EditMaskShapesWhatIsTypedAndStored)
+{
+    struct Caso {
+        const char* mascara;
+        const char* digitado;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {"999.999.999.999", "110042490114", "110.042.490.114"},
+        {"999.999.999.999", "2834567", "283.456.7"},
+        {"999.999.999.999", "", ""},
+        {"000.000;0;_", "123456", "123456"},
+        {"\\A-99", "12", "A-12"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mascara + std::string(" ") + c.digitado);
+        items.close();
+        items.open();
+        items.fieldByName("nome").setEditMask(c.mascara);
+        auto* edit = bound<ui::DBEdit>(window, source, "nome");
+        focusOn(window, edit);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        edit->home(false);
+        QTest::keyClicks(edit, c.digitado);
+        items.post();
+        EXPECT_EQ(items.fieldByName("nome").asString(), c.guardado);
+        EXPECT_EQ(stored(1, "coalesce(nome, '')"), c.guardado);
+        delete edit;
+    }
+}
+
 TEST_F(DBEditTest, WithoutAutoEditTypingChangesNothing)
 {
     source.setAutoEdit(false);
