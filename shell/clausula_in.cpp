@@ -16,6 +16,7 @@ const char* columnFor(db::VariantKind kind)
     switch (kind) {
     case db::VariantKind::SmallInt:
     case db::VariantKind::Integer:
+    case db::VariantKind::Int64:
     case db::VariantKind::Single:
     case db::VariantKind::Double:
     case db::VariantKind::Currency:

@@ -12,11 +12,12 @@ namespace shell {
 void LimpaClausulaIn(int key);
 
 // Inserts one row of the key with the value in the column of its kind, bound typed:
-//   SmallInt, Integer, Byte, Single, Double, Currency   NUMERO
-//   Date                                                DATA
-//   String                                              CARACTER
-// Any other kind (Empty, Null, Boolean, OleStr, Int64, Word, LongWord, ByRef, Array) inserts
-// nothing and raises shell::Erro "Tipo de dado inválido!".
+//   SmallInt, Integer, Int64, Byte, Single, Double, Currency   NUMERO
+//   Date                                                       DATA
+//   String                                                     CARACTER
+// A whole number goes as an integer, so that a list read back by an integer or numeric key
+// compares exactly. Any other kind (Empty, Null, Boolean, OleStr, Word, LongWord, ByRef,
+// Array) inserts nothing and raises shell::Erro "Tipo de dado inválido!".
 void GravaClausulaIn(int key, const db::Variant& value);
 
 }

@@ -44,16 +44,6 @@ QString qt(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// A scratch-list value as GravaClausulaIn takes it: the server's bigint arrives as Int64,
-// which that routine refuses, and goes as a number.
-db::Variant keyValue(const db::ResultField& field)
-{
-    db::Variant value = field.asVariant();
-    if (value.kind() == db::VariantKind::Int64)
-        return db::Variant(double(field.asLargeInt()));
-    return value;
-}
-
 }
 
 RegisterError::RegisterError(std::string code, std::string query, std::string key, const std::string& cause)
@@ -674,7 +664,7 @@ void Run::handleRow(int index, NodeState& state)
     if (node.intoKey != 0) {
         const db::ResultField field = row.fieldByName(node.keyColumn);
         if (!field.isNull())
-            m_context.gravaClausulaIn(node.intoKey, keyValue(field));
+            m_context.gravaClausulaIn(node.intoKey, field.asVariant());
     }
     if (node.keep == Keep::FirstRow && !state.kept) {
         state.kept = true;

@@ -76,7 +76,7 @@ void Run::closeBlock(const Block& block)
     const std::string code = codeOf(block.letter, "990");
     const std::int64_t lines = m_context.blockLines() + 1;
     if (block.closing == Closing::Query) {
-        m_context.values().set(codeOf(block.letter, "").insert(0, "qtd_lin_"), db::Variant(double(lines)));
+        m_context.values().set(codeOf(block.letter, "").insert(0, "qtd_lin_"), db::Variant(static_cast<long long>(lines)));
         db::Statement& statement = m_context.open(block.closingQuery);
         shell::GravaLinhaArquivo(statement, 2, "|", *m_context.m_file, shell::LineMode::Register);
         m_context.fileLine();

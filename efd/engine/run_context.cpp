@@ -93,8 +93,7 @@ void RunContext::gravaClausulaIn(int key, const db::Variant& value)
 
 void RunContext::gravaNumeroClausulaIn(int key, std::int64_t number)
 {
-    // Why a double: see the declaration.
-    shell::GravaClausulaIn(key, db::Variant(static_cast<double>(number)));
+    shell::GravaClausulaIn(key, db::Variant(static_cast<long long>(number)));
 }
 
 void RunContext::limpaClausulaIn(int key)

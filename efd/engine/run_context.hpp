@@ -58,8 +58,7 @@ public:
     // NUMERO together (the writers' IncluirClausulaIN), gravaClausulaIn one typed value.
     void incluirClausulaIn(int key, std::string_view caracter, std::int64_t numero);
     void gravaClausulaIn(int key, const db::Variant& value);
-    // A whole number (an entity key) into NUMERO. The shell routine refuses 64-bit integers, as
-    // the writers' routine always has; a whole double binds as the integer it holds.
+    // A whole number (an entity key) into NUMERO, bound as an integer.
     void gravaNumeroClausulaIn(int key, std::int64_t number);
     void limpaClausulaIn(int key);
 

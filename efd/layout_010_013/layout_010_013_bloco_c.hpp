@@ -67,12 +67,13 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
 // document-level children. C191 follows every C190 line; C197 only the first C195 line.
 inline constexpr auto ItensC100 = std::to_array<engine::Node>({
     {.code = "C170", .query = "Q_RegistroC170", .columns = 38, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .since = "013"},
+     .fetch = engine::Fetch::Ahead, .since = "013"},
     {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .until = "012"},
+     .fetch = engine::Fetch::Ahead, .until = "012"},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
      .rows = engine::Rows::First},
-    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Ahead},
     {.code = "C191", .query = "Q_RegistroC191", .columns = 4, .parent = "C190", .fromParent = "id_nota_fiscal",
      .since = "013"},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},

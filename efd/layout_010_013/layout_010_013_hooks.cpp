@@ -47,11 +47,8 @@ bool fichaDoItem(RunContext& run, std::string_view item)
     return tipo == "03" || tipo == "04";
 }
 
-}
-
-engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
+void addHooks(engine::Hooks& hooks)
 {
-    engine::Hooks hooks = layout018::hooks(window);
     hooks.gates["FichaDoPasse"] = [](RunContext& run) { return fichaDoItem(run, "PasseFicha"); };
     hooks.gates["Ficha0210"] = [](RunContext& run) { return fichaDoItem(run, "0200"); };
     // A component that is a material joins the items of 0200 (layout 010 names every component
@@ -72,6 +69,21 @@ engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
     addHooksBlocoH(hooks);
     addHooksBlocoK(hooks);
     addHooksBloco1(hooks);
+}
+
+}
+
+engine::Hooks hooksSemJanela()
+{
+    engine::Hooks hooks = layout018::hooksSemJanela();
+    addHooks(hooks);
+    return hooks;
+}
+
+engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
+{
+    engine::Hooks hooks = layout018::hooks(window);
+    addHooks(hooks);
     return hooks;
 }
 

@@ -15,4 +15,7 @@ namespace efd::layout010_013 {
 
 engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window);
 
+// The same without the window's before-open handlers.
+engine::Hooks hooksSemJanela();
+
 }

@@ -8,7 +8,11 @@
    of key 10. An item whose type needs an NCM and has none is written with COD_NCM blank (the file
    takes eight digits there) and ncm_ausente sends it to the inconsistency report. */
 WITH docs AS (
-  SELECT v.*
+  -- only the columns read below: the view's document totals are sub-selects, which a kept
+  -- v.* would compute for every item of the month
+  SELECT v.id_nota_fiscal, v.codigo_empresa, v.tipo_documento, v.registro_efd, v.cod_sit, v.situacao_nfe, v.origem,
+         v.codigo_gia, v.id_entidade, v.categoria, v.geraregistroitem, v.codigo_material, v.codigo_produto,
+         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.diferencial_aliquota_icms, v.valor_fundersul
     FROM telva_nfe.v_item_nota_fiscal v
    WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
      AND ((v.tipo_documento = 0 AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')

@@ -1,0 +1,42 @@
+// The field forms of the EFD item lines: the same text as the to_char and translate they stand
+// for, on the values where the two could part (rounding, signs, the format's width, nulls).
+#include "tests/erpdb/erpdb_fixture.hpp"
+
+namespace erpdbtest {
+namespace {
+
+TEST_F(ErpDatabase, EfdDecimalWritesWhatToCharWrites)
+{
+    // Every value of the list and a spread of fractions, at 2, 4 and 5 decimals: the rows whose
+    // text differs from to_char's with the comma.
+    const std::string differing = scalar(
+        "select count(*) from (select x from unnest(array[NULL, 'NaN', 0, -0.004, -0.005, 0.005, 0.015, 2.675,"
+        " -2.675, 0.00005, -0.00005, 1e-20, 123456789012.125, 9999999999999998.999, 9999999999999999,"
+        " 9999999999999999.5, 1e17, -1e17]::numeric[]) x"
+        "   union all select (g - 5000) * 0.000137 from generate_series(1, 10000) g) v(x),"
+        " unnest(array[2, 4, 5]) d"
+        " where telva_fis.efd_decimal(x, d) is distinct from"
+        "       replace(to_char(x, 'FM9999999999999990.' || repeat('0', d)), '.', ',')");
+    EXPECT_EQ(differing, "0");
+    EXPECT_EQ(scalar("select telva_fis.efd_decimal(-1234.565, 2) || ' ' || telva_fis.efd_decimal(1e17, 2)"),
+              "-1234,57 ################,##");
+}
+
+TEST_F(ErpDatabase, EfdDescricaoItemDropsAccentsAndControlsAndTrims)
+{
+    struct Caso {
+        const char* texto;
+        const char* esperado;
+    };
+    for (const Caso& caso : {Caso{"  Farinha de trigo 5kg ", "Farinha de trigo 5kg"},
+                             Caso{"Pão de açúcar ÁÉÍÓÚ", "Pao de acucar AEIOU"},
+                             Caso{"linha\\r\\nquebrada\\tcom tab", "linha  quebrada com tab"},
+                             Caso{"  \\t ", "<null>"}, Caso{"", "<null>"}}) {
+        EXPECT_EQ(scalar(std::string("select coalesce(telva_fis.efd_descricao_item(E'") + caso.texto + "'), '<null>')"),
+                  caso.esperado)
+            << caso.texto;
+    }
+}
+
+}
+}
