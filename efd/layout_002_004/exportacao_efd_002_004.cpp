@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -146,8 +147,70 @@ void TF_ExportacaoEFD002_004::FormShow()
 {
     TF_ExportacaoEFDOpcoes::FormShow();
     for (QWidget* ausente : std::initializer_list<QWidget*>{lblConta, DBEdtConta, b_conta_contabil, lblContaContabil,
-                                                            chkItensInativos})
+                                                            chkItensInativos, opcaoDoGrupo()})
         ausente->setVisible(false);
+    ajustaTela(false);
+}
+
+QWidget* TF_ExportacaoEFD002_004::opcaoDoGrupo() const
+{
+    return cxRadioGroup3;
+}
+
+void TF_ExportacaoEFD002_004::ajustaTela(bool expandir)
+{
+    GroupBox1->setVisible(expandir);
+    // The window keeps its own sizes; the controls fit into them rather than widen them.
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+    const int largura = m_leiaute == "002" ? 681 : 835;
+    const int altura = !expandir ? 350 : m_leiaute == "002" ? 596 : 621;
+    resize(largura, altura);
+}
+
+void TF_ExportacaoEFD002_004::CheckBox2Click()
+{
+    if (CheckBox2->isChecked()) {
+        cxdDataBase->setEnabled(true);
+        chkRegistroH010->setEnabled(true);
+        cxdDataBase->setData(Edit_Data_Final->data());
+        SpeedButton1->setEnabled(false);
+        if (!chkRegistroH010->isChecked())
+            B_Imprime->setEnabled(true);
+        return;
+    }
+    // Unticked first: its handler enables the base date, which block H off disables.
+    chkRegistroH010->setChecked(false);
+    cxdDataBase->setEnabled(false);
+    chkRegistroH010->setEnabled(false);
+    cxdDataBase->limpa();
+    SpeedButton1->setEnabled(false);
+    opcaoDoGrupo()->setVisible(false);
+}
+
+void TF_ExportacaoEFD002_004::cxdDataBaseExit()
+{
+}
+
+void TF_ExportacaoEFD002_004::chkRegistroH010Click()
+{
+    const bool aberto = chkRegistroH010->isChecked();
+    lblOpcaoInclusao->setVisible(aberto);
+    opcaoDoGrupo()->setVisible(aberto);
+    ajustaTela(aberto);
+    SpeedButton1->setEnabled(aberto);
+    B_Imprime->setEnabled(!aberto);
+    if (m_leiaute == "002")
+        return;
+    // The load of the inventory greyed these; its grid shows nothing until it is loaded again.
+    b_AdicionaProduto->setEnabled(false);
+    b_ExcluiProduto->setEnabled(false);
+    for (QWidget* campo : std::initializer_list<QWidget*>{MemoEmpresa, Edit_Data_Inicial, Edit_Data_Final, cxdDataBase}) {
+        campo->setEnabled(true);
+        pintaCampo(*campo, CorCampo::Janela);
+    }
+    Q_InventarioEFD.close();
 }
 
 void TF_ExportacaoEFD002_004::b_empresaClick()
@@ -207,12 +270,6 @@ TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* AOwner)
 
 TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* AOwner)
     : TF_ExportacaoEFD002_004(AOwner, "F_ExportacaoEFD", QStringLiteral("Escrituração Fiscal Digital"), "003")
-{
-}
-
-TF_ExportacaoEFD202::TF_ExportacaoEFD202(QWidget* AOwner)
-    : TF_ExportacaoEFD002_004(AOwner, "F_ExportacaoEFD202",
-                              QStringLiteral("Escrituração Fiscal Digital  - V. 2.0.2"), "002")
 {
 }
 

@@ -139,8 +139,8 @@ public:
     void cxRadioGroup3Click();
     // Loads the inventory by the inclusion option, after its question: the values of the
     // system stored in place of the inventory of the base date, the stored one kept (the
-    // system's when none is stored), or an empty one.
-    void SpeedButton1Click();
+    // system's when none is stored), or an empty one. A layout may load something else.
+    virtual void SpeedButton1Click();
     // Inventory grid: a new row (its key, company and dates filled), the selected row deleted
     // after "Deseja excluir registro?"; the pop-up items run the buttons.
     void b_AdicionaProdutoClick();

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QGroupBox>
 #include <QToolButton>
 
 namespace efdtest {
@@ -96,6 +97,54 @@ TEST_F(Run002_004, TheInventoryEditorWorksOnTheCurrentCompanyNotOnTheMemos)
                                         " || to_char(data_base, 'DD/MM/YYYY') FROM telva_fis.inventario_efd"),
               "3 01/03/2011 31/03/2011");
     EXPECT_TRUE(janela->B_Imprime->isEnabled());
+}
+
+TEST_F(Run002_004, TheEditorBoxOpensTheGroupAndTheFileWaitsForItsLoad)
+{
+    struct Caso {
+        const char* leiaute;
+        QSize fechado;
+        QSize aberto;
+    };
+    for (const Caso& caso : {Caso{"004", {835, 350}, {835, 621}}, Caso{"003", {835, 350}, {835, 621}},
+                             Caso{"002", {681, 350}, {681, 596}}}) {
+        SCOPED_TRACE(caso.leiaute);
+        abre(caso.leiaute);
+        EXPECT_EQ(janela->size(), caso.fechado);
+
+        // Block H on: the editor box can be ticked, but is not.
+        janela->CheckBox2->setChecked(true);
+        processa();
+        EXPECT_TRUE(janela->chkRegistroH010->isEnabled());
+        EXPECT_FALSE(janela->chkRegistroH010->isChecked());
+        EXPECT_EQ(janela->cxdDataBase->data(), janela->Edit_Data_Final->data());
+        EXPECT_FALSE(janela->SpeedButton1->isEnabled());
+        EXPECT_TRUE(janela->B_Imprime->isEnabled());
+
+        janela->chkRegistroH010->setChecked(true);
+        processa();
+        EXPECT_EQ(janela->size(), caso.aberto);
+        EXPECT_TRUE(janela->GroupBox1->isVisible());
+        EXPECT_TRUE(janela->SpeedButton1->isEnabled());
+        EXPECT_FALSE(janela->B_Imprime->isEnabled());
+        // No valuation choice in these layouts.
+        EXPECT_FALSE(janela->cxRadioGroup2ValorUnitario->isVisible());
+
+        // Block H off closes the group; the file can be generated at once.
+        janela->CheckBox2->setChecked(false);
+        processa();
+        EXPECT_FALSE(janela->chkRegistroH010->isChecked());
+        EXPECT_FALSE(janela->GroupBox1->isVisible());
+        EXPECT_EQ(janela->size(), caso.fechado);
+        EXPECT_TRUE(janela->B_Imprime->isEnabled());
+        EXPECT_FALSE(janela->cxdDataBase->isEnabled());
+        EXPECT_TRUE(janela->cxdDataBase->data().isZero());
+        // Closing the group gives the period dates back, also those the settlement locked.
+        if (caso.leiaute != std::string("002")) {
+            EXPECT_TRUE(janela->Edit_Data_Inicial->isEnabled());
+            EXPECT_TRUE(janela->Edit_Data_Final->isEnabled());
+        }
+    }
 }
 
 }
