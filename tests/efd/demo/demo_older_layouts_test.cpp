@@ -34,9 +34,9 @@ struct DemoMonth {
 // What the writers still lack on these months, by family; each family is checked again as soon
 // as a layout's file follows it.
 //   references   C170 names the natures of its CFOP that 0400 does not list (every layout);
-//                G140 names entry materials ("M" codes) that 0200 does not list (004, 008,
-//                009), and 1400 an item of its own (008); C170 and C197 name items of the
-//                entries that 0200 misses (014 to 016).
+//                G140 names entry materials ("M" codes) that 0200 does not list (008, 009),
+//                and 1400 an item of its own (008); C170 and C197 name items of the entries
+//                that 0200 misses (014 to 016).
 //   settlement   E110 and E210 carry the settlement's totals where the sums of their E111 and
 //                E220 lines and of the documents' adjustments give others; some months lack
 //                the E116 of the ICMS due.
@@ -47,7 +47,7 @@ const std::set<std::string> NotYet{"references", "settlement", "identifiers"};
 
 // The guide-table findings that are writer faults still open:
 const std::string CodPartEmpty = "C100 field COD_PART: required field is empty";     // 002-007: own exit without recipient
-const std::string E111CodeEmpty = "E111 field COD_AJ_APUR: required field is empty"; // 002-005: the deductions' line
+const std::string E111CodeEmpty = "E111 field COD_AJ_APUR: required field is empty"; // 005: the deductions' line
 const std::string E111CodeLong = "E111 field COD_AJ_APUR: longer than 8";            // 008-015: state code "MS4..."
 const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 004-016: a coupon referred
 const std::string C114Number = "C114 field NUM_DOC: required field is empty";        //   without number and date
@@ -139,10 +139,10 @@ TEST_P(DemoOlderLayouts, TheMonthIsWrittenAsAFileOfItsLayout)
 
 INSTANTIATE_TEST_SUITE_P(Months, DemoOlderLayouts,
                          testing::Values(
-                             DemoMonth{"002", "01122009", "31122009", NotYet, {CodPartEmpty, E111CodeEmpty}},
-                             DemoMonth{"003", "01122010", "31122010", NotYet, {CodPartEmpty, E111CodeEmpty}},
-                             DemoMonth{"004", "01122011", "31122011", NotYet,
-                                       {CodPartEmpty, E111CodeEmpty, C114Date, C114Number}},
+                             DemoMonth{"002", "01122009", "31122009", {"settlement", "identifiers"}, {CodPartEmpty}},
+                             DemoMonth{"003", "01122010", "31122010", {"settlement", "identifiers"}, {CodPartEmpty}},
+                             DemoMonth{"004", "01122011", "31122011", {"settlement", "identifiers"},
+                                       {CodPartEmpty, C114Date, C114Number}},
                              DemoMonth{"005", "01062012", "30062012", NotYet,
                                        {CodPartEmpty, E111CodeEmpty, C114Date, C114Number, G140Item,
                                         "C100 field IND_FRT: required field is empty",
