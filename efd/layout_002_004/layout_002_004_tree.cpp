@@ -78,6 +78,9 @@ constexpr auto Bloco0 = std::to_array<Node>({
     {.code = "0460", .query = "Q_Registro0460", .columns = 3, .gate = "ComExercicio", .until = "003"},
     // The accounts and cost centres of those goods.
     {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CiapDoPeriodo", .since = "004"},
+    // The inventory's account that H010 names.
+    {.code = "0500", .query = "Q_Registro0500Inventario", .columns = 7, .gate = "InventarioComValor002_004",
+     .since = "004"},
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CiapCom0300", .since = "004"},
 });
 
