@@ -3,8 +3,10 @@
 #include "efd/engine/sql_source.hpp"
 #include "efd/layout_002_004/layout_002_004_run.hpp"
 #include "efd/layout_002_004/layout_002_004_tree.hpp"
+#include "efd/layout_017_018/exportacao_efd316_consultas.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "framework/pesquisa_global.hpp"
+#include "platform/db/field.hpp"
 #include "platform/db/format.hpp"
 #include "platform/ui/abort.hpp"
 #include "platform/ui/dialog_service.hpp"
@@ -271,6 +273,26 @@ TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* AOwner)
 TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* AOwner)
     : TF_ExportacaoEFD002_004(AOwner, "F_ExportacaoEFD", QStringLiteral("Escrituração Fiscal Digital"), "003")
 {
+}
+
+QString TF_ExportacaoEFD::pesquisaItens() const
+{
+    return QString::fromStdString(engine::SqlSource::resources(layout002_004::SqlPrefix).text("Q_PesquisaItens_003"));
+}
+
+bool TF_ExportacaoEFD::itemDoCodigo(const QString& codigo, ItemInventario& item) const
+{
+    shell::ConsultaDataBase query(engine::SqlSource::resources(layout002_004::SqlPrefix).text("Q_Item_003"));
+    query.paramByName("codigo").setAsString(codigo.trimmed().toStdString());
+    query.open();
+    if (query.isEmpty())
+        return false;
+    auto texto = [&query](const char* coluna) {
+        const db::Field& campo = query.fieldByName(coluna);
+        return campo.isNull() ? QString() : QString::fromStdString(campo.asString());
+    };
+    item = ItemInventario{texto("descricao"), texto("unidade")};
+    return true;
 }
 
 }

@@ -88,10 +88,15 @@ public:
     explicit TF_ExportacaoEFD203(QWidget* AOwner);
 };
 
-// Layout "003".
+// Layout "003": its inventory names every product as "P" and its code and every material as
+// "M" and its code, whatever the material's type.
 class TF_ExportacaoEFD : public TF_ExportacaoEFD002_004 {
 public:
     explicit TF_ExportacaoEFD(QWidget* AOwner);
+
+    QString pesquisaItens() const override;
+    // By the code's first letter: "P" a product, any other a material.
+    bool itemDoCodigo(const QString& codigo, ItemInventario& item) const override;
 };
 
 // Layout "002": in place of the inventory editor, a grid of the items of the inventory of the

@@ -4,6 +4,8 @@
 #include "tests/efd/layout_002_004/run_002_004_fixture.hpp"
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "framework/pesquisa_global5.hpp"
+#include "platform/db/field.hpp"
 #include "platform/db/query.hpp"
 
 #include <QCheckBox>
@@ -13,6 +15,10 @@
 #include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QToolButton>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace efdtest {
 namespace {
@@ -145,6 +151,54 @@ TEST_F(Run002_004, TheEditorBoxOpensTheGroupAndTheFileWaitsForItsLoad)
             EXPECT_TRUE(janela->Edit_Data_Final->isEnabled());
         }
     }
+}
+
+TEST_F(Run002_004, Layout003NamesTheItemsOfItsInventoryEditorAsProductsWithPAndMaterialsWithM)
+{
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE'), ('CX', 'CAIXA')");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida) VALUES"
+         " (601, 'BISCOITO', 'P', '601', 'CX'), (501, 'PECA', 'M', NULL, 'UN')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida) VALUES"
+         " ('601', 'BISCOITO CX 24', 601, 'CX')");
+    abre("003");
+    janela->CheckBox2->setChecked(true);
+    janela->chkRegistroH010->setChecked(true);
+    processa();
+    janela->cxRadioGroup3->setItemIndex(2);  // "Vazio"
+    user->queueAnswer(ui::ModalResult::Yes);
+    janela->SpeedButton1Click();
+    janela->b_AdicionaProdutoClick();
+    db::Query& q = janela->Q_InventarioEFD;
+
+    struct Digitado {
+        const char* codigo;
+        const char* descricao;
+        const char* unidade;
+    };
+    // A material is an "M" code whatever its type; a bare product code names nothing.
+    for (const Digitado& d : {Digitado{"P601", "BISCOITO CX 24", "CX"}, Digitado{"M601", "BISCOITO", "CX"},
+                              Digitado{"601", "", ""}, Digitado{"P999", "", ""}}) {
+        q.fieldByName("COD_ITEM").setAsString(d.codigo);
+        EXPECT_EQ(q.fieldByName("DESCRICAO").asString(), d.descricao) << d.codigo;
+        EXPECT_EQ(q.fieldByName("UNID").asString(), d.unidade) << d.codigo;
+    }
+
+    std::vector<std::string> listados;
+    user->onModal([&](QWidget& dialogo) {
+        auto& pesquisa = dynamic_cast<framework::TF_PesquisaGlobal5&>(dialogo);
+        for (pesquisa.Query.first(); !pesquisa.Query.eof(); pesquisa.Query.next())
+            listados.push_back(pesquisa.Query.fields(0).asString());
+        EXPECT_TRUE(pesquisa.Query.locate("Código", {db::Variant("M501")}));
+        pesquisa.B_OK->click();
+        return pesquisa.modalResult();
+    });
+    janela->cxGrid1DBTableView1COD_ITEMPropertiesButtonClick();
+
+    std::sort(listados.begin(), listados.end());
+    EXPECT_EQ(listados, (std::vector<std::string>{"M501", "M601", "P601"}));
+    EXPECT_EQ(q.fieldByName("COD_ITEM").asString(), "M501");
+    EXPECT_EQ(q.fieldByName("DESCRICAO").asString(), "PECA");
+    EXPECT_EQ(q.fieldByName("UNID").asString(), "UN");
 }
 
 }
