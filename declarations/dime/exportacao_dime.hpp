@@ -10,11 +10,11 @@
 // was typed for this settlement before and are saved, in one transaction, at each run that
 // passes its checks. The grids of quadros 80 to 84 show each item's description beside it.
 //
-// A run saves the typed tables first, in their own transaction: they are the user's work and
-// stay saved when the file then fails. The file is written to "<path>.parcial" and put at
-// the path only when complete; any failure after the checks shows "Erro no  Processo !",
-// leaves the path as it was (an earlier file there stays) and is raised again, so that the
-// settlement stamps nothing.
+// A run saves the typed tables first, in their own transaction: they are the user's work, so a
+// run that fails afterwards keeps them saved, and only the file's own run rolls back. The file
+// is written to "<path>.parcial" and put at the path only when complete; any failure after the
+// checks shows "Erro no  Processo !", leaves the path as it was (an earlier file there stays)
+// and is raised again, so that the settlement stamps nothing.
 
 #include "framework/print_form5.hpp"
 #include "platform/db/data_source.hpp"

@@ -82,6 +82,7 @@ std::string TF_ExportacaoNovaGIA::sql(const char* nome) const
 void TF_ExportacaoNovaGIA::executa()
 {
     arquivoGerado = false;
+    // The message states the rule that refuses the months (the initial one after the final).
     if (m_uf == "MS" && cxSEMesISubstituida->text().toInt() > cxSEMesFSubstituida->text().toInt()) {
         ui::dialogs().messageDlg(QStringLiteral("Mês inicial Substituida deve ser menor ou igual ao final!"),
                                  ui::MessageKind::Warning, ui::MessageButton::Ok);

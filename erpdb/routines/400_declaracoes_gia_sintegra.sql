@@ -75,6 +75,40 @@ GRANT EXECUTE ON FUNCTION telva.so_numero(varchar), telva.so_caracter(varchar), 
   pkg_cte.ppl_inutilizacao_cte(numeric, timestamp, timestamp, numeric)
   TO telva_user;
 
+-- The adjustment entries that count in the ICMS settlement of a company's principal period, as
+-- the settlement's summary counts them: the positive entries of the principal row and of its
+-- partials, a partial's entry copied into the principal once; a debit of a fund (FEEF,
+-- Fundersul: origin 'F') or outside the settlement is paid apart and left out. `p_so_gia`
+-- keeps only the codes marked for the GIA and not for the DIEF.
+CREATE OR REPLACE FUNCTION telva_fis.ajustes_apuracao_declaracao(p_codigo_empresa numeric, p_data_inicial timestamp,
+                                                                 p_data_final timestamp, p_so_gia boolean)
+RETURNS TABLE (tipo varchar, estorno numeric, codigo_subitem varchar, valor numeric)
+LANGUAGE sql STABLE AS $$
+  WITH principal AS (
+    SELECT a.id_apuracao_icms FROM telva_fis.apuracao_icms a
+     WHERE a.codigo_empresa = p_codigo_empresa AND a.tipo = 'P'
+       AND a.data_inicial = p_data_inicial AND a.data_final = p_data_final
+       AND NOT EXISTS (SELECT 1 FROM telva_fis.relacionamento_apuracao_icms r
+                        WHERE r.id_apuracao_icms_parcial = a.id_apuracao_icms)
+     ORDER BY a.id_apuracao_icms LIMIT 1),
+  apuracoes AS (
+    SELECT id_apuracao_icms FROM principal
+    UNION
+    SELECT r.id_apuracao_icms_parcial FROM telva_fis.relacionamento_apuracao_icms r
+      JOIN principal p ON p.id_apuracao_icms = r.id_apuracao_icms_principal)
+  SELECT h.tipo, h.estorno, h.codigo_subitem, i.valor
+    FROM telva_fis.apuracao_icms_item i
+    JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+   WHERE i.id_apuracao_icms IN (SELECT id_apuracao_icms FROM apuracoes)
+     AND i.id_apuracao_icms_item_parcial IS NULL
+     AND i.valor > 0
+     AND (NOT p_so_gia OR (h.efd_gia = 1 AND COALESCE(h.dief, 0) = 0))
+     AND NOT (h.tipo = 'D' AND h.estorno = 0
+              AND (COALESCE(i.origem, 'M') = 'F' OR COALESCE(h.extra_apuracao, 0) = 1))
+$$;
+
+GRANT EXECUTE ON FUNCTION telva_fis.ajustes_apuracao_declaracao(numeric, timestamp, timestamp, boolean) TO telva_user;
+
 -- Field forms of the fixed-width declarations ---------------------------------------------
 
 -- A whole number of a fixed-width field: its digits zero-padded to the width. A value that
@@ -90,31 +124,42 @@ BEGIN
   IF v IS NULL THEN
     RETURN NULL;
   END IF;
-  IF v < 0 OR v <> trunc(v) OR length(CAST(v AS varchar)) > p_largura THEN
+  IF v < 0 OR v <> trunc(v) OR length(CAST(trunc(v) AS varchar)) > p_largura THEN
     RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % dígitos.', p_registro, p_campo, p_valor,
       p_largura;
   END IF;
-  RETURN lpad(CAST(v AS varchar), p_largura, '0');
+  RETURN lpad(CAST(trunc(v) AS varchar), p_largura, '0');
 END
 $$;
 
--- GIA amount: the value rounded to cents as 15 digits, a leading "-" when negative; zeros for
--- null. A value of 10^12 or more does not fit and stops the file.
-CREATE OR REPLACE FUNCTION telva_fis.gia_valor(p_valor numeric) RETURNS varchar
+-- A whole number of cents (an amount rounded to the cent, a rate with two decimals) as the
+-- digits of a field without sign: zero-padded to the width. A layout without a sign has no
+-- place for a negative value, and a value too wide would be cut: either stops the file with a
+-- message naming the record, the field and the value.
+CREATE OR REPLACE FUNCTION telva_fis.campo_centavos(p_valor numeric, p_largura integer, p_registro varchar,
+                                                    p_campo varchar) RETURNS varchar
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   v numeric := round(COALESCE(p_valor, 0), 2);
 BEGIN
-  IF abs(v) >= 1000000000000 THEN
-    RAISE EXCEPTION 'Valor % excede o tamanho do campo', v;
+  IF v < 0 THEN
+    RAISE EXCEPTION 'Registro %, campo %: o valor % é negativo e o campo não tem sinal.', p_registro, p_campo, v;
   END IF;
-  RETURN (CASE WHEN v < 0 THEN '-' ELSE '' END) || lpad((abs(v) * 100)::bigint::text, 15, '0');
+  IF length(CAST(trunc(v * 100) AS varchar)) > p_largura THEN
+    RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % dígitos.', p_registro, p_campo, v, p_largura;
+  END IF;
+  RETURN telva_fis.campo_digitos(trunc(v * 100), p_largura, p_registro, p_campo);
 END
 $$;
 
+-- GIA amount: the value rounded to cents as 15 digits; zeros for null.
+CREATE OR REPLACE FUNCTION telva_fis.gia_valor(p_valor numeric, p_registro varchar, p_campo varchar) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$ SELECT telva_fis.campo_centavos(p_valor, 15, p_registro, p_campo) $$;
+
 -- GIA rate: the percentage with two decimals as 5 digits (17 gives 01700).
-CREATE OR REPLACE FUNCTION telva_fis.gia_aliquota(p_aliquota numeric) RETURNS varchar
-LANGUAGE sql IMMUTABLE AS $$ SELECT lpad((round(abs(COALESCE(p_aliquota, 0)), 2) * 100)::bigint::text, 5, '0')::varchar $$;
+CREATE OR REPLACE FUNCTION telva_fis.gia_aliquota(p_aliquota numeric, p_registro varchar, p_campo varchar)
+RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$ SELECT telva_fis.campo_centavos(abs(p_aliquota), 5, p_registro, p_campo) $$;
 
 -- GIA adjustment code as five digits: an integer code as itself, a code with decimals cut to
 -- two decimals and written with them, without the point (2.19 gives 00219).
@@ -155,26 +200,39 @@ END
 $$;
 
 -- Sintegra implied-decimal amount: `p_inteiros` integer and `p_decimais` decimal digits,
--- rounded, without separator; "-" in front when negative.
+-- rounded, without separator. A record never changes width: a negative value carries its "-"
+-- after the leading zeros, inside the field, as the comma-free amounts do; a value that does
+-- not fit stops the file.
 CREATE OR REPLACE FUNCTION telva_fis.sintegra_implicito(p_valor numeric, p_inteiros integer, p_decimais integer)
 RETURNS varchar
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   v numeric := round(COALESCE(p_valor, 0) * power(10::numeric, p_decimais));
-  digitos text := abs(v)::text;
+  digitos text := trunc(abs(v))::text;
+  largura integer := p_inteiros + p_decimais;
 BEGIN
-  IF length(digitos) > p_inteiros + p_decimais THEN
-    RAISE EXCEPTION 'Valor % excede o tamanho do campo', p_valor;
+  IF length(digitos) > largura - (CASE WHEN v < 0 THEN 1 ELSE 0 END) THEN
+    RAISE EXCEPTION 'Valor % excede o tamanho do campo de % posições', p_valor, largura;
   END IF;
-  RETURN (CASE WHEN v < 0 THEN '-' ELSE '' END) || lpad(digitos, p_inteiros + p_decimais, '0');
+  RETURN lpad(CASE WHEN v < 0 THEN '-' ELSE '' END || digitos, largura, '0');
 END
 $$;
 
 -- Participant CNPJ/CPF: 14 zeros abroad and when there is none; else the digits as 14 digits.
+-- More digits than that is no CNPJ: the file stops rather than cut it.
 CREATE OR REPLACE FUNCTION telva_fis.sintegra_cnpj(p_cpf_cnpj varchar, p_uf varchar) RETURNS varchar
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN p_uf = 'EX' OR COALESCE(telva.so_numero(p_cpf_cnpj), '') = '' THEN '00000000000000'
-              ELSE lpad(right(telva.so_numero(p_cpf_cnpj), 14), 14, '0') END::varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  digitos text := COALESCE(telva.so_numero(p_cpf_cnpj), '');
+BEGIN
+  IF p_uf = 'EX' OR digitos = '' THEN
+    RETURN '00000000000000';
+  END IF;
+  IF length(ltrim(digitos, '0')) > 14 THEN
+    RAISE EXCEPTION 'CNPJ/CPF % do participante não cabe no campo de 14 dígitos.', p_cpf_cnpj;
+  END IF;
+  RETURN lpad(right(digitos, 14), 14, '0');
+END
 $$;
 
 -- Participant state registration in 14 characters: ISENTO abroad and for natural persons.
@@ -205,7 +263,8 @@ $$;
 CREATE OR REPLACE FUNCTION telva_fis.campo_texto(p_texto varchar, p_largura integer) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$ SELECT rpad(COALESCE(p_texto, ''), p_largura)::varchar $$;
 
-GRANT EXECUTE ON FUNCTION telva_fis.campo_digitos(numeric, integer, varchar, varchar), telva_fis.gia_valor(numeric), telva_fis.gia_aliquota(numeric),
+GRANT EXECUTE ON FUNCTION telva_fis.campo_digitos(numeric, integer, varchar, varchar), telva_fis.campo_centavos(numeric, integer, varchar, varchar),
+  telva_fis.gia_valor(numeric, varchar, varchar), telva_fis.gia_aliquota(numeric, varchar, varchar),
   telva_fis.gia_codigo_subitem(varchar), telva_fis.xml_texto(varchar), telva_fis.sintegra_valor(numeric, integer),
   telva_fis.sintegra_implicito(numeric, integer, integer), telva_fis.sintegra_cnpj(varchar, varchar),
   telva_fis.sintegra_ie(varchar, varchar, varchar), telva_fis.sintegra_numero(varchar, integer),

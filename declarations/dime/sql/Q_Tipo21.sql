@@ -9,7 +9,7 @@ SELECT '21' AS tipo_registro, '00' AS quadro,
        rpad(COALESCE(e.razao_social, ''), 50) AS razao_social,
        lpad(CAST(:mes AS text), 2, '0') || lpad(CAST(:ano AS text), 4, '0') AS periodo_referencia,
        CAST(:respostas AS text) AS respostas,
-       lpad(CAST(abs(CAST(:quantidade_trabalhadores AS integer)) AS text), 5, '0') AS quantidade_trabalhadores
+       telva_fis.campo_digitos(abs(CAST(:quantidade_trabalhadores AS integer)), 5, '21', 'QUANTIDADE_TRABALHADORES') AS quantidade_trabalhadores
   FROM telva_fis.empresa e
  WHERE e.codigo_empresa = :codigo_empresa
     OR (e.codigo_empresa IN (SELECT codigo_empresa FROM grupo)

@@ -14,7 +14,7 @@ SELECT '01' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referenc
        rpad(COALESCE(e.razao_social, ''), 50) AS razao_social,
        substr(lpad(CAST(COALESCE(ci.codigo_municipio_ibge, 0) AS text), 7, '0'), 3, 5) AS codigo_municipio,
        rpad(e.cnae_dma, 7) AS cnae, rpad(e.inspetoria_dma, 2) AS codigo_inspetoria, 'N' AS consoladacao_periodo,
-       lpad(CAST(count(*) OVER () AS text), 5, '0') AS quantidade_dma
+       telva_fis.campo_digitos(count(*) OVER (), 5, '01', 'QUANTIDADE_DMA') AS quantidade_dma
   FROM declarantes d
   JOIN telva_fis.empresa e ON e.codigo_empresa = d.codigo_empresa
   JOIN telva_fin.cep cp ON cp.cep = e.cep

@@ -1,28 +1,57 @@
 /*PRG# 9122*/
--- Mato Grosso do Sul, type 02: the own ICMS settlement of the period.
+-- Mato Grosso do Sul, type 02: the own ICMS settlement of the period. Its parts are the
+-- entries as the settlement counts them (the funds, paid apart, in none), each rounded to the
+-- cent, and every total is the sum of the parts written before it, as the state's program
+-- checks it: debits = exits + other debits + credit reversals, credits = entries + credit
+-- brought forward + other credits + debit reversals, the balance their difference, the tax
+-- to pay the debit balance less the deductions.
+WITH apuracao AS (
+  SELECT a.* FROM telva_fis.apuracao_icms a
+   WHERE a.codigo_empresa = :codigo_empresa AND a.tipo = 'P'
+     AND a.data_inicial = :data_inicial AND a.data_final = :data_final
+     AND EXISTS (SELECT 1 FROM telva_fis.apuracao_icms_item i
+                   JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+                  WHERE i.id_apuracao_icms = a.id_apuracao_icms AND i.valor > 0
+/*GIA0210(R)        AND h.efd_gia = 1 AND COALESCE(h.dief, 0) = 0 GIA0210(R)*/
+                )
+   ORDER BY a.id_apuracao_icms
+   LIMIT 1),
+ajustes AS (
+  SELECT COALESCE(sum(CASE WHEN j.tipo = 'D' AND j.estorno = 0 THEN j.valor END), 0) AS outros_debitos,
+         COALESCE(sum(CASE WHEN j.tipo = 'C' AND j.estorno = 1 THEN j.valor END), 0) AS estornos_credito,
+         COALESCE(sum(CASE WHEN j.tipo = 'C' AND j.estorno = 0 THEN j.valor END), 0) AS outros_creditos,
+         COALESCE(sum(CASE WHEN j.tipo = 'D' AND j.estorno = 1 THEN j.valor END), 0) AS estornos_debito
+    FROM telva_fis.ajustes_apuracao_declaracao(:codigo_empresa, :data_inicial, :data_final,
+                                               false /*GIA0210(R) OR true GIA0210(R)*/) j),
+partes AS (
+  SELECT round(COALESCE(a.valor_saida, 0), 2) AS saidas, round(j.outros_debitos, 2) AS outros_debitos,
+         round(j.estornos_credito, 2) AS estornos_credito,
+         round(COALESCE(a.valor_entrada, 0), 2) AS entradas,
+         round(COALESCE(a.saldo_credor_periodo_anterior, 0), 2) AS saldo_anterior,
+         round(j.outros_creditos, 2) AS outros_creditos, round(j.estornos_debito, 2) AS estornos_debito,
+         round(COALESCE(a.deducao, 0), 2) AS deducoes
+    FROM apuracao a, ajustes j),
+totais AS (
+  SELECT p.*, p.saidas + p.outros_debitos + p.estornos_credito AS total_debitos,
+         p.entradas + p.saldo_anterior + p.outros_creditos + p.estornos_debito AS total_creditos
+    FROM partes p)
 SELECT '02' AS gia_tiponumero,
-       telva_fis.gia_valor(a.valor_saida) AS saidprestdebimposto,
-       telva_fis.gia_valor(sum(CASE WHEN h.tipo = 'D' AND h.estorno = 0 THEN i.valor ELSE 0 END)) AS outrosdeb,
-       telva_fis.gia_valor(0) AS estornocredsaidbcecp,
-       telva_fis.gia_valor(sum(CASE WHEN h.tipo = 'C' AND h.estorno = 1 THEN i.valor ELSE 0 END)) AS estornocred,
-       telva_fis.gia_valor(a.total_debito) AS totaldeb,
-       telva_fis.gia_valor(a.valor_entrada) AS entraquiscredimposto,
-       telva_fis.gia_valor(a.saldo_credor_periodo_anterior) AS saldocredorexanterior,
-       telva_fis.gia_valor(sum(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor ELSE 0 END)) AS outroscred,
-       telva_fis.gia_valor(sum(CASE WHEN h.tipo = 'D' AND h.estorno = 1 THEN i.valor ELSE 0 END)) AS estornodeb,
-       telva_fis.gia_valor(a.total_credito) AS totalcred,
-       telva_fis.gia_valor(a.saldo_devedor) AS saldodevedor,
-       '000000000000000' AS saldocredor,
-       telva_fis.gia_valor(a.deducao) AS deducoes,
-       telva_fis.gia_valor(a.imposto_recolher) AS impostorecolher,
-       telva_fis.gia_valor(a.saldo_credor_transportar) AS saldocredortransportar,
+       telva_fis.gia_valor(t.saidas, '02', 'SaidPrestDebImposto') AS saidprestdebimposto,
+       telva_fis.gia_valor(t.outros_debitos, '02', 'OutrosDeb') AS outrosdeb,
+       telva_fis.gia_valor(0, '02', 'EstornoCredSaidBCeCP') AS estornocredsaidbcecp,
+       telva_fis.gia_valor(t.estornos_credito, '02', 'EstornoCred') AS estornocred,
+       telva_fis.gia_valor(t.total_debitos, '02', 'TotalDeb') AS totaldeb,
+       telva_fis.gia_valor(t.entradas, '02', 'EntrAquisCredImposto') AS entraquiscredimposto,
+       telva_fis.gia_valor(t.saldo_anterior, '02', 'SaldoCredorExAnterior') AS saldocredorexanterior,
+       telva_fis.gia_valor(t.outros_creditos, '02', 'OutrosCred') AS outroscred,
+       telva_fis.gia_valor(t.estornos_debito, '02', 'EstornoDeb') AS estornodeb,
+       telva_fis.gia_valor(t.total_creditos, '02', 'TotalCred') AS totalcred,
+       telva_fis.gia_valor(GREATEST(t.total_debitos - t.total_creditos, 0), '02', 'SaldoDevedor') AS saldodevedor,
+       telva_fis.gia_valor(GREATEST(t.total_creditos - t.total_debitos, 0), '02', 'SaldoCredor') AS saldocredor,
+       telva_fis.gia_valor(t.deducoes, '02', 'Deducoes') AS deducoes,
+       telva_fis.gia_valor(GREATEST(t.total_debitos - t.total_creditos - t.deducoes, 0), '02', 'ImpostoRecolher')
+         AS impostorecolher,
+       telva_fis.gia_valor(GREATEST(t.total_creditos - t.total_debitos, 0), '02', 'SaldoCredorTransportar')
+         AS saldocredortransportar,
        '000000000000000' AS saldocredortransferir
-  FROM telva_fis.apuracao_icms a
-  JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms AND i.valor > 0
-  JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
- WHERE a.codigo_empresa = :codigo_empresa AND a.tipo = 'P'
-   AND a.data_inicial = :data_inicial AND a.data_final = :data_final
-/*GIA0210(R) AND h.efd_gia = 1 AND COALESCE(h.dief, 0) = 0 GIA0210(R)*/
- GROUP BY a.id_apuracao_icms, a.valor_saida, a.total_debito, a.valor_entrada, a.saldo_credor_periodo_anterior,
-          a.total_credito, a.saldo_devedor, a.deducao, a.imposto_recolher, a.saldo_credor_transportar
- LIMIT 1
+  FROM totais t

@@ -4,9 +4,9 @@ SELECT '18' AS cr_zfm_alc,
 /*GIA(I)*/ telva_fis.campo_digitos(n.documento, 6, '18', 'NF') AS nf, /*GIA(F)*/
 /*GIA0210(R) telva_fis.campo_digitos(n.documento, 9, '18', 'NF') AS nf, GIA0210(R)*/
        to_char(n.data_emissao, 'YYYYMMDD') AS data,
-       telva_fis.gia_valor(n.valor_total) AS valor,
+       telva_fis.gia_valor(n.valor_total, '18', 'VALOR') AS valor,
        lpad(left(translate(COALESCE(n.cpf_cnpj, ''), '.-/', ''), 14), 14, '0') AS cnpj_dest,
-       to_char(COALESCE(n.codigo_domicilio, 0), 'FM00000') AS municipio_dest
+       telva_fis.campo_digitos(COALESCE(n.codigo_domicilio, 0), 5, '18', 'MUNICIPIO') AS municipio_dest
   FROM (SELECT DISTINCT v.id_nota_fiscal, v.documento, v.data_emissao, v.valor_total, v.cpf_cnpj,
                CAST(v.codigo_gia AS numeric) AS codigo_domicilio
           FROM telva_fis.v_nota_saida_icms v

@@ -1,7 +1,7 @@
 /*PRG# 9104*/
 /*GIA(I)*/
 SELECT '31' AS cr,
-       lpad(left(r.digitos, 15), 15, '0') AS re,
+       telva_fis.campo_digitos(CAST(r.digitos AS numeric), 15, '31', 'RE') AS re,
        count(1) OVER () AS quantidade_registro
   FROM (SELECT DISTINCT
                CASE WHEN telva.so_caracter(x.numero) IS NULL THEN telva.so_numero(x.numero)
@@ -23,7 +23,7 @@ SELECT '31' AS cr,
 /*GIA(F)*/
 /*GIA0210(R)
 SELECT '31' AS cr,
-       lpad(r.numero, 15, '0') AS re,
+       telva_fis.campo_digitos(CAST(r.numero AS numeric), 15, '31', 'RE') AS re,
        count(1) OVER () AS quantidade_registro
   FROM (SELECT DISTINCT COALESCE(NULLIF(telva.so_numero(i.numero_declaracao_exp), ''), '0') AS numero
           FROM telva_ven.invoice i

@@ -1,7 +1,7 @@
 /*PRG# 9103*/
 SELECT '05' AS cr_cabecalho,
        lpad(left(btrim(replace(replace(COALESCE(e.inscricao_estadual, ''), '.', ''), '-', '')), 12), 12, '0') AS ie,
-       lpad(left(telva.so_numero(COALESCE(e.cgc, '')), 14), 14, '0') AS cgc,
+       telva_fis.campo_digitos(CAST(NULLIF(telva.so_numero(COALESCE(e.cgc, '')), '') AS numeric), 14, '05', 'CGC') AS cgc,
        '0000000' AS cnae,
        '01' AS regtrib,
        to_char(CAST(:data_inicial AS timestamp), 'YYYYMM') AS refgia,
@@ -19,10 +19,10 @@ SELECT '05' AS cr_cabecalho,
                             'FM9999999999999990.00'), '.', ''), 15, '0') AS saldocredperiodoant,
 GIA0210(R)*/
        '000000000000000' AS saldocredperiodoantst,
-       lpad(left(telva.so_numero(COALESCE(NULLIF(btrim(c.cnpj_origem_software_gia), ''), e.cgc, '')), 14), 14, '0') AS origemsoftware,
+       -- The company's own CNPJ, as field 3.
+       telva_fis.campo_digitos(CAST(NULLIF(telva.so_numero(COALESCE(e.cgc, '')), '') AS numeric), 14, '05', 'ORIGEMSOFTWARE') AS origemsoftware,
        '0' AS origempredig,
        '000000000000000' AS icmsfixper,
        repeat('0', 32) AS chaveinterna
   FROM telva_fis.empresa e
-  LEFT JOIN telva.config_telva c ON true
  WHERE e.codigo_empresa = :codigo_empresa

@@ -1,12 +1,12 @@
 /*PRG# 9124*/
 -- Mato Grosso do Sul, type 04: the rate difference of the entries, south-east states (X) and others (Y).
 SELECT '04' AS gia_tiponumero,
-       telva_fis.gia_aliquota(max(CASE WHEN x.lado = 'X' THEN x.aliquota END)) AS aliquotax,
-       telva_fis.gia_aliquota(max(CASE WHEN x.lado = 'Y' THEN x.aliquota END)) AS aliquotay,
-       telva_fis.gia_valor(sum(CASE WHEN x.lado = 'X' THEN x.base ELSE 0 END)) AS basecalculox,
-       telva_fis.gia_valor(sum(CASE WHEN x.lado = 'Y' THEN x.base ELSE 0 END)) AS basecalculoy,
-       telva_fis.gia_valor(sum(CASE WHEN x.lado = 'X' THEN x.valor ELSE 0 END)) AS icmsapuradox,
-       telva_fis.gia_valor(sum(CASE WHEN x.lado = 'Y' THEN x.valor ELSE 0 END)) AS icmsapuradoy
+       telva_fis.gia_aliquota(max(CASE WHEN x.lado = 'X' THEN x.aliquota END), '04', 'ALIQUOTAX') AS aliquotax,
+       telva_fis.gia_aliquota(max(CASE WHEN x.lado = 'Y' THEN x.aliquota END), '04', 'ALIQUOTAY') AS aliquotay,
+       telva_fis.gia_valor(sum(CASE WHEN x.lado = 'X' THEN x.base ELSE 0 END), '04', 'BASECALCULOX') AS basecalculox,
+       telva_fis.gia_valor(sum(CASE WHEN x.lado = 'Y' THEN x.base ELSE 0 END), '04', 'BASECALCULOY') AS basecalculoy,
+       telva_fis.gia_valor(sum(CASE WHEN x.lado = 'X' THEN x.valor ELSE 0 END), '04', 'ICMSAPURADOX') AS icmsapuradox,
+       telva_fis.gia_valor(sum(CASE WHEN x.lado = 'Y' THEN x.valor ELSE 0 END), '04', 'ICMSAPURADOY') AS icmsapuradoy
   FROM (SELECT CASE WHEN v.uf IN ('RS', 'SC', 'PR', 'SP', 'RJ', 'MG') THEN 'X' ELSE 'Y' END AS lado,
                COALESCE(v.aliquota_icms_diferencial, 0) AS aliquota, COALESCE(v.base_calculo_icms_diferencial, 0) AS base,
                COALESCE(v.valor_icms_diferencial, 0) AS valor

@@ -107,8 +107,8 @@ GIA0210(R)*/
 )
 SELECT '30' AS cr_dipam_b,
        f.cod_dip,
-       to_char(COALESCE(f.codigo_gia, 0), 'FM00000') AS municipio,
-       telva_fis.gia_valor(sum(f.valor)) AS valor,
+       telva_fis.campo_digitos(COALESCE(f.codigo_gia, 0), 5, '30', 'MUNICIPIO') AS municipio,
+       telva_fis.gia_valor(sum(f.valor), '30', 'VALOR') AS valor,
        f.nome_municipio,
        f.codigo_gia
   FROM fontes f

@@ -1,16 +1,16 @@
 /*PRG# 9121*/
 -- Mato Grosso do Sul, type 01: operations per CFOP, partner state and ICMS rate.
 SELECT '01' AS gia_tiponumero,
-       to_char(g.cfop, 'FM0000') AS cfop_codigo,
-       telva_fis.gia_aliquota(g.aliquota) AS cargatribliquida,
+       telva_fis.campo_digitos(trunc(g.cfop), 4, '01', 'CFOP') AS cfop_codigo,
+       telva_fis.gia_aliquota(g.aliquota, '01', 'CARGATRIBLIQUIDA') AS cargatribliquida,
        rpad(COALESCE(g.uf, ''), 2) AS uf_sigla,
-       telva_fis.gia_valor(sum(g.valor_contabil)) AS valorcontabil,
-       telva_fis.gia_valor(sum(g.base_calculo_icms)) AS basecalcintegral,
-       telva_fis.gia_valor(sum(g.valor_icms)) AS imposto,
-       telva_fis.gia_valor(sum(g.valor_icms_isentas)) AS isentanaotributada,
-       telva_fis.gia_valor(sum(g.valor_icms_outras)) AS outras,
-       telva_fis.gia_valor(sum(g.base_calculo_icms_st)) AS basecalcsubsttrib,
-       telva_fis.gia_valor(sum(g.valor_icms_st)) AS impostoretidosubsttrib
+       telva_fis.gia_valor(sum(g.valor_contabil), '01', 'VALORCONTABIL') AS valorcontabil,
+       telva_fis.gia_valor(sum(g.base_calculo_icms), '01', 'BASECALCINTEGRAL') AS basecalcintegral,
+       telva_fis.gia_valor(sum(g.valor_icms), '01', 'IMPOSTO') AS imposto,
+       telva_fis.gia_valor(sum(g.valor_icms_isentas), '01', 'ISENTANAOTRIBUTADA') AS isentanaotributada,
+       telva_fis.gia_valor(sum(g.valor_icms_outras), '01', 'OUTRAS') AS outras,
+       telva_fis.gia_valor(sum(g.base_calculo_icms_st), '01', 'BASECALCSUBSTTRIB') AS basecalcsubsttrib,
+       telva_fis.gia_valor(sum(g.valor_icms_st), '01', 'IMPOSTORETIDOSUBSTTRIB') AS impostoretidosubsttrib
   FROM (SELECT x.cfop, x.uf, x.aliquota, sum(x.valor_contabil) AS valor_contabil,
                sum(x.base_calculo_icms) AS base_calculo_icms, sum(x.valor_icms) AS valor_icms,
                sum(x.valor_icms_isentas) AS valor_icms_isentas, sum(x.valor_icms_outras) AS valor_icms_outras,

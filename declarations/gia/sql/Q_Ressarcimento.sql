@@ -1,10 +1,12 @@
 /*PRG# 9109*/
--- Records 25 to 28: the reimbursement rows of the current record 20.
+-- Records 25 to 28: the reimbursement rows of the current record 20. The registration of 25 to
+-- 27 fills its 12 digits with zeros on the left: the record keeps its width.
 SELECT substr(r.tipo_tabela, 2, 2) AS tipo_tabela,
        CASE WHEN r.tipo_tabela = 'Q28' THEN rpad(COALESCE(r.codigo_autorizacao, ''), 12)
-            ELSE lpad(COALESCE(NULLIF(ltrim(telva.so_numero(replace(COALESCE(r.ie, ''), '.', '')), '0'), ''), '0'), 12, '0') END AS ie,
+            ELSE telva_fis.campo_digitos(COALESCE(CAST(NULLIF(telva.so_numero(replace(COALESCE(r.ie, ''), '.', '')), '') AS numeric), 0),
+                                         12, substr(r.tipo_tabela, 2, 2), 'IE') END AS ie,
        CASE WHEN r.tipo_tabela = 'Q28' THEN '' ELSE telva_fis.campo_digitos(COALESCE(r.nota_fiscal, 0), 6, substr(r.tipo_tabela, 2, 2), 'NOTAFISCAL') END AS nota_fiscal,
-       telva_fis.gia_valor(r.valor) AS valor
+       telva_fis.gia_valor(r.valor, substr(r.tipo_tabela, 2, 2), 'VALOR') AS valor
   FROM telva_fis.ressarcimento r
 /*GIA(I)*/
  WHERE r.id_apuracao_icms_item = :id_apuracao_icms_item

@@ -1,5 +1,6 @@
 /*PRG# 9202*/
--- Record 11: the head office address and contact.
+-- Record 11: the head office address and contact. A company without telephone writes twelve
+-- zeros there: the record keeps the 126 characters of the layout.
 SELECT '11' AS campo01,
        rpad(COALESCE(e.endereco, '') || ' ' || COALESCE(e.numero, ''), 34) AS campo02,
        '00000' AS campo03,

@@ -14,7 +14,7 @@ SELECT '61' AS campo01,
        telva_fis.sintegra_valor(sum(x.valor_icms), 12) AS campo12,
        telva_fis.sintegra_valor(sum(x.valor_icms_isentas), 13) AS campo13,
        telva_fis.sintegra_valor(sum(x.valor_icms_outras), 13) AS campo14,
-       lpad(CAST(CAST(round(x.aliquota, 2) * 100 AS bigint) AS varchar), 4, '0') AS campo15,
+       telva_fis.campo_centavos(x.aliquota, 4, '61', 'ALIQUOTA') AS campo15,
        ' ' AS campo16
   FROM (SELECT v.data_emissao, v.serie, COALESCE(v.aliquota_icms, 0) AS aliquota, v.documento,
                COALESCE(v.valor_contabil, 0) AS valor_contabil, COALESCE(v.base_calculo_icms, 0) AS base_calculo_icms,

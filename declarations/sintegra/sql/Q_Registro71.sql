@@ -18,7 +18,7 @@ SELECT '71' AS campo01,
        lpad(COALESCE(CAST(x.modelo_carga AS varchar), '1'), 2, '0') AS campo14,
        rpad(translate(COALESCE(left(x.serie_carga, 3), ''), '-U', '  '), 3) AS campo15,
        telva_fis.sintegra_numero(CAST(COALESCE(x.documento, 0) AS varchar)) AS campo16,
-       lpad(CAST(CAST(round(COALESCE(x.valor, 0), 2) * 100 AS bigint) AS varchar), 14, '0') AS campo17,
+       telva_fis.sintegra_valor(x.valor, 14) AS campo17,
        rpad('', 12) AS campo18,
        'SAIDA' AS tipo_mov,
        x.sequencial_nota

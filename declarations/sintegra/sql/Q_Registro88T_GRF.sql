@@ -10,7 +10,7 @@ SELECT '88' AS tipo, 'T' AS subtipo,
        'P' AS emitente,
        CASE WHEN ne.tipo_frete = 'C' THEN '1' ELSE '2' END AS cif_fob,
        CASE WHEN t.sequencial_transportadora IS NULL THEN '0000000000000 '
-            ELSE lpad(COALESCE(telva.so_numero(t.cgc), ''), 14, '0') END AS cnpjcpf_frete,
+            ELSE telva_fis.campo_digitos(COALESCE(CAST(NULLIF(telva.so_numero(t.cgc), '') AS numeric), 0), 14, '88T', 'CNPJ_CPF') END AS cnpjcpf_frete,
        rpad(COALESCE(t.uf, ''), 2) AS uf_frete,
        rpad(COALESCE(telva.so_numero(t.inscricao_estadual), ''), 14) AS ie_frete,
        CAST(COALESCE(mt.codigo_modalidade_transporte, 1) AS varchar) AS modal,

@@ -255,6 +255,7 @@ TEST_F(ArquivoDIME, FailureShowsItsMessageLeavesNoFileAndIsRaised)
         antigo << "earlier file";
     }
     abre();
+    digita("47", {{"COD_MUNICIPIO", db::Variant(8105)}, {"VALOR_COMPRA", db::Variant(250.0)}});
     // Quadro 51 fails after the lines before it were written.
     exec("ALTER TABLE telva_mat.tributacao_entrada RENAME TO tributacao_entrada_fora");
     EXPECT_THROW(gera(), db::DatabaseError);
@@ -263,6 +264,11 @@ TEST_F(ArquivoDIME, FailureShowsItsMessageLeavesNoFileAndIsRaised)
     // The earlier file stays as it was; only the run's own partial file goes.
     EXPECT_EQ(conteudo(caminho), "earlier file");
     EXPECT_FALSE(existe(caminho + ".parcial"));
+    // The typed table is the user's work: it stays saved and opens again with the settlement.
+    exec("ALTER TABLE telva_mat.tributacao_entrada_fora RENAME TO tributacao_entrada");
+    janela.reset();
+    abre();
+    EXPECT_EQ(janela->quadro("47").recordCount(), 1);
 }
 
 }

@@ -63,6 +63,65 @@ TEST_F(MatoGrossoDoSul, NormalDeclarationHasItsHeaderAndEveryLineAtItsWidth)
     EXPECT_EQ(todas[6].substr(18), "51" "02" "000000000003000");
 }
 
+// Type 02 as the state's program checks it: every total the sum of the parts before it, the
+// funds (paid apart) in no debit; type 51 one line per credit code, in the codes' order, adding
+// up to the other credits of type 02.
+TEST_F(MatoGrossoDoSul, SettlementAddsUpWithTheFundsLeftOutAndEveryCreditCodeInOrder)
+{
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, codigo_subitem) VALUES"
+         " (5, 'ESTORNO DE CREDITO', 'C', 1, '7'), (6, 'ESTORNO DE DEBITO', 'D', 1, '8'), (7, 'FEEF', 'D', 0, '9')");
+    ajuste(32, 30, 1, 40);
+    ajuste(33, 30, 4, 25);
+    ajuste(34, 30, 5, 10);
+    ajuste(35, 30, 6, 5);
+    exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor,"
+         " origem) VALUES (36, 30, 7, 99, 'F')");
+    auto& janela = this->janela(3);
+    janela.show();
+    janela.B_VisualizaClick(nullptr);
+    std::vector<std::string> tipo02, tipo51;
+    for (const std::string& linha : linhas()) {
+        if (linha.substr(18, 2) == "02")
+            tipo02.push_back(linha.substr(20));
+        if (linha.substr(18, 2) == "51")
+            tipo51.push_back(linha.substr(20));
+    }
+    ASSERT_EQ(tipo02.size(), 1u);
+    std::vector<long long> campos;
+    for (std::size_t i = 0; i < tipo02[0].size(); i += 15)
+        campos.push_back(std::stoll(tipo02[0].substr(i, 15)));
+    // exits, other debits, 0, credit reversals, total debits, entries, credit brought forward,
+    // other credits, debit reversals, total credits, debit balance, credit balance, deductions,
+    // tax to pay, credit carried, credit transferred (in cents)
+    EXPECT_EQ(campos, (std::vector<long long>{120000, 2500, 0, 1000, 123500, 70000, 0, 7000, 500, 77500, 46000, 0, 0,
+                                              46000, 0, 0}));
+    EXPECT_EQ(campos[4], campos[0] + campos[1] + campos[2] + campos[3]);
+    EXPECT_EQ(campos[9], campos[5] + campos[6] + campos[7] + campos[8]);
+    EXPECT_EQ(tipo51, (std::vector<std::string>{"02" "000000000003000", "21" "000000000004000"}));
+}
+
+// A credit balance: the balance and the credit carried are what the credits exceed the debits by.
+TEST_F(MatoGrossoDoSul, CreditBalanceIsTheCreditsLessTheDebits)
+{
+    exec("UPDATE telva_fis.apuracao_icms SET valor_entrada = 1500, saldo_credor_periodo_anterior = 100"
+         " WHERE id_apuracao_icms = 30");
+    auto& janela = this->janela(3);
+    janela.show();
+    janela.B_VisualizaClick(nullptr);
+    bool escrito = false;
+    for (const std::string& linha : linhas()) {
+        if (linha.substr(18, 2) != "02")
+            continue;
+        // debits 1200, credits 1500 + 100 + 30: a balance of 430 in fields 18 and 21
+        EXPECT_EQ(linha.substr(20 + 10 * 15, 15), "000000000000000");
+        EXPECT_EQ(linha.substr(20 + 11 * 15, 15), "000000000043000");
+        EXPECT_EQ(linha.substr(20 + 13 * 15, 15), "000000000000000");
+        EXPECT_EQ(linha.substr(20 + 14 * 15, 15), "000000000043000");
+        escrito = true;
+    }
+    EXPECT_TRUE(escrito);
+}
+
 TEST_F(MatoGrossoDoSul, RectifyingDeclarationCarriesTheSubstitutedDeclaration)
 {
     auto& janela = this->janela(3);
@@ -120,6 +179,9 @@ TEST_F(MatoGrosso, XmlIsWellFormedInItsDeclaredEncodingWithTheTextsEscaped)
     EXPECT_THAT(texto, HasSubstr("  <codgCfop>6101</codgCfop>\r\n  <valrContabil>1000.00</valrContabil>"));
     EXPECT_THAT(texto, HasSubstr(" <ANEXOIII>\r\n  <ENTRADAS>\r\n   <codgUfExtendida>11</codgUfExtendida>"));
     EXPECT_THAT(texto, HasSubstr("  <codgEspecfOutrosCreditos>00299</codgEspecfOutrosCreditos>"));
+    // A stock class without items is a number all the same.
+    EXPECT_THAT(texto, HasSubstr("  <INICIAL>\r\n   <valrMateriaPrimaTributada>0.00</valrMateriaPrimaTributada>\r\n"));
+    EXPECT_THAT(texto, Not(HasSubstr("></valr")));
     EXPECT_EQ(texto.substr(texto.size() - 8), "</GIA>\r\n");
 }
 

@@ -110,20 +110,31 @@ TEST_F(SaoPaulo, LegalBasisTypedOnTwoLinesKeepsRecord20OnOneLine)
     EXPECT_THAT(registros20, HasSubstr("ART. 1  PARAGRAFO  UNICO"));
 }
 
-// A number wider than its field stops the run naming the record, the field and the value; no
-// file (the server's mask would have written "######").
-TEST_F(SaoPaulo, NumberWiderThanItsFieldStopsTheRunWithoutAFile)
+// A number wider than its field, or a negative amount in a field without sign, stops the run
+// naming the record, the field and the value; no file (the server's mask would have written
+// "######", a leading "-" would have made the record one character wider).
+TEST_F(SaoPaulo, NumberThatDoesNotFitItsFieldStopsTheRunWithoutAFile)
 {
     struct Caso {
         const char* rotulo;
         const char* sql;
+        const char* desfaz;
         const char* mensagem;
     };
     const Caso casos[] = {
         {"record 18", "UPDATE telva_nfe.nota_fiscal SET documento = 1234567 WHERE id_nota_fiscal = 102",
+         "UPDATE telva_nfe.nota_fiscal SET documento = 1002 WHERE id_nota_fiscal = 102",
          "Registro 18, campo NF: o valor 1234567 não cabe no campo de 6 dígitos."},
         {"record 25", "UPDATE telva_fis.ressarcimento SET nota_fiscal = 7654321 WHERE id_ressarcimento = 1",
+         "UPDATE telva_fis.ressarcimento SET nota_fiscal = 123 WHERE id_ressarcimento = 1",
          "Registro 25, campo NOTAFISCAL: o valor 7654321 não cabe no campo de 6 dígitos."},
+        {"a registration of thirteen digits", "UPDATE telva_fis.ressarcimento SET ie = '1.234.567.890.123'"
+                                              " WHERE id_ressarcimento = 2",
+         "UPDATE telva_fis.ressarcimento SET ie = '0012345' WHERE id_ressarcimento = 2",
+         "Registro 25, campo IE: o valor 1234567890123 não cabe no campo de 12 dígitos."},
+        {"a negative amount", "UPDATE telva_fis.ressarcimento SET valor = -30 WHERE id_ressarcimento = 3",
+         "UPDATE telva_fis.ressarcimento SET valor = 30 WHERE id_ressarcimento = 3",
+         "Registro 26, campo VALOR: o valor -30.00 é negativo e o campo não tem sinal."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.rotulo);
@@ -137,8 +148,7 @@ TEST_F(SaoPaulo, NumberWiderThanItsFieldStopsTheRunWithoutAFile)
         EXPECT_FALSE(gia->arquivoGerado);
         EXPECT_FALSE(existe());
         EXPECT_FALSE(QFile::exists(arquivo + ".parcial"));
-        exec("UPDATE telva_nfe.nota_fiscal SET documento = 1002 WHERE id_nota_fiscal = 102");
-        exec("UPDATE telva_fis.ressarcimento SET nota_fiscal = 123 WHERE id_ressarcimento = 1");
+        exec(caso.desfaz);
     }
 }
 

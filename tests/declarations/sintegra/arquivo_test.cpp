@@ -80,6 +80,22 @@ TEST_F(SintegraTest, RecordsFollowTheirFieldRules)
     EXPECT_EQ(r54.back().substr(31, 6), "   999");
 }
 
+// A negative amount of record 54 carries its sign inside the field, after the leading zeros:
+// the line keeps its 126 characters.
+TEST_F(SintegraTest, NegativeItemAmountKeepsRecord54AtItsWidth)
+{
+    exec("UPDATE telva_nfe.item_nota SET total_item = -12.5 WHERE id_item_nota = 1012");
+    auto& janela = this->janela();
+    janela.CheckBox1->setChecked(true);
+    gera();
+    for (const std::string& linha : linhas())
+        EXPECT_EQ(linha.size(), 126u) << linha;
+    std::vector<std::string> valores;
+    for (const std::string& linha : tipo("54"))
+        valores.push_back(linha.substr(62, 12));
+    EXPECT_THAT(valores, testing::Contains("0000000-1250"));
+}
+
 TEST_F(SintegraTest, ARegistrationThatIsNoNumberIsWrittenAsItStands)
 {
     struct Caso {

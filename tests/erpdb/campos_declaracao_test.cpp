@@ -1,0 +1,66 @@
+// The field forms of the fixed-width declarations: a value is written at its field's width
+// or the file stops with a message naming the record, the field and the value; none cuts a
+// value or writes the server's "#" mask.
+#include "tests/erpdb/erpdb_fixture.hpp"
+
+namespace erpdbtest {
+namespace {
+
+class CamposDeclaracao : public ErpDatabase {
+protected:
+    // The text of an expression, or "!" followed by the server's message when it fails.
+    std::string valor(const std::string& expressao)
+    {
+        PGresult* res = PQexec(conn(), ("select " + expressao).c_str());
+        std::string texto;
+        if (PQresultStatus(res) == PGRES_TUPLES_OK)
+            texto = PQgetisnull(res, 0, 0) ? "<null>" : PQgetvalue(res, 0, 0);
+        else
+            texto = std::string("!") + PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+        PQclear(res);
+        return texto;
+    }
+};
+
+TEST_F(CamposDeclaracao, ValueFitsItsFieldOrStopsTheFileNamingRecordFieldAndValue)
+{
+    struct Caso {
+        const char* expressao;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"telva_fis.campo_digitos(42, 6, '18', 'NF')", "000042"},
+        {"telva_fis.campo_digitos(5.00, 3, '54', 'NUMERO_ITEM')", "005"},
+        {"telva_fis.campo_digitos(999999, 6, '18', 'NF')", "999999"},
+        {"telva_fis.campo_digitos(NULL, 6, '18', 'NF')", "<null>"},
+        {"telva_fis.campo_digitos(1234567, 6, '18', 'NF')", "!Registro 18, campo NF: o valor 1234567 não cabe no campo de 6 dígitos."},
+        {"telva_fis.campo_digitos(-1, 4, '20', 'Q25')", "!Registro 20, campo Q25: o valor -1 não cabe no campo de 4 dígitos."},
+        {"telva_fis.campo_digitos(1.5, 4, '20', 'Q25')", "!Registro 20, campo Q25: o valor 1.5 não cabe no campo de 4 dígitos."},
+        // Amounts and rates in cents, fields without sign.
+        {"telva_fis.gia_valor(1234.565, '10', 'VALOR')", "000000000123457"},
+        {"telva_fis.gia_valor(NULL, '10', 'VALOR')", "000000000000000"},
+        {"telva_fis.gia_valor(9999999999999.99, '10', 'VALOR')", "999999999999999"},
+        {"telva_fis.gia_valor(10000000000000, '02', 'TotalDeb')",
+         "!Registro 02, campo TotalDeb: o valor 10000000000000.00 não cabe no campo de 15 dígitos."},
+        {"telva_fis.gia_valor(-0.01, '01', 'Outras')", "!Registro 01, campo Outras: o valor -0.01 é negativo e o campo não tem sinal."},
+        {"telva_fis.gia_aliquota(7.5, '01', 'CargaTribLiquida')", "00750"},
+        {"telva_fis.gia_aliquota(1000, '04', 'AliquotaX')",
+         "!Registro 04, campo AliquotaX: o valor 1000.00 não cabe no campo de 5 dígitos."},
+        {"telva_fis.campo_centavos(18, 4, '50', 'ALIQUOTA')", "1800"},
+        {"telva_fis.campo_centavos(100, 4, '50', 'ALIQUOTA')", "!Registro 50, campo ALIQUOTA: o valor 100.00 não cabe no campo de 4 dígitos."},
+        // Sintegra's signed forms keep their width: the sign after the leading zeros.
+        {"telva_fis.sintegra_implicito(-12.5, 10, 2)", "0000000-1250"},
+        {"telva_fis.sintegra_implicito(12.5, 10, 2)", "000000001250"},
+        {"telva_fis.sintegra_implicito(-1.5, 8, 3)", "000000-1500"},
+        {"telva_fis.sintegra_implicito(-99999999999.99, 10, 2)", "!Valor -99999999999.99 excede o tamanho do campo de 12 posições"},
+        {"telva_fis.sintegra_valor(-3, 14)", "0000000000-300"},
+        {"telva_fis.sintegra_cnpj('11.222.333/0001-81', 'SP')", "11222333000181"},
+        {"telva_fis.sintegra_cnpj('123.456.789-09', 'SP')", "00012345678909"},
+        {"telva_fis.sintegra_cnpj('112223330001810', 'SP')", "!CNPJ/CPF 112223330001810 do participante não cabe no campo de 14 dígitos."},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(valor(caso.expressao), caso.esperado) << caso.expressao;
+}
+
+}
+}
