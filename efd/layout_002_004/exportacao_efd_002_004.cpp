@@ -3,8 +3,10 @@
 #include "efd/engine/sql_source.hpp"
 #include "efd/layout_002_004/layout_002_004_run.hpp"
 #include "efd/layout_002_004/layout_002_004_tree.hpp"
+#include "efd/layout_017_018/exportacao_efd316_consultas.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "framework/pesquisa_global.hpp"
+#include "platform/db/field.hpp"
 #include "platform/db/format.hpp"
 #include "platform/ui/abort.hpp"
 #include "platform/ui/dialog_service.hpp"
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -146,8 +149,70 @@ void TF_ExportacaoEFD002_004::FormShow()
 {
     TF_ExportacaoEFDOpcoes::FormShow();
     for (QWidget* ausente : std::initializer_list<QWidget*>{lblConta, DBEdtConta, b_conta_contabil, lblContaContabil,
-                                                            chkItensInativos})
+                                                            chkItensInativos, opcaoDoGrupo()})
         ausente->setVisible(false);
+    ajustaTela(false);
+}
+
+QWidget* TF_ExportacaoEFD002_004::opcaoDoGrupo() const
+{
+    return cxRadioGroup3;
+}
+
+void TF_ExportacaoEFD002_004::ajustaTela(bool expandir)
+{
+    GroupBox1->setVisible(expandir);
+    // The window keeps its own sizes; the controls fit into them rather than widen them.
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+    const int largura = m_leiaute == "002" ? 681 : 835;
+    const int altura = !expandir ? 350 : m_leiaute == "002" ? 596 : 621;
+    resize(largura, altura);
+}
+
+void TF_ExportacaoEFD002_004::CheckBox2Click()
+{
+    if (CheckBox2->isChecked()) {
+        cxdDataBase->setEnabled(true);
+        chkRegistroH010->setEnabled(true);
+        cxdDataBase->setData(Edit_Data_Final->data());
+        SpeedButton1->setEnabled(false);
+        if (!chkRegistroH010->isChecked())
+            B_Imprime->setEnabled(true);
+        return;
+    }
+    // Unticked first: its handler enables the base date, which block H off disables.
+    chkRegistroH010->setChecked(false);
+    cxdDataBase->setEnabled(false);
+    chkRegistroH010->setEnabled(false);
+    cxdDataBase->limpa();
+    SpeedButton1->setEnabled(false);
+    opcaoDoGrupo()->setVisible(false);
+}
+
+void TF_ExportacaoEFD002_004::cxdDataBaseExit()
+{
+}
+
+void TF_ExportacaoEFD002_004::chkRegistroH010Click()
+{
+    const bool aberto = chkRegistroH010->isChecked();
+    lblOpcaoInclusao->setVisible(aberto);
+    opcaoDoGrupo()->setVisible(aberto);
+    ajustaTela(aberto);
+    SpeedButton1->setEnabled(aberto);
+    B_Imprime->setEnabled(!aberto);
+    if (m_leiaute == "002")
+        return;
+    // The load of the inventory greyed these; its grid shows nothing until it is loaded again.
+    b_AdicionaProduto->setEnabled(false);
+    b_ExcluiProduto->setEnabled(false);
+    for (QWidget* campo : std::initializer_list<QWidget*>{MemoEmpresa, Edit_Data_Inicial, Edit_Data_Final, cxdDataBase}) {
+        campo->setEnabled(true);
+        pintaCampo(*campo, CorCampo::Janela);
+    }
+    Q_InventarioEFD.close();
 }
 
 void TF_ExportacaoEFD002_004::b_empresaClick()
@@ -210,10 +275,24 @@ TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* AOwner)
 {
 }
 
-TF_ExportacaoEFD202::TF_ExportacaoEFD202(QWidget* AOwner)
-    : TF_ExportacaoEFD002_004(AOwner, "F_ExportacaoEFD202",
-                              QStringLiteral("Escrituração Fiscal Digital  - V. 2.0.2"), "002")
+QString TF_ExportacaoEFD::pesquisaItens() const
 {
+    return QString::fromStdString(engine::SqlSource::resources(layout002_004::SqlPrefix).text("Q_PesquisaItens_003"));
+}
+
+bool TF_ExportacaoEFD::itemDoCodigo(const QString& codigo, ItemInventario& item) const
+{
+    shell::ConsultaDataBase query(engine::SqlSource::resources(layout002_004::SqlPrefix).text("Q_Item_003"));
+    query.paramByName("codigo").setAsString(codigo.trimmed().toStdString());
+    query.open();
+    if (query.isEmpty())
+        return false;
+    auto texto = [&query](const char* coluna) {
+        const db::Field& campo = query.fieldByName(coluna);
+        return campo.isNull() ? QString() : QString::fromStdString(campo.asString());
+    };
+    item = ItemInventario{texto("descricao"), texto("unidade")};
+    return true;
 }
 
 }

@@ -14,6 +14,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include <string>
 
 class QPlainTextEdit;
@@ -38,6 +40,17 @@ public:
                                 const QString& caminhoArquivo);
 
     void FormShow() override;
+    // Block H on: the base date from the last day, the editor box enabled (not ticked); off:
+    // the editor closed and unticked, the base date cleared.
+    void CheckBox2Click() override;
+    // Leaving the base date changes nothing here.
+    void cxdDataBaseExit() override;
+    // The editor box opens the group; "&Gerar Arquivo" waits until the group's inventory (the
+    // selection in 002) is loaded. Closed, the file can be generated at once.
+    void chkRegistroH010Click() override;
+    void ajustaTela(bool expandir) override;
+    // Layout 002's loaded item selection for block H; none in the other layouts.
+    virtual db::Query* selecaoDoInventario() { return nullptr; }
     // The companies the user may use; the chosen one is added as a further line of the memo.
     void b_empresaClick();
     // The save dialog, proposing "EFD-" + the month of the first day + ".txt".
@@ -57,6 +70,10 @@ public:
 protected:
     TF_ExportacaoEFD002_004(QWidget* AOwner, const QString& formName, const QString& caption, std::string leiaute);
 
+protected:
+    // The options of the group: 003 and 004 the inclusion option, 002 the initial selection.
+    virtual QWidget* opcaoDoGrupo() const;
+
 private:
     // Unlocks (true) or locks the company, period and path inputs.
     void HabilitarCampos(bool enable);
@@ -71,16 +88,54 @@ public:
     explicit TF_ExportacaoEFD203(QWidget* AOwner);
 };
 
-// Layout "003".
+// Layout "003": its inventory names every product as "P" and its code and every material as
+// "M" and its code, whatever the material's type.
 class TF_ExportacaoEFD : public TF_ExportacaoEFD002_004 {
 public:
     explicit TF_ExportacaoEFD(QWidget* AOwner);
+
+    QString pesquisaItens() const override;
+    // By the code's first letter: "P" a product, any other a material.
+    bool itemDoCodigo(const QString& codigo, ItemInventario& item) const override;
 };
 
-// Layout "002".
+// Layout "002": in place of the inventory editor, a grid of the items of the inventory of the
+// system in which the user selects those of H010. The selection lives only in the query's
+// cache (its update object has no statements) and serves one run.
 class TF_ExportacaoEFD202 : public TF_ExportacaoEFD002_004 {
+    Q_OBJECT
+
 public:
     explicit TF_ExportacaoEFD202(QWidget* AOwner);
+
+    // "Opção de Inclusão": 0 "Marcar Todos", 1 "Desmarcar Todos", the state the load gives
+    // every row.
+    GrupoOpcoes* cxRadioGroup2;
+    QToolButton* b_SelecionarTodos;
+    QToolButton* b_DesmarcarTodos;
+    QToolButton* b_InverterSelecao;
+    shell::ConsultaDataBase Q_RegistroH005_H010;
+    db::UpdateSql Upd_RegistroH005_H010;
+    db::DataSource DS_RegistroH005_H010{&Q_RegistroH005_H010};
+
+    // Loads the inventory of the system at the base date with every row selected or none.
+    void SpeedButton1Click() override;
+    // Over the rows the grid shows, in display order.
+    void b_SelecionarTodosClick();
+    void b_DesmarcarTodosClick();
+    // Consecutive rows of one code are inverted once.
+    void b_InverterSelecaoClick();
+
+    db::Query* selecaoDoInventario() override { return &Q_RegistroH005_H010; }
+
+protected:
+    QWidget* opcaoDoGrupo() const override;
+
+private:
+    void montaSelecao();
+    // Each displayed row's code, the record of that code put into editing and handed to `muda`.
+    void percorreLinhas(const std::function<void(db::Query&)>& muda);
+    bool m_percorrendo = false;
 };
 
 // The writer windows of the generation running now; null between generations.

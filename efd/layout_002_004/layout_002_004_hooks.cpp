@@ -51,6 +51,12 @@ engine::Hooks hooks()
         run.gravaClausulaIn(ChaveUnidades, db::Variant(text(row, "unid")));
         run.values().set("TotalInventario", db::Variant(money(run, "TotalInventario") + money(row, "valor_item")));
     };
+    // The inventory of the system, unless layout 002's window hands a selection of its items
+    // to the run (inventario_selecionado_002.hpp).
+    hooks.gates["InventarioDoSistema002_004"] = hooks.gates.at("BlocoH");
+    hooks.gates["InventarioSelecionado002"] = [](RunContext&) { return false; };
+    hooks.steps["InventarioSelecionado002"] = [](RunContext&) {};
+    hooks.steps["H010Selecionado002"] = [](RunContext&) {};
     // Registers 0015 to 0600 need the fiscal-year configuration (layouts 003 and 004 stop without
     // it; layout 002 leaves them out).
     hooks.gates["ComExercicio"] = [](RunContext& run) { return run.hasRows("Q_Registro0100"); };

@@ -1,6 +1,7 @@
 #include "efd/layout_002_004/layout_002_004_run.hpp"
 
 #include "efd/layout_002_004/exportacao_efd_002_004.hpp"
+#include "efd/layout_002_004/inventario_selecionado_002.hpp"
 #include "efd/layout_002_004/layout_002_004_tree.hpp"
 #include "efd/layout_005_009/layout_009_tree.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
@@ -11,6 +12,7 @@
 #include "shell/clausula_in.hpp"
 #include "shell/data_base.hpp"
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -152,9 +154,19 @@ void executa(TF_ExportacaoEFD002_004& janela)
     janela.v_DataFinal = fim;
     janela.v_caminhoArquivo = caminho;
     const engine::SqlSource sql = consultas(leiaute);
-    layout018::executa(janela, layout(leiaute), hooks(), sql, [&janela] { return valores(janela); },
+    engine::Hooks ganchos = hooks();
+    // Layout 002 with the selection on: block H of the rows the user left selected, as loaded.
+    db::Query* selecao = janela.CheckBox2->isChecked() && janela.chkRegistroH010->isChecked()
+                             ? janela.selecaoDoInventario()
+                             : nullptr;
+    if (selecao)
+        usaInventarioSelecionado(ganchos, inventarioSelecionado(*selecao));
+    layout018::executa(janela, layout(leiaute), std::move(ganchos), sql, [&janela] { return valores(janela); },
                        sql.text("Q_Inscricao"),
                        leiaute == "003" ? PerguntaInconsistencias003 : PerguntaInconsistencias);
+    // A selection serves one file; a failed run keeps it for the next attempt.
+    if (selecao)
+        selecao->close();
 }
 
 }

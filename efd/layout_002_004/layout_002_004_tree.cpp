@@ -42,9 +42,12 @@ constexpr auto Bloco0 = std::to_array<Node>({
      .ifEmpty = IfEmpty::Stop,
      .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ",
      .since = "003"},
-    // The inventory pre-pass: the items and units of block H and its total.
-    {.code = "Inventario", .query = "Q_RegistroH005_H010", .gate = "BlocoH", .output = Output::None,
-     .hook = "Inventario002_004"},
+    // The inventory pre-pass: the items and units of block H and its total; in layout 002 those
+    // of the items the user selected in the window, when the selection is on.
+    {.code = "Inventario", .query = "Q_RegistroH005_H010", .gate = "InventarioDoSistema002_004",
+     .params = "seleciona=1", .output = Output::None, .hook = "Inventario002_004"},
+    {.code = "InventarioSelecionado", .gate = "InventarioSelecionado002", .output = Output::None,
+     .hook = "InventarioSelecionado002", .until = "002"},
     // Block 0.
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .rows = Rows::First, .count = Count::Always},
     {.code = "0001", .query = "Q_Registro0001", .columns = 2, .count = Count::Always},
@@ -75,13 +78,18 @@ constexpr auto Bloco0 = std::to_array<Node>({
     {.code = "0460", .query = "Q_Registro0460", .columns = 3, .gate = "ComExercicio", .until = "003"},
     // The accounts and cost centres of those goods.
     {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CiapDoPeriodo", .since = "004"},
+    // The inventory's account that H010 names.
+    {.code = "0500", .query = "Q_Registro0500Inventario", .columns = 7, .gate = "InventarioComValor002_004",
+     .since = "004"},
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CiapCom0300", .since = "004"},
 });
 
 constexpr auto BlocoH = std::to_array<Node>({
     // Block H: the date and total of the inventory, then its items.
     {.code = "H005", .hook = "H005_002_004"},
-    {.code = "H010", .query = "Q_RegistroH005_H010", .columns = 10},
+    {.code = "H010", .query = "Q_RegistroH005_H010", .columns = 10, .gate = "InventarioDoSistema002_004",
+     .params = "seleciona=1"},
+    {.code = "H010", .gate = "InventarioSelecionado002", .hook = "H010Selecionado002", .until = "002"},
 });
 
 // Block G (layout 004): the appropriation of the period, built from its query and the first

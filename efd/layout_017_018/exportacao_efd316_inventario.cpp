@@ -175,7 +175,7 @@ void TF_ExportacaoEFDOpcoes::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
     if (!framework::F_PesquisaGlobal5)
         throw std::logic_error("F_PesquisaGlobal5 não foi criado");
     const db::Variant escolhido =
-        framework::F_PesquisaGlobal5->Open(pesquisaItensInventario(), 1, 2, 3, framework::pgWordSearch, {});
+        framework::F_PesquisaGlobal5->Open(pesquisaItens(), 1, 2, 3, framework::pgWordSearch, {});
     if (escolhido.isNull())
         return;
     if (!Q_InventarioEFD.editing())
@@ -187,9 +187,23 @@ void TF_ExportacaoEFDOpcoes::cxGrid1DBTableView1COD_ITEMPropertiesValidate()
 {
     if (!Q_InventarioEFD.editing())
         return;
-    const auto item = itemInventario(QString::fromStdString(Q_InventarioEFD.fieldByName("COD_ITEM").asString()));
-    Q_InventarioEFD.fieldByName("DESCRICAO").setAsString(item ? item->descricao.toStdString() : std::string());
-    Q_InventarioEFD.fieldByName("UNID").setAsString(item ? item->unidade.toStdString() : std::string());
+    ItemInventario item;
+    const bool achado = itemDoCodigo(QString::fromStdString(Q_InventarioEFD.fieldByName("COD_ITEM").asString()), item);
+    Q_InventarioEFD.fieldByName("DESCRICAO").setAsString(achado ? item.descricao.toStdString() : std::string());
+    Q_InventarioEFD.fieldByName("UNID").setAsString(achado ? item.unidade.toStdString() : std::string());
+}
+
+QString TF_ExportacaoEFDOpcoes::pesquisaItens() const
+{
+    return pesquisaItensInventario();
+}
+
+bool TF_ExportacaoEFDOpcoes::itemDoCodigo(const QString& codigo, ItemInventario& item) const
+{
+    const auto achado = itemInventario(codigo);
+    if (achado)
+        item = *achado;
+    return achado.has_value();
 }
 
 void TF_ExportacaoEFDOpcoes::Adiciona3Click()

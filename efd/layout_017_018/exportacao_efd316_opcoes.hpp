@@ -47,6 +47,7 @@ class PopupMenu;
 
 namespace efd {
 
+struct ItemInventario;
 struct ParametrosInventario;
 class CampoData;
 class GrupoOpcoes;
@@ -139,8 +140,8 @@ public:
     void cxRadioGroup3Click();
     // Loads the inventory by the inclusion option, after its question: the values of the
     // system stored in place of the inventory of the base date, the stored one kept (the
-    // system's when none is stored), or an empty one.
-    void SpeedButton1Click();
+    // system's when none is stored), or an empty one. A layout may load something else.
+    virtual void SpeedButton1Click();
     // Inventory grid: a new row (its key, company and dates filled), the selected row deleted
     // after "Deseja excluir registro?"; the pop-up items run the buttons.
     void b_AdicionaProdutoClick();
@@ -154,6 +155,11 @@ public:
     void cxGrid1DBTableView1COD_ITEMPropertiesValidate();
     // Shows (true) or hides the inventory grid and sizes the window for it.
     virtual void ajustaTela(bool expandir);
+    // The items an inventory row can name: the text of the search dialog ("Código" first,
+    // "Descrição" second) and the item of a code. A layout may code its items its own way.
+    virtual QString pesquisaItens() const;
+    // False when no item has that code.
+    virtual bool itemDoCodigo(const QString& codigo, ItemInventario& item) const;
 
     // --- before-open hooks of the register tree's queries ----------------------------------
     // Each child hook gives the child statement its parameters from the current parent row.

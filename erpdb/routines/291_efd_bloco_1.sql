@@ -37,9 +37,10 @@ RETURNS TABLE (id_invoice numeric, id_container numeric, exportacao_indireta num
                modelo varchar, serie varchar, documento numeric, chave_acesso varchar, data_emissao timestamp,
                codigo_material numeric, codigo_produto varchar)
 LANGUAGE sql STABLE AS $$
+  -- Without a settlement (none of the period): by the bill-of-lading date, no cancelled notes.
   WITH apuracao AS (
-    SELECT COALESCE(a.utiliza_data_averbacao_1100, '0') = '1' por_averbacao,
-           COALESCE(a.considera_nota_cancelada_1100, 0) = 1 com_canceladas
+    SELECT COALESCE(bool_or(COALESCE(a.utiliza_data_averbacao_1100, '0') = '1'), false) por_averbacao,
+           COALESCE(bool_or(COALESCE(a.considera_nota_cancelada_1100, 0) = 1), false) com_canceladas
       FROM telva_fis.apuracao_icms a
      WHERE a.id_apuracao_icms = p_id_apuracao_icms
   ),

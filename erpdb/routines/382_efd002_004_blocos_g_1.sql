@@ -11,7 +11,8 @@ $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_ciap_movimentos(timestamp, timestamp) TO telva_user;
 
 -- The exports of block 1 of layouts 002 to 004: those of every company of the file, each under
--- the options of its own ICMS settlement of the period (a company without one lists none).
+-- the options of its own ICMS settlement of the period (a company without one: by the
+-- bill-of-lading date, without cancelled notes).
 CREATE OR REPLACE FUNCTION telva_fis.efd002_004_exportacoes_1100(p_data_inicial timestamp, p_data_final timestamp)
 RETURNS TABLE (id_invoice numeric, id_container numeric, exportacao_indireta numeric, id_nota_fiscal numeric,
                modelo varchar, serie varchar, documento numeric, chave_acesso varchar, data_emissao timestamp,

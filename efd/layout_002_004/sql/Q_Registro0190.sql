@@ -16,6 +16,13 @@ WITH unidades AS (
     FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
     JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
   UNION
+  -- Layout 004: the units of the goods' acquisition items that 0200 lists as G140 names them.
+  SELECT trim(e.unidade_medida)
+    FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
+    JOIN telva_fis.v_nota_entrada_icms e ON e.sequencial_item_entrada = b.sequencial_item_entrada
+   WHERE CAST(:leiaute AS varchar) >= '004'
+     AND e.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+  UNION
   -- Layouts 002 and 003: the units of the conversions 0220 lists under an item.
   SELECT trim(c.unidade_medida)
     FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d

@@ -1,5 +1,5 @@
 /* The items the file refers to: of the file's document items written as item registers, of the
-   CIAP goods with movement in the period, and the inventory items under key 10 (a product code,
+   CIAP goods with movement in the period (in layout 004 also as G140 names them), and the inventory items under key 10 (a product code,
    or "M" and a material code; "P" and a product code before layout 004); one row per item code,
    ordered by it. An item of the documents is coded as telva_fis.efd002_004_cod_item says. An item that needs an NCM and has none is written
    without one and flagged (ncm_ausente) for the inconsistency report. */
@@ -23,6 +23,15 @@ WITH documentos AS (
          NULLIF(trim(i.descricao), ''), i.aliquota_icms
     FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
     JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+  UNION ALL
+  -- Layout 004: the items of the goods' acquisition invoices as G140 names them.
+  SELECT COALESCE(e.codigo_produto, 'M' || CAST(e.codigo_material AS varchar)),
+         e.codigo_material, NULLIF(trim(e.codigo_produto), ''), NULLIF(telva.so_numero(COALESCE(e.ncm, '')), ''),
+         NULLIF(trim(e.unidade_medida), ''), NULLIF(trim(e.descricao), ''), e.aliquota_icms
+    FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
+    JOIN telva_fis.v_nota_entrada_icms e ON e.sequencial_item_entrada = b.sequencial_item_entrada
+   WHERE CAST(:leiaute AS varchar) >= '004'
+     AND e.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
   UNION ALL
   -- Layout 004: the items of the rural producers' entries that 1400 names "E" and the product.
   SELECT CASE WHEN v.codigo_produto LIKE 'E%' THEN v.codigo_produto ELSE 'E' || v.codigo_produto END,

@@ -4,7 +4,9 @@ SELECT /*PRG# 8819*/ 'E111' reg,
        CASE WHEN h.tipo = 'D' AND h.estorno = 0 THEN e.uf || '009999'
             WHEN h.tipo = 'C' AND h.estorno = 1 THEN e.uf || '019999'
             WHEN h.tipo = 'C' AND h.estorno = 0 THEN e.uf || '029999'
-            WHEN h.tipo = 'D' AND h.estorno = 1 THEN e.uf || '039999' END cod_aj_apur,
+            WHEN h.tipo = 'D' AND h.estorno = 1 THEN e.uf || '039999'
+            -- A deduction: the generic item of its kind, where an empty code would have the file refused.
+            WHEN h.tipo = 'E' THEN e.uf || '049999' END cod_aj_apur,
        trim(h.descricao) descr_compl_aj,
        replace(to_char(trunc(COALESCE(i.valor, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_aj_apur
   FROM telva_fis.apuracao_icms a

@@ -33,20 +33,16 @@ struct DemoMonth {
 
 // What the writers still lack on these months, by family; each family is checked again as soon
 // as a layout's file follows it.
-//   references   C170 names the natures of its CFOP that 0400 does not list (002 to 004);
-//                G140 names entry materials ("M" codes) that 0200 does not list (004).
-//   settlement   E110 and E210 carry the settlement's totals where the sums of their E111 and
-//                E220 lines and of the documents' adjustments give others (002 to 004).
-const std::set<std::string> NotYet{"references", "settlement"};
-// 005 to 007 follow every family but one: their adjustment codes come from the history's kind,
-// which has no code for the special debits and information entries that the settlement leaves
-// out of its balance, and 005/006 add the ST row's total credit to VL_OUT_CRED_ST without an
-// E220 line.
-const std::set<std::string> SettlementOfTheHistories{"settlement"};
+//   settlement   002 to 004: E110 and E210 carry the settlement's totals where the sums of
+//                their E111 and E220 lines and of the documents' adjustments give others, and
+//                these layouts write no E116; 005 to 007: their adjustment codes come from the
+//                history's kind, which has no code for the special debits and information
+//                entries that the settlement leaves out of its balance, and 005/006 add the ST
+//                row's total credit to VL_OUT_CRED_ST without an E220 line.
+const std::set<std::string> NotYet{"settlement"};
 
 // The guide-table findings that are writer faults still open:
 const std::string CodPartEmpty = "C100 field COD_PART: required field is empty";     // 002-007: own exit without recipient
-const std::string E111CodeEmpty = "E111 field COD_AJ_APUR: required field is empty"; // 002-004: the deductions' line
 const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 004-009: a coupon referred
 const std::string C114Number = "C114 field NUM_DOC: required field is empty";        //   without number and date
 const std::string G140Item = "G140 field COD_ITEM: required field is empty";         // 007: a material's
@@ -133,15 +129,14 @@ TEST_P(DemoOlderLayouts, TheMonthIsWrittenAsAFileOfItsLayout)
 
 INSTANTIATE_TEST_SUITE_P(Months, DemoOlderLayouts,
                          testing::Values(
-                             DemoMonth{"002", "01122009", "31122009", NotYet, {CodPartEmpty, E111CodeEmpty}},
-                             DemoMonth{"003", "01122010", "31122010", NotYet, {CodPartEmpty, E111CodeEmpty}},
-                             DemoMonth{"004", "01122011", "31122011", NotYet,
-                                       {CodPartEmpty, E111CodeEmpty, C114Date, C114Number}},
-                             DemoMonth{"005", "01062012", "30062012", SettlementOfTheHistories,
+                             DemoMonth{"002", "01122009", "31122009", NotYet, {CodPartEmpty}},
+                             DemoMonth{"003", "01122010", "31122010", NotYet, {CodPartEmpty}},
+                             DemoMonth{"004", "01122011", "31122011", NotYet, {CodPartEmpty, C114Date, C114Number}},
+                             DemoMonth{"005", "01062012", "30062012", NotYet,
                                        {CodPartEmpty, C114Date, C114Number}},
-                             DemoMonth{"006", "01122012", "31122012", SettlementOfTheHistories,
+                             DemoMonth{"006", "01122012", "31122012", NotYet,
                                        {CodPartEmpty, C114Date, C114Number}},
-                             DemoMonth{"007", "01122013", "31122013", SettlementOfTheHistories,
+                             DemoMonth{"007", "01122013", "31122013", NotYet,
                                        {CodPartEmpty, C114Date, C114Number, G140Item}},
                              DemoMonth{"008", "01122014", "31122014", {}, {C114Date, C114Number}},
                              DemoMonth{"009", "01122015", "31122015", {},

@@ -173,7 +173,9 @@ inline bool isListingField(const std::string& reg, const std::string& name)
     return false;
 }
 
-inline void checkReferences(const std::vector<Line>& lines, bool references, bool unique,
+// A code is looked up only where the guide version has the register that lists it (the
+// accounts of 0500 came with 2.0.1: before it COD_CTA names an account of the books alone).
+inline void checkReferences(const std::vector<Line>& lines, const GuideLayout& guide, bool references, bool unique,
                             std::vector<std::string>& problems)
 {
     std::map<std::string, std::set<std::string>> listed;
@@ -195,7 +197,7 @@ inline void checkReferences(const std::vector<Line>& lines, bool references, boo
         for (std::size_t i = 0; i < line.reg->fields.size(); ++i) {
             const std::string& name = line.reg->fields[i].name;
             const char* target = referredRegister(name);
-            if (!target || isListingField(line.code(), name))
+            if (!target || isListingField(line.code(), name) || !guide.registers.count(target))
                 continue;
             const std::string& value = line.line->fields[i];
             if (value.empty() || listed[target].count(value))
@@ -748,7 +750,7 @@ inline std::vector<std::string> registerRuleProblems(const std::vector<EfdLine>&
     const std::vector<rules::Line> named = rules::namedLines(lines, guide);
     std::vector<std::string> problems;
     if (on("references") || on("unique"))
-        rules::checkReferences(named, on("references"), on("unique"), problems);
+        rules::checkReferences(named, guide, on("references"), on("unique"), problems);
     if (on("settlement")) {
         rules::checkE110(named, problems);
         rules::checkE210E310(named, problems);

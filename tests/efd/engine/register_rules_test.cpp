@@ -310,6 +310,13 @@ TEST(RegisterRules, FamiliesLeftOutAndRulesAVersionLacksAreNotApplied)
     EXPECT_EQ(old.registers.count("E310"), 0u);
     const auto lines = parseEfd("|E001|0|\r\n|E300|MG|01012009|31012009|\r\n|E310|1|0,00|9,00|\r\n|E990|4|\r\n");
     EXPECT_TRUE(registerRuleProblems(lines, old).empty());
+
+    // Nor has it 0500: the account an H010 line names has no list to be looked up in.
+    EXPECT_EQ(old.registers.count("0500"), 0u);
+    const auto inventario =
+        parseEfd("|H001|0|\r\n|H005|31012009|1,00|\r\n|H010|M1|UN|1,000|1,000000|1,00|0|||246|\r\n|H990|4|\r\n");
+    for (const std::string& problem : registerRuleProblems(inventario, old))
+        EXPECT_EQ(problem.find("0500"), std::string::npos) << problem;
 }
 
 }

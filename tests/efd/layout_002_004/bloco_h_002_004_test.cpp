@@ -5,8 +5,14 @@
 #include "tests/efd/layout_002_004/documentos_002_004_fixture.hpp"
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "platform/db/field.hpp"
+#include "platform/db/query.hpp"
+#include "platform/ui/data_grid.hpp"
+#include "platform/ui/data_set_model.hpp"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QToolButton>
 
 namespace efdtest {
 namespace {
@@ -88,6 +94,115 @@ TEST_F(BlocoH002_004, BlockHListsTheStockOfTheCompanysOwnWarehousesAsEachLayoutN
             h010.push_back(line.fields);
         EXPECT_EQ(h010, caso.h010);
     }
+}
+
+// Layout 002's selection: the window loads the stock at the base date, the user ticks rows and
+// uses the three buttons, and the run writes block H of the selected rows only.
+class Selecao002 : public BlocoH002_004 {
+protected:
+    efd::TF_ExportacaoEFD202& abreSelecao()
+    {
+        estoque("2009");
+        abre("002");
+        janela->CheckBox2->setChecked(true);
+        processa();
+        janela->cxdDataBase->setData(db::DateTime::fromDate(2009, 3, 20));
+        janela->chkRegistroH010->setChecked(true);
+        processa();
+        return static_cast<efd::TF_ExportacaoEFD202&>(*janela);
+    }
+
+    // The code and the selection of each row, in the grid's order.
+    static Strings selecao(efd::TF_ExportacaoEFD202& w)
+    {
+        Strings out;
+        w.cxGrid1->forEachDisplayedRow([&](const ui::DisplayedRow& row) {
+            out.push_back(row.texts[0].toStdString() + "=" + row.values[3].toString());
+        });
+        return out;
+    }
+
+    // A click on the row's box, as the grid stores and posts it.
+    static void clica(efd::TF_ExportacaoEFD202& w, int linha)
+    {
+        ui::DataSetModel& model = w.cxGrid1->dataModel();
+        const QModelIndex caixa = model.index(linha, 3);
+        const bool marcado = model.data(caixa, Qt::CheckStateRole).toInt() == Qt::Checked;
+        model.setData(caixa, marcado ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        processa();
+    }
+};
+
+TEST_F(Selecao002, TheGridLoadsTheStockUnselectedAndTheFileListsOnlyTheRowsTheUserSelects)
+{
+    efd::TF_ExportacaoEFD202& w = abreSelecao();
+    // The group open: the file waits for the load.
+    EXPECT_TRUE(w.GroupBox1->isVisible());
+    EXPECT_TRUE(w.cxRadioGroup2->isVisible());
+    EXPECT_FALSE(w.cxRadioGroup3->isVisible());
+    EXPECT_FALSE(w.b_AdicionaProduto->isVisible());
+    EXPECT_FALSE(w.B_Imprime->isEnabled());
+    EXPECT_EQ(w.chkRegistroH010->text(), QString::fromUtf8("Selecionar Itens do Inventário - RegistroH010"));
+
+    w.cxRadioGroup2->setItemIndex(1);  // "Desmarcar Todos"
+    w.SpeedButton1Click();
+    EXPECT_TRUE(w.B_Imprime->isEnabled());
+    EXPECT_EQ(selecao(w), (Strings{"M501=0", "M601=0", "P601=0"}));
+    EXPECT_EQ(w.cxGrid1->footerText(0), "3");
+
+    clica(w, 1);
+    EXPECT_FALSE(w.Q_RegistroH005_H010.editing());
+    EXPECT_EQ(selecao(w), (Strings{"M501=0", "M601=1", "P601=0"}));
+    w.b_InverterSelecaoClick();
+    EXPECT_EQ(selecao(w), (Strings{"M501=1", "M601=0", "P601=1"}));
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(linha("H005").fields, (Strings{"H005", "31032009", "17,49"}));
+    Strings h010;
+    for (const EfdLine& line : withCode(linhas(), "H010"))
+        h010.push_back(line.field(2) + " " + line.field(6));
+    EXPECT_EQ(h010, (Strings{"M501 9,00", "P601 8,49"}));
+    Strings itens;
+    for (const EfdLine& line : withCode(linhas(), "0200"))
+        itens.push_back(line.field(2));
+    EXPECT_EQ(itens, (Strings{"M501", "P601"}));
+    // The selection served this file: the grid is empty and the file waits for another load.
+    EXPECT_FALSE(w.Q_RegistroH005_H010.active());
+    EXPECT_FALSE(w.B_Imprime->isEnabled());
+
+    // Loaded again every row starts selected; none left selected gives an empty block H.
+    w.cxRadioGroup2->setItemIndex(0);
+    w.SpeedButton1Click();
+    EXPECT_EQ(selecao(w), (Strings{"M501=1", "M601=1", "P601=1"}));
+    w.b_DesmarcarTodosClick();
+    EXPECT_EQ(selecao(w), (Strings{"M501=0", "M601=0", "P601=0"}));
+    gera();
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(linha("H001").fields, (Strings{"H001", "1"}));
+    EXPECT_TRUE(withCode(linhas(), "H005").empty());
+    EXPECT_TRUE(withCode(linhas(), "H010").empty());
+    EXPECT_TRUE(withCode(linhas(), "0200").empty());
+}
+
+TEST_F(Selecao002, InvertingTwoConsecutiveRowsOfOneCodeInvertsThatCodeOnce)
+{
+    efd::TF_ExportacaoEFD202& w = abreSelecao();
+    w.SpeedButton1Click();
+    db::Query& q = w.Q_RegistroH005_H010;
+    ASSERT_TRUE(q.locate("COD_ITEM", {db::Variant("M601")}));
+    q.insert();
+    q.fieldByName("COD_ITEM").setAsString("M601");
+    q.fieldByName("SELECIONA").setAsInteger(1);
+    q.post();
+    ASSERT_EQ(selecao(w), (Strings{"M501=1", "M601=1", "M601=1", "P601=1"}));
+
+    w.b_InverterSelecaoClick();
+
+    EXPECT_EQ(selecao(w), (Strings{"M501=0", "M601=0", "M601=1", "P601=0"}));
+    // Nothing of the selection reaches the database.
+    EXPECT_EQ(testsupport::scalar(host, "SELECT count(*) FROM telva_fis.inventario_efd"), "0");
 }
 
 }

@@ -180,17 +180,22 @@ TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNam
         const char* leiaute;
         const char* ano;
         const char* item;
+        bool apuracao = true;
     };
-    for (const Caso& caso : {Caso{"004", "2011", "601"}, Caso{"003", "2010", "P601"}}) {
-        SCOPED_TRACE(caso.leiaute);
+    // A company without an ICMS settlement of the period still lists its exports, by their
+    // bill-of-lading date.
+    for (const Caso& caso : {Caso{"004", "2011", "601"}, Caso{"003", "2010", "P601"},
+                             Caso{"004", "2011", "601", false}}) {
+        SCOPED_TRACE(std::string(caso.leiaute) + (caso.apuracao ? "" : " without a settlement"));
         const std::string a = caso.ano;
         exec("DELETE FROM telva_ven.container");
         exec("DELETE FROM telva_ven.invoice");
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");
         exec("DELETE FROM telva_fis.apuracao_icms");
-        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
-             " VALUES (1, 1, 'P', '" + a + "-03-01', '" + a + "-03-31')");
+        if (caso.apuracao)
+            exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
+                 " VALUES (1, 1, 'P', '" + a + "-03-01', '" + a + "-03-31')");
         exec("INSERT INTO telva_fis.pais (id_pais, nome, codigo_bacen, codigo_siscomex) VALUES (249, 'EUA', '2496', '249')"
              " ON CONFLICT DO NOTHING");
         exec("INSERT INTO telva_ven.ordem_venda (id_ordem_venda, pais_destino) VALUES (1, 249) ON CONFLICT DO NOTHING");

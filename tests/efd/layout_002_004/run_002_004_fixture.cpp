@@ -24,6 +24,9 @@ Run002_004::Run002_004()
          " cep, endereco, numero, bairro, fone, inscricao_municipal) VALUES"
          " (1, 'COMERCIO TESTE LTDA', 'COMERCIO  TESTE', '11.222.333/0001-81', '28.345.678-9', 'MS', '79002000',"
          " 'RUA DAS FLORES', '100', 'CENTRO', '(67) 3321-4455', '12345')");
+    exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"
+         " tipo, grupo_contas, nivel, ativa, data_criacao) VALUES"
+         " (246, 1, '246', '1.1.3.01', 'ESTOQUE  DE MERCADORIAS', 'A', '01', 4, 1, '2008-01-02')");
     for (int ano : {2009, 2010, 2011}) {
         const std::string a = std::to_string(ano);
         exec("INSERT INTO telva_fis.configuracao_exercicio (id_configuracao_exercicio, codigo_empresa, data_inicio,"

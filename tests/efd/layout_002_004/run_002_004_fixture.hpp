@@ -6,7 +6,8 @@
 // the three layouts, its postal code and city (Campo Grande, IBGE 5002704) and an accounting
 // office with its own postal code.
 //
-//   company 1   the file's company (settlements of March 2009, 2010 and 2011)
+//   company 1   the file's company (settlements of March 2009, 2010 and 2011), with the
+//               inventory's stock account 246 in its chart
 
 #include "efd/layout_002_004/exportacao_efd_002_004.hpp"
 #include "platform/db/date_time.hpp"
@@ -31,9 +32,7 @@ inline constexpr char Blocos004[] = "0CDEGH19";
 inline constexpr char Blocos002_003[] = "0CDEH19";
 
 // The guide's field tables, the frame and the rules between registers on the file at `path`,
-// the file's layout read from its 0000 line. These layouts always name the inventory's account
-// 246, which no 0500 line lists (layouts 002 and 003 have no 0500 at all): that one finding is
-// left out.
+// the file's layout read from its 0000 line.
 inline void expectFile002_004FollowsTheRules(const std::string& path, const RuleOptions& options = {})
 {
     const std::vector<EfdLine> lines = readEfd(path);
@@ -41,8 +40,7 @@ inline void expectFile002_004FollowsTheRules(const std::string& path, const Rule
     expectFileFollowsTheGuide(path, EFD_GUIDE_DIR, lines.front().field(2) == "004" ? Blocos004 : Blocos002_003);
     const GuideLayout guide = loadGuide(EFD_GUIDE_DIR, lines.front().field(2));
     for (const std::string& problem : registerRuleProblems(lines, guide, options))
-        if (problem.find(" H010 field COD_CTA: \"246\" is not listed in 0500") == std::string::npos)
-            ADD_FAILURE() << path << ": " << problem;
+        ADD_FAILURE() << path << ": " << problem;
 }
 
 // What the fixtures cannot carry: their company, office, participants and access keys have

@@ -259,9 +259,9 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
          " (4, 1, 'S', '2011-03-01', '2011-03-31', 9, 9, 9, 9)");
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
          " (1, ' OUTROS DEBITOS ', 'D', 0), (2, 'ESTORNO DE CREDITO', 'C', 1), (3, 'OUTROS CREDITOS', 'C', 0),"
-         " (4, 'ESTORNO DE DEBITO', 'D', 1)");
+         " (4, 'ESTORNO DE DEBITO', 'D', 1), (5, 'DEDUCOES', 'E', 0)");
     exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor)"
-         " VALUES (1, 1, 1, 10), (2, 1, 2, 20), (3, 2, 3, 30), (4, 2, 4, 40)");
+         " VALUES (1, 1, 1, 10), (2, 1, 2, 20), (3, 2, 3, 30), (4, 2, 4, 40), (5, 1, 5, 5)");
     exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, valor_entrada,"
          " estorno_debito, imposto_recolher) VALUES (1, 1, 80, 30, 5, 55)");
     abre();
@@ -279,7 +279,8 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
     for (const EfdLine& line : withCode(linhas(), "E111"))
         codigos.push_back(line.field(2) + " " + line.field(3) + " " + line.field(4));
     EXPECT_EQ(codigos, (std::vector<std::string>{"MS009999 OUTROS DEBITOS 10,00", "MS019999 ESTORNO DE CREDITO 20,00",
-                                                 "MS029999 OUTROS CREDITOS 30,00", "MS039999 ESTORNO DE DEBITO 40,00"}));
+                                                 "MS029999 OUTROS CREDITOS 30,00", "MS039999 ESTORNO DE DEBITO 40,00",
+                                                 "MS049999 DEDUCOES 5,00"}));
     EXPECT_EQ(linha("E520").fields,
               (std::vector<std::string>{"E520", "0,00", "80,00", "30,00", "5,00", "0,00", "0,00", "55,00"}));
 }
