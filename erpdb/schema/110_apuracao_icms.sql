@@ -132,9 +132,9 @@ GRANT USAGE, SELECT ON SEQUENCE telva_fis.sq_apuracao_icms, telva_fis.sq_relacio
 -- Two principal settlements of a company never share a day, whichever path stores them: the
 -- module checks under the company's periods lock, and this rule takes the same lock before it
 -- looks, so of two sessions storing one period at once the second waits, then sees the first
--- row and is refused. A period lying wholly inside another (not equal to it) is a partial
--- that the same save links to its principal next, and passes; a row already linked as a
--- partial is no principal.
+-- row and is refused. A period lying wholly inside another (not equal to it) may be a partial
+-- that the same save links to its principal next, so it passes here and is looked at again
+-- when the transaction commits (below); a row already linked as a partial is no principal.
 CREATE FUNCTION telva_fis.recusa_periodo_sobreposto() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -172,3 +172,42 @@ $$;
 CREATE TRIGGER apuracao_icms_periodo_sobreposto
   BEFORE INSERT OR UPDATE OF codigo_empresa, tipo, data_inicial, data_final ON telva_fis.apuracao_icms
   FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_periodo_sobreposto();
+
+-- At commit, a principal that no link has made a partial shares no day with another such
+-- principal: a period stored wholly inside another and never linked to it is refused here.
+CREATE FUNCTION telva_fis.recusa_periodo_aninhado() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  atual telva_fis.apuracao_icms%ROWTYPE;
+  outra numeric;
+BEGIN
+  SELECT * INTO atual FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = NEW.id_apuracao_icms;
+  IF NOT FOUND OR atual.tipo <> 'P' OR EXISTS (SELECT 1 FROM telva_fis.relacionamento_apuracao_icms r
+                                                WHERE r.id_apuracao_icms_parcial = atual.id_apuracao_icms) THEN
+    RETURN NULL;
+  END IF;
+  PERFORM pg_advisory_xact_lock(hashtext('telva_fis.apuracao_icms'), CAST(atual.codigo_empresa AS integer));
+  SELECT a.id_apuracao_icms INTO outra
+    FROM telva_fis.apuracao_icms a
+   WHERE a.codigo_empresa = atual.codigo_empresa
+     AND a.tipo = 'P'
+     AND a.id_apuracao_icms <> atual.id_apuracao_icms
+     AND a.data_inicial <= atual.data_final
+     AND a.data_final >= atual.data_inicial
+     AND NOT EXISTS (SELECT 1 FROM telva_fis.relacionamento_apuracao_icms r
+                      WHERE r.id_apuracao_icms_parcial = a.id_apuracao_icms)
+   LIMIT 1;
+  IF FOUND THEN
+    RAISE EXCEPTION 'Existem apurações no período informado, Verifique!'
+      USING ERRCODE = '23P01',
+            DETAIL = format('A apuração %s da empresa %s já ocupa parte do período de %s a %s.', outra,
+                            atual.codigo_empresa, to_char(atual.data_inicial, 'DD/MM/YYYY'),
+                            to_char(atual.data_final, 'DD/MM/YYYY'));
+  END IF;
+  RETURN NULL;
+END
+$$;
+CREATE CONSTRAINT TRIGGER apuracao_icms_periodo_aninhado
+  AFTER INSERT OR UPDATE OF codigo_empresa, tipo, data_inicial, data_final ON telva_fis.apuracao_icms
+  DEFERRABLE INITIALLY DEFERRED
+  FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_periodo_aninhado();

@@ -84,7 +84,7 @@ TEST_F(FeefRoutine, RerunReplacesItsItemAndKeepsTheUsers)
 
 TEST_F(FeefRoutine, PartialSettlementGetsTheItem)
 {
-    settlement(5, "2024-03-01", "2024-03-15");
+    partial(5, "2024-03-01", "2024-03-15");
     feef(1, 5);
     EXPECT_EQ(items("origem = 'F'"), "");
     EXPECT_EQ(items("origem = 'F'", 5), "8:MS050001:41.00");

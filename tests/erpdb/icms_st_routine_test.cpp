@@ -97,8 +97,9 @@ TEST_F(IcmsStRoutine, StateWithoutAmountsKeepsItsRowOnlyForWhatTheUserTyped)
 
 TEST_F(IcmsStRoutine, SettlementOfOneStateTakesThatStateOnly)
 {
-    // A second principal over the month: a state the database's period rule refuses, built past it.
+    // A second principal over the month: a state the database's period rules refuse, built past them.
     exec("alter table telva_fis.apuracao_icms disable trigger apuracao_icms_periodo_sobreposto");
+    exec("alter table telva_fis.apuracao_icms disable trigger apuracao_icms_periodo_aninhado");
     settlement(5, "2024-03-01", "2024-03-31", "uf", "'SP'");
     icmsSt(5);
     EXPECT_EQ(rows(5), "SP:1500.50:0.00:100.00:0.00");
@@ -115,9 +116,10 @@ TEST_F(IcmsStRoutine, NoPreviousMonthNoCredit)
 TEST_F(IcmsStRoutine, PreviousCreditComesFromThePrincipalOnly)
 {
     exec("update telva_fis.apuracao_icms_st set saldo_credor_transportar = 0 where id_apuracao_icms = 100");
-    // A partial over its principal's whole month: a state the database's period rule refuses,
-    // built past it.
+    // A partial over its principal's whole month, and that principal a second one of February
+    // until 100 goes: states the database's period rules refuse, built past them.
     exec("alter table telva_fis.apuracao_icms disable trigger apuracao_icms_periodo_sobreposto");
+    exec("alter table telva_fis.apuracao_icms disable trigger apuracao_icms_periodo_aninhado");
     settlement(6, "2024-02-01", "2024-02-29");
     settlement(7, "2024-02-01", "2024-02-29");
     exec("insert into telva_fis.relacionamento_apuracao_icms values (1, 6, 7)");

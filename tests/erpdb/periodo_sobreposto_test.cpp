@@ -64,6 +64,8 @@ TEST_F(PeriodoSobreposto, RefusesEqualAndCrossingPrincipalsAndKeepsTheRest)
         {"a partial inside it, linked in the same save",
          "BEGIN; " + insere(8, 1, "2024-03-01", "2024-03-15") +
              "; INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 1, 8); COMMIT", ""},
+        {"a period inside it that no link makes a partial", insere(9, 1, "2024-03-10", "2024-03-20"), "23P01"},
+        {"a period around it that no link makes a partial", insere(10, 1, "2024-02-15", "2024-03-31"), "23P01"},
         {"a linked partial moved within its principal", "UPDATE telva_fis.apuracao_icms SET data_final = '2024-03-20'"
                                                         " WHERE id_apuracao_icms = 8", ""},
     };

@@ -23,9 +23,12 @@ protected:
         exec("insert into telva_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno)"
              " values (1, 'Outros créditos', 'C', 0)");
         settlement(kPrincipal, "'2024-03-01'", "'2024-03-31'");
+        // A period inside another commits only together with the link that makes it a partial.
+        exec("begin");
         settlement(kPartial, "'2024-03-01'", "'2024-03-15'");
         exec("insert into telva_fis.relacionamento_apuracao_icms values"
              " (nextval('telva_fis.sq_relaciona_apuracao_icms'), 1, 2)");
+        exec("commit");
         // The principal's copy of the partial's item 20.
         exec("insert into telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
              " valor, origem, id_apuracao_icms_item_parcial) values (12, 1, 1, 7, 'I', 20)");

@@ -52,6 +52,18 @@ protected:
              + (values.empty() ? "" : ", " + values) + ")");
     }
 
+    // A partial settlement of company 1, stored with its link to `principal` in one transaction
+    // as the module stores it: a period inside another commits only as a linked partial.
+    void partial(int id, const std::string& start, const std::string& end, int principal = kSettlement)
+    {
+        exec("begin");
+        settlement(id, start, end);
+        exec("insert into telva_fis.relacionamento_apuracao_icms values"
+             " (nextval('telva_fis.sq_relaciona_apuracao_icms'), " + std::to_string(principal) + ", "
+             + std::to_string(id) + ")");
+        exec("commit");
+    }
+
     // A processed, authorised document of company `empresa`: tipo 0 entry (entered on `date`,
     // issued the day before), 1 exit (issued on `date`).
     void nota(int id, int tipo, int entidade, const std::string& date, const std::string& columns = "",

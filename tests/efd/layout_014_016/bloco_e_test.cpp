@@ -196,9 +196,9 @@ protected:
         // IPI with a partial settlement of the month.
         exec("INSERT INTO telva_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno, codigo_ajuste) VALUES"
              " (1, 'OD', 'D', 0, '001'), (3, 'OC', 'C', 0, '101')");
-        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final) VALUES"
-             " (11, 1, '" + dia(leiaute, "01-01") + "', '" + dia(leiaute, "01-15") + "')");
-        exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 10, 11)");
+        exec("BEGIN; INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final)"
+             " VALUES (11, 1, '" + dia(leiaute, "01-01") + "', '" + dia(leiaute, "01-15") + "');"
+             " INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 10, 11); COMMIT");
         exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, valor_entrada,"
              " estorno_credito, estorno_debito, imposto_recolher) VALUES (10, 1, 500, 200, 1, 2, 305), (11, 1, 0, 0, 0, 0, 0)");
         exec("INSERT INTO telva_fis.apuracao_ipi_item (id_apuracao_ipi_item, id_apuracao_ipi, id_historico_ipi,"

@@ -406,10 +406,10 @@ TEST_F(BlocosEG, IpiAdjustmentsAddUpToTheirE520Totals)
     exec("INSERT INTO telva_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno, codigo_ajuste) VALUES"
          " (1, 'OD', 'D', 0, '001'), (2, 'EC', 'C', 1, '002'), (3, 'OC', 'C', 0, '101'), (4, 'ED', 'D', 1, '102'),"
          " (5, 'DED', 'E', 0, '103')");
-    // A partial settlement of the month with its own IPI row.
-    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final)"
-         " VALUES (11, 1, '2024-01-01', '2024-01-15')");
-    exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 10, 11)");
+    // A partial settlement of the month with its own IPI row, stored with its link at once.
+    exec("BEGIN; INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final)"
+         " VALUES (11, 1, '2024-01-01', '2024-01-15');"
+         " INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 10, 11); COMMIT");
     exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, valor_entrada,"
          " imposto_recolher) VALUES (10, 1, 500, 200, 305), (11, 1, 0, 0, 0)");
     exec("INSERT INTO telva_fis.apuracao_ipi_item (id_apuracao_ipi_item, id_apuracao_ipi, id_historico_ipi,"

@@ -149,8 +149,7 @@ TEST_F(Ajustes, ChecksRefuseTheEntryAndStoreNothing)
 {
     abreJanela(11, 100);
     // A partial settlement of the period uses code 1 already: within a partial a code is used once.
-    apuracao(101, 11, "2024-03-01", "2024-03-15");
-    exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 100, 101)");
+    parcial(101, 100, "2024-03-01", "2024-03-15");
     exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor,"
          " origem, codigo_ajuste) VALUES (1, 101, 1, 9, 'M', 'X')");
     struct Caso {
@@ -209,8 +208,7 @@ TEST_F(Ajustes, ClosedSettlementRefusesNewChangeAndDelete)
 
 TEST_F(Ajustes, DeletingAnEntryTakesWhatHangsFromItInOneTransaction)
 {
-    apuracao(101, 11, "2024-03-01", "2024-03-15");
-    exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 100, 101)");
+    parcial(101, 100, "2024-03-01", "2024-03-15");
     exec("INSERT INTO telva_ven.entidade (id_entidade, nome) VALUES (1, 'Fornecedor')");
     exec("INSERT INTO telva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES (1, '55', 'NF-e')");
     exec("INSERT INTO telva_mat.material (codigo_material, nome) VALUES (1, 'Material')");

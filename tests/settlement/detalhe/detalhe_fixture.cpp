@@ -59,6 +59,17 @@ void DetalheTest::apuracao(int id, int codigoEmpresa, const std::string& inicio,
          "'), 'CRC-1', 'Contador', " + (fechada ? "'FECHOU', '" + fim + " 18:00'" : std::string("NULL, NULL")) + ")");
 }
 
+void DetalheTest::parcial(int id, int principal, const std::string& inicio, const std::string& fim)
+{
+    exec("BEGIN");
+    apuracao(id, std::stoi(scalar("SELECT codigo_empresa FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = " +
+                                  std::to_string(principal))),
+             inicio, fim);
+    exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (nextval('telva_fis.sq_relaciona_apuracao_icms'), " +
+         std::to_string(principal) + ", " + std::to_string(id) + ")");
+    exec("COMMIT");
+}
+
 void DetalheTest::historico(int id, char tipo, int estorno, int extraApuracao)
 {
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao, efd_gia)"

@@ -35,6 +35,10 @@ protected:
     // A settlement row; dates as 'yyyy-mm-dd'.
     void apuracao(int id, int codigoEmpresa, const std::string& inicio, const std::string& fim,
                   bool fechada = false);
+    // A partial settlement row of the principal's company and its link, stored in one
+    // transaction as the module stores them: a period inside another left unlinked at commit
+    // is refused.
+    void parcial(int id, int principal, const std::string& inicio, const std::string& fim);
     void historico(int id, char tipo, int estorno, int extraApuracao = 0);
 
     // Opens the settlement list (once) on the company; its detail window becomes `janela`.

@@ -20,8 +20,7 @@ protected:
         empresa(13, "MS", "99888777000100", "111");  // another firm: left out
         apuracao(90, 11, "2024-02-01", "2024-02-29", true);
         apuracao(100, 11, "2024-03-01", "2024-03-31");
-        apuracao(101, 11, "2024-03-01", "2024-03-15");
-        exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 100, 101)");
+        parcial(101, 100, "2024-03-01", "2024-03-15");
         exec("UPDATE telva_fis.apuracao_icms SET saldo_credor_transportar = 120 WHERE id_apuracao_icms = 90");
         exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, data_inicial, saldo_credor_transportar)"
              " VALUES (90, 11, '2024-02-01', 10)");

@@ -83,8 +83,7 @@ const CasoFechamento CasosFechamento[] = {
          // A partial over its principal's whole month: a state the database's period rule
          // refuses, built past it.
          t.exec("ALTER TABLE telva_fis.apuracao_icms DISABLE TRIGGER apuracao_icms_periodo_sobreposto");
-         const long long parcial = t.fevereiro(false);
-         t.ligaParcial(principal, parcial);
+         t.apuracaoParcial(principal, {.inicio = "TIMESTAMP '2024-02-01'", .fim = "TIMESTAMP '2024-02-29'"});
      },
      "Operação não permitida! Existem períodos anteriores em aberto."},
     {"anterior_fechada_depois_da_apuracao",
@@ -187,8 +186,7 @@ TEST_F(Fechamento, ClosingRefusedBySaveChecksPutsTheCopiedStampAndTotalsBack)
 TEST_F(Fechamento, CloseAndReopenStampTheRowItsIpiRowAndItsPartials)
 {
     const long long id = marco();
-    const long long parcial = apuracao({.inicio = Marco, .fim = "TIMESTAMP '2024-03-15'"});
-    ligaParcial(id, parcial);
+    const long long parcial = apuracaoParcial(id, {.inicio = Marco, .fim = "TIMESTAMP '2024-03-15'"});
     outroDebito(id, "100");
     outroDebito(parcial, "20");
     pagamento(id, "1", "'1015'", "TIMESTAMP '2024-04-10'");
@@ -254,9 +252,8 @@ const CasoReabertura CasosReabertura[] = {
      [](Fechamento& t) {
          const long long id = t.apuracao({.inicio = Marco, .fim = FimMarco, .fechado = true});
          const long long abril = t.apuracao({.inicio = "TIMESTAMP '2024-04-01'", .fim = "TIMESTAMP '2024-04-30'"});
-         const long long parcial = t.apuracao({.inicio = "TIMESTAMP '2024-04-01'", .fim = "TIMESTAMP '2024-04-10'",
-                                               .fechado = true});
-         t.ligaParcial(abril, parcial);
+         t.apuracaoParcial(abril,
+                           {.inicio = "TIMESTAMP '2024-04-01'", .fim = "TIMESTAMP '2024-04-10'", .fechado = true});
          return id;
      },
      "Operação não permitida! Existem períodos de apuração posterior ao atual já fechados."},

@@ -168,8 +168,7 @@ TEST_F(ListaTest, ValidNewRowIsStoredWithItsYearMonthAndDefaults)
 TEST_F(ListaTest, ChangedDatesOverItsOwnPartialAreAccepted)
 {
     const long long principal = apuracao({.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-31'"});
-    const long long parcial = apuracao({.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-15'"});
-    ligaParcial(principal, parcial);
+    apuracaoParcial(principal, {.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-15'"});
     exec("UPDATE telva_fis.apuracao_icms SET devolucao_saida_debito_e110 = 0");
     auto& lista = abreLista();
     posiciona(principal);

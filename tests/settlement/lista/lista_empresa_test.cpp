@@ -52,8 +52,7 @@ TEST_F(ListaTest, ChoosingACompanyListsItsPrincipalPeriodsNewestFirst)
 {
     const long long marco = apuracao({.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-31'"});
     const long long abril = apuracao({.inicio = "TIMESTAMP '2024-04-01'", .fim = "TIMESTAMP '2024-04-30'"});
-    const long long parcial = apuracao({.inicio = "TIMESTAMP '2024-04-01'", .fim = "TIMESTAMP '2024-04-10'"});
-    ligaParcial(abril, parcial);
+    apuracaoParcial(abril, {.inicio = "TIMESTAMP '2024-04-01'", .fim = "TIMESTAMP '2024-04-10'"});
     const long long beta = apuracao({.empresa = 20, .inicio = "TIMESTAMP '2024-01-01'", .fim = "TIMESTAMP '2024-01-31'"});
     auto& lista = abreLista();
     auto chaves = [&] {
@@ -80,8 +79,7 @@ TEST_F(ListaTest, ChoosingACompanyListsItsPrincipalPeriodsNewestFirst)
 TEST_F(ListaTest, DeletingAPeriodRemovesEverythingThatHangsFromIt)
 {
     const long long id = apuracao({.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-31'"});
-    const long long parcial = apuracao({.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-10'"});
-    ligaParcial(id, parcial);
+    const long long parcial = apuracaoParcial(id, {.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-03-10'"});
     const std::string chave = std::to_string(id);
     outroDebito(id, "10");
     outroDebito(parcial, "5");

@@ -74,10 +74,14 @@ long long ListaTest::apuracao(const Periodo& periodo)
     return std::stoll(id);
 }
 
-void ListaTest::ligaParcial(long long principal, long long parcial)
+long long ListaTest::apuracaoParcial(long long principal, const Periodo& periodo)
 {
+    exec("BEGIN");
+    const long long parcial = apuracao(periodo);
     exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (nextval('telva_fis.sq_relaciona_apuracao_icms'), " +
          std::to_string(principal) + ", " + std::to_string(parcial) + ")");
+    exec("COMMIT");
+    return parcial;
 }
 
 void ListaTest::outroDebito(long long id, const std::string& valor)

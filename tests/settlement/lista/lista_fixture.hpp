@@ -47,8 +47,10 @@ public:
 
     // A settlement row of TIPO 'P' with the CRC filled in; returns its key.
     long long apuracao(const Periodo& periodo);
-    // Links `parcial` to `principal` as its partial settlement.
-    void ligaParcial(long long principal, long long parcial);
+    // A settlement row stored with its link to `principal` as its partial, in one transaction
+    // as the module stores it (the database refuses a period inside another left unlinked at
+    // commit); returns its key.
+    long long apuracaoParcial(long long principal, const Periodo& periodo);
     // An ICMS adjustment item of "other debits" on the settlement (gives ICMS to pay).
     void outroDebito(long long id, const std::string& valor);
 

@@ -42,11 +42,11 @@ TEST_P(NovoPeriodo, TakesTheFreeMonthOrTheOneAfterTheLatestStart)
     const CasoNovoPeriodo& caso = GetParam();
     long long principal = 0;
     for (const auto& [inicio, fim, parcial] : caso.linhas) {
-        const long long id = apuracao({.inicio = mes(inicio), .fim = fimDoMes(fim)});
+        const Periodo periodo{.inicio = mes(inicio), .fim = fimDoMes(fim)};
         if (parcial)
-            ligaParcial(principal, id);
+            apuracaoParcial(principal, periodo);
         else
-            principal = id;
+            principal = apuracao(periodo);
     }
     auto& lista = abreLista();
     std::string inicial, final, esperadoInicial, esperadoFinal;

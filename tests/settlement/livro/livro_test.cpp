@@ -217,17 +217,22 @@ TEST_F(Livro, TheBookFiguresConsolidateByCnpjAndRegistrationAndSumTheCreditBroug
          " saldo_credor_transportar) SELECT 20, 2, 'P', data_inicial - INTERVAL '1 month', data_final, 999"
          " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
     // A partial from day 11; the partial from day 1 to 10 carries 100, and a principal of the
-    // company that starts on day 11 of the month before carries 100 too.
+    // company that starts on day 11 of the month before carries 100 too. The partials commit
+    // with their links; that principal lies inside the month before's row, a state the
+    // database's period rule refuses, built past it.
+    exec("BEGIN");
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
          " saldo_credor_transportar) SELECT 10, 1, 'P', data_inicial, data_inicial + INTERVAL '9 days', 100"
          " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
          " SELECT 11, 1, 'P', data_inicial + INTERVAL '10 days', data_inicial + INTERVAL '19 days'"
          " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
+    exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1001, 2, 10), (1002, 2, 11)");
+    exec("COMMIT");
+    exec("ALTER TABLE telva_fis.apuracao_icms DISABLE TRIGGER apuracao_icms_periodo_aninhado");
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
          " saldo_credor_transportar) SELECT 12, 1, 'P', data_inicial + INTERVAL '10 days' - INTERVAL '1 month',"
          " data_inicial - INTERVAL '1 day', 100 FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
-    exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1001, 2, 10), (1002, 2, 11)");
     // Deductions: one the user typed without an origin, one of Fundersul; the IPI deduction
     // exceeds the IPI balance.
     exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor,"

@@ -123,10 +123,13 @@ TEST_F(JanelaParcial, ThePartialAndItsLinkAreStoredTogetherOrNotAtAll)
 
 TEST_F(JanelaParcial, DeletingIsRefusedWhileThePayableIsPaidAndOtherwiseTakesItsDependents)
 {
-    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
+    // The partial and its link in one transaction, as the window saves them.
+    exec("BEGIN; INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
          " SELECT 10, 1, 'P', data_inicial, data_inicial + INTERVAL '9 days' FROM telva_fis.apuracao_icms"
-         " WHERE id_apuracao_icms = 2");
-    exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (nextval('telva_fis.sq_relaciona_apuracao_icms'), 2, 10)");
+         " WHERE id_apuracao_icms = 2;"
+         " INSERT INTO telva_fis.relacionamento_apuracao_icms"
+         " VALUES (nextval('telva_fis.sq_relaciona_apuracao_icms'), 2, 10);"
+         " COMMIT");
     exec("INSERT INTO telva_fin.titulo_pagar (chave, numero_titulo, sequencial_titulo_pagar, id_apuracao_icms, valor,"
          " data_pagamento) VALUES (900, 'ICMS-10', 7001, 10, 150, LOCALTIMESTAMP(0))");
     exec("INSERT INTO telva_fin.custo_titulo_pagar VALUES (1, 7001, 1, 150)");

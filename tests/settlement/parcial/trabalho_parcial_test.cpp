@@ -38,15 +38,16 @@ protected:
     void exec(const std::string& sql) { testsupport::exec(conn, sql); }
     std::string scalar(const std::string& sql) { return testsupport::scalar(conn, sql); }
 
-    // A stored partial of the demo month from day `de` to day `ate`, linked to `principal`.
+    // A stored partial of the demo month from day `de` to day `ate`, linked to `principal` in
+    // the same transaction, as the module saves one.
     void parcial(int id, int de, int ate, int principal = 2)
     {
-        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
-             " VALUES (" + std::to_string(id) + ", 1, 'P', date_trunc('month', LOCALTIMESTAMP(0)) + INTERVAL '" +
-             std::to_string(de - 1) + " days', date_trunc('month', LOCALTIMESTAMP(0)) + INTERVAL '" +
-             std::to_string(ate - 1) + " days')");
-        exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (nextval('telva_fis.sq_relaciona_apuracao_icms'), " +
-             std::to_string(principal) + ", " + std::to_string(id) + ")");
+        exec("BEGIN; INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial,"
+             " data_final) VALUES (" + std::to_string(id) + ", 1, 'P', date_trunc('month', LOCALTIMESTAMP(0))"
+             " + INTERVAL '" + std::to_string(de - 1) + " days', date_trunc('month', LOCALTIMESTAMP(0)) + INTERVAL '" +
+             std::to_string(ate - 1) + " days'); INSERT INTO telva_fis.relacionamento_apuracao_icms"
+             " VALUES (nextval('telva_fis.sq_relaciona_apuracao_icms'), " + std::to_string(principal) + ", " +
+             std::to_string(id) + "); COMMIT");
     }
 
     LinhaApuracao linha(int id)
@@ -110,8 +111,9 @@ TEST_F(TrabalhoParcial, EachPeriodCheckRefusesWithItsMessageInOrder)
 TEST_F(TrabalhoParcial, APartialOfAnotherPrincipalOfTheCompanyCountsAsAnOverlap)
 {
     // A second principal row of the company over the same month, with a partial of its own:
-    // a state the database's period rule refuses, built past it.
+    // a state the database's period rules refuse, built past them.
     exec("ALTER TABLE telva_fis.apuracao_icms DISABLE TRIGGER apuracao_icms_periodo_sobreposto");
+    exec("ALTER TABLE telva_fis.apuracao_icms DISABLE TRIGGER apuracao_icms_periodo_aninhado");
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
          " SELECT 3, 1, 'P', data_inicial, data_final FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
     parcial(30, 12, 14, 3);
@@ -120,10 +122,14 @@ TEST_F(TrabalhoParcial, APartialOfAnotherPrincipalOfTheCompanyCountsAsAnOverlap)
 
 TEST_F(TrabalhoParcial, TheLinkIsOneRowMovedToThePrincipalAndAnOverlapStoredMeanwhileIsRefused)
 {
+    // The row and its link commit together, as the window saves a partial: the link joins the
+    // transaction open on the connection.
+    exec("BEGIN");
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
          " SELECT 12, 1, 'P', data_inicial + INTERVAL '2 days', data_inicial + INTERVAL '4 days'"
          "   FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
     ligaParcial(base, linha(12), 2);
+    exec("COMMIT");
     ligaParcial(base, linha(12), 2);
     EXPECT_EQ(scalar("SELECT count(*) || ':' || min(id_apuracao_icms_principal) FROM"
                      " telva_fis.relacionamento_apuracao_icms WHERE id_apuracao_icms_parcial = 12"),
