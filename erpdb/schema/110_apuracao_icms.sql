@@ -173,18 +173,19 @@ CREATE TRIGGER apuracao_icms_periodo_sobreposto
   BEFORE INSERT OR UPDATE OF codigo_empresa, tipo, data_inicial, data_final ON telva_fis.apuracao_icms
   FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_periodo_sobreposto();
 
--- At commit, a principal that no link has made a partial shares no day with another such
--- principal: a period stored wholly inside another and never linked to it is refused here.
-CREATE FUNCTION telva_fis.recusa_periodo_aninhado() RETURNS trigger
+-- At commit, a principal that no link makes a partial shares no day with another such
+-- principal: a period stored wholly inside another and never linked to it, or left behind when
+-- its link is deleted alone, is refused here.
+CREATE FUNCTION telva_fis.confere_periodo_aninhado(p_id numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   atual telva_fis.apuracao_icms%ROWTYPE;
   outra numeric;
 BEGIN
-  SELECT * INTO atual FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = NEW.id_apuracao_icms;
+  SELECT * INTO atual FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = p_id;
   IF NOT FOUND OR atual.tipo <> 'P' OR EXISTS (SELECT 1 FROM telva_fis.relacionamento_apuracao_icms r
                                                 WHERE r.id_apuracao_icms_parcial = atual.id_apuracao_icms) THEN
-    RETURN NULL;
+    RETURN;
   END IF;
   PERFORM pg_advisory_xact_lock(hashtext('telva_fis.apuracao_icms'), CAST(atual.codigo_empresa AS integer));
   SELECT a.id_apuracao_icms INTO outra
@@ -204,6 +205,12 @@ BEGIN
                             atual.codigo_empresa, to_char(atual.data_inicial, 'DD/MM/YYYY'),
                             to_char(atual.data_final, 'DD/MM/YYYY'));
   END IF;
+END
+$$;
+CREATE FUNCTION telva_fis.recusa_periodo_aninhado() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM telva_fis.confere_periodo_aninhado(NEW.id_apuracao_icms);
   RETURN NULL;
 END
 $$;
@@ -211,3 +218,14 @@ CREATE CONSTRAINT TRIGGER apuracao_icms_periodo_aninhado
   AFTER INSERT OR UPDATE OF codigo_empresa, tipo, data_inicial, data_final ON telva_fis.apuracao_icms
   DEFERRABLE INITIALLY DEFERRED
   FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_periodo_aninhado();
+CREATE FUNCTION telva_fis.recusa_parcial_desligada() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM telva_fis.confere_periodo_aninhado(OLD.id_apuracao_icms_parcial);
+  RETURN NULL;
+END
+$$;
+CREATE CONSTRAINT TRIGGER relacionamento_parcial_desligada
+  AFTER DELETE OR UPDATE OF id_apuracao_icms_parcial ON telva_fis.relacionamento_apuracao_icms
+  DEFERRABLE INITIALLY DEFERRED
+  FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_parcial_desligada();

@@ -66,6 +66,13 @@ TEST_F(PeriodoSobreposto, RefusesEqualAndCrossingPrincipalsAndKeepsTheRest)
              "; INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 1, 8); COMMIT", ""},
         {"a period inside it that no link makes a partial", insere(9, 1, "2024-03-10", "2024-03-20"), "23P01"},
         {"a period around it that no link makes a partial", insere(10, 1, "2024-02-15", "2024-03-31"), "23P01"},
+        {"a partial's link deleted alone",
+         "DELETE FROM telva_fis.relacionamento_apuracao_icms WHERE id_apuracao_icms_parcial = 8", "23P01"},
+        {"a partial deleted with its link",
+         "BEGIN; " + insere(11, 1, "2024-03-16", "2024-03-31") +
+             "; INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (2, 1, 11);"
+             " DELETE FROM telva_fis.relacionamento_apuracao_icms WHERE id_apuracao_icms_parcial = 11;"
+             " DELETE FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 11; COMMIT", ""},
         {"a linked partial moved within its principal", "UPDATE telva_fis.apuracao_icms SET data_final = '2024-03-20'"
                                                         " WHERE id_apuracao_icms = 8", ""},
     };

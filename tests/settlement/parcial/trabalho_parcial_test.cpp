@@ -136,6 +136,9 @@ TEST_F(TrabalhoParcial, TheLinkIsOneRowMovedToThePrincipalAndAnOverlapStoredMean
               "1:2");
     // Another session linked an overlapping partial after this one's checks ran.
     parcial(13, 4, 8);
+    // Taking the link away stands for the moment before this session links its row; the
+    // database would refuse an unlinked period left inside another at commit.
+    exec("ALTER TABLE telva_fis.relacionamento_apuracao_icms DISABLE TRIGGER relacionamento_parcial_desligada");
     exec("DELETE FROM telva_fis.relacionamento_apuracao_icms WHERE id_apuracao_icms_parcial = 12");
     EXPECT_THROW(ligaParcial(base, linha(12), 2), shell::Erro);
     EXPECT_EQ(scalar("SELECT count(*) FROM telva_fis.relacionamento_apuracao_icms WHERE id_apuracao_icms_parcial = 12"),
