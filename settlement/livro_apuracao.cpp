@@ -16,7 +16,8 @@ namespace settlement {
 
 namespace {
 
-// Millimetres, as the report engine lays out.
+// Every double in this file is a position or a size on the page in millimetres, the report
+// engine's unit; no amount passes through one: the engine prints them from their decimal fields.
 constexpr double Linha = 4.5;
 constexpr double Valor = 150;
 constexpr char Mascara[] = ",0.00;-,0.00";
