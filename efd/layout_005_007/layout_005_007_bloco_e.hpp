@@ -1,8 +1,9 @@
 #pragma once
 
 // Block E of layouts 005 to 007: the ICMS and IPI settlements. They have no rate differential
-// (E300 to E316), write the IPI settlement whatever the informant's activity and name their
-// adjustments by the history's kind instead of the entry's code.
+// (E300 to E316) and write the IPI settlement whatever the informant's activity. Own ICMS is
+// layout 009's (entries by their stored code, else their history's kind); the ST adjustments are
+// named by the history's kind, as the state's totals sum them.
 // The layout's tree places these nodes in file order; the hooks join the layout's hooks.
 
 #include "efd/engine/hooks.hpp"

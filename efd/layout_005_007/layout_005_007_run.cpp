@@ -1,18 +1,36 @@
 #include "efd/layout_005_007/layout_005_007_run.hpp"
 
 #include "efd/layout_005_009/layout_009_run.hpp"
+#include "efd/layout_005_009/layout_009_tree.hpp"
 #include "efd/layout_010_013/layout_010_013_tree.hpp"
 
+#include <set>
 #include <string>
 
 namespace efd::layout005_007 {
+
+namespace {
+
+// The own-ICMS settlement as layouts 008 and 009 write it: the adjustment entries by their codes,
+// the totals summed by those codes and an obligation for each special debit, which the codes of
+// the history's kinds cannot name.
+const std::set<std::string, std::less<>>& de009()
+{
+    static const std::set<std::string, std::less<>> nomes{"Q_RegistroE110", "Q_RegistroE111", "Q_RegistroE116"};
+    return nomes;
+}
+
+}
 
 engine::SqlSource consultas(std::string_view leiaute)
 {
     const auto doLeiaute = engine::SqlSource::resources(std::string(SqlPrefix) + '/' + std::string(leiaute));
     const auto dosTres = engine::SqlSource::resources(SqlPrefix);
+    const auto dos009 = engine::SqlSource::resources(layout009::SqlPrefix);
     const auto de010 = engine::SqlSource::resources(layout010_013::SqlPrefix);
     return engine::SqlSource([=](std::string_view nome) -> std::optional<std::string> {
+        if (de009().count(nome))
+            return dos009.find(nome);
         if (auto texto = doLeiaute.find(nome))
             return texto;
         if (auto texto = dosTres.find(nome))

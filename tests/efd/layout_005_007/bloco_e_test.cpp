@@ -1,7 +1,7 @@
-// Block E of layouts 005 to 007, read back against the guide of each layout: the adjustment codes
-// named by the history's kind and the company's state, one own-ICMS obligation whatever its
-// amount, the ST totals of 005/006 against those of 007, no rate differential, and the IPI
-// settlement written for every informant.
+// Block E of layouts 005 to 007, read back against the guide of each layout: entries stored
+// without a code named by the history's kind and the company's state, the own-ICMS obligation of
+// an amount to pay, the ST totals as the later layouts give them, no rate differential, and the
+// IPI settlement written for every informant.
 
 #include "tests/efd/layout_005_007/blocos_de_fixture.hpp"
 
@@ -23,20 +23,20 @@ class BlocoE005_007 : public BlocosDE005_007, public testing::WithParamInterface
 protected:
     BlocoE005_007() : BlocosDE005_007(GetParam().leiaute) {}
 
-    // Own ICMS with one entry of each history kind (their stored codes are not the file's), an
-    // ST row of MG with reversals and total credit but no credit or debit adjustments, and a
-    // trading informant without an IPI row.
+    // Own ICMS with one entry of each history kind, stored without a code as the older periods'
+    // entries are, an ST row of MG with reversals and total credit but no credit or debit
+    // adjustments, and a trading informant without an IPI row.
     void apuracao()
     {
         exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (1, '000', 'ICMS A RECOLHER'), (2, '002', 'ICMS ST')");
         exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
              " (1, ' DEBITO ', 'D', 0), (2, 'ESTORNO CREDITO', 'C', 1), (3, 'CREDITO', 'C', 0),"
              " (4, 'ESTORNO DEBITO', 'D', 1), (5, 'ESPECIAL', 'E', 0), (6, 'ESTORNO ESPECIAL', 'E', 1)");
-        exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000, valor_entrada = 400, imposto_recolher = 0,"
+        exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000, valor_entrada = 400, imposto_recolher = 581,"
              " id_tabela_obrigacao_icms = 1, codigo_receita_efd = '1015', data_vencimento_recolher = '" + dia(20)
              + "', atividade_preponderante = 2 WHERE id_apuracao_icms = 10");
         exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
-             " codigo_ajuste, valor) SELECT h, 10, h, 'XX99999' || h, 10 + h FROM generate_series(1, 6) h");
+             " codigo_ajuste, valor) SELECT h, 10, h, NULL, 10 + h FROM generate_series(1, 6) h");
         exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, imposto_recolher,"
              " id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher, estorno_credito, estorno_debito,"
              " total_credito) VALUES (1, 10, 'MG', 0, 2, '100099', '" + dia(20) + "', 10, 5, 100)");
@@ -59,15 +59,16 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
     EXPECT_EQ(linhasDoBloco('E'), (Linhas{
         "|E001|0|",
         "|E100" + periodo,
-        "|E110|1000,00|0,00|11,00|0,00|400,00|0,00|13,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+        // The adjustment fields are the sums of the E111 lines by their codes' kinds; the deduction
+        // reversal (an ST code) counts in none of them, as the settlement counts it nowhere.
+        "|E110|1000,00|0,00|11,00|12,00|400,00|0,00|13,00|14,00|0,00|596,00|15,00|581,00|0,00|0,00|",
         "|E111|MS009999|DEBITO|11|",
         "|E111|MS019999|ESTORNO CREDITO|12|",
         "|E111|MS029999|CREDITO|13|",
         "|E111|MS039999|ESTORNO DEBITO|14|",
         std::string("|E111|") + l.especial + "|ESPECIAL|15|",
         std::string("|E111|") + l.estornoEspecial + "|ESTORNO ESPECIAL|16|",
-        // Nothing to pay: the obligation is still written, with the settlement's own code.
-        "|E116|000|0|" + vencimento + "|1015|||||" + mes + "|",
+        "|E116|000|581|" + vencimento + "|1015|||||" + mes + "|",
         "|E200|MG" + periodo,
         std::string("|E210|1|0,00|0,00|0,00|") + l.outrosCreditosSt + "|" + l.ajusteCreditosSt + "|0,00|"
             + l.outrosDebitosSt + "|0,00|0,00|0,00|0,00|0,00|0,00|",
@@ -91,28 +92,30 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BlocoE005_007,
-                         testing::Values(DiferencaE{"005", "MS049999", "MS149999", "100,00", "5,00", "10,00"},
-                                         DiferencaE{"006", "MS049999", "MS149999", "100,00", "5,00", "10,00"},
-                                         DiferencaE{"007", "MS049999", "MS149999", "5,00", "0,00", "0,00"}),
+                         testing::Values(DiferencaE{"005", "MS049999", "MS149999", "5,00", "0,00", "10,00"},
+                                         DiferencaE{"006", "MS049999", "MS149999", "5,00", "0,00", "10,00"},
+                                         DiferencaE{"007", "MS049999", "MS149999", "5,00", "0,00", "10,00"}),
                          [](const testing::TestParamInfo<DiferencaE>& info) {
                              return std::string("L") + info.param.leiaute;
                          });
 
-// The own-ICMS obligation comes from the settlement row whatever its amount to pay.
+// The own-ICMS obligation comes from the settlement row when there is an amount to pay: nothing,
+// or a negative amount the guide has no form for, gives no line.
 class ObrigacaoE116 : public BlocosDE005_007 {
 protected:
     ObrigacaoE116() : BlocosDE005_007("006") {}
 };
 
-TEST_F(ObrigacaoE116, OneLineWhateverTheAmountToPay)
+TEST_F(ObrigacaoE116, OneLineForAnAmountToPay)
 {
-    for (const auto& [valor, escrito] : {std::pair{"0", "0"}, {"-5.5", "-5,5"}, {"12.34", "12,34"}}) {
+    for (const auto& [valor, escrito] : {std::pair{"0", ""}, {"-5.5", ""}, {"12.34", "12,34"}}) {
         exec(std::string("UPDATE telva_fis.apuracao_icms SET imposto_recolher = ") + valor
              + " WHERE id_apuracao_icms = 10");
         gera();
         const std::vector<EfdLine> obrigacoes = withCode(linhas(), "E116");
-        ASSERT_EQ(obrigacoes.size(), 1u) << valor;
-        EXPECT_EQ(obrigacoes[0].field(3), escrito) << valor;
+        ASSERT_EQ(obrigacoes.size(), *escrito ? 1u : 0u) << valor;
+        if (*escrito)
+            EXPECT_EQ(obrigacoes[0].field(3), escrito) << valor;
     }
 }
 
