@@ -1,14 +1,15 @@
-/* The fiscal coupon a document refers to: its exit record's point of sale, of any model. 005 and
-   006 give 20 characters of the equipment's serial number. */
-SELECT /*PRG# 8819*/ DISTINCT 'C114' reg,
-       COALESCE(NULLIF(m.codigo, ''), ' ') cod_mod,
-       COALESCE(NULLIF(substr(p.numero_serie, 1, CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006') THEN 20 ELSE 21 END),
+/* The fiscal coupon an exit refers to (telva_fis.efd_cupom_referenciado): its exit record's point
+   of sale, of any model, with the coupon's number and date; a coupon without them is left out
+   (the inconsistency report names its document). 005 and 006 give 20 characters of the
+   equipment's serial number. */
+SELECT /*PRG# 8819*/ 'C114' reg,
+       COALESCE(c.cod_mod, ' ') cod_mod,
+       COALESCE(NULLIF(substr(c.numero_serie, 1, CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006') THEN 20 ELSE 21 END),
                        ''), ' ') ecf_fab,
-       COALESCE(NULLIF(substr(p.codigo_pdv, 1, 3), ''), ' ') ecf_cx,
-       COALESCE(NULLIF(substr(ns.numero_cupom_fiscal, 1, 6), ''), ' ') num_doc,
-       COALESCE(to_char(ns.data_emissao_cupom_fiscal, 'DDMMYYYY'), ' ') dt_doc
-  FROM telva_nfe.nota_fiscal n
-  JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
-  JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
-  LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
- WHERE n.id_nota_fiscal = :id_nota_fiscal
+       COALESCE(NULLIF(substr(c.codigo_pdv, 1, 3), ''), ' ') ecf_cx,
+       c.num_doc,
+       to_char(c.dt_doc, 'DDMMYYYY') dt_doc
+  FROM telva_fis.efd_cupom_referenciado(:id_nota_fiscal) c
+ WHERE c.num_doc IS NOT NULL
+   AND c.dt_doc IS NOT NULL
+ ORDER BY 5, 6, 2, 3, 4

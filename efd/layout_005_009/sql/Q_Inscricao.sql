@@ -1,5 +1,6 @@
 /* The inconsistencies the run found, by section: one row per distinct row of a section, with how
-   often it occurs (contador). Keys 7, 8, 9 and 12 hold what the checks of this run put there. */
+   often it occurs (contador). Keys 7, 8, 9 and 12 hold what the checks of this run put there;
+   the exits whose coupon C114 cannot name are read from the documents. */
 SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
        codigo, nome, rg_inscricao, uf, count(*) AS contador
   FROM (SELECT 'Inconsistências Inscrição Estadual' AS relatorio, 'Código' AS coluna_codigo, 'Nome' AS coluna_nome,
@@ -33,6 +34,20 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
          WHERE n.tipo_documento = 1
            AND n.registro_efd = 'C400'
            AND n.sequencial_nota IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
+        UNION ALL
+        -- exits whose fiscal coupon gives no number or date, so that C114 leaves it out
+        SELECT DISTINCT 'Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data',
+               'Número Nota Saída', 'Serie Nota ', ' ', ' ',
+               CAST(v.documento AS varchar), v.serie, ' ', ' '
+          FROM telva_fis.v_nota_saida_icms v
+         WHERE v.codigo_empresa = :codigo_empresa
+           AND v.registro_efd = 'C100'
+           AND v.cod_sit NOT IN ('02', '03', '04', '05')
+           AND v.data_emissao >= :data_inicial
+           AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND EXISTS (SELECT 1 FROM telva_fis.efd_cupom_referenciado(v.id_nota_fiscal) c
+                        WHERE (c.num_doc IS NULL OR c.dt_doc IS NULL)
+                          AND COALESCE(c.cod_mod, '55') <> '65')
        ) s
  GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
  ORDER BY coluna_codigo, relatorio, codigo, nome

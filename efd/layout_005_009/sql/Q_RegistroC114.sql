@@ -1,15 +1,14 @@
-/* The fiscal coupon the invoice refers to: the point of sale that its exit record names, unless
-   that equipment issues NFC-e (an equipment without model counts as 55). */
+/* The fiscal coupon the invoice refers to (telva_fis.efd_cupom_referenciado): the point of sale
+   that its exit record names, unless that equipment issues NFC-e (an equipment without model
+   counts as 55), with the coupon's number and date; a coupon without them is left out (the
+   inconsistency report names its invoice). */
 SELECT /*PRG# 8819*/ 'C114' reg,
-       COALESCE(NULLIF(m.codigo, ''), '2D') cod_mod,
-       substr(p.numero_serie, 1, 21) ecf_fab,
-       substr(p.codigo_pdv, 1, 3) ecf_cx,
-       COALESCE(NULLIF(substr(ns.numero_cupom_fiscal, 1, 6), ''), ' ') num_doc,
-       COALESCE(to_char(ns.data_emissao_cupom_fiscal, 'DDMMYYYY'), ' ') dt_doc
-  FROM telva_nfe.nota_fiscal n
-  JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
-  JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
-  LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
- WHERE n.id_nota_fiscal = :id_nota_fiscal
-   AND n.tipo_documento = 1
-   AND COALESCE(NULLIF(m.codigo, ''), '55') <> '65'
+       COALESCE(c.cod_mod, '2D') cod_mod,
+       substr(c.numero_serie, 1, 21) ecf_fab,
+       substr(c.codigo_pdv, 1, 3) ecf_cx,
+       c.num_doc,
+       to_char(c.dt_doc, 'DDMMYYYY') dt_doc
+  FROM telva_fis.efd_cupom_referenciado(:id_nota_fiscal) c
+ WHERE COALESCE(c.cod_mod, '55') <> '65'
+   AND c.num_doc IS NOT NULL
+   AND c.dt_doc IS NOT NULL

@@ -1,0 +1,70 @@
+// The fiscal coupon an exit of layouts 005 to 007 refers to (C114): the number and date its exit
+// record keeps, else those of the coupon document the record refers to; a coupon that neither
+// gives is no C114 line (the guide requires both) and the inconsistency report names its exit.
+
+#include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
+
+#include "efd/layout_005_007/layout_005_007_run.hpp"
+#include "shell/data_base.hpp"
+
+namespace efdtest {
+namespace {
+
+class CupomReferenciado : public BlocoC005_007, public testing::WithParamInterface<std::string> {
+protected:
+    CupomReferenciado() : BlocoC005_007(GetParam()) {}
+
+    std::string data(int d) const { return dia(d).substr(8, 2) + dia(d).substr(5, 2) + dia(d).substr(0, 4); }
+
+    // The rows of one section of the run's inconsistency report: the code column of each.
+    Strings secao(const std::string& titulo)
+    {
+        const Mes mes = mesDe(leiaute);
+        shell::ConsultaDataBase Q_Inscricao(efd::layout005_007::consultas(leiaute).text("Q_Inscricao"));
+        Q_Inscricao.paramByName("codigo_empresa").setValue(db::Variant(Empresa));
+        Q_Inscricao.paramByName("data_inicial").setValue(db::Variant(db::DateTime::fromDate(mes.ano, mes.mes, 1)));
+        Q_Inscricao.paramByName("data_final")
+            .setValue(db::Variant(db::DateTime::fromDate(mes.ano, mes.mes, db::DateTime::daysInMonth(mes.ano, mes.mes))));
+        Q_Inscricao.open();
+        Strings codigos;
+        for (; !Q_Inscricao.eof(); Q_Inscricao.next())
+            if (Q_Inscricao.fieldByName("RELATORIO").asString() == titulo)
+                codigos.push_back(Q_Inscricao.fieldByName("CODIGO").asString());
+        return codigos;
+    }
+};
+
+TEST_P(CupomReferenciado, TheCouponHasItsNumberAndDateOrTheExitIsReported)
+{
+    exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (1, '2D', 'CUPOM FISCAL'), (2, '59', 'CF-E SAT')");
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, numero_serie,"
+         " id_modelo_documento_efd) VALUES (1, 1, '001', 'E1', 'BE0123456789012345678999', 1),"
+         " (2, 1, '002', 'SAT', 'SAT0001', 2)");
+    // The CF-e 321 of day 8, a document of its own.
+    nota(7010, 1, "modelo = '59', registro_efd = 'C800', documento = 321, data_emissao = '" + dia(8) + "'");
+    // Exits referring to a printer's coupon kept on the record, to that CF-e, and to a coupon the
+    // record neither numbers nor dates.
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+         " data_emissao_cupom_fiscal, id_nota_fiscal_referencia) VALUES"
+         " (7001, 1, 1, '000045', '" + dia(9) + "', NULL), (7002, 1, 2, NULL, NULL, 7010), (7003, 1, 1, NULL, NULL, NULL)");
+    for (const int id : {7001, 7002, 7003}) {
+        nota(id, 1, "observacoes = 'CUPOM REFERENCIADO'");
+        item(id, 1);
+    }
+
+    gera();
+
+    const std::string fabricacao = leiaute == "007" ? "BE0123456789012345678" : "BE012345678901234567";
+    const auto cupons = withCode(linhas(), "C114");
+    ASSERT_EQ(cupons.size(), 2u);
+    EXPECT_EQ(cupons[0].fields, (Strings{"C114", "2D", fabricacao, "001", "000045", data(9)}));
+    EXPECT_EQ(cupons[1].fields, (Strings{"C114", "59", "SAT0001", "002", "321", data(8)}));
+    esperaGuia();
+    EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), Strings{"7003"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CupomReferenciado, testing::Values("005", "006", "007"),
+                         [](const testing::TestParamInfo<std::string>& info) { return "L" + info.param; });
+
+}
+}

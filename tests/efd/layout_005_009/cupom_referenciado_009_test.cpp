@@ -1,0 +1,87 @@
+// The fiscal coupon an invoice of layout 009 refers to (C114): the number and date its exit record
+// keeps, else those of the coupon document the record refers to; a coupon that neither gives is
+// no C114 line (the guide requires both) and the inconsistency report names its invoice.
+
+#include "tests/efd/layout_005_009/run_009_fixture.hpp"
+
+#include "efd/engine/sql_source.hpp"
+#include "efd/layout_005_009/layout_009_tree.hpp"
+#include "shell/data_base.hpp"
+#include "tests/efd/engine/efd_guide_check.hpp"
+
+namespace efdtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class CupomReferenciado009 : public Run009 {
+protected:
+    CupomReferenciado009()
+    {
+        exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
+             " uf, id_cidade, cep, endereco, numero, bairro) VALUES (80, 80, 'CLIENTE LTDA', 'J', '22.333.444/0001-50',"
+             " '28.111.222-3', 'MS', 9001, '79002000', 'RUA A', '1', 'CENTRO')");
+        exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE')");
+        exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00')");
+        exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+             " id_classificacao_fiscal) VALUES (601, 'BISCOITO', 'P', '601', 'UN', 1)");
+        exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida) VALUES"
+             " ('601', 'BISCOITO CX', 601, 'UN')");
+        exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (1, '2D', 'CUPOM FISCAL'), (2, '59', 'CF-E SAT')");
+        exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, numero_serie,"
+             " id_modelo_documento_efd) VALUES (1, 1, '001', 'E1', 'BE0123456789', 1), (2, 1, '002', 'SAT', 'SAT0001', 2)");
+    }
+
+    // An exit of company 1 on `dia` of March 2015 with one item; `registro` routes it.
+    void nota(int id, const std::string& registro, const std::string& modelo, int dia)
+    {
+        const std::string data = "'2015-03-" + std::to_string(dia) + "'";
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, id_entidade,"
+             " sequencial_nota, documento, registro_efd, modelo, serie, data_emissao, data_saida_entrada, valor_total,"
+             " observacoes) VALUES (" + std::to_string(id) + ", 1, 1, 0, 80, " + std::to_string(id) + ", "
+             + std::to_string(id) + ", '" + registro + "', '" + modelo + "', '1', " + data + ", " + data
+             + ", 10, 'CUPOM REFERENCIADO')");
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+             " unidade_medida, quantidade, total_item, valor_contabil, cst_icms, cfop) VALUES (" + std::to_string(id * 10)
+             + ", " + std::to_string(id) + ", 1, 601, '601', 'UN', 1, 10, 10, '060', '5405')");
+    }
+
+    Strings secao(const std::string& titulo)
+    {
+        shell::ConsultaDataBase Q_Inscricao(
+            efd::engine::SqlSource::resources(efd::layout009::SqlPrefix).text("Q_Inscricao"));
+        Q_Inscricao.paramByName("codigo_empresa").setValue(db::Variant(1));
+        Q_Inscricao.paramByName("data_inicial").setValue(db::Variant(db::DateTime::fromDate(2015, 3, 1)));
+        Q_Inscricao.paramByName("data_final").setValue(db::Variant(db::DateTime::fromDate(2015, 3, 31)));
+        Q_Inscricao.open();
+        Strings codigos;
+        for (; !Q_Inscricao.eof(); Q_Inscricao.next())
+            if (Q_Inscricao.fieldByName("RELATORIO").asString() == titulo)
+                codigos.push_back(Q_Inscricao.fieldByName("CODIGO").asString());
+        return codigos;
+    }
+};
+
+TEST_F(CupomReferenciado009, TheCouponHasItsNumberAndDateOrTheInvoiceIsReported)
+{
+    // The CF-e 321 of day 8, a document of its own; invoices referring to a printer's coupon kept
+    // on the record, to that CF-e, and to a coupon the record neither numbers nor dates.
+    nota(321, "C800", "59", 8);
+    for (const int id : {701, 702, 703})
+        nota(id, "C100", "55", 10);
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+         " data_emissao_cupom_fiscal, id_nota_fiscal_referencia) VALUES"
+         " (701, 1, 1, '000045', '2015-03-09', NULL), (702, 1, 2, NULL, NULL, 321), (703, 1, 1, NULL, NULL, NULL)");
+
+    gera();
+
+    const auto cupons = withCode(linhas(), "C114");
+    ASSERT_EQ(cupons.size(), 2u);
+    EXPECT_EQ(cupons[0].fields, (Strings{"C114", "2D", "BE0123456789", "001", "000045", "09032015"}));
+    EXPECT_EQ(cupons[1].fields, (Strings{"C114", "59", "SAT0001", "002", "321", "08032015"}));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), Strings{"703"});
+}
+
+}
+}
