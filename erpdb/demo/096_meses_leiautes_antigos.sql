@@ -222,11 +222,14 @@ BEGIN
    WHERE a.id_apuracao_ipi IN (SELECT m.novo FROM pg_temp.demo_mapa m WHERE m.tabela = 'telva_fis.apuracao_ipi'::regclass);
 
   -- Before the layouts that know the consumer's electronic invoice (model 65), its documents
-  -- are copied as electronic invoices (model 55), with a key of that model.
+  -- are copied as electronic invoices (model 55), with a key of that model. An electronic
+  -- invoice always names its recipient, where the consumer's may leave it out: an anonymous
+  -- sale goes to José Alves da Silva of Dourados (entity 33), a consumer the demo knows by his CPF.
   IF pkg_apuracao_icms.buscaversaoefdfiscal(v_alvo) < '008' THEN
     UPDATE telva_nfe.nota_fiscal n
        SET modelo = '55',
-           chave_acesso = telva_fis.demo_chave_mes(substr(n.chave_acesso, 1, 20) || '55' || substr(n.chave_acesso, 23), 0)
+           chave_acesso = telva_fis.demo_chave_mes(substr(n.chave_acesso, 1, 20) || '55' || substr(n.chave_acesso, 23), 0),
+           id_entidade = COALESCE(n.id_entidade, 33)
      WHERE n.modelo = '65'
        AND n.id_nota_fiscal IN (SELECT m.novo FROM pg_temp.demo_mapa m WHERE m.tabela = 'telva_nfe.nota_fiscal'::regclass);
   END IF;

@@ -35,19 +35,16 @@ struct DemoMonth {
 // as a layout's file follows it.
 //   settlement   002 to 004: E110 and E210 carry the settlement's totals where the sums of
 //                their E111 and E220 lines and of the documents' adjustments give others, and
-//                these layouts write no E116; 005 to 007: their adjustment codes come from the
-//                history's kind, which has no code for the special debits and information
-//                entries that the settlement leaves out of its balance, and 005/006 add the ST
-//                row's total credit to VL_OUT_CRED_ST without an E220 line.
+//                these layouts write no E116.
 const std::set<std::string> NotYet{"settlement"};
 
 // The guide-table findings that are writer faults still open:
-const std::string CodPartEmpty = "C100 field COD_PART: required field is empty";     // 002-007: own exit without recipient
-const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 004-009: a coupon referred
+const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 004: a coupon referred
 const std::string C114Number = "C114 field NUM_DOC: required field is empty";        //   without number and date
-const std::string G140Item = "G140 field COD_ITEM: required field is empty";         // 007: a material's
-// 009: block K, which its window writes when the settlement asks for it (the copied month
-// does) and which guide 2.0.17's tables date from 2016 on.
+// And what is no fault of the writer: layout 009 has block K, which its window writes when the
+// settlement asks for it (the copied month does); the guide tables of that layout (2.0.17) print
+// block K but date it from 2016, after the layout's year, so the reference set leaves its
+// registers out of layout 009.
 const std::vector<std::string> BlockKOf009{"K001: no register", "K100: no register", "K200: no register",
                                            "K220: no register", "K230: no register", "K235: no register",
                                            "K990: no register"};
@@ -129,22 +126,14 @@ TEST_P(DemoOlderLayouts, TheMonthIsWrittenAsAFileOfItsLayout)
 
 INSTANTIATE_TEST_SUITE_P(Months, DemoOlderLayouts,
                          testing::Values(
-                             DemoMonth{"002", "01122009", "31122009", NotYet, {CodPartEmpty}},
-                             DemoMonth{"003", "01122010", "31122010", NotYet, {CodPartEmpty}},
-                             DemoMonth{"004", "01122011", "31122011", NotYet, {CodPartEmpty, C114Date, C114Number}},
-                             DemoMonth{"005", "01062012", "30062012", NotYet,
-                                       {CodPartEmpty, C114Date, C114Number}},
-                             DemoMonth{"006", "01122012", "31122012", NotYet,
-                                       {CodPartEmpty, C114Date, C114Number}},
-                             DemoMonth{"007", "01122013", "31122013", NotYet,
-                                       {CodPartEmpty, C114Date, C114Number, G140Item}},
-                             DemoMonth{"008", "01122014", "31122014", {}, {C114Date, C114Number}},
-                             DemoMonth{"009", "01122015", "31122015", {},
-                                       [] {
-                                           std::vector<std::string> gaps{C114Date, C114Number};
-                                           gaps.insert(gaps.end(), BlockKOf009.begin(), BlockKOf009.end());
-                                           return gaps;
-                                       }()},
+                             DemoMonth{"002", "01122009", "31122009", NotYet, {}},
+                             DemoMonth{"003", "01122010", "31122010", NotYet, {}},
+                             DemoMonth{"004", "01122011", "31122011", NotYet, {C114Date, C114Number}},
+                             DemoMonth{"005", "01062012", "30062012", {}, {}},
+                             DemoMonth{"006", "01122012", "31122012", {}, {}},
+                             DemoMonth{"007", "01122013", "31122013", {}, {}},
+                             DemoMonth{"008", "01122014", "31122014", {}, {}},
+                             DemoMonth{"009", "01122015", "31122015", {}, BlockKOf009},
                              DemoMonth{"010", "01122016", "31122016", {}, {}},
                              DemoMonth{"011", "01122017", "31122017", {}, {}},
                              DemoMonth{"012", "01122018", "31122018", {}, {}},
