@@ -1,6 +1,7 @@
 -- The adjustment items of the settlements that the files of layouts 002 to 004 sum: the own-ICMS
 -- rows (P) of the file's companies (scratch-list key 1) that lie within the period, up to the
--- last day of its end month, or the ICMS-ST rows (S) of the period's start and end month. Each
+-- last day of its end month, or the ICMS-ST rows (S) of the period's start and end month; the
+-- information entries (origin I) are no adjustment of the settlement and stay out. Each
 -- item carries the kind of adjustment its history gives, as the fourth character of the
 -- adjustment code reads it: 0 other debits (a debit), 1 credit reversal, 2 other credits (a
 -- credit), 3 debit reversal, 4 deduction, 5 special debit (a debit paid outside the
@@ -28,6 +29,7 @@ LANGUAGE sql STABLE AS $$
     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
    WHERE a.tipo = p_tipo
      AND a.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+     AND COALESCE(i.origem, '') <> 'I'
      AND CASE WHEN p_tipo = 'S'
               THEN a.data_inicial = date_trunc('day', p_data_inicial)
                    AND a.data_final >= date_trunc('month', p_data_final) + INTERVAL '1 month' - INTERVAL '1 day'

@@ -33,9 +33,7 @@ struct DemoMonth {
 
 // What the writers still lack on these months, by family; each family is checked again as soon
 // as a layout's file follows it.
-//   settlement   002 to 004: E110 and E210 carry the settlement's totals where the sums of
-//                their E111 and E220 lines and of the documents' adjustments give others, and
-//                these layouts write no E116; 005 to 007: their adjustment codes come from the
+//   settlement   005 to 007: their adjustment codes come from the
 //                history's kind, which has no code for the special debits and information
 //                entries that the settlement leaves out of its balance, and 005/006 add the ST
 //                row's total credit to VL_OUT_CRED_ST without an E220 line.
@@ -43,7 +41,7 @@ const std::set<std::string> NotYet{"settlement"};
 
 // The guide-table findings that are writer faults still open:
 const std::string CodPartEmpty = "C100 field COD_PART: required field is empty";     // 002-007: own exit without recipient
-const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 004-009: a coupon referred
+const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 005-009: a coupon referred
 const std::string C114Number = "C114 field NUM_DOC: required field is empty";        //   without number and date
 const std::string G140Item = "G140 field COD_ITEM: required field is empty";         // 007: a material's
 // 009: block K, which its window writes when the settlement asks for it (the copied month
@@ -129,9 +127,9 @@ TEST_P(DemoOlderLayouts, TheMonthIsWrittenAsAFileOfItsLayout)
 
 INSTANTIATE_TEST_SUITE_P(Months, DemoOlderLayouts,
                          testing::Values(
-                             DemoMonth{"002", "01122009", "31122009", NotYet, {CodPartEmpty}},
-                             DemoMonth{"003", "01122010", "31122010", NotYet, {CodPartEmpty}},
-                             DemoMonth{"004", "01122011", "31122011", NotYet, {CodPartEmpty, C114Date, C114Number}},
+                             DemoMonth{"002", "01122009", "31122009", {}, {CodPartEmpty}},
+                             DemoMonth{"003", "01122010", "31122010", {}, {CodPartEmpty}},
+                             DemoMonth{"004", "01122011", "31122011", {}, {CodPartEmpty}},
                              DemoMonth{"005", "01062012", "30062012", NotYet,
                                        {CodPartEmpty, C114Date, C114Number}},
                              DemoMonth{"006", "01122012", "31122012", NotYet,

@@ -136,9 +136,11 @@ TEST_F(BlocosDEG1002_004, TheSettlementsBalanceTheirAdjustmentLinesAndTheirOblig
          " data_vencimento_recolher, codigo_receita_efd) VALUES"
          " (1, 1, 'P', NULL, '2011-03-01', '2011-03-31', 170, 40.80, 999, 999, 999, 999, '2011-04-10', '310'),"
          " (2, 1, 'S', 'SP', '2011-03-01', '2011-03-31', 7, 0, 0, 0, 999, 999, '2011-04-09', '100099')");
+    // An information entry (origin I) is no adjustment of the settlement.
     exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor,"
-         " data_vencimento) VALUES (1, 1, 1, 10, NULL), (2, 1, 2, 20, NULL), (3, 1, 3, 30, NULL), (4, 1, 4, 40, NULL),"
-         " (5, 1, 5, 5, NULL), (6, 1, 6, 25, '2011-04-15'), (7, 2, 1, 1.5, NULL), (8, 2, 3, 0.5, NULL)");
+         " data_vencimento, origem) VALUES (1, 1, 1, 10, NULL, NULL), (2, 1, 2, 20, NULL, 'M'), (3, 1, 3, 30, NULL, NULL),"
+         " (4, 1, 4, 40, NULL, NULL), (5, 1, 5, 5, NULL, NULL), (6, 1, 6, 25, '2011-04-15', 'U'),"
+         " (7, 2, 1, 1.5, NULL, NULL), (8, 2, 3, 0.5, NULL, NULL), (9, 1, 6, 900, NULL, 'I')");
     struct Caso {
         const char* anterior;
         Strings e110;
