@@ -18,9 +18,9 @@ protected:
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
              " uf, id_cidade, cep, endereco, numero, bairro) VALUES"
-             " (80, 80, 'TRANSPORTADORA LTDA', 'J', '22.333.444/0001-50', '28.111.222-3', 'MS', 9001, '79002000',"
+             " (80, 80, 'TRANSPORTADORA LTDA', 'J', '22.333.444/0001-81', '28.111.222-3', 'MS', 9001, '79002000',"
              " 'RUA A', '1', 'CENTRO'),"
-             " (81, 81, 'REMETENTE LTDA', 'J', '33.444.555/0001-04', 'ISENTO', 'MS', 9001, '79002000', 'RUA B', '2',"
+             " (81, 81, 'REMETENTE LTDA', 'J', '33.444.555/0001-81', 'ISENTO', 'MS', 9001, '79002000', 'RUA B', '2',"
              " 'CENTRO')");
     }
 };
@@ -65,7 +65,7 @@ TEST_F(BlocosDEG1002_004, EachTransportModelWritesItsRegistersAVoidedCteItsIdent
     EXPECT_EQ(linha("D110").fields, (Strings{"D110", "1", "601", "100,00", "0"}));
     EXPECT_EQ(linha("D120").fields, (Strings{"D120", "5002704", "5002704", "ABC1234", "MS"}));
     EXPECT_EQ(linha("D160").fields,
-              (Strings{"D160", "", "33444555000104", "", "5002704", "22333444000150", "281112223", "5002704"}));
+              (Strings{"D160", "", "33444555000181", "", "5002704", "22333444000181", "281112223", "5002704"}));
     EXPECT_EQ(linha("D162").field(4), "99");
     const auto d500 = withCode(linhas(), "D500");
     EXPECT_EQ(d500[0].field(5), "21");
@@ -162,7 +162,7 @@ TEST_F(BlocosDEG1002_004, TheSettlementsBalanceTheirAdjustmentLinesAndTheirOblig
 
         gera();
 
-        expectFile002_004FollowsTheRules(caminho(), {.skip = {"identifiers"}});
+        expectFile002_004FollowsTheRules(caminho(), {});
         EXPECT_EQ(linha("E110").fields, caso.e110);
         std::vector<Strings> e116;
         for (const EfdLine& line : withCode(linhas(), "E116"))
@@ -273,7 +273,8 @@ TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNam
         exec("INSERT INTO telva_ven.container (id_container, id_invoice, sequencial_pedido, exportacao_indireta) VALUES"
              " (1, 1, 10, 0)");
         nota({.id = 1, .data = (a + "-03-08").c_str()});
-        exec("UPDATE telva_nfe.nota_fiscal SET sequencial_pedido = 10, chave_acesso = '5011' || repeat('1', 40)");
+        const std::string chave = chaveDeAcesso("50", a.substr(2) + "03", "11222333000181", 1, 1);
+        exec("UPDATE telva_nfe.nota_fiscal SET sequencial_pedido = 10, chave_acesso = '" + chave + "'");
         abre(caso.leiaute);
 
         gera();
@@ -282,7 +283,7 @@ TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNam
         EXPECT_EQ(linha("1001").field(2), "0");
         EXPECT_EQ(linha("1100").fields, (Strings{"1100", "0", "1", "1203" + a, "0", "110001234001", "1203" + a, "BL-1",
                                                  "1203" + a, "1503" + a, "10", "249"}));
-        EXPECT_EQ(linha("1105").fields, (Strings{"1105", "55", "1", "1", "5011" + std::string(40, '1'), "0803" + a, caso.item}));
+        EXPECT_EQ(linha("1105").fields, (Strings{"1105", "55", "1", "1", chave, "0803" + a, caso.item}));
     }
 }
 

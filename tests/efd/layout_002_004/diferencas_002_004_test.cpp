@@ -22,9 +22,8 @@ protected:
         return out;
     }
 
-    // The fixture's company, accountant and participants carry made-up identifiers, and its
-    // period no settlement: the check leaves those two families out.
-    static RuleOptions semCadastroNemApuracao() { return {.skip = {"identifiers", "settlement"}}; }
+    // The fixture's period has no settlement of its documents: the check leaves that family out.
+    static RuleOptions semApuracao() { return {.skip = {"settlement"}}; }
 
     static const char* ano(const std::string& leiaute)
     {
@@ -68,7 +67,7 @@ TEST_F(Diferencas002_004, ItemsOfUtilityCommunicationAndTransportDocumentsAreNam
 
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR,
                                   std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003,
-                                  semCadastroNemApuracao());
+                                  semApuracao());
         const std::set<std::string> itens = listados("0200", 2);
         const std::set<std::string> unidades = listados("0190", 2);
         auto usados = [&](const std::string& code) {
@@ -106,7 +105,7 @@ TEST_F(Diferencas002_004, ATransportDocumentWithoutItemsWritesTheTransportServic
 
         gera();
 
-        expectFile002_004FollowsTheRules(caminho(), semCadastroNemApuracao());
+        expectFile002_004FollowsTheRules(caminho(), semApuracao());
         const auto d110 = withCode(linhas(), "D110");
         ASSERT_EQ(d110.size(), 2u);
         EXPECT_EQ(d110[0].fields, (Strings{"D110", "1", "SERVICO TRANSPORTE", "80,55", "0"}));
@@ -150,7 +149,7 @@ TEST_F(Diferencas002_004, Layout002DeclaresProfileBAndSumsItsConsumerSalesNotes)
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos002_003, semCadastroNemApuracao());
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos002_003, semApuracao());
     EXPECT_EQ(linha("0000").field(14), "B");
     EXPECT_EQ(codigos('C'), (Strings{"C001", "C300", "C320", "C321", "C990"}));
 }
@@ -187,7 +186,7 @@ TEST_F(Diferencas002_004, TheAnalyticalRecordsCiteTheObservationsOfTheirInvoices
 
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR,
                                   std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003,
-                                  semCadastroNemApuracao());
+                                  semApuracao());
         EXPECT_EQ(linha("C320").fields.back(), caso.c320);
         EXPECT_EQ(linha("C590").fields.back(), caso.c590);
         EXPECT_EQ(linha("D590").fields.back(), caso.d590);
@@ -221,11 +220,11 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
     exec("UPDATE telva_ven.entidade SET rg_inscricao = 'ISENTO' WHERE id_entidade = 72");
     exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('1410', 'DEVOLUCAO DE VENDA ST')");
     for (const Caso& caso :
-         {Caso{"004", {"D160", "", "22333444000150", "110042490114", "5002704", "12345678909", "", ""}, "0,00",
+         {Caso{"004", {"D160", "", "22333444000181", "110042490114", "5002704", "12345678909", "", ""}, "0,00",
                {"5,00", "0,00", "50,00"}},
-          Caso{"003", {"D160", "", "22333444000150", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
+          Caso{"003", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
                "100,00", {"0,00", "0,00", "50,00"}},
-          Caso{"002", {"D160", "", "22333444000150", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
+          Caso{"002", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
                "100,00", {"0,00", "0,00", "80,00"}}}) {
         SCOPED_TRACE(caso.leiaute);
         exec("DELETE FROM telva_nfe.item_nota");
@@ -261,9 +260,13 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
 
         // Layout 004 leaves the base of CST 040 out of D190, and D100 keeps the document's: a
         // document with such a base cannot agree with its analytical records there.
-        RuleOptions opcoes = semCadastroNemApuracao();
+        RuleOptions opcoes = semApuracao();
         if (caso.leiaute == std::string("004"))
             opcoes.skip.insert("documents");
+        // Layouts 002 and 003 write a recipient's "ISENTO" in D160 as stored, which is no
+        // registration.
+        else
+            opcoes.skip.insert("identifiers");
         expectFile002_004FollowsTheRules(caminho(), opcoes);
         EXPECT_EQ(linha("D160").fields, caso.d160);
         EXPECT_EQ(linha("D190").field(6), caso.d190Base);
@@ -303,7 +306,7 @@ TEST_F(Diferencas002_004, Layout002FollowsEachExitItemWithTheLastEntryOfItsGoods
 
     gera();
 
-    expectFile002_004FollowsTheRules(caminho(), semCadastroNemApuracao());
+    expectFile002_004FollowsTheRules(caminho(), semApuracao());
     Strings seguintes;  // what follows each C170 line and its C172, by its item
     const std::vector<EfdLine> todas = linhas();
     for (size_t i = 0; i + 1 < todas.size(); ++i)

@@ -34,7 +34,7 @@ TEST_F(Run002_004, EachLayoutWritesACompleteFrameThatFollowsItsGuide)
         expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         EXPECT_EQ(linha("0000").fields,
                   (std::vector<std::string>{"0000", caso.leiaute, "0", caso.dtIni, std::string(caso.dtIni).replace(0, 2, "31"),
-                                            "COMERCIO TESTE LTDA", "11222333000181", "", "MS", "283456789",
+                                            "COMERCIO TESTE LTDA", "11222333000181", "", "MS", "283456787",
                                             "5002704", "12345", "", "B", "0"}));
         EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
         EXPECT_TRUE(janela->arquivoGerado);
@@ -50,7 +50,7 @@ TEST_F(Run002_004, BlockZeroDescribesTheCompanyAndTheAccountantOfTheFiscalYear)
     EXPECT_EQ(linha("0005").fields, (std::vector<std::string>{"0005", "COMERCIO TESTE", "79002000", "RUA DAS FLORES",
                                                               "100", "", "CENTRO", "6733214455", "", ""}));
     EXPECT_EQ(linha("0100").fields,
-              (std::vector<std::string>{"0100", "JOSE CONTADOR", "12345678909", "MS001234O", "44555666000177",
+              (std::vector<std::string>{"0100", "JOSE CONTADOR", "12345678909", "MS001234O", "44555666000181",
                                         "79004000", "RUA DO CONTADOR", "50", "", "CENTRO", "6733330000", "",
                                         "contato@escritorio.com.br", "5002704"}));
 }
