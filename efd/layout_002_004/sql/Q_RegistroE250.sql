@@ -11,6 +11,7 @@ WITH principal AS (
    WHERE a.tipo = 'S'
      AND a.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
      AND a.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND a.data_final >= date_trunc('month', CAST(:data_final AS timestamp)) + INTERVAL '1 month' - INTERVAL '1 day'
      AND a.data_final < date_trunc('month', CAST(:data_final AS timestamp)) + INTERVAL '1 month'
      AND (CAST(:leiaute AS varchar) = '002'
           OR COALESCE(NULLIF(a.uf, ''), CAST(:uf AS varchar)) = CAST(:uf AS varchar))
