@@ -2,8 +2,8 @@
 
 // Blocks D and E of layouts 002 to 004. Block D: the transport documents (D100 with the
 // registers its model calls for) and the communication invoices (D500 to D590). Block E: the
-// own-ICMS settlement (E100 to E111), one ICMS-ST group per state of the period's invoices with
-// ICMS-ST (E200 to E220) and the IPI settlement (E500 to E520), zeros where the period has
+// own-ICMS settlement (E100 to E116), one ICMS-ST group per state of the period's invoices with
+// ICMS-ST (E200 to E250) and the IPI settlement (E500 to E520), zeros where the period has
 // none. The registers whose query is layout 009's trim their lines (layout_002_004_bloco_c.hpp).
 
 #include "efd/engine/register_tree.hpp"
@@ -42,9 +42,14 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
     {.code = "E100", .query = "Q_RegistroE100", .columns = 3},
     {.code = "E110", .query = "Q_RegistroE110", .columns = 15, .rows = engine::Rows::First},
     {.code = "E111", .query = "Q_RegistroE111", .columns = 4},
+    // The amount to pay; layouts 002 and 003 have no MES_REF.
+    {.code = "E116", .query = "Q_RegistroE116", .columns = 10, .since = "004"},
+    {.code = "E116", .query = "Q_RegistroE116", .columns = 9, .until = "003"},
     {.code = "E200", .query = "Q_RegistroE200", .columns = 4},
     {.code = "E210", .query = "Q_RegistroE210", .columns = 15, .parent = "E200", .fromParent = "uf"},
     {.code = "E220", .query = "Q_RegistroE220", .columns = 4, .parent = "E210", .fromParent = "uf"},
+    {.code = "E250", .query = "Q_RegistroE250", .columns = 10, .parent = "E210", .fromParent = "uf", .since = "004"},
+    {.code = "E250", .query = "Q_RegistroE250", .columns = 9, .parent = "E210", .fromParent = "uf", .until = "003"},
     {.code = "E500", .query = "Q_RegistroE500", .columns = 4},
     {.code = "E510", .query = "Q_RegistroE510", .columns = 6},
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .rows = engine::Rows::First},

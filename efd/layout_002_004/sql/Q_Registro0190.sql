@@ -1,6 +1,7 @@
 /* The units the file refers to: of the file's document items written as item registers, of the
-   items of the CIAP goods with movement in the period, and the units under key 11 (the inventory
-   pass); each with its description, ordered by unit. */
+   items of the CIAP goods with movement in the period, the units under key 11 (the inventory
+   pass) and that of the transport service of the documents without items; each with its
+   description, ordered by unit. */
 WITH unidades AS (
   SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
     FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
@@ -34,6 +35,9 @@ WITH unidades AS (
      AND (d.tipo_documento = 0 OR EXISTS (SELECT 1 FROM telva_ven.produto p WHERE p.codigo_produto = d.codigo_produto))
   UNION
   SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 11 AND NULLIF(trim(k.caracter), '') IS NOT NULL
+  UNION
+  -- The unit of the transport service of the documents without items.
+  SELECT 'UN' WHERE telva_fis.efd002_004_servico_transporte(CAST(:leiaute AS varchar), :data_inicial, :data_final)
 )
 SELECT /*PRG# 8819*/ '0190' reg, u.unid, trim(um.descricao) descr
   FROM unidades u

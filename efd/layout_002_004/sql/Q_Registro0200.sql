@@ -1,7 +1,7 @@
 /* The items the file refers to: of the file's document items written as item registers, of the
    CIAP goods with movement in the period (in layout 004 also as G140 names them), and the inventory items under key 10 (a product code,
-   or "M" and a material code; "P" and a product code before layout 004); one row per item code,
-   ordered by it. An item of the documents is coded as telva_fis.efd002_004_cod_item says. An item that needs an NCM and has none is written
+   or "M" and a material code; "P" and a product code before layout 004) and the transport service
+   of the documents without items; one row per item code, ordered by it. An item of the documents is coded as telva_fis.efd002_004_cod_item says. An item that needs an NCM and has none is written
    without one and flagged (ncm_ausente) for the inconsistency report. */
 WITH documentos AS (
   SELECT telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), d.tipo_documento, d.codigo_produto, d.codigo_material,
@@ -103,4 +103,9 @@ SELECT /*PRG# 8819*/ '0200' reg,
        n.descricao,
        CASE WHEN n.cod_ncm IS NULL AND n.tipo_item NOT IN ('07', '08', '09', '10', '99') THEN 1 ELSE 0 END ncm_ausente
   FROM ncm n
- ORDER BY n.cod_item
+UNION ALL
+-- The transport service that D110 and 1400 name where a document lists no item of its own.
+SELECT '0200', 'SERVICO TRANSPORTE', 'SERVICO TRANSPORTE', NULL, NULL, 'UN', '09', NULL, NULL, '00', NULL, '0',
+       NULL, 'SERVICO TRANSPORTE', 0
+ WHERE telva_fis.efd002_004_servico_transporte(CAST(:leiaute AS varchar), :data_inicial, :data_final)
+ ORDER BY cod_item

@@ -24,24 +24,14 @@ struct DemoMonth {
     const char* layout;
     const char* first;  // DT_INI of 0000
     const char* last;   // DT_FIN of 0000
-    // The rule families the layout's writer does not follow yet on this month (see below).
+    // The rule families left out on this month.
     std::set<std::string> skip;
     // The guide-table findings still expected of the writer ("REG field NAME: problem"); any
     // other finding fails.
     std::vector<std::string> guideGaps;
 };
 
-// What the writers still lack on these months, by family; each family is checked again as soon
-// as a layout's file follows it.
-//   settlement   002 to 004: E110 and E210 carry the settlement's totals where the sums of
-//                their E111 and E220 lines and of the documents' adjustments give others, and
-//                these layouts write no E116.
-const std::set<std::string> NotYet{"settlement"};
-
-// The guide-table findings that are writer faults still open:
-const std::string C114Date = "C114 field DT_DOC: required field is empty";           // 004: a coupon referred
-const std::string C114Number = "C114 field NUM_DOC: required field is empty";        //   without number and date
-// And what is no fault of the writer: layout 009 has block K, which its window writes when the
+// What is no fault of the writer: layout 009 has block K, which its window writes when the
 // settlement asks for it (the copied month does); the guide tables of that layout (2.0.17) print
 // block K but date it from 2016, after the layout's year, so the reference set leaves its
 // registers out of layout 009.
@@ -126,9 +116,9 @@ TEST_P(DemoOlderLayouts, TheMonthIsWrittenAsAFileOfItsLayout)
 
 INSTANTIATE_TEST_SUITE_P(Months, DemoOlderLayouts,
                          testing::Values(
-                             DemoMonth{"002", "01122009", "31122009", NotYet, {}},
-                             DemoMonth{"003", "01122010", "31122010", NotYet, {}},
-                             DemoMonth{"004", "01122011", "31122011", NotYet, {C114Date, C114Number}},
+                             DemoMonth{"002", "01122009", "31122009", {}, {}},
+                             DemoMonth{"003", "01122010", "31122010", {}, {}},
+                             DemoMonth{"004", "01122011", "31122011", {}, {}},
                              DemoMonth{"005", "01062012", "30062012", {}, {}},
                              DemoMonth{"006", "01122012", "31122012", {}, {}},
                              DemoMonth{"007", "01122013", "31122013", {}, {}},

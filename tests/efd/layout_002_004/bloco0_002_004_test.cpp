@@ -27,7 +27,7 @@ protected:
              " (9002, 'SAO PAULO', 'SP', 3550308), (9004, 'RECIFE', 'PE', 2611606)");
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
              " uf, id_cidade, endereco, numero, bairro) VALUES"
-             " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-50', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
+             " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-81', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
              " 'CENTRO'),"
              " (72, 72, 'JOSE DA SILVA', 'F', '123.456.789-09', NULL, 'PE', 9004, 'RUA C', '3', 'BOA VISTA')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE'), ('CX', 'CAIXA')");
@@ -96,7 +96,7 @@ TEST_F(Bloco0002_004, TheDocumentsOfEveryCompanyOfTheMemoBringTheirParticipantsU
 
     expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(withCode(linhas(), "0150").front().fields,
-              (Strings{"0150", "70", "CLIENTE PAULISTA LTDA", "01058", "22333444000150", "", "110042490114", "3550308",
+              (Strings{"0150", "70", "CLIENTE PAULISTA LTDA", "01058", "22333444000181", "", "110042490114", "3550308",
                        "", "RUA A", "1", "", "CENTRO"}));
     EXPECT_EQ(campos("0150", 2), (Strings{"70", "72"}));
     EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG"}));
@@ -166,14 +166,14 @@ TEST_F(Bloco0002_004, AnItemThatNeedsAnNcmAndHasNoneIsReportedButNotInLayout002)
 TEST_F(Bloco0002_004, OneRegistrationPerStateOfTheSubstitute)
 {
     exec("INSERT INTO telva_fis.substituto_tributario (codigo_empresa, uf, inscricao_estadual) VALUES"
-         " (1, 'SP', '111.222.333.444'), (1, 'MS', '283456789')");
+         " (1, 'SP', '111.222.330.343'), (1, 'MS', '283456787')");
     documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "'601'"});
     exec("UPDATE telva_nfe.item_nota SET aliquota_icms_st = 18");
     exec("UPDATE telva_nfe.nota_fiscal SET uf = 'SP'");
 
     gera();
 
-    EXPECT_EQ(linha("0015").fields, (Strings{"0015", "SP", "111222333444"}));
+    EXPECT_EQ(linha("0015").fields, (Strings{"0015", "SP", "111222330343"}));
     expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
 }
 
@@ -216,8 +216,11 @@ TEST_F(Bloco0002_004, InvoicesGoToC100WithTheItemsOfThirdPartiesAndTheirAnalytic
     documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'", .unidade = "'CX'"});
     documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501"});
     documento({.id = 3, .tipo = 1, .entidade = 72, .material = "501"});
-    exec("UPDATE telva_nfe.nota_fiscal SET chave_acesso = '5011' || lpad(CAST(id_nota_fiscal AS varchar), 40, '0'),"
-         " forma_pagamento = 1, modalidade_frete = 0");
+    const std::string chaveTerceiro = chaveDeAcesso("35", "1103", "22333444000181", 1, 1);
+    const std::string chavePropria = chaveDeAcesso("50", "1103", "11222333000181", 1, 2);
+    exec("UPDATE telva_nfe.nota_fiscal SET forma_pagamento = 1, modalidade_frete = 0, chave_acesso = CASE id_nota_fiscal"
+         " WHEN 1 THEN '" + chaveTerceiro + "' WHEN 2 THEN '" + chavePropria + "' ELSE '"
+         + chaveDeAcesso("50", "1103", "11222333000181", 1, 3) + "' END");
     exec("UPDATE telva_nfe.nota_fiscal SET situacao_nfe = 'C' WHERE id_nota_fiscal = 3");
     exec("UPDATE telva_nfe.item_nota SET base_calculo_icms = 100, valor_icms = 12, cst_icms = '000'");
 
@@ -231,7 +234,7 @@ TEST_F(Bloco0002_004, InvoicesGoToC100WithTheItemsOfThirdPartiesAndTheirAnalytic
                        "100,00", "1", "0,00", "0", "0,00", "100,00", "12,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0",
                        "0"}));
     // Own issue: the access key, no goods amount, no items.
-    EXPECT_EQ(c100[1].field(9), "50110000000000000000000000000000000000000002");
+    EXPECT_EQ(c100[1].field(9), chavePropria);
     EXPECT_EQ(c100[1].field(16), "0,00");
     EXPECT_EQ(c100[2].fields, (Strings{"C100", "1", "0", "", "55", "02", "1", "3", "", "", "", "", "", "", "", "", "",
                                        "", "", "", "", "", "", "", "", "", "", "", ""}));

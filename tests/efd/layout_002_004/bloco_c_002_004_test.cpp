@@ -45,6 +45,38 @@ TEST_F(BlocoC002_004, AnInvoiceCarriesItsObservationReferencesAndCouponAndAVoide
                                      "C114", "C190", "C100", "C100", "C990"}));
 }
 
+// A coupon whose exit record keeps no number or date takes those of the document the record
+// refers to; one without either is left out of the file (an empty C114 would be refused) and its
+// invoice goes to the inconsistency report.
+TEST_F(BlocoC002_004, ACouponReferredWithoutNumberOrDateTakesThoseOfItsDocumentOrIsLeftOutAndReported)
+{
+    nota({.id = 3});
+    nota({.id = 4});
+    // The coupon document of February that invoice 3 stands for: outside the file's period.
+    nota({.id = 9, .modelo = "2D", .registro = "C400", .data = "2011-02-27"});
+    exec("UPDATE telva_nfe.nota_fiscal SET documento = 4711 WHERE id_nota_fiscal = 9");
+    exec("UPDATE telva_nfe.nota_fiscal SET observacoes = 'REFERENTE AO CUPOM' WHERE id_nota_fiscal IN (3, 4)");
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+         " VALUES (5, 1, '001', 'E1', 'MP-2100', 'BE0987654321')");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, id_nota_fiscal_referencia)"
+         " VALUES (3, 1, 5, 9), (4, 1, 5, NULL)");
+    user->queueAnswer(ui::ModalResult::No);
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(linha("C114").fields, (Strings{"C114", "2D", "BE0987654321", "001", "4711", "27022011"}));
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C110", "C114", "C190", "C100", "C110", "C190", "C990"}));
+    EXPECT_EQ(testsupport::scalar(host, "SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',')"
+                                        " FROM telva.clausula_in WHERE chave = 13"),
+              "4");
+    const auto& mensagens = user->messages();
+    ASSERT_GE(mensagens.size(), 2u);
+    EXPECT_EQ(mensagens[mensagens.size() - 2].text,
+              "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
+    EXPECT_EQ(user->pendingAnswers(), 0u);
+}
+
 TEST_F(BlocoC002_004, ARuralProducersPurchaseCarriesNoIcmsWhereTheCompanyKeepsItOutOfItsBooks)
 {
     nota({.id = 7, .tipo = 0, .emitente = 1, .entidade = 70});

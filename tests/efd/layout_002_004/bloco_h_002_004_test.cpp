@@ -26,7 +26,7 @@ protected:
     BlocoH002_004()
     {
         exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf) VALUES"
-             " (2, 'COMERCIO TESTE FILIAL', '11.222.333/0001-81', '28.345.678-9', 'MS')");
+             " (2, 'COMERCIO TESTE FILIAL', '11.222.333/0001-81', '28.345.678-7', 'MS')");
         exec("INSERT INTO telva_mat.familia (codigo_familia, descricao, imprime_inventario) VALUES (1, 'GERAL', 1)");
         exec("UPDATE telva_mat.material SET codigo_familia = 1, situacao = CASE codigo_material WHEN 501 THEN 'B' END");
         exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, codigo_familia)"
@@ -87,7 +87,7 @@ TEST_F(BlocoH002_004, BlockHListsTheStockOfTheCompanysOwnWarehousesAsEachLayoutN
 
         // The fixture's company and participants carry made-up identifiers, and its period no
         // settlement.
-        expectFile002_004FollowsTheRules(caminho(), {.skip = {"identifiers", "settlement"}});
+        expectFile002_004FollowsTheRules(caminho(), {.skip = {"settlement"}});
         EXPECT_EQ(linha("H005").fields, (Strings{"H005", std::string("3103") + caso.ano, caso.total}));
         Linhas h010;
         for (const EfdLine& line : withCode(linhas(), "H010"))

@@ -18,9 +18,9 @@ protected:
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
              " uf, id_cidade, cep, endereco, numero, bairro) VALUES"
-             " (80, 80, 'TRANSPORTADORA LTDA', 'J', '22.333.444/0001-50', '28.111.222-3', 'MS', 9001, '79002000',"
+             " (80, 80, 'TRANSPORTADORA LTDA', 'J', '22.333.444/0001-81', '28.111.222-3', 'MS', 9001, '79002000',"
              " 'RUA A', '1', 'CENTRO'),"
-             " (81, 81, 'REMETENTE LTDA', 'J', '33.444.555/0001-04', 'ISENTO', 'MS', 9001, '79002000', 'RUA B', '2',"
+             " (81, 81, 'REMETENTE LTDA', 'J', '33.444.555/0001-81', 'ISENTO', 'MS', 9001, '79002000', 'RUA B', '2',"
              " 'CENTRO')");
     }
 };
@@ -65,7 +65,7 @@ TEST_F(BlocosDEG1002_004, EachTransportModelWritesItsRegistersAVoidedCteItsIdent
     EXPECT_EQ(linha("D110").fields, (Strings{"D110", "1", "601", "100,00", "0"}));
     EXPECT_EQ(linha("D120").fields, (Strings{"D120", "5002704", "5002704", "ABC1234", "MS"}));
     EXPECT_EQ(linha("D160").fields,
-              (Strings{"D160", "", "33444555000104", "", "5002704", "22333444000150", "281112223", "5002704"}));
+              (Strings{"D160", "", "33444555000181", "", "5002704", "22333444000181", "281112223", "5002704"}));
     EXPECT_EQ(linha("D162").field(4), "99");
     const auto d500 = withCode(linhas(), "D500");
     EXPECT_EQ(d500[0].field(5), "21");
@@ -97,22 +97,89 @@ TEST_F(BlocosDEG1002_004, EachStateWithSubstitutionHasItsGroupAndTheIpiGoesByCfo
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
          " (1, 'OUTROS DEBITOS ST', 'D', 0), (2, 'OUTROS CREDITOS ST', 'C', 0)");
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, uf, data_inicial, data_final,"
-         " valor_saida, saldo_devedor, imposto_recolher) VALUES"
-         " (5, 1, 'S', 'SP', '2011-03-01', '2011-03-31', 7, 7, 7)");
+         " valor_saida, saldo_devedor, imposto_recolher, data_vencimento_recolher, codigo_receita_efd) VALUES"
+         " (5, 1, 'S', 'SP', '2011-03-01', '2011-03-31', 7, 7, 7, '2011-04-09', '100099')");
     exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor)"
          " VALUES (1, 5, 1, 1.5), (2, 5, 2, 0.5)");
 
     gera();
 
     expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
-    EXPECT_EQ(codigos('E'), (Strings{"E001", "E100", "E110", "E200", "E210", "E220", "E220", "E500", "E510", "E520",
-                                     "E990"}));
+    EXPECT_EQ(codigos('E'), (Strings{"E001", "E100", "E110", "E200", "E210", "E220", "E220", "E250", "E500", "E510",
+                                     "E520", "E990"}));
     EXPECT_EQ(linha("E200").fields, (Strings{"E200", "SP", "01032011", "31032011"}));
-    EXPECT_EQ(linha("E210").fields, (Strings{"E210", "1", "0,00", "2,25", "0,00", "2,75", "0,00", "7,00", "1,50", "0,00",
-                                             "7,00", "0,00", "7,00", "0,00", "0,00"}));
-    EXPECT_EQ(withCode(linhas(), "E220")[0].fields, (Strings{"E220", "MS009999", "OUTROS DEBITOS ST", "1,50"}));
+    EXPECT_EQ(linha("E210").fields, (Strings{"E210", "1", "0,00", "2,25", "0,00", "0,50", "0,00", "7,00", "1,50", "0,00",
+                                             "5,75", "0,00", "5,75", "0,00", "0,00"}));
+    EXPECT_EQ(withCode(linhas(), "E220")[0].fields, (Strings{"E220", "MS109999", "OUTROS DEBITOS ST", "1,50"}));
     EXPECT_EQ(linha("E510").field(2), "5102");
     EXPECT_EQ(linha("E510").field(3), "50");
+}
+
+// The settlements balance as the guide does it: their documents' totals and previous credit, the
+// adjustment lines by the kind of their code, the special debits apart, and obligations that add
+// up to the amount to pay and the special debits; a credit balance carries the deductions over.
+TEST_F(BlocosDEG1002_004, TheSettlementsBalanceTheirAdjustmentLinesAndTheirObligationsAddUpToWhatIsDue)
+{
+    nota({.id = 1, .total = "1000"});
+    nota({.id = 2, .tipo = 0, .emitente = 1, .entidade = 70, .total = "200"});
+    // A return from São Paulo with its ICMS-ST, which lists the state in E200.
+    nota({.id = 3, .tipo = 0, .emitente = 1, .entidade = 70, .total = "40"});
+    exec("UPDATE telva_nfe.nota_fiscal SET uf = 'SP' WHERE id_nota_fiscal = 3");
+    exec("UPDATE telva_nfe.item_nota SET cfop = '2411', base_calculo_icms_st = 20, valor_icms_st = 2.25"
+         " WHERE id_nota_fiscal = 3");
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao) VALUES"
+         " (1, 'OUTROS DEBITOS', 'D', 0, 0), (2, 'ESTORNO DE CREDITO', 'C', 1, 0), (3, 'OUTROS CREDITOS', 'C', 0, 0),"
+         " (4, 'ESTORNO DE DEBITO', 'D', 1, 0), (5, 'DEDUCOES', 'E', 0, 0), (6, 'FUNDO', 'D', 0, 1)");
+    // The settlement's own balances are not the guide's: the file computes its own.
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, uf, data_inicial, data_final,"
+         " valor_saida, valor_entrada, estorno_credito, deducao, saldo_devedor, imposto_recolher,"
+         " data_vencimento_recolher, codigo_receita_efd) VALUES"
+         " (1, 1, 'P', NULL, '2011-03-01', '2011-03-31', 170, 40.80, 999, 999, 999, 999, '2011-04-10', '310'),"
+         " (2, 1, 'S', 'SP', '2011-03-01', '2011-03-31', 7, 0, 0, 0, 999, 999, '2011-04-09', '100099')");
+    // An information entry (origin I) is no adjustment of the settlement.
+    exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor,"
+         " data_vencimento, origem) VALUES (1, 1, 1, 10, NULL, NULL), (2, 1, 2, 20, NULL, 'M'), (3, 1, 3, 30, NULL, NULL),"
+         " (4, 1, 4, 40, NULL, NULL), (5, 1, 5, 5, NULL, NULL), (6, 1, 6, 25, '2011-04-15', 'U'),"
+         " (7, 2, 1, 1.5, NULL, NULL), (8, 2, 3, 0.5, NULL, NULL), (9, 1, 6, 900, NULL, 'I')");
+    struct Caso {
+        const char* anterior;
+        Strings e110;
+        std::vector<Strings> e116;
+    };
+    const Strings especial{"E116", "090", "25,00", "15042011", "310", "", "", "", "FUNDO", "032011"};
+    for (const Caso& caso :
+         {Caso{"0",
+               {"E110", "170,00", "0,00", "10,00", "20,00", "40,80", "0,00", "30,00", "40,00", "0,00", "89,20", "5,00",
+                "84,20", "0,00", "25,00"},
+               {{"E116", "000", "84,20", "10042011", "310", "", "", "", "", "032011"}, especial}},
+          Caso{"200",
+               {"E110", "170,00", "0,00", "10,00", "20,00", "40,80", "0,00", "30,00", "40,00", "200,00", "0,00",
+                "5,00", "0,00", "115,80", "25,00"},
+               {especial}}}) {
+        SCOPED_TRACE(caso.anterior);
+        exec(std::string("UPDATE telva_fis.apuracao_icms SET saldo_credor_periodo_anterior = ") + caso.anterior
+             + " WHERE id_apuracao_icms = 1");
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), {});
+        EXPECT_EQ(linha("E110").fields, caso.e110);
+        std::vector<Strings> e116;
+        for (const EfdLine& line : withCode(linhas(), "E116"))
+            e116.push_back(line.fields);
+        EXPECT_EQ(e116, caso.e116);
+        Strings e111;
+        for (const EfdLine& line : withCode(linhas(), "E111"))
+            e111.push_back(line.field(2));
+        EXPECT_EQ(e111, (Strings{"MS009999", "MS019999", "MS029999", "MS039999", "MS049999", "MS059999"}));
+        EXPECT_EQ(linha("E210").fields, (Strings{"E210", "1", "0,00", "2,25", "0,00", "0,50", "0,00", "7,00", "1,50",
+                                                 "0,00", "5,75", "0,00", "5,75", "0,00", "0,00"}));
+        const auto e220 = withCode(linhas(), "E220");
+        ASSERT_EQ(e220.size(), 2u);
+        EXPECT_EQ(e220[0].fields, (Strings{"E220", "MS109999", "OUTROS DEBITOS", "1,50"}));
+        EXPECT_EQ(e220[1].fields, (Strings{"E220", "MS129999", "OUTROS CREDITOS", "0,50"}));
+        EXPECT_EQ(linha("E250").fields, (Strings{"E250", "999", "5,75", "09042011", "100099", "", "", "", "", "032011"}));
+    }
 }
 
 TEST_F(BlocosDEG1002_004, TheGoodsOfCiapHaveTheirRegistersInBlockZeroAndTheirAppropriationInBlockG)
@@ -206,7 +273,8 @@ TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNam
         exec("INSERT INTO telva_ven.container (id_container, id_invoice, sequencial_pedido, exportacao_indireta) VALUES"
              " (1, 1, 10, 0)");
         nota({.id = 1, .data = (a + "-03-08").c_str()});
-        exec("UPDATE telva_nfe.nota_fiscal SET sequencial_pedido = 10, chave_acesso = '5011' || repeat('1', 40)");
+        const std::string chave = chaveDeAcesso("50", a.substr(2) + "03", "11222333000181", 1, 1);
+        exec("UPDATE telva_nfe.nota_fiscal SET sequencial_pedido = 10, chave_acesso = '" + chave + "'");
         abre(caso.leiaute);
 
         gera();
@@ -215,7 +283,7 @@ TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNam
         EXPECT_EQ(linha("1001").field(2), "0");
         EXPECT_EQ(linha("1100").fields, (Strings{"1100", "0", "1", "1203" + a, "0", "110001234001", "1203" + a, "BL-1",
                                                  "1203" + a, "1503" + a, "10", "249"}));
-        EXPECT_EQ(linha("1105").fields, (Strings{"1105", "55", "1", "1", "5011" + std::string(40, '1'), "0803" + a, caso.item}));
+        EXPECT_EQ(linha("1105").fields, (Strings{"1105", "55", "1", "1", chave, "0803" + a, caso.item}));
     }
 }
 

@@ -22,9 +22,8 @@ protected:
         return out;
     }
 
-    // The fixture's company, accountant and participants carry made-up identifiers, and its
-    // period no settlement: the check leaves those two families out.
-    static RuleOptions semCadastroNemApuracao() { return {.skip = {"identifiers", "settlement"}}; }
+    // The fixture's period has no settlement of its documents: the check leaves that family out.
+    static RuleOptions semApuracao() { return {.skip = {"settlement"}}; }
 
     static const char* ano(const std::string& leiaute)
     {
@@ -66,8 +65,9 @@ TEST_F(Diferencas002_004, ItemsOfUtilityCommunicationAndTransportDocumentsAreNam
 
         gera();
 
-        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, caso.leiaute == "004" ? Blocos004 : Blocos002_003,
-                                  semCadastroNemApuracao());
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR,
+                                  std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003,
+                                  semApuracao());
         const std::set<std::string> itens = listados("0200", 2);
         const std::set<std::string> unidades = listados("0190", 2);
         auto usados = [&](const std::string& code) {
@@ -84,6 +84,38 @@ TEST_F(Diferencas002_004, ItemsOfUtilityCommunicationAndTransportDocumentsAreNam
         for (const EfdLine& line : withCode(linhas(), "C510"))
             EXPECT_TRUE(unidades.count(line.field(6))) << line.field(6);
         EXPECT_TRUE(unidades.count("UN"));
+    }
+}
+
+// A transport document none of whose items is written as an item register gives one D110 line of
+// the transport service with the document's total; 0200 and 0190 list that item and its unit once
+// for all such documents.
+TEST_F(Diferencas002_004, ATransportDocumentWithoutItemsWritesTheTransportServiceThatBlockZeroListsOnce)
+{
+    for (const char* leiaute : {"004", "003", "002"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        const char* data = ano(leiaute);
+        nota({.id = 72, .modelo = "07", .registro = "D100", .data = data, .total = "80.55"});
+        nota({.id = 73, .tipo = 0, .emitente = 1, .modelo = "07", .registro = "D100", .data = data, .entidade = 70,
+              .total = "40"});
+        exec("UPDATE telva_nfe.item_nota SET geraregistroitem = 0");
+        abre(leiaute);
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), semApuracao());
+        const auto d110 = withCode(linhas(), "D110");
+        ASSERT_EQ(d110.size(), 2u);
+        EXPECT_EQ(d110[0].fields, (Strings{"D110", "1", "SERVICO TRANSPORTE", "80,55", "0"}));
+        EXPECT_EQ(d110[1].fields, (Strings{"D110", "1", "SERVICO TRANSPORTE", "40,00", "0"}));
+        const auto itens = withCode(linhas(), "0200");
+        ASSERT_EQ(itens.size(), 1u);
+        EXPECT_EQ(itens[0].fields, (Strings{"0200", "SERVICO TRANSPORTE", "SERVICO TRANSPORTE", "", "", "UN", "09", "",
+                                            "", "00", "", "0"}));
+        EXPECT_EQ(listados("0190", 2), (std::set<std::string>{"UN"}));
+        EXPECT_EQ(withCode(linhas(), "0190").size(), 1u);
     }
 }
 
@@ -117,7 +149,7 @@ TEST_F(Diferencas002_004, Layout002DeclaresProfileBAndSumsItsConsumerSalesNotes)
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos002_003, semCadastroNemApuracao());
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos002_003, semApuracao());
     EXPECT_EQ(linha("0000").field(14), "B");
     EXPECT_EQ(codigos('C'), (Strings{"C001", "C300", "C320", "C321", "C990"}));
 }
@@ -152,8 +184,9 @@ TEST_F(Diferencas002_004, TheAnalyticalRecordsCiteTheObservationsOfTheirInvoices
 
         gera();
 
-        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, caso.leiaute == "004" ? Blocos004 : Blocos002_003,
-                                  semCadastroNemApuracao());
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR,
+                                  std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003,
+                                  semApuracao());
         EXPECT_EQ(linha("C320").fields.back(), caso.c320);
         EXPECT_EQ(linha("C590").fields.back(), caso.c590);
         EXPECT_EQ(linha("D590").fields.back(), caso.d590);
@@ -187,11 +220,11 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
     exec("UPDATE telva_ven.entidade SET rg_inscricao = 'ISENTO' WHERE id_entidade = 72");
     exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('1410', 'DEVOLUCAO DE VENDA ST')");
     for (const Caso& caso :
-         {Caso{"004", {"D160", "", "22333444000150", "110042490114", "5002704", "12345678909", "", ""}, "0,00",
-               {"5,00", "5,00", "50,00"}},
-          Caso{"003", {"D160", "", "22333444000150", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
+         {Caso{"004", {"D160", "", "22333444000181", "110042490114", "5002704", "12345678909", "", ""}, "0,00",
+               {"5,00", "0,00", "50,00"}},
+          Caso{"003", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
                "100,00", {"0,00", "0,00", "50,00"}},
-          Caso{"002", {"D160", "", "22333444000150", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
+          Caso{"002", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
                "100,00", {"0,00", "0,00", "80,00"}}}) {
         SCOPED_TRACE(caso.leiaute);
         exec("DELETE FROM telva_nfe.item_nota");
@@ -212,8 +245,9 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
              " WHERE id_nota_fiscal = 41");
         const std::string periodo = std::string(data).substr(0, 8);
         exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, uf, data_inicial, data_final,"
-             " valor_saida) VALUES (1, 1, 'S', 'SP', '" + periodo + "01', '" + periodo + "31', 50),"
-             " (2, 1, 'S', 'MS', '" + periodo + "01', '" + periodo + "31', 30)");
+             " valor_saida, data_vencimento_recolher, codigo_receita_efd) VALUES"
+             " (1, 1, 'S', 'SP', '" + periodo + "01', '" + periodo + "31', 50, '" + periodo + "28', '100099'),"
+             " (2, 1, 'S', 'MS', '" + periodo + "01', '" + periodo + "31', 30, '" + periodo + "28', '100099')");
         // Utility and communication entries with an observation; the stored code is not the one
         // 0450 lists.
         nota({.id = 31, .tipo = 0, .emitente = 1, .modelo = "06", .registro = "C500", .data = data, .entidade = 70});
@@ -226,9 +260,13 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
 
         // Layout 004 leaves the base of CST 040 out of D190, and D100 keeps the document's: a
         // document with such a base cannot agree with its analytical records there.
-        RuleOptions opcoes = semCadastroNemApuracao();
+        RuleOptions opcoes = semApuracao();
         if (caso.leiaute == std::string("004"))
             opcoes.skip.insert("documents");
+        // Layouts 002 and 003 write a recipient's "ISENTO" in D160 as stored, which is no
+        // registration.
+        else
+            opcoes.skip.insert("identifiers");
         expectFile002_004FollowsTheRules(caminho(), opcoes);
         EXPECT_EQ(linha("D160").fields, caso.d160);
         EXPECT_EQ(linha("D190").field(6), caso.d190Base);
@@ -268,7 +306,7 @@ TEST_F(Diferencas002_004, Layout002FollowsEachExitItemWithTheLastEntryOfItsGoods
 
     gera();
 
-    expectFile002_004FollowsTheRules(caminho(), semCadastroNemApuracao());
+    expectFile002_004FollowsTheRules(caminho(), semApuracao());
     Strings seguintes;  // what follows each C170 line and its C172, by its item
     const std::vector<EfdLine> todas = linhas();
     for (size_t i = 0; i + 1 < todas.size(); ++i)

@@ -22,7 +22,7 @@ protected:
              " (9002, 'SAO PAULO', 'SP', 3550308)");
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
              " uf, id_cidade, endereco, numero, bairro) VALUES"
-             " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-50', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
+             " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-81', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
              " 'CENTRO'),"
              " (72, 72, 'JOSE DA SILVA', 'F', '123.456.789-09', NULL, 'MS', 9001, 'RUA C', '3', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE'), ('CX', 'CAIXA')");

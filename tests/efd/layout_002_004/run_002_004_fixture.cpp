@@ -22,7 +22,7 @@ Run002_004::Run002_004()
     exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79002000', 9001, 'MS'), ('79004000', 9001, 'MS')");
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf,"
          " cep, endereco, numero, bairro, fone, inscricao_municipal) VALUES"
-         " (1, 'COMERCIO TESTE LTDA', 'COMERCIO  TESTE', '11.222.333/0001-81', '28.345.678-9', 'MS', '79002000',"
+         " (1, 'COMERCIO TESTE LTDA', 'COMERCIO  TESTE', '11.222.333/0001-81', '28.345.678-7', 'MS', '79002000',"
          " 'RUA DAS FLORES', '100', 'CENTRO', '(67) 3321-4455', '12345')");
     exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"
          " tipo, grupo_contas, nivel, ativa, data_criacao) VALUES"
@@ -34,7 +34,7 @@ Run002_004::Run002_004()
              " num_escritorio_contabil, bairro_escritorio_contabil, fone_escritorio_contabil,"
              " cnpj_escritorio_contabil, email_escritorio_contabil) VALUES (" + a + ", 1, '" + a + "-01-01', '" + a
              + "-12-31', 'JOSE  CONTADOR', '123.456.789-09', 'MS-001234/O', '79004000', 'RUA DO CONTADOR', '50',"
-               " 'CENTRO', '(67) 3333-0000', '44.555.666/0001-77', 'contato@escritorio.com.br')");
+               " 'CENTRO', '(67) 3333-0000', '44.555.666/0001-81', 'contato@escritorio.com.br')");
     }
 }
 

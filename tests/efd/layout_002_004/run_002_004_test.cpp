@@ -34,7 +34,7 @@ TEST_F(Run002_004, EachLayoutWritesACompleteFrameThatFollowsItsGuide)
         expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         EXPECT_EQ(linha("0000").fields,
                   (std::vector<std::string>{"0000", caso.leiaute, "0", caso.dtIni, std::string(caso.dtIni).replace(0, 2, "31"),
-                                            "COMERCIO TESTE LTDA", "11222333000181", "", "MS", "283456789",
+                                            "COMERCIO TESTE LTDA", "11222333000181", "", "MS", "283456787",
                                             "5002704", "12345", "", "B", "0"}));
         EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
         EXPECT_TRUE(janela->arquivoGerado);
@@ -50,7 +50,7 @@ TEST_F(Run002_004, BlockZeroDescribesTheCompanyAndTheAccountantOfTheFiscalYear)
     EXPECT_EQ(linha("0005").fields, (std::vector<std::string>{"0005", "COMERCIO TESTE", "79002000", "RUA DAS FLORES",
                                                               "100", "", "CENTRO", "6733214455", "", ""}));
     EXPECT_EQ(linha("0100").fields,
-              (std::vector<std::string>{"0100", "JOSE CONTADOR", "12345678909", "MS001234O", "44555666000177",
+              (std::vector<std::string>{"0100", "JOSE CONTADOR", "12345678909", "MS001234O", "44555666000181",
                                         "79004000", "RUA DO CONTADOR", "50", "", "CENTRO", "6733330000", "",
                                         "contato@escritorio.com.br", "5002704"}));
 }
@@ -251,12 +251,12 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
 {
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (2, 'FILIAL', 'MS')");
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
-         " valor_saida, valor_entrada, saldo_devedor, imposto_recolher) VALUES"
-         " (1, 1, 'P', '2011-03-01', '2011-03-31', 1000.55, 400, 600, 600),"
-         " (2, 2, 'P', '2011-03-01', '2011-03-31', 100, 50, 50, 50),"
+         " valor_saida, valor_entrada, saldo_devedor, imposto_recolher, data_vencimento_recolher, codigo_receita_efd)"
+         " VALUES (1, 1, 'P', '2011-03-01', '2011-03-31', 1000.55, 400, 600, 600, '2011-04-10', '310'),"
+         " (2, 2, 'P', '2011-03-01', '2011-03-31', 100, 50, 50, 50, NULL, NULL),"
          // Another month and the ICMS-ST settlement stay out.
-         " (3, 1, 'P', '2011-04-01', '2011-04-30', 7, 7, 7, 7),"
-         " (4, 1, 'S', '2011-03-01', '2011-03-31', 9, 9, 9, 9)");
+         " (3, 1, 'P', '2011-04-01', '2011-04-30', 7, 7, 7, 7, NULL, NULL),"
+         " (4, 1, 'S', '2011-03-01', '2011-03-31', 9, 9, 9, 9, NULL, NULL)");
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
          " (1, ' OUTROS DEBITOS ', 'D', 0), (2, 'ESTORNO DE CREDITO', 'C', 1), (3, 'OUTROS CREDITOS', 'C', 0),"
          " (4, 'ESTORNO DE DEBITO', 'D', 1), (5, 'DEDUCOES', 'E', 0)");
@@ -273,8 +273,10 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
     EXPECT_EQ(linha("E001").field(2), "0");
     EXPECT_EQ(linha("E100").fields, (std::vector<std::string>{"E100", "01032011", "31032011"}));
     EXPECT_EQ(linha("E110").fields,
-              (std::vector<std::string>{"E110", "1100,55", "0,00", "10,00", "0,00", "450,00", "0,00", "30,00", "0,00",
-                                        "0,00", "650,00", "0,00", "650,00", "0,00", "0,00"}));
+              (std::vector<std::string>{"E110", "1100,55", "0,00", "10,00", "20,00", "450,00", "0,00", "30,00", "40,00",
+                                        "0,00", "610,55", "5,00", "605,55", "0,00", "0,00"}));
+    EXPECT_EQ(linha("E116").fields,
+              (std::vector<std::string>{"E116", "000", "605,55", "10042011", "310", "", "", "", "", "032011"}));
     std::vector<std::string> codigos;
     for (const EfdLine& line : withCode(linhas(), "E111"))
         codigos.push_back(line.field(2) + " " + line.field(3) + " " + line.field(4));
