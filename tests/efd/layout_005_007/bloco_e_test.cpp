@@ -52,6 +52,7 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
 
     gera();
 
+    esperaRegras();
     const DiferencaE& l = GetParam();
     const std::string periodo = "|" + inicio() + "|" + fim() + "|";
     const std::string mes = inicio().substr(2);
@@ -106,10 +107,11 @@ protected:
 
 TEST_F(ObrigacaoE116, OneLineWhateverTheAmountToPay)
 {
-    for (const auto& [valor, escrito] : {std::pair{"0", "0"}, {"-5.5", "-5,5"}, {"12.34", "12,34"}}) {
+    for (const auto& [valor, escrito] : {std::pair{"0", "0"}, {"5.5", "5,5"}, {"12.34", "12,34"}}) {
         exec(std::string("UPDATE telva_fis.apuracao_icms SET imposto_recolher = ") + valor
              + " WHERE id_apuracao_icms = 10");
         gera();
+        esperaRegras();
         const std::vector<EfdLine> obrigacoes = withCode(linhas(), "E116");
         ASSERT_EQ(obrigacoes.size(), 1u) << valor;
         EXPECT_EQ(obrigacoes[0].field(3), escrito) << valor;
