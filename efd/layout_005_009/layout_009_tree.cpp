@@ -71,6 +71,8 @@ constexpr auto Bloco0Participantes = std::to_array<Node>({
     {.code = "0450", .query = "Q_Registro0450", .columns = 3},
     {.code = "0460", .query = "Q_Registro0460", .columns = 3},
     {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CiapDoPeriodo"},
+    // The inventory's account, which every H010 line names.
+    {.code = "0500", .query = "Q_Registro0500Inventario", .columns = 7, .gate = "InventarioComValor"},
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CiapCom0300"},
 });
 

@@ -2,7 +2,8 @@
    row per invoice with its items summed, then the voided NF-e and NFC-e numbers of the company
    (one line per number of each range voided in the period). Cancelled, denied and voided documents keep
    their identity only; a document without payment form is paid at sight (0), one without
-   freight mode has no freight (9). After the 29 fields come the columns that the children read. */
+   freight mode has no freight (9). An NFC-e keeps its ICMS base and amount, which its C190 lines
+   add up to (layout 008 too). After the 29 fields come the columns that the children read. */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -35,9 +36,9 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_frt, 2), 'FM9999999999999990.00'), '.', ',') END vl_frt,
        CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_seg,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
-       CASE WHEN d.sem_valores OR (CAST(:leiaute AS varchar) = '008' AND d.cod_mod = '65') THEN ' '
+       CASE WHEN d.sem_valores THEN ' '
             ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.sem_valores OR (CAST(:leiaute AS varchar) = '008' AND d.cod_mod = '65') THEN ' '
+       CASE WHEN d.sem_valores THEN ' '
             ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
             ELSE replace(to_char(trunc(d.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms_st,

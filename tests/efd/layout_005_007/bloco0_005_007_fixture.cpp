@@ -1,5 +1,7 @@
 #include "tests/efd/layout_005_007/bloco0_005_007_fixture.hpp"
 
+#include "tests/efd/engine/valid_identifiers.hpp"
+
 namespace efdtest {
 
 Bloco0005_007::Bloco0005_007(std::string codigo) : RunLeiaute005_007(std::move(codigo))
@@ -10,13 +12,13 @@ Bloco0005_007::Bloco0005_007(std::string codigo) : RunLeiaute005_007(std::move(c
          " (9002, 'SAO PAULO', 'SP', 3550308), (9003, 'CURITIBA', 'PR', 4106902)");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
          " id_cidade, endereco, numero, bairro) VALUES"
-         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-50', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
+         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-81', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
          " 'CENTRO'),"
-         " (71, 71, 'CLIENTE PARANAENSE LTDA', 'J', '33444555000104', '1234567850', 'PR', 9003, 'RUA B', '2', 'CENTRO')");
+         " (71, 71, 'CLIENTE PARANAENSE LTDA', 'J', '33444555000181', '1234567850', 'PR', 9003, 'RUA B', '2', 'CENTRO')");
     exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE'), ('CX', 'CAIXA'),"
          " ('PCT', 'PACOTE')");
     exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00'),"
-         " (2, '4.01')");
+         " (2, '2501.00.20')");
     exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
          " id_classificacao_fiscal, situacao, data_criacao) VALUES"
          " (601, 'BISCOITO', 'P', '601', 'CX', 1, 'A', '2010-01-01'),"
@@ -32,13 +34,12 @@ void Bloco0005_007::documento(const Documento005_007& d)
 {
     const std::string id = std::to_string(d.id);
     const std::string data = "'" + dia(d.dia) + "'";
-    const std::string chave = "501201112223330001815500100000000" + std::string(10 - id.size(), '0') + id + "1";
     exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
          " documento, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe, valor_total, observacoes,"
-         " forma_pagamento, modalidade_frete, ind_pgto, identificador_frete, registro_efd, chave_acesso) VALUES (" + id + ", 1, " + std::to_string(d.tipo)
+         " forma_pagamento, modalidade_frete, ind_pgto, identificador_frete, registro_efd) VALUES (" + id + ", 1, " + std::to_string(d.tipo)
          + ", " + (d.tipo == 1 ? "0" : "1") + ", '" + d.modelo + "', '1', " + id + ", " + data + ", " + data + ", "
-         + std::to_string(d.entidade) + ", 'P', 'A', 100, " + d.observacoes + ", 0, 9, '0', '9', '" + d.registro + "', '"
-         + chave + "')");
+         + std::to_string(d.entidade) + ", 'P', 'A', 100, " + d.observacoes + ", 0, 9, '0', '9', '" + d.registro + "')");
+    storeAccessKey(host, d.id);
     exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
          " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st,"
          " cst_icms)"

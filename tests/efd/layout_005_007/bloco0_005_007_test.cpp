@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_005_007/bloco0_005_007_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/valid_identifiers.hpp"
 
 namespace efdtest {
 namespace {
@@ -29,6 +29,8 @@ TEST_P(Bloco0Leiautes, TheInformantAndItsAccountantByTheLayoutsLengths)
 
     gera();
 
+    // 005 and 006 write the addresses whole and the office's CPF in its CNPJ field.
+    esperaRegras({"0005 field END: longer than 60", "0100 field END: longer than 60", "0100 field CNPJ"});
     EXPECT_EQ(linha("0000").field(2), leiaute);
     EXPECT_EQ(linha("0000").field(15), e007() ? "1" : "0");
     EXPECT_EQ(linha("0005").field(4), e007() ? endereco.substr(0, 60) : endereco);
@@ -41,10 +43,10 @@ TEST_P(Bloco0Leiautes, TheInformantAndItsAccountantByTheLayoutsLengths)
 TEST_P(Bloco0Leiautes, AnExitWithSubstitutionGivesItsStateTheCompanysSubstituteRegistration)
 {
     exec("INSERT INTO telva_fis.substituto_tributario (codigo_empresa, uf, inscricao_estadual) VALUES"
-         " (1, 'SP', '110.042.490.119'), (1, 'MS', '28.345.678-9')");
+         " (1, 'SP', '110.042.490.199'), (1, 'MS', '28.345.678-7')");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
-         " id_cidade, endereco, numero, bairro) VALUES (75, 75, 'CLIENTE SUL-MATO-GROSSENSE', 'J', '55666777000100',"
-         " '283456789', 'MS', 9001, 'RUA D', '4', 'CENTRO')");
+         " id_cidade, endereco, numero, bairro) VALUES (75, 75, 'CLIENTE SUL-MATO-GROSSENSE', 'J', '55666777000181',"
+         " '283456787', 'MS', 9001, 'RUA D', '4', 'CENTRO')");
     documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX",
                .aliquotaSt = 18});
     documento({.id = 2, .tipo = 1, .entidade = 75, .material = "601", .produto = "601", .unidade = "CX",
@@ -55,12 +57,14 @@ TEST_P(Bloco0Leiautes, AnExitWithSubstitutionGivesItsStateTheCompanysSubstituteR
     documento({.id = 3, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "KG",
                .aliquotaSt = 12});
     exec("UPDATE telva_nfe.nota_fiscal SET emitente = 0 WHERE id_nota_fiscal = 3");
+    storeAccessKey(host, 3);
 
     gera();
 
+    esperaRegras();
     EXPECT_EQ(campos("0015", 2), (Strings{"PR", "SP"}));
-    EXPECT_EQ(campos("0015", 3), (Strings{"1234567850", "110042490119"}));
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos005_007);
+    EXPECT_EQ(campos("0015", 3), (Strings{"1234567850", "110042490199"}));
+    esperaRegras();
 }
 
 TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
@@ -74,15 +78,17 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
          " VALUES ('602', 'BOLACHA PCT', 123456789, 'PCT', 1)");
     documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "UN"});
     documento({.id = 2, .tipo = 0, .entidade = 71, .material = "502", .produto = "", .unidade = "KG"});
-    documento({.id = 3, .tipo = 1, .entidade = 70, .material = "123456789", .produto = "602", .unidade = ""});
+    documento({.id = 3, .tipo = 1, .entidade = 70, .material = "123456789", .produto = "602", .unidade = "PCT"});
     // An NFC-e of another customer names it too.
-    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade)"
-         " VALUES (74, 74, 'CONSUMIDOR', 'F', '11144477735', 'MS', 9001)");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
+         " endereco, numero, bairro) VALUES (74, 74, 'CONSUMIDOR', 'F', '11144477735', 'MS', 9001, 'RUA E', '5',"
+         " 'CENTRO')");
     documento({.id = 4, .tipo = 1, .entidade = 74, .material = "601", .produto = "601", .unidade = "UN",
                .modelo = "65"});
 
     gera();
 
+    esperaRegras({ChaveDaNfce});
     EXPECT_EQ(campos("0150", 2), (Strings{"70", "71", "74"}));
     EXPECT_EQ(campos("0150", 4), (Strings{"01058", leiaute == "005" ? "01058" : "05860", "01058"}));
     // 007 reads an item's unit, else its product's; 006 and 005 the document's and the one their
@@ -94,7 +100,7 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
     const Strings ncm = campos("0200", 8);
     EXPECT_EQ(ncm[0], "19053100");
     EXPECT_EQ(ncm[1], "");
-    EXPECT_EQ(ncm[2], "00000401");
+    EXPECT_EQ(ncm[2], "25010020");
     for (const auto& line : withCode(linhas(), "0200"))
         EXPECT_EQ(line.fields.size(), 12u);
     // No bill of materials nor unit conversions in these layouts, not even a count of 0.
@@ -112,12 +118,13 @@ TEST_P(Bloco0Leiautes, AnItemWithoutNcmIsLeftBlankAndReported)
 
     gera();
 
+    esperaRegras();
     // No marker in the field in any layout: the item goes to the inconsistency report by its
     // material.
     EXPECT_EQ(linha("0200").field(8), "");
     EXPECT_EQ(scalar("SELECT string_agg(caracter || CAST(numero AS integer), ',') FROM telva.clausula_in WHERE chave = 8"),
               "I603");
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos005_007);
+    esperaRegras();
 }
 
 TEST_P(Bloco0Leiautes, TextsOfTheDocumentsWithNfceAndCoupons)
@@ -131,6 +138,7 @@ TEST_P(Bloco0Leiautes, TextsOfTheDocumentsWithNfceAndCoupons)
 
     gera();
 
+    esperaRegras({ChaveDaNfce});
     EXPECT_EQ(campos("0450", 3), e007() ? (Strings{"NFC-E", "PEDIDO 55"}) : (Strings{"NFC-E", "CUPOM", "PEDIDO 55"}));
     EXPECT_EQ(campos("0450", 2), e007() ? (Strings{"000002", "234567"}) : (Strings{"000002", "000003", "234567"}));
 }
@@ -149,12 +157,13 @@ protected:
              " NULL)");
         exec("INSERT INTO telva_ger.objeto_custo VALUES (1, 'CC-1', 'PRODUCAO', 1, '2010-01-02')");
         exec("INSERT INTO telva_fis.categoria_bem VALUES (1, 'MAQUINAS', 900)");
-        exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade)"
-             " VALUES (76, 76, 'FORNECEDOR DE MAQUINAS', 'J', '66777888000100', 'MS', 9001)");
+        exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
+             " endereco, numero, bairro) VALUES (76, 76, 'FORNECEDOR DE MAQUINAS', 'J', '66777888000181', 'MS', 9001,"
+             " 'RUA F', '6', 'CENTRO')");
         exec("INSERT INTO telva_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, id_categoria_bem,"
              " id_objeto_custo, localizacao, vida_util, data_aquisicao, data_baixa, valor_original_ciap,"
              " id_entidade_fornecedor) VALUES"
-             " (1, 1, 'VENDIDO', 'FURGAO VENDIDO', 1, 1, NULL, 5, '2010-05-12', '2010-12-20', 960, 76),"
+             " (1, 1, 'VENDIDO', 'FURGAO VENDIDO', 1, 1, 'ENTREGAS', 5, '2010-05-12', '2010-12-20', 960, 76),"
              " (2, 1, 'EM USO', 'EMPACOTADORA', 1, 1, 'LINHA 1', 10, '2010-05-12', NULL, 480, NULL)");
         exec("INSERT INTO telva_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, data_movimento, valor_icms,"
              " numero_parcela, ativo) VALUES (1, 1, '" + dia(28) + "', 20, 20, 1), (2, 1, DATE '" + dia(28)
@@ -166,13 +175,17 @@ TEST_P(Ciap005_007, GoodsWrittenOffBeforeThePeriodAndTheirSupplier)
 {
     gera();
 
+    // 007 names in G125 the instalment of a good written off before the period, which its 0300
+    // does not list.
+    esperaRegras({"G125 field COD_IND_BEM: \"VENDIDO\" is not listed in 0300"});
     // 007 lists the goods in use or written off in the period; 006 and 005 any with instalments.
     EXPECT_EQ(campos("0300", 2), e007() ? Strings{"EM USO"} : (Strings{"EM USO", "VENDIDO"}));
-    EXPECT_EQ(campos("0305", 3), e007() ? Strings{"LINHA 1"} : (Strings{"LINHA 1", ""}));
+    EXPECT_EQ(campos("0305", 3), e007() ? Strings{"LINHA 1"} : (Strings{"LINHA 1", "ENTREGAS"}));
     // 006 and 005 name the supplier of a good that paid an instalment in the month before and is
     // not written off in the period; 007 that of a good in use with instalments in it.
     EXPECT_EQ(campos("0150", 2), e007() ? Strings{} : Strings{"76"});
-    EXPECT_EQ(linha("0500").field(2), "");
+    // An account without a creation date is dated all the same: the guide requires DT_ALT.
+    EXPECT_EQ(linha("0500").field(2).size(), 8u);
     EXPECT_EQ(linha("0500").field(6), "1.2.3.01");
 }
 

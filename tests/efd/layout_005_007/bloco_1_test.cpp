@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_005_007/blocos_g_h_1_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/valid_identifiers.hpp"
 
 namespace efdtest {
 namespace {
@@ -69,6 +69,7 @@ TEST_P(Bloco1_005_007, AnEmptyPeriodHasMovementOnlyWhere1010IsWritten)
 {
     gera();
 
+    esperaRegras();
     if (ate006()) {
         EXPECT_EQ(codigosDoBloco('1'), "1001 1990");
         EXPECT_EQ(linha("1001").field(2), "1");
@@ -87,7 +88,7 @@ TEST_P(Bloco1_005_007, OnlyDocumentsOfMTReachTheValuesAdded)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos005_007);
+    esperaRegras();
     // The farmer of MT at his item's total, the exit whose freight was collected in MT at its
     // total once; the CT-e starting in MT only in layout 007.
     const Strings municipios = ate006() ? Strings{"3550308", "5103403"} : Strings{"3550308", "4106902", "5103403"};
@@ -109,7 +110,7 @@ TEST_P(Bloco1_005_007, AnExportShippedInThePeriodToACountryIsListedWithItsDocume
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos005_007);
+    esperaRegras();
     const std::string embarque = "10" + inicio().substr(2);
     EXPECT_EQ(linha("1100").fields, (Strings{"1100", "0", "1", embarque, "0", "123", embarque, "BL-1", embarque,
                                              "12" + inicio().substr(2), "10", "249"}));
@@ -125,6 +126,7 @@ TEST_P(Bloco1_005_007, ACancelledExitKeepsTheExportOnlyInLayout005)
 
     gera();
 
+    esperaRegras();
     EXPECT_EQ(withCode(linhas(), "1100").size(), leiaute == "005" ? 1u : 0u);
 }
 
@@ -137,6 +139,8 @@ TEST_P(Bloco1_005_007, TheVoidedCteRangesComeFromTheMaterialsModuleUpTo006)
     }
     exec("UPDATE telva_nfe.nota_fiscal SET documento = id_nota_fiscal - 9800, codigo_forma_emissao = 2, serie = '1'"
          " WHERE id_nota_fiscal > 9800");
+    for (int numero = 100; numero <= 103; ++numero)
+        storeAccessKey(host, 9800 + numero);
     exec("INSERT INTO telva_mat.inutilizacao_cte (id_inutilizacao_cte, codigo_empresa, numero_inicial, numero_final,"
          " data_criacao) VALUES (1, 1, 101, 102, '" + dia(7) + "')");
     exec("INSERT INTO telva_fis.inutilizacao_cte (id_inutilizacao_cte, codigo_empresa, data_criacao, serie, numero)"
@@ -144,6 +148,7 @@ TEST_P(Bloco1_005_007, TheVoidedCteRangesComeFromTheMaterialsModuleUpTo006)
 
     gera();
 
+    esperaRegras();
     ASSERT_EQ(withCode(linhas(), "1700").size(), 1u);
     EXPECT_EQ(linha("1700").field(6), "100");
     EXPECT_EQ(linha("1700").field(7), "103");

@@ -45,7 +45,7 @@ TEST_P(CuponsEContasC, CouponsAndBillsOfAPeriodWithoutGoodsDocuments)
 
     gera();
 
-    esperaGuia();
+    esperaRegras();
     const Strings familias{"C400", "C405", "C410", "C420", "C420", "C420", "C460", "C470", "C490",
                            "C500", "C510", "C590"};
     EXPECT_EQ(linha("C001").field(2), soNotas() ? "1" : "0");
@@ -60,7 +60,7 @@ TEST_P(CuponsEContasC, CouponsAndBillsOfAPeriodWithoutGoodsDocuments)
     item(1001, 1);
     gera();
 
-    esperaGuia();
+    esperaRegras();
     Strings esperados{"C100", "C170", "C190"};
     esperados.insert(esperados.end(), familias.begin(), familias.end());
     EXPECT_EQ(linha("C001").field(2), "0");
@@ -93,7 +93,7 @@ TEST_P(CuponsEContasC, ThePrintersAndTheirReadingsByLayout)
 
     gera();
 
-    esperaGuia();
+    esperaRegras();
     const Strings totais{"C410", "C420", "C420", "C420"};
     const auto leitura = [&](const Strings& cupons) {
         Strings out{"C405"};

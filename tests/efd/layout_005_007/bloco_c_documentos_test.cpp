@@ -39,18 +39,20 @@ TEST_P(DocumentosC, TheFieldsOfTheDocumentsByLayout)
 
     gera();
 
-    esperaGuia();
+    esperaRegras({ChaveDaNfce});
     const std::string& l = leiaute;
-    const std::string chave = "50190111222333000181550010000000011000000019";
     const auto notas = withCode(linhas(), "C100");
+    const auto chave = [&](int nota) {
+        return scalar("SELECT chave_acesso FROM telva_nfe.nota_fiscal WHERE id_nota_fiscal = " + std::to_string(nota));
+    };
     ASSERT_EQ(notas.size(), 4u);
     EXPECT_EQ(notas[0].fields,
-              (Strings{"C100", "1", "0", "70", "55", "00", "1", "4001", chave, data(10), data(10), "100,00",
+              (Strings{"C100", "1", "0", "70", "55", "00", "1", "4001", chave(4001), data(10), data(10), "100,00",
                        l == "005" ? "2" : "1", "0,00", "0", l == "007" ? "120,00" : "100,00", l == "005" ? "9" : "1",
                        "0,00", "0", "0,00", "100,00", "12,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0", "0"}));
     EXPECT_EQ(notas[1].field(16), "130,00");
     // Before April 2012 a third party's key is not written.
-    EXPECT_EQ(notas[2].field(9), l == "005" ? "" : chave);
+    EXPECT_EQ(notas[2].field(9), l == "005" ? "" : chave(4003));
     EXPECT_EQ(notas[2].field(17), l == "005" ? "1" : "2");
     EXPECT_EQ(notas[3].fields, (Strings{"C100", "1", "0", "", "55", "05", "7", "3001", "", "", "", "", "", "", "", "",
                                         "", "", "", "", "", "", "", "", "", "", "", "", ""}));
@@ -90,9 +92,10 @@ TEST_P(DocumentosC, TheChildrenOfEachDocument)
 
     gera();
 
+    esperaRegras();
     // C113 to C115 only under an observation, as the guide puts them: the coupon of the document
     // without observation is not listed.
-    esperaGuia();
+    esperaRegras();
     EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C100", "C110", "C113", "C170", "C190", "C100", "C170", "C190",
                                                      "C100", "C170", "C190", "C100", "C110", "C114", "C170", "C190"}));
     // 007 lists the document returned, 005 and 006 the return itself.
@@ -119,7 +122,7 @@ TEST_P(DocumentosC, NeitherNfceNorCancelledExitsAreLeftOut)
 
     gera();
 
-    esperaGuia();
+    esperaRegras({ChaveDaNfce});
     EXPECT_EQ(linha("C110").fields, (Strings{"C110", "006001", "NFC-E"}));
     EXPECT_EQ(linha("C130").fields, (Strings{"C130", "100", "100", "5", "0", "0", "0", "0"}));
     EXPECT_EQ(linha("C195").fields, (Strings{"C195", "000001", "OBSERVACAO  DO LIVRO"}));
@@ -144,7 +147,7 @@ TEST_P(DocumentosC, ThePlaceOfDeliveryIsCutToTheGuidesLengths)
 
     // The registrations of 0000 and 0150 stay as long as stored; C115 cuts its own.
     EXPECT_EQ(linha("C115").fields, (Strings{"C115", "0", "11222333000181", "28345678901234", "", "5002704",
-                                             "22333444000150", "11004249011477", "", "5002704"}));
+                                             "22333444000181", "11004249011477", "", "5002704"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DocumentosC, testing::Values("005", "006", "007"), codigo);
@@ -167,7 +170,7 @@ TEST_F(DocumentosComo010, BillsAndItemsAreWrittenAsLayout010WritesThem)
 
     gera();
 
-    esperaGuia();
+    esperaRegras();
     EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C100", "C140", "C141", "C170", "C190"}));
     EXPECT_EQ(linha("C140").fields, (Strings{"C140", "1", "99", "", "P1", "1", "100,00"}));
     EXPECT_EQ(linha("C141").fields, (Strings{"C141", "1", "05012012", "100,00"}));

@@ -1,6 +1,6 @@
 #include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/valid_identifiers.hpp"
 
 namespace efdtest {
 
@@ -10,7 +10,7 @@ BlocoC005_007::BlocoC005_007(std::string codigo) : RunLeiaute005_007(std::move(c
     exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES (9002, 'SAO PAULO', 'SP',"
          " 3550308)");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
-         " id_cidade, endereco, numero, bairro) VALUES (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-50',"
+         " id_cidade, endereco, numero, bairro) VALUES (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-81',"
          " '110.042.490.114', 'SP', 9002, 'RUA A', '1', 'CENTRO')");
     exec("INSERT INTO telva_mat.unidade_medida VALUES ('CX', 'CAIXA')");
     exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00')");
@@ -29,13 +29,14 @@ void BlocoC005_007::nota(int id, int tipo, const std::string& set)
     const std::string data = "'" + dia(10) + "'";
     // Layout 005 writes the stored payment and freight indicators, which the guide requires.
     exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota, codigo_empresa, tipo_documento, emitente,"
-         " modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe,"
+         " modelo, serie, documento, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe,"
          " valor_total, total_produtos, forma_pagamento, modalidade_frete, ind_pgto, identificador_frete) VALUES ("
          + nota + ", " + nota + ", 1, " + std::to_string(tipo) + ", " + (tipo == 1 ? "0" : "1") + ", '55', '1', " + nota
-         + ", '50190111222333000181550010000000011000000019', " + data + ", " + data
+         + ", " + data + ", " + data
          + ", 70, 'P', 'A', 100, 100, 0, 0, '0', '1')");
     if (!set.empty())
         exec("UPDATE telva_nfe.nota_fiscal SET " + set + " WHERE id_nota_fiscal = " + nota);
+    storeAccessKey(host, id);
 }
 
 void BlocoC005_007::item(int nota, int numero, const std::string& set)
@@ -98,11 +99,6 @@ Strings BlocoC005_007::campos(const std::string& code, std::size_t field) const
     for (const auto& line : withCode(linhas(), code))
         out.push_back(line.field(field));
     return out;
-}
-
-void BlocoC005_007::esperaGuia() const
-{
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos005_007);
 }
 
 }

@@ -36,7 +36,6 @@ protected:
     Strings codigosEntre(const std::string& from, const std::string& to) const;
     // The field of every line of the register, in file order.
     Strings campos(const std::string& code, std::size_t field) const;
-    void esperaGuia() const;
 };
 
 }

@@ -64,7 +64,9 @@ TEST_P(BlocoD005_007, TransportDocumentsWithTheChildrenOfTheirModels)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos005_007);
+    // 005 and 006 write one D100 per freight record of a CT-e, each with the key of that record's
+    // number, under the document's own number.
+    esperaRegras({"the document 902", "the document 904"});
     const DiferencaD& l = GetParam();
     const std::string data = dataDo(10);
     const std::string valores = "|100,00|1,50|";
@@ -108,18 +110,19 @@ TEST_P(BlocoD005_007, CargoParticipantsOfARoadDocument)
 {
     documento({.id = 903, .tipo = 1, .entidade = 70, .modelo = "8B", .registro = "D100"});
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
-         " uf, id_cidade, cep) VALUES (72, 72, 'REMETENTE LTDA', 'J', '22.333.444/0001-50', '110.042.490.114.778',"
+         " uf, id_cidade, cep) VALUES (72, 72, 'REMETENTE LTDA', 'J', '22.333.444/0001-81', '110.042.490.114.778',"
          " 'SP', 9002, '01001000')");
     frete(21, 903, 600, "72");
 
     gera();
 
     const bool inteira = std::string(GetParam().leiaute) != "007";
-    const std::string d160 = std::string("|D160||22333444000150|") + (inteira ? "110042490114778" : "11004249011477")
-                             + "|3550308|33444555000104||4106902|";
+    const std::string d160 = std::string("|D160||22333444000181|") + (inteira ? "110042490114778" : "11004249011477")
+                             + "|3550308|33444555000181||4106902|";
     const Linhas bloco = linhasDoBloco('D');
     EXPECT_EQ(std::count(bloco.begin(), bloco.end(), d160), 1);
     EXPECT_EQ(problemasDoGuia(), inteira ? Linhas{"D160 field IE_REM: longer than 14: \"110042490114778\""} : Linhas{});
+    EXPECT_EQ(problemasDasRegras(), Linhas{});
     expectValidFrame(linhas(), Blocos005_007);
 }
 

@@ -52,6 +52,7 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
 
     gera();
 
+    esperaRegras();
     const DiferencaE& l = GetParam();
     const std::string periodo = "|" + inicio() + "|" + fim() + "|";
     const std::string mes = inicio().substr(2);
@@ -112,6 +113,7 @@ TEST_F(ObrigacaoE116, OneLineForAnAmountToPay)
         exec(std::string("UPDATE telva_fis.apuracao_icms SET imposto_recolher = ") + valor
              + " WHERE id_apuracao_icms = 10");
         gera();
+        esperaRegras();
         const std::vector<EfdLine> obrigacoes = withCode(linhas(), "E116");
         ASSERT_EQ(obrigacoes.size(), *escrito ? 1u : 0u) << valor;
         if (*escrito)

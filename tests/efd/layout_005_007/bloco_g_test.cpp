@@ -52,7 +52,7 @@ TEST_P(BlocoG005_007, TheMonthsCreditsFollowTheGuide)
 {
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos005_007);
+    esperaRegras();
     // The sum of the instalments is G110's own: the good written off before the period is not in
     // it, though layouts 005 and 006 list its instalment; the initial balance is that of the SI
     // movements listed.
@@ -86,6 +86,7 @@ TEST_P(BlocoG005_007, WithoutInstalmentsTheBlockIsItsTwoLines)
 
     gera();
 
+    esperaRegras();
     EXPECT_EQ(codigosDoBloco('G'), "G001 G990");
     EXPECT_EQ(linha("G001").field(2), "1");
     EXPECT_EQ(linha("G990").field(2), "2");

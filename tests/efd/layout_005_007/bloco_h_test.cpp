@@ -63,7 +63,7 @@ TEST_P(BlocoH005_007, TheComputedInventoryFollowsTheGuide)
     comBlocoH();
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos005_007);
+    esperaRegras();
     EXPECT_EQ(linha("H001").field(2), "0");
     const std::string total = ate006() ? "1207,46" : "1207,40";
     // Layout 005's H005 has no reason of inventory.
@@ -85,6 +85,7 @@ TEST_P(BlocoH005_007, ABaseDateBeforeTheEndTakesItsQuantitiesAndTheEndsDate)
     window.cxdDataBase->setData(db::DateTime::fromDate(ano(), mesDe(leiaute).mes, 15));
     gera();
 
+    esperaRegras();
     EXPECT_EQ(linha("H005").field(2), fim());
     EXPECT_EQ(withCode(linhas(), "H010")[1].field(4), "100,000");
 }
@@ -110,6 +111,7 @@ TEST_P(BlocoH005_007, EachBaseDateKeepsItsStoredInventoryAndTheFileTakesIt)
     janela->cxRadioGroup3->setItemIndex(1);
     gera();
 
+    esperaRegras();
     const EfdLine material = withCode(linhas(), "H010")[1];
     EXPECT_EQ(material.field(4), "3,000");
     EXPECT_EQ(material.field(6), "1,00");

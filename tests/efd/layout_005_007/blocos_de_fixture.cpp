@@ -15,9 +15,9 @@ BlocosDE005_007::BlocosDE005_007(std::string codigo) : RunLeiaute005_007(std::mo
     exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('01001000', 9002, 'SP'), ('80010000', 9003, 'PR')");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
          " id_cidade, endereco, numero, bairro, cep) VALUES"
-         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-50', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
+         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-81', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
          " 'CENTRO', '01001000'),"
-         " (71, 71, 'CLIENTE PARANAENSE LTDA', 'J', '33444555000104', 'ISENTO', 'PR', 9003, 'RUA B', '2', 'CENTRO',"
+         " (71, 71, 'CLIENTE PARANAENSE LTDA', 'J', '33444555000181', 'ISENTO', 'PR', 9003, 'RUA B', '2', 'CENTRO',"
          " '80010000')");
     exec("INSERT INTO telva_mat.unidade_medida VALUES ('CX', 'CAIXA')");
     exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00')");

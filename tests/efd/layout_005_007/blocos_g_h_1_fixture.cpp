@@ -1,5 +1,7 @@
 #include "tests/efd/layout_005_007/blocos_g_h_1_fixture.hpp"
 
+#include "tests/efd/engine/valid_identifiers.hpp"
+
 namespace efdtest {
 
 BlocosGH1::BlocosGH1(std::string codigo) : RunLeiaute005_007(std::move(codigo))
@@ -10,9 +12,9 @@ BlocosGH1::BlocosGH1(std::string codigo) : RunLeiaute005_007(std::move(codigo))
          " (9002, 'SAO PAULO', 'SP', 3550308), (9003, 'CURITIBA', 'PR', 4106902)");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
          " id_cidade, endereco, numero, bairro) VALUES"
-         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-50', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
+         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-81', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
          " 'CENTRO'),"
-         " (71, 71, 'CLIENTE PARANAENSE LTDA', 'J', '33444555000104', '1234567850', 'PR', 9003, 'RUA B', '2', 'CENTRO')");
+         " (71, 71, 'CLIENTE PARANAENSE LTDA', 'J', '33444555000181', '1234567850', 'PR', 9003, 'RUA B', '2', 'CENTRO')");
     exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('CX', 'CAIXA')");
     exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00')");
     exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
@@ -30,11 +32,12 @@ void BlocosGH1::nota(int id, int tipo, int entidade, const std::string& data, in
     const std::string n = std::to_string(id);
     exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
          " documento, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe, valor_total,"
-         " sub_operacao_categoria, chave_acesso, forma_pagamento, modalidade_frete, ind_pgto, identificador_frete)"
+         " sub_operacao_categoria, forma_pagamento, modalidade_frete, ind_pgto, identificador_frete)"
          " VALUES (" + n + ", 1, "
          + std::to_string(tipo) + ", " + (tipo == 1 ? "0" : "1") + ", '55', ' 1 ', " + n + ", '" + data + "', '" + data
          + "', " + std::to_string(entidade) + ", 'P', 'A', " + std::to_string(total) + ", " + categoria
-         + ", '5019011122233300018155001000009301100000000" + std::to_string(id % 10) + "', 0, 9, '0', '9')");
+         + ", 0, 9, '0', '9')");
+    storeAccessKey(host, id);
 }
 
 void BlocosGH1::item(int nota, int numero, const std::string& total, const std::string& base, const std::string& icms)

@@ -77,6 +77,7 @@ TEST_P(Janela005_007, ARunClearsTheKeysOfTheseLayoutsOnly)
 
     gera();
 
+    esperaRegras();
     EXPECT_EQ(scalar("SELECT string_agg(CAST(chave AS varchar), ',' ORDER BY chave) FROM telva.clausula_in"
                      " WHERE caracter = 'ANTES'"),
               "13,14,15,16");
@@ -90,6 +91,7 @@ TEST_P(Janela005_007, TheReportLeavesOutTheRateDifferentialsOfAnotherWritersRun)
 
     gera();
 
+    esperaRegras();
     ASSERT_FALSE(user->messages().empty());
     EXPECT_EQ(user->messages().back().text.toStdString(), "Processamento Concluído!");
     for (const auto& message : user->messages())
@@ -100,6 +102,7 @@ TEST_P(Janela005_007, TheReminderOfLayout006ComesBeforeTheEndMessage)
 {
     gera();
 
+    esperaRegras();
     std::vector<std::string> textos;
     for (const auto& message : user->messages())
         textos.push_back(message.text.toStdString());

@@ -5,13 +5,22 @@
 #include "module/lifecycle.hpp"
 #include "platform/ui/application.hpp"
 #include "platform/ui/exception_hook.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace efdtest {
+
+namespace {
+// The settlement's own arithmetic (E110, E210) of these layouts is left out: their adjustment
+// codes come from the history's kind, which has none for the special debits the settlement
+// keeps out of its balance.
+const RuleOptions Regras{{"settlement"}};
+}
 
 Mes mesDe(const std::string& leiaute)
 {
@@ -33,7 +42,7 @@ RunLeiaute005_007::RunLeiaute005_007(std::string codigo) : leiaute(std::move(cod
     exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79002000', 9001, 'MS')");
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf,"
          " cep, inscricao_municipal, endereco, numero, bairro, fone) VALUES (1, 'COMERCIO TESTE LTDA', 'COMERCIO  TESTE',"
-         " '11222333000181', '28.345.678-9', 'MS', '79002000', '12345', 'RUA 14 DE JULHO', '100', 'CENTRO',"
+         " '11222333000181', '28.345.678-7', 'MS', '79002000', '12345', 'RUA 14 DE JULHO', '100', 'CENTRO',"
          " '(67) 3321-4000')");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
          " endereco, numero, bairro, cep, fone, e_mail) VALUES (50, 50, 'ESCRITORIO CONTABIL LTDA', 'J',"
@@ -43,6 +52,10 @@ RunLeiaute005_007::RunLeiaute005_007(std::string codigo) : leiaute(std::move(cod
          " nome_contador, cpf_contador, crc_contador, id_entidade_escritorio) VALUES (10, 1, DATE '" + dia(1)
          + "', DATE '" + dia(1) + "' + INTERVAL '1 month' - INTERVAL '1 day', 'JOSE  CONTADOR', 12345678909,"
          " 'MS-001234/O', 50)");
+    // The stock account that H010 names.
+    exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"
+         " grupo_contas, ativa, data_criacao) VALUES (246, 1, '246', '1.1.3.01', 'ESTOQUE DE MERCADORIAS', '01', 1,"
+         " '2010-01-02')");
     // A closed settlement names the obligation of its own ICMS, which block E writes in every period.
     exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (9001, '000', 'ICMS A RECOLHER')");
     exec("UPDATE telva_fis.apuracao_icms SET id_tabela_obrigacao_icms = 9001, codigo_receita_efd = '1015',"
@@ -112,6 +125,29 @@ void RunLeiaute005_007::gera(int finalidade)
 EfdLine RunLeiaute005_007::linha(const std::string& code) const
 {
     return onlyLine(linhas(), code);
+}
+
+void RunLeiaute005_007::esperaRegras(const std::vector<std::string>& lacunas) const
+{
+    const std::vector<EfdLine> lines = linhas();
+    ASSERT_FALSE(lines.empty()) << caminho();
+    const GuideLayout guide = loadGuide(EFD_GUIDE_DIR, leiaute);
+    auto conhecida = [&](const std::string& problem) {
+        return std::any_of(lacunas.begin(), lacunas.end(),
+                           [&](const std::string& lacuna) { return problem.find(lacuna) != std::string::npos; });
+    };
+    for (const std::string& problem : guideProblems(lines, guide))
+        if (!misreadAmountOfTheTables(problem) && !conhecida(problem))
+            ADD_FAILURE() << caminho() << ": " << problem;
+    expectValidFrame(lines, Blocos005_007);
+    for (const std::string& problem : registerRuleProblems(lines, guide, Regras))
+        if (!conhecida(problem))
+            ADD_FAILURE() << caminho() << ": " << problem;
+}
+
+std::vector<std::string> RunLeiaute005_007::problemasDasRegras() const
+{
+    return registerRuleProblems(linhas(), loadGuide(EFD_GUIDE_DIR, leiaute), Regras);
 }
 
 void RunLeiaute005_007::processa()

@@ -3,7 +3,8 @@
 // A writer of layouts 005 to 007 over a database of its own, as the settlement opens it: the
 // module loaded and bound to a connection the test holds, a test dialog service for the user,
 // and one company (1, MS, Campo Grande, IBGE 5002704) with its settlement 10 of the first month
-// of the layout (005: January 2012, 006: July 2012, 007: January 2013) and an accountant.
+// of the layout (005: January 2012, 006: July 2012, 007: January 2013), an accountant and the
+// stock account 246 that block H names.
 
 #include "efd/layout_005_007/exportacao_efd_005_007.hpp"
 #include "platform/db/date_time.hpp"
@@ -27,6 +28,10 @@ inline constexpr int Apuracao = 10;
 
 // The blocks of these layouts in file order: no block B and no block K.
 inline constexpr char Blocos005_007[] = "0CDEGH19";
+
+// A finding these writers still give: an NFC-e, which these layouts write as model 55, keeps the
+// key of its model 65.
+inline constexpr char ChaveDaNfce[] = "is a key of model 65, the document's is 55";
 
 // The year and month of the fixture's period of a layout code.
 struct Mes {
@@ -55,6 +60,12 @@ protected:
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
+    // The file read back as the validator reads it: the guide of its layout, its frame and the
+    // rules between registers, 0 findings but for the `lacunas` (parts of findings) the writer is
+    // still known to give.
+    void esperaRegras(const std::vector<std::string>& lacunas = {}) const;
+    // The findings of the rules between registers alone, each as "line n REG ...: problem".
+    std::vector<std::string> problemasDasRegras() const;
     static void processa();
 
     std::string leiaute;

@@ -24,7 +24,7 @@ TEST_P(Frame005_007, EmptyPeriodIsACompleteFileOfTheLayoutsGuide)
 {
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos005_007);
+    esperaRegras();
     EXPECT_EQ(linha("0000").field(2), leiaute);
     EXPECT_EQ(linha("0000").field(4), inicio());
     EXPECT_TRUE(withCode(linhas(), "B001").empty());

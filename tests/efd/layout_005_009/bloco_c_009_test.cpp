@@ -4,7 +4,7 @@
 
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/valid_identifiers.hpp"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ protected:
     BlocoC009()
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
-             " uf, id_cidade, cep, endereco, numero, bairro) VALUES (80, 80, 'CLIENTE LTDA', 'J', '22.333.444/0001-50',"
+             " uf, id_cidade, cep, endereco, numero, bairro) VALUES (80, 80, 'CLIENTE LTDA', 'J', '22.333.444/0001-81',"
              " '28.111.222-3', 'MS', 9001, '79002000', 'RUA A', '1', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE'), ('KWH', 'QUILOWATT HORA')");
         exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00')");
@@ -103,9 +103,10 @@ TEST_F(BlocoC009, AnInvoiceWritesEachRegisterUnderItInFileOrder)
     nota(103, 1, ", modelo, serie, data_emissao, valor_total", ", '55', '1', '2015-03-12', 10", {{"1", "10"}});
     exec("INSERT INTO telva_nfe.nota_fiscal_devolucao VALUES (3, 103, 90)");
 
+    fechaApuracao();
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     const auto bloco = doBloco('C');
     std::vector<EfdLine> nota101;
     bool dentro = false;
@@ -126,7 +127,7 @@ TEST_F(BlocoC009, AnInvoiceWritesEachRegisterUnderItInFileOrder)
     EXPECT_EQ(withCode(bloco, "C113")[0].fields, (Strings{"C113", "0", "1", "80", "55", "2", "", "90", "10022015"}));
     EXPECT_EQ(linha("C114").fields, (Strings{"C114", "2D", "BE0123456789", "001", "123456", "09032015"}));
     EXPECT_EQ(linha("C115").field(6), "5002704");
-    EXPECT_EQ(linha("C115").field(7), "22333444000150");
+    EXPECT_EQ(linha("C115").field(7), "22333444000181");
     EXPECT_EQ(linha("C140").fields, (Strings{"C140", "0", "00", "DUPLICATA", "DP-1", "1", "60,55"}));
     EXPECT_EQ(linha("C141").fields, (Strings{"C141", "1", "10042015", "60,55"}));
     EXPECT_EQ(linha("C160").fields, (Strings{"C160", "80", "", "2", "10,55", "10,00", ""}));
@@ -153,22 +154,23 @@ TEST_F(BlocoC009, AnInvoiceWritesEachRegisterUnderItInFileOrder)
 TEST_F(BlocoC009, EntriesAndVoidedNumbersTakeTheirOwnValues)
 {
     // An entry of origin FE whose items fall short of its total; an import of model 55.
+    const std::string chave = accessKey("50", "1503", "22333444000181", "55", 3, 102);
     nota(102, 0, ", modelo, serie, chave_acesso, data_emissao, data_saida_entrada, valor_total, total_produtos, origem,"
                  " importacao, tipo_di, numero_di",
-         ", '55', '3', '50150311222333000181550030000001021000001020', '2015-03-05', '2015-03-06', 150, 140, 'FE', 1,"
+         ", '55', '3', '" + chave + "', '2015-03-05', '2015-03-06', 150, 140, 'FE', 1,"
          " 0, '1501234567'",
          {{"1", "100", "000", "1102"}});
     exec("INSERT INTO telva_mat.inutilizacao_nfe VALUES (1, 1, '1', 500, 501, '2015-03-15')");
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     const auto c100 = withCode(linhas(), "C100");
     ASSERT_EQ(c100.size(), 3u);
     const EfdLine entrada = c100[0];
     EXPECT_EQ(entrada.field(2), "0");
     EXPECT_EQ(entrada.field(4), "80");
-    EXPECT_EQ(entrada.field(9), "50150311222333000181550030000001021000001020");
+    EXPECT_EQ(entrada.field(9), chave);
     EXPECT_EQ(entrada.field(11), "06032015");  // the later of entry and issue
     EXPECT_EQ(entrada.field(16), "140,00");    // the products' total
     EXPECT_EQ(entrada.field(26), "0,02");      // PIS rounded per item
@@ -198,7 +200,7 @@ TEST_F(BlocoC009, VoidedNumbersAreOfTheirOperationOrSeriesAndVoidedNfceNumbersAr
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     std::vector<Strings> inutilizadas;
     for (const EfdLine& line : withCode(linhas(), "C100")) {
         inutilizadas.push_back(Strings(line.fields.begin() + 1, line.fields.begin() + 8));
@@ -225,9 +227,10 @@ TEST_F(BlocoC009, ZReadingsOfOneDayShareTheSalesByCoo)
         nota(cupom, 1, ", registro_efd, modelo, serie, data_emissao, valor_total",
              ", 'C400', '2D', 'E2', '2015-03-12 10:00', 10", {{"1", "10", "000", "5102", "17"}});
 
+    fechaApuracao();
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "ECF-IF", "BE9", "002"}));
     std::vector<std::string> sequencia;
     for (const EfdLine& line : doBloco('C'))
@@ -253,9 +256,10 @@ TEST_F(BlocoC009, UtilityInvoicesOfSituation02KeepOnlyTheirIdentity)
          ", 'C500', '06', 'U', '2015-03-04', '2015-03-05', 80.559, 'CONTA DE AGUA'", {{"150", "80.559", "090", "1253", "12"}});
     exec("INSERT INTO telva_fis.classificacao_item_nfe VALUES (601, '0101')");
 
+    fechaApuracao();
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     const auto c500 = withCode(linhas(), "C500");
     ASSERT_EQ(c500.size(), 2u);
     EXPECT_EQ(c500[0].fields, (Strings{"C500", "0", "1", "", "06", "02", "U", "", "", "201", "02032015", "", "", "", "",

@@ -20,8 +20,8 @@ protected:
     BlocosGH1009()
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
-             " cep, endereco, numero, bairro) VALUES (80, 80, 'FORNECEDOR LTDA', 'J', '22.333.444/0001-50', 'MS', 9001,"
-             " '79002000', 'RUA A', '1', 'CENTRO'), (85, 85, 'ARMAZEM GERAL LTDA', 'J', '33.444.555/0001-04', 'MS', 9001,"
+             " cep, endereco, numero, bairro) VALUES (80, 80, 'FORNECEDOR LTDA', 'J', '22.333.444/0001-81', 'MS', 9001,"
+             " '79002000', 'RUA A', '1', 'CENTRO'), (85, 85, 'ARMAZEM GERAL LTDA', 'J', '33.444.555/0001-81', 'MS', 9001,"
              " '79002000', 'RUA B', '2', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE'), ('KG', 'QUILOGRAMA')");
         exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '8422.40.90')");
@@ -95,9 +95,10 @@ TEST_F(BlocosGH1009, TheCiapAppropriationListsTheMovementsAndTheirDocuments)
     exec("INSERT INTO telva_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, data_movimento, valor_icms,"
          " numero_parcela) VALUES (1, 1, '2015-03-31', 10, 1), (2, 2, '2015-03-31', 20, 15)");
 
+    fechaApuracao();
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     EXPECT_EQ(codigos('G'), (Strings{"G001", "G110", "G125", "G125", "G130", "G140", "G990"}));
     EXPECT_EQ(linha("G001").field(2), "0");
     EXPECT_EQ(linha("G110").fields, (Strings{"G110", "01032015", "31032015", "960,00", "30,00", "500,00", "1000,00",
@@ -114,6 +115,7 @@ TEST_F(BlocosGH1009, WithoutCiapBlockGHasOnlyItsFrame)
 {
     gera();
 
+    esperaRegras();
     EXPECT_EQ(codigos('G'), (Strings{"G001", "G990"}));
     EXPECT_EQ(linha("G001").field(2), "1");
     EXPECT_EQ(linha("G990").field(2), "2");
@@ -126,7 +128,7 @@ TEST_F(BlocosGH1009, TheInventoryOfTheSystemNamesOwnersAndTheAccount)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     EXPECT_EQ(codigos('H'), (Strings{"H001", "H005", "H010", "H010", "H990"}));
     const auto itens = withCode(linhas(), "H010");
     EXPECT_EQ(itens[1].fields, (Strings{"H010", "M501", "KG", "100,000", "2,500000", "250,00", "1", "85", "", "1.1.01",
@@ -149,6 +151,7 @@ TEST_F(BlocosGH1009, BlockOneAlwaysHasItsIndicators)
 {
     gera();
 
+    esperaRegras();
     EXPECT_EQ(codigos('1'), (Strings{"1001", "1010", "1990"}));
     EXPECT_EQ(linha("1001").field(2), "0");
     EXPECT_EQ(linha("1010").fields, (Strings{"1010", "N", "N", "N", "N", "N", "N", "N", "N", "N"}));

@@ -21,7 +21,7 @@ protected:
     Inventario009()
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
-             " cep, endereco, numero, bairro) VALUES (85, 85, 'ARMAZEM GERAL LTDA', 'J', '33.444.555/0001-04', 'MS', 9001,"
+             " cep, endereco, numero, bairro) VALUES (85, 85, 'ARMAZEM GERAL LTDA', 'J', '33.444.555/0001-81', 'MS', 9001,"
              " '79002000', 'RUA B', '2', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA')");
         exec("INSERT INTO telva_mat.familia (codigo_familia, descricao, imprime_inventario) VALUES (1, 'GERAL', 1)");
@@ -90,7 +90,7 @@ TEST_F(Inventario009, TheRunWithTheEditorWritesTheStoredItems)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     EXPECT_EQ(linha("H010").fields,
               (std::vector<std::string>{"H010", "M501", "KG", "4,000", "2,500000", "10,00", "0", "", "", "1.1.01", "10,00"}));
     EXPECT_EQ(linha("H005").field(3), "10,00");

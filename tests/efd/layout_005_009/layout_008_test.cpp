@@ -1,6 +1,6 @@
 // The layout 008 writer: the layout 009 file without 0210 and block K, its own version in 0000,
 // the inventory declared as the company's own on ten fields dated at the period's end, the ST
-// adjustments coded by state and kind, the NFC-e without ICMS amounts, and the settlement's
+// adjustments coded by state and kind, the NFC-e with the ICMS of its items, and the settlement's
 // writer of code "008". Every file read back against the guide of layout 008.
 
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
@@ -9,7 +9,7 @@
 #include "efd/layout_005_009/exportacao_efd213.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "settlement/escritores_arquivo.hpp"
-#include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/valid_identifiers.hpp"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,7 +28,7 @@ protected:
     Layout008()
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
-             " cep, endereco, numero, bairro) VALUES (85, 85, 'ARMAZEM GERAL LTDA', 'J', '33.444.555/0001-04', 'MS', 9001,"
+             " cep, endereco, numero, bairro) VALUES (85, 85, 'ARMAZEM GERAL LTDA', 'J', '33.444.555/0001-81', 'MS', 9001,"
              " '79002000', 'RUA B', '2', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE'), ('KG', 'QUILOGRAMA')");
     }
@@ -74,7 +74,7 @@ TEST_F(Layout008, ASettlementWithBlockKHasNeitherBlockKNor0210)
 
     gera008();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     EXPECT_EQ(linha("0000").field(2), "008");
     const Strings lista = codigos();
     EXPECT_EQ(std::count(lista.begin(), lista.end(), "K001"), 0);
@@ -101,7 +101,7 @@ TEST_F(Layout008, TheInventoryIsTheCompanysOwnOnTenFieldsAtThePeriodsEnd)
 
     gera008(true);
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     EXPECT_EQ(linha("H005").fields, (Strings{"H005", "31032015", "20,00", "01"}));
     EXPECT_EQ(linha("H010").fields, (Strings{"H010", "M501", "KG", "10,000", "2,000000", "20,00", "0", "", "", "246"}));
     // The units of the inventory of the system, the used-up salt's included.
@@ -115,32 +115,49 @@ TEST_F(Layout008, StAdjustmentsAreCodedByStateAndKindOfTheirHistory)
 {
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
          " (1, 'OUTROS DEBITOS', 'D', 0), (2, 'ESTORNO', 'E', 1)");
-    exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf) VALUES (1, 10, 'SP')");
+    // The ST balance of SP is its debit adjustment, to pay by its obligation.
+    exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (2, '002', 'ICMS ST')");
+    exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, saldo_devedor,"
+         " imposto_recolher, id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher) VALUES"
+         " (1, 10, 'SP', 7, 7, 2, '100099', '2015-04-09')");
     exec("INSERT INTO telva_fis.apuracao_icms_st_item (id_apuracao_icms_st_item, id_apuracao_icms_st, id_apuracao_icms,"
          " id_historico_icms, codigo_ajuste, valor) VALUES (1, 1, 10, 1, 'SP100001', 7), (2, 1, 10, 2, 'SP100002', 3)");
 
     gera008();
 
+    // An "E" history with reversal gives E220 no code.
+    esperaRegras(Blocos009, {"E220 field COD_AJ_APUR: required field is empty"});
     const auto ajustes = withCode(linhas(), "E220");
     ASSERT_EQ(ajustes.size(), 2u);
     EXPECT_EQ(ajustes[0].field(2), "SP109999");
     EXPECT_EQ(ajustes[1].field(2), "");
 }
 
-TEST_F(Layout008, AnNfceHasNoIcmsAmounts)
+// The ICMS base and amount of an NFC-e are those its C190 lines add up to, as in layout 009.
+TEST_F(Layout008, AnNfceKeepsItsIcmsAmounts)
 {
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida) VALUES"
+         " (900, 'AGUA', 'P', 'X', 'UN')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida) VALUES"
+         " ('X', 'AGUA MINERAL', 900, 'UN')");
+    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('5102', 'VENDA DE MERCADORIA')"
+         " ON CONFLICT DO NOTHING");
     exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
          " documento, data_emissao, valor_total) VALUES (65, 1, 1, 0, '65', '1', 65, '2015-03-10', 10)");
-    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, unidade_medida,"
-         " quantidade, total_item, valor_contabil, cfop, base_calculo_icms, aliquota_icms, valor_icms) VALUES"
-         " (6501, 65, 1, 'X', 'UN', 1, 10, 10, '5102', 10, 17, 1.7)");
+    storeAccessKey(host, 65);
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+         " unidade_medida, quantidade, total_item, valor_contabil, cfop, base_calculo_icms, aliquota_icms, valor_icms)"
+         " VALUES (6501, 65, 1, 900, 'X', 'UN', 1, 10, 10, '5102', 10, 17, 1.7)");
 
+    fechaApuracao();
     gera008();
 
+    // 0190, 0200 and 0400 do not list what the C170 line of an NFC-e names.
+    esperaRegras(Blocos009, {"C170 field COD_ITEM", "C170 field UNID", "C170 field COD_NAT"});
     const EfdLine nfce = linha("C100");
     EXPECT_EQ(nfce.field(17), "9");
-    EXPECT_EQ(nfce.field(21), "");
-    EXPECT_EQ(nfce.field(22), "");
+    EXPECT_EQ(nfce.field(21), "10,00");
+    EXPECT_EQ(nfce.field(22), "1,70");
 }
 
 TEST_F(Layout008, TheEditorCheckBoxOpensTheEditorAndHoldsTheFileBackUntilTheInventoryIsLoaded)
@@ -192,8 +209,8 @@ TEST_F(Layout008, BlockZeroListsTheProductsOfTheExportsOfOnlyTheInvoicesThatLayo
          " ('777', 'CAFE TORRADO', 777, 'KG')");
     exec("INSERT INTO telva_fis.pais (id_pais, nome, codigo_bacen, codigo_siscomex) VALUES (249, 'EUA', '2496', '249')");
     exec("INSERT INTO telva_ven.ordem_venda (id_ordem_venda, pais_destino) VALUES (1, 249)");
-    exec("INSERT INTO telva_ven.invoice (id_invoice, id_ordem_venda, numero_bl, data_bl) VALUES"
-         " (1, 1, 'BL-1', '2015-03-12')");
+    exec("INSERT INTO telva_ven.invoice (id_invoice, id_ordem_venda, numero_bl, data_bl, data_averbacao_sd) VALUES"
+         " (1, 1, 'BL-1', '2015-03-12', '2015-03-13')");
     exec("INSERT INTO telva_ven.pedido (sequencial_pedido, codigo_empresa, situacao) VALUES (10, 1, 'F')");
     exec("INSERT INTO telva_ven.container (id_container, id_invoice, sequencial_pedido, exportacao_indireta) VALUES"
          " (1, 1, 10, 0)");
@@ -212,11 +229,14 @@ TEST_F(Layout008, BlockZeroListsTheProductsOfTheExportsOfOnlyTheInvoicesThatLayo
 
     gera();
 
+    // 0190 of layout 009 does not list the unit of an exported product no document names.
+    esperaRegras(Blocos009, {"0200 field UNID_INV"});
     EXPECT_EQ(withCode(linhas(), "1105").size(), 1u);
     EXPECT_EQ(itens(), (Strings{"777"}));
 
     gera008();
 
+    esperaRegras();
     EXPECT_TRUE(withCode(linhas(), "1100").empty());
     EXPECT_TRUE(itens().empty());
 }

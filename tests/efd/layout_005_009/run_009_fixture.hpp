@@ -6,7 +6,7 @@
 // and city (Campo Grande, IBGE 5002704) and an accountant in the settlement row.
 //
 //   company 1     the settlement's company (settlement 10)
-//   account 100   "1.1.01" of company 1
+//   account 100   "1.1.01" of company 1, and account "246"; both stock accounts
 
 #include "efd/layout_005_009/exportacao_efd214.hpp"
 #include "platform/db/date_time.hpp"
@@ -45,6 +45,16 @@ protected:
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     // The one line of the register (a failure when there are more or none).
     EfdLine linha(const std::string& code) const;
+    // The file read back as the validator reads it: the guide of its own layout code (008 or
+    // 009), its frame of `blocos` and the rules between registers, 0 findings but for the
+    // `lacunas` (parts of findings) the writer is still known to give. Guide 009 has neither
+    // block K nor 0210: their lines are read by the registers of the first guide that has them
+    // (010).
+    void esperaRegras(const std::string& blocos = Blocos009, const std::vector<std::string>& lacunas = {}) const;
+    // Closes settlement 10 as the settlement closes it from the books: its debits and credits
+    // of own ICMS are those of the analytical lines of the file the writer gives now, its
+    // balance and amount to pay follow, with the obligation of code "000".
+    void fechaApuracao();
     static void processa();
 
     testsupport::TestDatabase database;

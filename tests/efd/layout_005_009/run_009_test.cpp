@@ -19,17 +19,17 @@ TEST_F(Run009, EmptyPeriodIsACompleteFrameThatFollowsTheGuide)
 {
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     EXPECT_EQ(linha("0000").fields,
               (std::vector<std::string>{"0000", "009", "0", "01032015", "31032015", "COMERCIO TESTE LTDA",
-                                        "11222333000181", "", "MS", "283456789", "5002704", "12345", "", "B", "0"}));
+                                        "11222333000181", "", "MS", "283456787", "5002704", "12345", "", "B", "0"}));
     EXPECT_EQ(linha("0001").fields, (std::vector<std::string>{"0001", "0"}));
     EXPECT_EQ(linha("0005").fields, (std::vector<std::string>{"0005", "COMERCIO TESTE", "79002000", "RUA DAS FLORES",
                                                               "100", "", "CENTRO", "6733214455", "", ""}));
     EXPECT_EQ(linha("0100").field(2), "JOSE CONTADOR");
     EXPECT_EQ(linha("0100").field(3), "12345678909");
     EXPECT_EQ(linha("0100").fields,
-              (std::vector<std::string>{"0100", "JOSE CONTADOR", "12345678909", "MS001234O", "44555666000177",
+              (std::vector<std::string>{"0100", "JOSE CONTADOR", "12345678909", "MS001234O", "44555666000181",
                                         "79002000", "RUA DO CONTADOR", "50", "", "CENTRO", "6733330000", "",
                                         "contato@escritorio.com.br", "5002704"}));
     EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
@@ -45,8 +45,8 @@ TEST_F(Run009, EveryBlockOpensAndClosesAndBlockKOnlyWithASettlementWithBlockK)
         SCOPED_TRACE(caso.geraBlocoK);
         exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_k = " + std::to_string(caso.geraBlocoK));
         gera();
+        esperaRegras(caso.blocos);
         const auto lines = linhas();
-        expectValidFrame(lines, caso.blocos);
         // 0001 and E001 always say "0", and 1001 too (1010 is always written); an empty
         // period has no movement in the others.
         for (const char* abertura : {"C001", "D001", "G001", "H001"})
@@ -65,6 +65,7 @@ TEST_F(Run009, BlockNineListsTheCountsInTextOrderOfTheCodes)
 {
     gera();
 
+    esperaRegras();
     const auto lines = linhas();
     std::vector<std::string> listados;
     for (const EfdLine& line : withCode(lines, "9900"))
@@ -101,6 +102,7 @@ TEST_F(Run009, ASecondRunRewritesTheFileFromZeroedCounters)
     const std::string primeiro = readBytes(caminho());
     gera(1);
 
+    esperaRegras();
     const std::string segundo = readBytes(caminho());
     EXPECT_EQ(linha("0000").field(3), "1");
     EXPECT_EQ(primeiro.size(), segundo.size());
@@ -117,7 +119,7 @@ TEST_F(Run009, WithBlockHOnTheInventoryPassRunsAndTheFileIsComplete)
 
     gera();
 
-    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+    esperaRegras();
     EXPECT_EQ(linha("H001").field(2), "1");
     EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
 }
@@ -132,6 +134,7 @@ TEST_F(Run009, InconsistenciesAreOfferedBeforeTheEndMessage)
 
     gera();
 
+    esperaRegras();
     const auto& mensagens = user->messages();
     ASSERT_GE(mensagens.size(), 2u);
     EXPECT_EQ(mensagens[mensagens.size() - 2].text,
