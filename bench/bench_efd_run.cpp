@@ -1,10 +1,11 @@
-// Runs a layout's writer tree on a month of the volume generator (erpdb/demo/volume/bloco_c.sql):
+// Runs a layout's writer tree on a month of the volume generator (erpdb/demo/volume/bloco_c.sql,
+// and blocos_h_k.sql for the stock and production of the whole file):
 //   bench_efd_run CONNINFO OUT_FILE ID_APURACAO_ICMS LAYOUT SCOPE
 // LAYOUT is 018, 016, 013, 009 or 004; SCOPE "0C" for blocks 0 and C (with 9) or "all" for every
 // block. The tree is the writer's own, less the nodes whose handlers need the writer's window
 // (and their children) and, for blocks 0 and C, the nodes after block C; the run values are
-// those the window gives for company 1 and the settlement. Prints the lines written, the
-// seconds taken and the program's peak resident memory.
+// those the window gives for company 1 and the settlement, with block H in the whole file only.
+// Prints the lines written, the seconds taken and the program's peak resident memory.
 
 #include "efd/engine/run.hpp"
 #include "efd/layout_002_004/layout_002_004_run.hpp"
@@ -58,8 +59,7 @@ Writer writerOf(const std::string& code)
     if (code == "018")
         return {&efd::layout018::layout(), efd::layout018::hooksSemJanela(), SqlSource::resources(efd::layout018::SqlPrefix)};
     if (code == "016")
-        return {&efd::layout014_016::layout(code), efd::layout014_016::hooksSemJanela(),
-                SqlSource::resources(efd::layout014_016::SqlPrefix)};
+        return {&efd::layout014_016::layout(code), efd::layout014_016::hooksSemJanela(), efd::layout014_016::consultas()};
     if (code == "013")
         return {&efd::layout010_013::layout(code), efd::layout010_013::hooksSemJanela(),
                 SqlSource::resources(efd::layout010_013::SqlPrefix)};
@@ -154,15 +154,18 @@ int main(int argc, char** argv)
             data(conn, "SELECT to_char(data_inicial, 'YYYY-MM-DD') FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = " + apuracao);
         const db::DateTime fim =
             data(conn, "SELECT to_char(data_final, 'YYYY-MM-DD') FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = " + apuracao);
-        // What the writer's window hands the queries (layout_018_run.cpp), block H off.
+        // What the writer's window hands the queries (layout_018_run.cpp); block H, from the
+        // system's stock at the end of the month valued at the product cost, in the whole file
+        // only.
+        const bool blocoH = scope == "all";
         RunValues values;
         values.set("codigo_empresa", db::Variant(1));
         values.set("id_apuracao_icms", db::Variant(std::atoi(apuracao.c_str())));
         values.set("data_inicial", db::Variant(inicio));
         values.set("data_final", db::Variant(fim));
         values.set("codigo_finalidade", db::Variant(0));
-        values.set("gera_bloco_h", db::Variant(0));
-        values.set("enviar_inventario", db::Variant("N"));
+        values.set("gera_bloco_h", db::Variant(blocoH ? 1 : 0));
+        values.set("enviar_inventario", db::Variant(blocoH ? "S" : "N"));
         values.set("data_base", db::Variant(fim));
         values.set("custo", db::Variant(0));
         values.set("sequencial_tabela_preco", db::Variant(0));

@@ -59,9 +59,11 @@ enum class Fetch {
     // whole numbers whose values grow from one parent row to the next. Each parent row takes
     // the rows of its values; rows of values that no parent row has (its gate kept it out, or
     // it is not there) are passed over. The connection sees only what is committed, nothing
-    // the run wrote; the parameters are run values and the node's own; no beforeOpen. A run in
-    // a transaction that someone else opened reads the same rows from a cursor of its own
-    // connection instead, which sees that transaction's work.
+    // the run wrote; the parameters are run values and the node's own; no beforeOpen. When the
+    // run has them all at its start (none kept from a row, no SQL hook), the query starts with
+    // the run, so those values must stay as they are. A run in a transaction that someone else
+    // opened reads the same rows from a cursor of its own connection instead, which sees that
+    // transaction's work, from the first parent row on.
     Stream,
 };
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace efd::engine {
 
@@ -25,6 +26,10 @@ constexpr std::int64_t ObserverInterval = 256;
 
 // A line writer mode without the leading separator and without trimming.
 constexpr int UntrimmedLine = 2;
+
+// The settings of the run's own transaction that its streams take too (tuneTransaction).
+constexpr std::pair<const char*, const char*> StreamSettings[] = {
+    {"work_mem", "128MB"}, {"jit", "off"}, {"cursor_tuple_fraction", "1"}};
 
 ui::MessageKind kindOf(MessageKind kind)
 {
@@ -91,7 +96,9 @@ void Run::execute(const std::string& path)
             tuneTransaction();
         output.emplace(path);
         m_context.m_file = &output->file();
+        startStreams();
         writeFile();
+        closeStreams(-1);
         m_context.m_file = nullptr;
         for (auto& state : m_states)
             if (state->cursor)
@@ -136,14 +143,14 @@ void Run::execute(const std::string& path)
 // settings stay as they were for the work after it; inside a transaction opened by someone
 // else the run leaves them alone. The period queries are costly enough for the server to
 // compile them just in time, which takes longer than running them: no JIT. Every cursor of the
-// run is read to its end, so its plan is chosen for all its rows, not for the first tenth.
-// Hook queries are planned for their values the first time (RunContext::open).
+// run is read to its end, so its plan is chosen for all its rows, not for the first tenth. The
+// streams take the same memory, JIT and cursor settings in their own transactions. Hook
+// queries are planned for their values the first time (RunContext::open).
 void Run::tuneTransaction()
 {
-    m_database.execute("SET LOCAL work_mem = '128MB'");
+    for (const auto& [name, value] : StreamSettings)
+        m_database.execute("SET LOCAL " + std::string(name) + " = '" + std::string(value) + "'");
     m_database.execute("SET LOCAL plan_cache_mode = force_generic_plan");
-    m_database.execute("SET LOCAL jit = off");
-    m_database.execute("SET LOCAL cursor_tuple_fraction = 1");
     m_context.m_genericPlans = true;
 }
 
@@ -265,7 +272,7 @@ void Run::runTopLevel(int index)
             state.cursor->close();
             state.opened = false;
             // The streams under the node have served every row of it.
-            closeStreams();
+            closeStreams(index);
             if (!any && node.ifEmpty == IfEmpty::Stop) {
                 ui::dialogs().messageDlg(qt(node.message), kindOf(node.messageKind), ui::MessageButton::Ok);
                 throw db::SilentAbort();
@@ -576,18 +583,69 @@ struct StreamRange {
 
 }
 
-// The stream starts at the first parent row that asks for it, with the run's values and the
-// node's own, and reads on by itself from then on.
+// A stream whose values the run has from its start (none kept from a row, no SQL hook) opens
+// with the run, so that the server computes its rows (the month's sort first) while the blocks
+// before it are written; any other starts at the first parent row that asks for it, as does a
+// stream read from the run's own connection.
+void Run::startStreams()
+{
+    if (!m_ownTransaction)
+        return;
+    for (std::size_t i = 0; i < m_tree->nodes().size(); ++i) {
+        const int index = int(i);
+        const ResolvedNode& resolved = m_tree->node(index);
+        if (resolved.node->fetch != Fetch::Stream || !resolved.node->sql.empty())
+            continue;
+        nomeandoRegistro(index, [&] {
+            auto stream = std::make_unique<StreamRows>();
+            stream->beside = std::make_unique<db::BackgroundCursor>(m_database, sqlOf(*resolved.node));
+            const db::Params& params = stream->beside->params();
+            for (int p = 0; p < params.count(); ++p) {
+                const auto named = [&](std::string_view name) { return db::detail::FoldedEqual{}(name, params[p].name()); };
+                const bool own = std::any_of(resolved.own.begin(), resolved.own.end(),
+                                             [&](const OwnParam& o) { return named(o.param); });
+                // A value that a row of the run keeps comes later, or changes.
+                const bool kept = std::any_of(m_tree->nodes().begin(), m_tree->nodes().end(), [&](const ResolvedNode& n) {
+                    return std::any_of(n.kept.begin(), n.kept.end(), named);
+                });
+                if (!own && (kept || !m_context.values().find(params[p].name())))
+                    return;
+            }
+            NodeState& state = *m_states[i];
+            state.stream = std::move(stream);
+            beginStream(index, state);
+        });
+    }
+}
+
+// The stream's query with the run's values and the node's own, on a connection of its own
+// (with the settings of the run's transaction) or, in someone else's transaction, on the
+// run's.
+void Run::beginStream(int index, NodeState& state)
+{
+    const ResolvedNode& resolved = m_tree->node(index);
+    if (!state.stream) {
+        state.stream = std::make_unique<StreamRows>();
+        if (m_ownTransaction)
+            state.stream->beside = std::make_unique<db::BackgroundCursor>(m_database, sqlOf(*resolved.node));
+        else
+            state.stream->inRun = std::make_unique<db::Cursor>(m_database, sqlOf(*resolved.node));
+    }
+    if (state.stream->beside)
+        // The month's query on its own connection sorts as much as the run's and is compiled
+        // just in time no more than the run's are (tuneTransaction).
+        for (const auto& [name, value] : StreamSettings)
+            state.stream->beside->setSetting(name, value);
+    bindTopLevel(index, state.stream->params());
+    state.stream->open();
+}
+
+// At the first parent row: the columns that match the stream's rows to the parent's.
 void Run::openStream(int index, NodeState& state, const db::ResultRow& parentRow)
 {
     const ResolvedNode& resolved = m_tree->node(index);
-    state.stream = std::make_unique<StreamRows>();
-    if (m_ownTransaction)
-        state.stream->beside = std::make_unique<db::BackgroundCursor>(m_database, sqlOf(*resolved.node));
-    else
-        state.stream->inRun = std::make_unique<db::Cursor>(m_database, sqlOf(*resolved.node));
-    bindTopLevel(index, state.stream->params());
-    state.stream->open();
+    if (!state.stream)
+        beginStream(index, state);
     state.streamKeys.clear();
     for (const ParamLink& link : resolved.links) {
         const int parentColumn = parentRow.indexOf(link.column);
@@ -605,7 +663,7 @@ void Run::openStream(int index, NodeState& state, const db::ResultRow& parentRow
 // of this parent row. A parent row with a null key has none.
 void Run::handleStream(int index, NodeState& state, const db::ResultRow& parentRow)
 {
-    if (!state.stream)
+    if (!state.stream || state.streamKeys.empty())
         openStream(index, state, parentRow);
     for (const auto& [parentColumn, own] : state.streamKeys)
         if (parentRow.isNull(parentColumn))
@@ -616,13 +674,24 @@ void Run::handleStream(int index, NodeState& state, const db::ResultRow& parentR
     handleRows(index, state, range);
 }
 
-void Run::closeStreams()
+// The streams under a top-level node once it has served its rows (all of them: at the end of
+// the run).
+void Run::closeStreams(int top)
 {
-    for (const auto& state : m_states)
-        if (state->stream) {
-            state->stream->close();
-            state->stream.reset();
-        }
+    for (const int index : top < 0 ? std::vector<int>() : m_tree->group(top))
+        closeStream(*m_states[std::size_t(index)]);
+    if (top < 0)
+        for (const auto& state : m_states)
+            closeStream(*state);
+}
+
+void Run::closeStream(NodeState& state)
+{
+    if (state.stream) {
+        state.stream->close();
+        state.stream.reset();
+        state.streamKeys.clear();
+    }
 }
 
 // Hands the rows of the node's query (all, or the first) to handleRow; whether it had any.

@@ -109,9 +109,12 @@ private:
     void executeBatch(int index, NodeState& state, const db::ResultRow& parentRow);
     void indexBatch(int index, NodeState& state);
     bool batchKeyOf(const NodeState& state, const db::ResultRow& parentRow, std::string& key) const;
+    void startStreams();
+    void beginStream(int index, NodeState& state);
     void openStream(int index, NodeState& state, const db::ResultRow& parentRow);
     void handleStream(int index, NodeState& state, const db::ResultRow& parentRow);
-    void closeStreams();
+    void closeStreams(int top);
+    void closeStream(NodeState& state);
     void runStep(int index);
     void handleRow(int index, NodeState& state);
     bool gateOpen(const Node& node);

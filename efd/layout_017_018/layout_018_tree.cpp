@@ -219,15 +219,18 @@ constexpr Node Arvore[] = {
     {.code = "C181", .query = "Q_RegistroC181", .columns = 21, .parent = "C170", .gate = "SemDados"},
     {.code = "C185", .query = "Q_RegistroC185", .columns = 18, .parent = "C100", .gate = "SemDados"},
     {.code = "C186", .query = "Q_RegistroC186", .columns = 19, .parent = "C100", .gate = "SemDados"},
+    // The analytical records of the month, read beside the run as the items are.
     {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .gate = "AnaliticoDaNota",
-     .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
+     .fromParent = "documento,id_nota_fiscal", .fetch = Fetch::Stream},
     {.code = "C191", .query = "Q_RegistroC191", .columns = 4, .parent = "C190", .gate = "NotaComFCP",
      .fromParent = "id_nota_fiscal,cst_icms,cfop,aliquota"},
     // Few invoices carry book observations: the gate keeps C195 to them, in batches of them.
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .gate = "ComObservacaoLivro",
      .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
+    // The adjustments of all the batch's observations in one round trip.
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
-     .fromParent = "id_nota_fiscal,id_observacao_livro=id_observacao_fiscal_ajuste", .hook = "AjusteDocumento"},
+     .fromParent = "id_nota_fiscal,id_observacao_livro=id_observacao_fiscal_ajuste", .fetch = Fetch::Ahead,
+     .hook = "AjusteDocumento"},
     {.code = "C300", .query = "Q_RegistroC300", .columns = 11, .gate = "SemDados"},
     {.code = "C310", .query = "Q_RegistroC310", .columns = 2, .parent = "C300"},
     {.code = "C320", .query = "Q_RegistroC320", .columns = 9, .parent = "C300"},

@@ -54,6 +54,11 @@ void BackgroundCursor::setBatchSize(int rows)
     m_batchSize = rows;
 }
 
+void BackgroundCursor::setSetting(std::string name, std::string value)
+{
+    m_settings.emplace_back(std::move(name), std::move(value));
+}
+
 void BackgroundCursor::open()
 {
     close();
@@ -115,6 +120,13 @@ void BackgroundCursor::fetchLoop()
             shared.cancel = PQgetCancel(connection);
         }
         checked(connection, detail::ResultPtr(PQexec(connection, "BEGIN READ ONLY")), "BEGIN READ ONLY");
+        for (const auto& [name, value] : m_settings) {
+            const char* setting[] = {name.c_str(), value.c_str()};
+            checked(connection,
+                    detail::ResultPtr(PQexecParams(connection, "SELECT set_config($1, $2, true)", 2, nullptr, setting,
+                                                   nullptr, nullptr, 0)),
+                    "SET LOCAL " + name);
+        }
         std::vector<const char*> bound;
         for (const auto& value : m_bound)
             bound.push_back(value ? value->c_str() : nullptr);

@@ -7,7 +7,7 @@
 // The connection is opened with the parameters of `like`'s (its server, database, user and
 // password), in a read-only transaction of its own: it sees what is committed when the
 // query starts, nothing of what `like`'s open transaction wrote, and no session setting of
-// `like`. The thread keeps a few batches of batchSize() rows ahead of the reader and waits
+// `like` but those setSetting() gives. The thread keeps a few batches of batchSize() rows ahead of the reader and waits
 // while they are not taken.
 //
 // open() hands the query to the thread and returns at once; the first look at a row waits
@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -52,6 +53,8 @@ public:
     Param& paramByName(std::string_view name) { return m_params.byName(name); }
     int batchSize() const { return m_batchSize; }
     void setBatchSize(int rows);
+    // A setting of the server for the query's transaction (SET LOCAL), taken at the next open().
+    void setSetting(std::string name, std::string value);
 
     // Throws UsageError when `like` has no connection.
     void open();
@@ -80,6 +83,7 @@ private:
     std::string m_text;
     Params m_params;
     int m_batchSize = DefaultBatchSize;
+    std::vector<std::pair<std::string, std::string>> m_settings;
 
     // What open() hands the thread: the connection's parameters and the bound values.
     std::vector<std::string> m_keywords;

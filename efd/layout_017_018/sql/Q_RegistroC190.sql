@@ -1,6 +1,8 @@
 /* The analytical record of the invoice: its items of situations other than 02 to 05 by CST, CFOP
-   and rate. The keys of the group, not written, select its C191 line. One execution serves a
-   batch of invoices, invoice by invoice. */
+   and rate. The keys of the group, not written, select its C191 line. One query for the whole
+   period, read beside the rest of the run as the items are: the invoices of Q_NotasC100, in its
+   order (document number, key), each row with both keys, by which the run gives each C100 line
+   its records. */
 SELECT /*PRG# 8819*/ 'C190' reg,
        g.cst cst_icms,
        g.cfop,
@@ -14,8 +16,9 @@ SELECT /*PRG# 8819*/ 'C190' reg,
        replace(to_char(trunc(g.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
        ' ' cod_obs,
        g.id_nota_fiscal,
-       g.aliquota
-  FROM (SELECT i.id_nota_fiscal,
+       g.aliquota,
+       g.documento
+  FROM (SELECT i.documento, i.id_nota_fiscal,
                lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst,
                substr(i.cfop, 1, 4) cfop,
                COALESCE(i.aliquota_icms, 0) aliquota,
@@ -30,8 +33,23 @@ SELECT /*PRG# 8819*/ 'C190' reg,
                           ELSE 0 END) vl_red_bc,
                sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi
           FROM telva_nfe.v_item_nota_fiscal i
-         WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
+         WHERE i.id_nota_fiscal IN (
+                SELECT n.id_nota_fiscal
+                  FROM telva_nfe.nota_fiscal n
+                 WHERE n.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa
+                                                       FROM telva_fis.empresa e
+                                                       JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
+                                                                               AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
+                                                      WHERE x.codigo_empresa = :codigo_empresa))
+                   AND n.situacao <> 'D'
+                   AND n.registro_efd = 'C100'
+                   AND ((n.tipo_documento = 0
+                         AND n.data_saida_entrada >= :data_inicial
+                         AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+                        OR (n.tipo_documento = 1
+                            AND n.data_emissao >= :data_inicial
+                            AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day')))
            AND i.cod_sit NOT IN ('02', '03', '04', '05')
-         GROUP BY i.id_nota_fiscal, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
+         GROUP BY i.documento, i.id_nota_fiscal, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
                   COALESCE(i.aliquota_icms, 0)) g
- ORDER BY g.id_nota_fiscal, g.cst, g.cfop, g.aliquota
+ ORDER BY g.documento, g.id_nota_fiscal, g.cst, g.cfop, g.aliquota

@@ -204,6 +204,33 @@ TEST_F(EngineTest, ChildrenStreamedWriteTheFileOfChildrenFetchedPerRow)
     EXPECT_NE(contentsOf(path()).find("|C170|1|99,00|\r\n|C171|1|\r\n"), std::string::npos);
 }
 
+// A stream that starts with the run takes the values the run starts with; one whose value a
+// row keeps waits for that row's value, also over a value of the same name that the run had.
+TEST_F(EngineTest, ChildStreamedTakesTheValueItsRowKept)
+{
+    exec("INSERT INTO telva.teste_nota SELECT n, 'N' || n, 'Nota ' || n FROM generate_series(4, 9) n");
+    exec("INSERT INTO telva.teste_item SELECT n, 1, n FROM generate_series(4, 9) n");
+    for (const std::string_view keep : {"", "ultima"}) {
+        const Node tree[] = {
+            {.code = "0000", .query = "Q_0000_Ultima", .columns = 3, .keep = keep.empty() ? Keep::Nothing : Keep::FirstRow,
+             .keepColumns = keep},
+            {.code = "C100", .query = "Q_C100", .columns = 3},
+            {.code = "C170", .query = "Q_C170_Ate", .columns = 3, .parent = "C100", .fromParent = "id_nota=ID",
+             .fetch = Fetch::Stream},
+        };
+        RunValues runValues = values();
+        runValues.set("ultima", db::Variant(5));
+        run(Layout{.code = "018", .blocks = SmallBlocks, .tree = tree}, {},
+            {{"Q_0000_Ultima", "SELECT '0000' reg, :codigo_empresa cod, 7 ultima FROM dual"},
+             {"Q_C170_Ate", "SELECT 'C170' reg, item, id_nota FROM telva.teste_item WHERE id_nota <= :ultima"
+                            " ORDER BY id_nota"}},
+            runValues);
+        const auto counts = efdtest::countsOf(lines());
+        // The fixture's three items of notes 1 and 2, and one per note up to the value.
+        EXPECT_EQ(counts.at("C170"), keep.empty() ? 3 + 2 : 3 + 4) << "kept: " << keep;
+    }
+}
+
 TEST_F(EngineTest, ChildStreamedFailingTakesTheFailurePath)
 {
     exec("INSERT INTO telva.teste_item SELECT n, 1, n FROM generate_series(1, 3) n");
