@@ -59,7 +59,7 @@ TEST_P(CupomReferenciado, TheCouponHasItsNumberAndDateOrTheExitIsReported)
     ASSERT_EQ(cupons.size(), 2u);
     EXPECT_EQ(cupons[0].fields, (Strings{"C114", "2D", fabricacao, "001", "000045", data(9)}));
     EXPECT_EQ(cupons[1].fields, (Strings{"C114", "59", "SAT0001", "002", "321", data(8)}));
-    esperaGuia();
+    esperaRegras();
     EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), Strings{"7003"});
 }
 
