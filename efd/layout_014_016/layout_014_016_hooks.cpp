@@ -120,6 +120,12 @@ void addHooks(engine::Hooks& hooks)
     hooks.gates["CIAPCom0305"] = [](RunContext& run) {
         return run.hasRows("Q_RegistroG110") && run.count("0305") > 0;
     };
+    // The accounts of the documents' items, except those the CIAP list already carries (these
+    // layouts list no inventory account).
+    hooks.gates["ContasDosDocumentos"] = [](RunContext& run) {
+        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
+        return true;
+    };
     addHooksBlocoC(hooks);
     addHooksBlocoD(hooks);
     addHooksBlocoE(hooks);

@@ -1,5 +1,5 @@
 /* The CIAP goods of the file's companies with a parcel in the period, not written off before it,
-   and (from layout 015 on) the principal goods of such goods; ordered by code. */
+   and the principal goods of such goods, which their COD_PRNC names; ordered by code. */
 WITH movimentados AS (
   SELECT b.id_bem
     FROM telva_fis.bem b
@@ -17,8 +17,7 @@ bens AS (
     FROM telva_fis.bem_agregado a
     JOIN movimentados m ON m.id_bem = a.id_bem
     JOIN telva_fis.bem p ON p.id_bem = a.id_bem_principal
-   WHERE CAST(:leiaute AS varchar) >= '015'
-     AND (p.data_baixa IS NULL OR p.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
+   WHERE (p.data_baixa IS NULL OR p.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
 )
 SELECT /*PRG# 8819*/ '0300' reg,
        substr(b.codigo_bem, 1, 15) cod_ind_bem,

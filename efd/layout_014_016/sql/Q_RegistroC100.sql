@@ -25,8 +25,9 @@ WITH empresas AS (
          sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
          sum(COALESCE(i.valor_icms, 0)) vl_icms,
          sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
-         sum(COALESCE(i.valor_icms_st, 0)) vl_icms_st,
-         sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
+         -- ST and IPI as C190 takes them, item by item: ST only with its base, IPI only with its rate.
+         sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
+         sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.valor_ipi, 0) ELSE 0 END) vl_ipi,
          -- Entries round PIS and COFINS per item, exits sum them as they stand.
          sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_pis, 0), 2) ELSE COALESCE(i.valor_pis, 0) END) vl_pis,
          sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_cofins, 0), 2) ELSE COALESCE(i.valor_cofins, 0) END) vl_cofins,

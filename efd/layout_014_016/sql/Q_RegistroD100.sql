@@ -11,7 +11,9 @@ WITH docs AS (
          v.cod_obs,
          CASE WHEN v.situacao_nfe IN ('C', 'G') AND trim(v.modelo) <> '57' THEN NULL ELSE t.chave_acesso END chave,
          sum(COALESCE(v.valor_desconto, 0)) vl_desc,
-         sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
+         -- The base as D190 sums it: the items of CST 040 and 090 add none.
+         sum(CASE WHEN right(lpad(COALESCE(NULLIF(trim(CAST(v.cst_icms AS varchar)), ''), '40'), 3, '0'), 2) IN ('40', '90')
+                  THEN 0 ELSE COALESCE(v.base_calculo_icms, 0) END) vl_bc_icms,
          sum(COALESCE(v.valor_icms, 0)) vl_icms,
          sum(COALESCE(v.valor_icms_isentas, 0)) vl_nt,
          max(v.cod_cta_item) cod_cta,
@@ -40,7 +42,10 @@ WITH docs AS (
          v.serie, v.documento, v.data_emissao, greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao),
          v.valor_total, v.modalidade_frete, v.cod_obs,
          CASE WHEN trim(v.modelo) = '57' AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G') THEN v.chave_acesso END,
-         sum(COALESCE(v.valor_desconto, 0)), sum(COALESCE(v.base_calculo_icms, 0)), sum(COALESCE(v.valor_icms, 0)), 0,
+         sum(COALESCE(v.valor_desconto, 0)),
+         sum(CASE WHEN right(lpad(COALESCE(NULLIF(trim(CAST(v.cst_icms AS varchar)), ''), '40'), 3, '0'), 2) IN ('40', '90')
+                  THEN 0 ELSE COALESCE(v.base_calculo_icms, 0) END),
+         sum(COALESCE(v.valor_icms, 0)), 0,
          max(v.cod_cta_item), n.municipio_origem_frete, n.municipio_destino_frete
     FROM telva_fis.v_nota_entrada_icms v
     JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal

@@ -14,14 +14,6 @@
 #include <filesystem>
 #include <optional>
 
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers", "references"}};
-}
 
 namespace efdtest {
 namespace {
@@ -91,7 +83,7 @@ protected:
         return values;
     }
 
-    void confereGuia() { expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras); }
+    void confereGuia() { expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016); }
 };
 
 TEST_F(Bloco0, Layout016ReadsTheCompaniesOfItsCnpjAndTheOlderLayoutsTheCompanyAlone)
@@ -137,8 +129,10 @@ TEST_F(Bloco0, InvalidRegistrationsOfFirmsAreReportedWhenTheCheckIsOn)
     documento("016", {.id = 2, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "CX"});
     documento("016", {.id = 3, .tipo = 1, .entidade = 72, .material = "601", .produto = "601", .unidade = "CX"});
 
-    // Unchecked: nothing is reported.
+    // Unchecked: nothing is reported. The firm's registration is wrong on purpose: the file is
+    // checked for everything else.
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, RuleOptions{{"identifiers"}});
     EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 7"), "0");
 
     exec("UPDATE telva.config_telva SET validar_inscricao_estadual = 1");
@@ -239,6 +233,7 @@ TEST_F(FichaTecnica, NoComponentsWithoutTheCompleteBlockK)
     exec("UPDATE telva_fis.apuracao_icms SET bloco_k_completo = 1 WHERE id_apuracao_icms = 10");
     documento("015", {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
     gera("015");
+    confereGuia();
     EXPECT_TRUE(withCode(linhas(), "0210").empty());
     EXPECT_EQ(campos("0200", 2), (Strings{"601"}));
 }
@@ -261,9 +256,10 @@ protected:
 TEST_F(Ciap, WithoutParcelsBlockZeroHasNoneOfItsRegisters)
 {
     gera();
+    confereGuia();
     for (const char* code : {"0300", "0305", "0500", "0600"})
         EXPECT_EQ(scalar(std::string("SELECT count(*) FROM telva.clausula_in WHERE chave = 2 AND caracter = '") + code
-                         + "'"),
+                         + "' AND numero > 0"),
                   "0")
             << code;
 }
@@ -278,8 +274,8 @@ TEST_F(Ciap, AGoodWithAParcelListsItselfItsPrincipalItsAccountAndItsCostCentre)
         gera(leiaute);
         confereGuia();
 
-        // Layout 014 lists the goods with a parcel only, not their principal goods.
-        EXPECT_EQ(campos("0300", 2), leiaute == "014" ? (Strings{"MAQ-1-M"}) : (Strings{"MAQ-1", "MAQ-1-M"}));
+        // The principal good that a component's COD_PRNC names is listed too, in every layout.
+        EXPECT_EQ(campos("0300", 2), (Strings{"MAQ-1", "MAQ-1-M"}));
         EXPECT_EQ(linha("0150").field(2), "71");
         const auto motor = withCode(linhas(), "0300").back();
         EXPECT_EQ(motor.fields, (Strings{"0300", "MAQ-1-M", "2", "MOTOR", "MAQ-1", "1.2.3.01", "48"}));
@@ -310,6 +306,7 @@ TEST_F(Bloco0, ChecksBeforeTheFileListWhatTheReportShows)
                             .registro = "C400"});
         user->queueAnswer(ui::ModalResult::No);
         gera(leiaute);
+        confereGuia();
 
         EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 12 AND numero = 2"), "1");
         // From 016 on the item's own adjustment code counts; before, only the category's.

@@ -10,12 +10,6 @@
 #include <string>
 #include <vector>
 
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers"}};
-}
 
 namespace efdtest {
 namespace {
@@ -62,10 +56,10 @@ protected:
              " sequencial_nota, modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada, id_entidade,"
              " situacao_nfe, forma_pagamento, modalidade_frete, valor_total, total_produtos) VALUES ("
              + std::to_string(id) + ", " + std::to_string(empresa) + ", " + std::to_string(tipo) + ", 0, "
-             + std::to_string(id) + ", '55', '1', " + std::to_string(documento) + ", lpad('" + std::to_string(id)
-             + "', 44, '5'), '" + data + "', '" + data + "', " + std::to_string(entidade) + ", 'A', 0, 9, 100, 100)");
+             + std::to_string(id) + ", '55', '1', " + std::to_string(documento) + ", NULL, '" + data + "', '" + data + "', " + std::to_string(entidade) + ", 'A', 0, 9, 100, 100)");
         if (!extra.empty())
             exec("UPDATE telva_nfe.nota_fiscal SET " + extra + " WHERE id_nota_fiscal = " + std::to_string(id));
+        guardaChave(id);
         int numero = 0;
         for (const auto& [produto, total] : itens) {
             ++numero;
@@ -148,7 +142,7 @@ TEST_F(ValoresAgregados, OneLinePerItemAndMunicipalityOfTheCompaniesOfTheFile)
 {
     preenche("016", 1);
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     // The delivery of two units is one line; the branch's delivery has no DIPAM code and goes by
     // its product; the transport document counts once, not once per item.
     EXPECT_EQ(doRegistro("1400"), (std::vector<Campos>{{"MS-IPM-01", "5003702", "150,00"},
@@ -169,7 +163,7 @@ TEST_F(ValoresAgregados, BeforeLayout016OnlyTheSettlementsCompany)
 {
     preenche("015", 1);
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     EXPECT_EQ(coluna("1400", 4), (std::vector<std::string>{"150,00", "80,00", "300,00"}));
 }
 
@@ -177,6 +171,7 @@ TEST_F(ValoresAgregados, WithoutTheSettlementsOptionNoLineAndIndicatorN)
 {
     preenche("016", 0);
 
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     EXPECT_TRUE(doRegistro("1400").empty());
     EXPECT_EQ(indicadores(), "NNNN");
     EXPECT_FALSE(contem(coluna("0200", 2), "MS-IPM-01"));
@@ -208,7 +203,7 @@ TEST_F(Contingencia, OneRangePerRunWithEachCancelledNumberOfIt)
 {
     preenche("016");
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     EXPECT_EQ(codigos(), "1001 1010 1700 1710 1710 1700 1700 1990");
     EXPECT_EQ(indicadores(), "NNNS");
     EXPECT_EQ(doRegistro("1700"), (std::vector<Campos>{{"02", "55", "1", "", "101", "104", "20220110001"},
@@ -222,7 +217,7 @@ TEST_F(Contingencia, BeforeLayout016TheBranchsDocumentsAreNotListed)
 {
     preenche("014");
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     EXPECT_EQ(coluna("1700", 4), (std::vector<std::string>{"1", "1"}));
     EXPECT_EQ(coluna("1710", 2), (std::vector<std::string>{"102", "104"}));
 }

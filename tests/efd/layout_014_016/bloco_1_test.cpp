@@ -9,12 +9,6 @@
 #include <string>
 #include <vector>
 
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers"}};
-}
 
 namespace efdtest {
 namespace {
@@ -30,9 +24,9 @@ protected:
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
              " id_cidade, endereco, numero, bairro) VALUES"
              " (500, 500, 'IMPORTADOR', 'J', '22333444000181', '110042490114', 'SP', 9002, 'RUA A', '1', 'CENTRO'),"
-             " (700, 700, 'FORNECEDOR EXPORTACAO', 'J', '44555666000172', '110042490114', 'SP', 9002, 'RUA B', '2', 'CENTRO'),"
+             " (700, 700, 'FORNECEDOR EXPORTACAO', 'J', '44555666000262', '110042490114', 'SP', 9002, 'RUA B', '2', 'CENTRO'),"
              " (910, 910, 'OPERADORA DE CARTAO SA', 'J', '33444555000181', '110042490114', 'SP', 9002, 'RUA C', '3', 'CENTRO'),"
-             " (911, 911, 'INTERMEDIADOR LTDA', 'J', '55.666.777/0001-39', '110042490114', 'SP', 9002, 'RUA D', '4', 'CENTRO')");
+             " (911, 911, 'INTERMEDIADOR LTDA', 'J', '55.666.777/0001-81', '110042490114', 'SP', 9002, 'RUA D', '4', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES (4, 'PRODUTO ACABADO', '04')");
         exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00')");
@@ -54,10 +48,11 @@ protected:
              " modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada, id_entidade, situacao_nfe,"
              " valor_total, total_produtos, registro_efd) VALUES (" + std::to_string(id) + ", 1, " + std::to_string(tipo)
              + ", " + std::to_string(1 - tipo) + ", " + std::to_string(id) + ", '55', '1', " + std::to_string(id + 500)
-             + ", lpad('" + std::to_string(id) + "', 44, '5'), '" + data + "', '" + data + "', " + std::to_string(entidade)
+             + ", NULL, '" + data + "', '" + data + "', " + std::to_string(entidade)
              + ", 'A', 100, 100, 'C100')");
         if (!extra.empty())
             exec("UPDATE telva_nfe.nota_fiscal SET " + extra + " WHERE id_nota_fiscal = " + std::to_string(id));
+        guardaChave(id);
         exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
              " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop) VALUES ("
              + std::to_string(id * 10 + 1) + ", " + std::to_string(id) + ", 1, 601, 'P1', 'PRODUTO UM', '19053100', 'KG', "
@@ -94,6 +89,7 @@ TEST_F(Bloco1, EmptyPeriodWritesTheRegisterOfObligationsWithEveryIndicatorN)
 {
     gera("014");
 
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     EXPECT_EQ(codigos(), "1001 1010 1990");
     EXPECT_EQ(linha("1001").field(2), "0");
     EXPECT_EQ(linha("1010").fields, (Campos{"1010", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N"}));
@@ -127,15 +123,15 @@ TEST_F(Exportacoes, EachExportWithItsDocumentsAndThePurchasesOfTheIndirectOnes)
 {
     preenche("016");
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     EXPECT_EQ(codigos(), "1001 1010 1100 1105 1105 1110 1990");
     EXPECT_EQ(linha("1010").field(2), "S");
     EXPECT_EQ(linha("1100").fields, (Campos{"1100", "1", "22BR0000001234", "10012022", "1", "", "", "BL-1", "12012022",
                                             "15012022", "10", "249"}));
-    EXPECT_EQ(campos("1105"), (std::vector<Campos>{{"1105", "55", "1", "501", std::string(43, '5') + "1", "08012022", "P1"},
-                                                   {"1105", "55", "1", "502", std::string(43, '5') + "2", "09012022", "P1"}}));
+    EXPECT_EQ(campos("1105"), (std::vector<Campos>{{"1105", "55", "1", "501", chave(1), "08012022", "P1"},
+                                                   {"1105", "55", "1", "502", chave(2), "09012022", "P1"}}));
     EXPECT_EQ(linha("1110").fields,
-              (Campos{"1110", "700", "55", "1", "504", "03012022", std::string(43, '5') + "4", "", "5", "KG"}));
+              (Campos{"1110", "700", "55", "1", "504", "03012022", chave(4), "", "5", "KG"}));
     // The supplier of the indirect export is a participant of block 0.
     EXPECT_TRUE(participante("700"));
 }
@@ -148,15 +144,15 @@ TEST_F(Bloco1, CardSalesAre1601From016AndCreditAndDebit1600Before)
         exec("DELETE FROM telva_pdv.cupom");
         abre(leiaute);
         exec("INSERT INTO telva_pdv.cupom (id_cupom, codigo_empresa, data_emissao, situacao, tipo_emissao_nfce,"
-             " cnpj_intermediador) VALUES (1, 1, '" + dia(leiaute, "01-10 18:00") + "', 'A', 1, '55666777000139'),"
-             " (2, 1, '" + dia(leiaute, "01-11") + "', 'D', 1, '55666777000139'),"
-             " (3, 1, '" + dia(leiaute, "01-31 23:00") + "', 'A', 1, '55666777000139')");
+             " cnpj_intermediador) VALUES (1, 1, '" + dia(leiaute, "01-10 18:00") + "', 'A', 1, '55666777000181'),"
+             " (2, 1, '" + dia(leiaute, "01-11") + "', 'D', 1, '55666777000181'),"
+             " (3, 1, '" + dia(leiaute, "01-31 23:00") + "', 'A', 1, '55666777000181')");
         exec("INSERT INTO telva_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, valor, taxa_cartao,"
              " id_entidade_operadora, tipo_credito_debito) VALUES (1, 1, 60, 2.5, 910, 'C'), (2, 1, 10, NULL, NULL, NULL),"
              " (3, 2, 500, 2.5, 910, 'C'), (4, 3, 40, 2.5, 910, 'D')");
         janela->executaGeracao();
 
-        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
         EXPECT_EQ(linha("1010").field(8), "S");  // IND_CART
         EXPECT_TRUE(participante("910"));
         if (leiaute == "016") {

@@ -16,18 +16,21 @@ protected:
     // another CNPJ; voided NF-e and NFC-e numbers.
     void mes()
     {
-        nota({.id = 102, .tipo = 0, .entidade = 71, .dia = "05"}, "chave_acesso = '50220111222333000181550010000001021000001020'");
+        nota({.id = 102, .tipo = 0, .entidade = 71, .dia = "05"});
+        guardaChave(102);
         item(102, 1, "cfop = '1102'");
-        nota({.id = 101}, "chave_acesso = '50220111222333000181550010000001011000001011', forma_pagamento = 1,"
-                          " modalidade_frete = 0, observacoes = 'ENTREGA' || chr(13) || chr(10) || 'URGENTE'");
+        nota({.id = 101}, "forma_pagamento = 1, modalidade_frete = 0, observacoes = 'ENTREGA' || chr(13) || chr(10) || 'URGENTE'");
+        guardaChave(101);
         item(101, 1, "cfop = '6108', base_calculo_icms = 100, valor_icms = 12, valor_pis = 0.654, valor_cofins = 3.04,"
                      " valor_icms_inter_uf_destino = 6, aliq_icms_interna_uf_destino = 18, valor_fcp_uf_destino = 2,"
                      " valor_icms_inter_uf_remetente = 0");
         exec("INSERT INTO telva_nfe.nota_fiscal_devolucao VALUES (1, 101, 102)");
-        nota({.id = 103, .situacaoNfe = "C"}, "chave_acesso = '50220111222333000181550010000001031000001031'");
+        nota({.id = 103, .situacaoNfe = "C"});
+        guardaChave(103);
         item(103, 1);
-        nota({.id = 104, .modelo = "65"}, "chave_acesso = '50220111222333000181650010000001041000001041', modalidade_frete = 0");
-        item(104, 1, "base_calculo_icms_st = 100, valor_icms_st = 5, valor_pis = 1");
+        nota({.id = 104, .modelo = "65"}, "modalidade_frete = 0");
+        guardaChave(104);
+        item(104, 1, "valor_pis = 1");
         nota({.id = 105, .modelo = "01", .entidade = 71}, "quantidade_volumes = 3.4, peso_bruto = 10.456, placa = 'ABC1234',"
                                                          " uf_placa = 'MS'");
         item(105, 1, "cfop = '5102'");
@@ -93,12 +96,12 @@ TEST_F(BlocoCDocumentos, DocumentLineCarriesTheDocumentAndItsSummedItems)
 {
     mes();
     item(101, 2, "total_item = 50.456, valor_contabil = 50.456, valor_desconto = 1.5, valor_frete = 2,"
-                 " despesas_acessorias = 3, valor_ipi = 4.999, valor_pis = 0.345, valor_cofins = 1");
+                 " despesas_acessorias = 3, aliquota_ipi = 10, base_calculo_ipi = 49.99, valor_ipi = 4.999, valor_pis = 0.345, valor_cofins = 1");
     gera();
     confereGuia();
 
     EXPECT_EQ(documento("101").fields,
-              (Strings{"C100", "1", "0", "70", "55", "00", "1", "101", "50220111222333000181550010000001011000001011",
+              (Strings{"C100", "1", "0", "70", "55", "00", "1", "101", chave(101),
                        "10012022", "10012022", "100,00", "1", "1,50", "0", "150,45", "0", "2,00", "0", "3,00", "100,00",
                        "12,00", "0,00", "0,00", "4,99", "0,99", "4,04", "0", "0"}));
     // An entry's date of entry is the later of its two dates; its PIS and COFINS are rounded per item.
@@ -123,12 +126,12 @@ TEST_F(BlocoCDocumentos, CancelledNfceAndVoidedNumbersKeepOnlyWhatTheyHave)
 
     // A cancelled NF-e: its identification and access key, nothing after it, and no details.
     const Strings vazios(20, "");
-    Strings cancelada{"C100", "1", "0", "", "55", "02", "1", "103", "50220111222333000181550010000001031000001031"};
+    Strings cancelada{"C100", "1", "0", "", "55", "02", "1", "103", chave(103)};
     cancelada.insert(cancelada.end(), vazios.begin(), vazios.end());
     EXPECT_EQ(documento("103").fields, cancelada);
     EXPECT_EQ(grupoDoDocumento("103"), (Strings{"C100"}));
 
-    // An NFC-e names no participant and no ST, IPI, PIS or COFINS; its freight is "9".
+    // An NFC-e names no participant and no ST, IPI, PIS or COFINS (its PIS is left out); its freight is "9".
     const EfdLine nfce = documento("104");
     EXPECT_EQ(nfce.field(4), "");
     EXPECT_EQ(nfce.field(5), "65");
@@ -167,8 +170,7 @@ TEST_F(BlocoCDocumentos, DetailsFollowTheirDocumentInTheFileOrder)
     EXPECT_EQ(grupoDoDocumento("101"), (Strings{"C100", "C101", "C110", "C113", "C170", "C190"}));
     EXPECT_EQ(linha("C101").fields, (Strings{"C101", "2,00", "6,00", "0,00"}));
     EXPECT_EQ(linha("C110").fields, (Strings{"C110", "000101", "ENTREGA  URGENTE"}));
-    EXPECT_EQ(linha("C113").fields, (Strings{"C113", "0", "1", "71", "55", "1", "", "102", "05012022",
-                                             "50220111222333000181550010000001021000001020"}));
+    EXPECT_EQ(linha("C113").fields, (Strings{"C113", "0", "1", "71", "55", "1", "", "102", "05012022", chave(102)}));
     // A sale in the company's own state has no C101; an entry without observation has no C110.
     EXPECT_EQ(grupoDoDocumento("102"), (Strings{"C100", "C170", "C190"}));
 

@@ -3,15 +3,10 @@
 #include "tests/efd/engine/efd_register_rules.hpp"
 
 // The rules between registers these files do not meet yet:
-// - documents: C100 and D100 do not yet carry the sums of their analytical lines for ST and freight
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
-//   they are, not the sums of the analytical lines
+// - settlement: the fixture stores no settlement from its documents: block E carries the stored settlement rows as
+//   they are, not the ICMS of the analytical lines nor the special debits of the documents' adjustments
 namespace {
-const efdtest::RuleOptions Regras{{"documents", "identifiers", "references", "settlement"}};
+const efdtest::RuleOptions Regras{{"settlement"}};
 }
 
 namespace efdtest {

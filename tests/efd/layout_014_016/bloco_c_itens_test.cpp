@@ -52,6 +52,9 @@ TEST_F(BlocoCItens, ItemsAreNumberedWithoutTheEmptyQuantitiesAndRoundedFrom016On
         // Model 01 exits carry the empty ISSQN line under every item (and their volumes, none here).
         EXPECT_EQ(grupoDoDocumento("201"), (Strings{"C100", "C160", "C170", "C172", "C170", "C172", "C190", "C190", "C190"}));
         EXPECT_EQ(registros("C172")[0].fields, (Strings{"C172", "0", "0", "0"}));
+        // The item's account, which no chart holds, is listed in 0500 by its code.
+        EXPECT_EQ(linha("0500").fields, (Strings{"0500", linha("0500").field(2), "09", "A", linha("0500").field(5),
+                                                 "3.1", "3.1"}));
     }
 }
 
@@ -61,8 +64,9 @@ TEST_F(BlocoCItens, AnalyticTotalsGroupTheItemsAndTheirFundFollowsEachLine)
     item(301, 1, "valor_contabil = 100.005, base_calculo_icms = 100, valor_icms = 12, valor_fcp_uf_destino = 2,"
                  " valor_reducao_base_calculo = 0.125, base_calculo_icms_st = 10, valor_icms_st = 1.5, aliquota_ipi = 0,"
                  " valor_ipi = 3");
+    // An ST value without its base and an IPI value without its rate count in no total.
     item(301, 2, "valor_contabil = 50, base_calculo_icms = 50, valor_icms = 6, valor_fcp_uf_destino = 1,"
-                 " aliquota_ipi = 10, valor_ipi = 5");
+                 " aliquota_ipi = 10, valor_ipi = 5, valor_icms_st = 0.7");
     item(301, 3, "cst_icms = '060', cfop = '5405', aliquota_icms = 0, valor_fcp_uf_destino = 0.5");
     // The same fund on an interstate sale with DIFAL goes to C101, not to C191.
     nota({.id = 302});
@@ -71,6 +75,11 @@ TEST_F(BlocoCItens, AnalyticTotalsGroupTheItemsAndTheirFundFollowsEachLine)
     confereGuia();
 
     EXPECT_EQ(grupoDoDocumento("301"), (Strings{"C100", "C170", "C170", "C170", "C190", "C191", "C190", "C191"}));
+    // The document's ST and IPI are the sums of its analytic lines.
+    const EfdLine documento = registros("C100")[0];
+    EXPECT_EQ(documento.field(23), "10,00");  // VL_BC_ICMS_ST
+    EXPECT_EQ(documento.field(24), "1,50");   // VL_ICMS_ST
+    EXPECT_EQ(documento.field(25), "5,00");   // VL_IPI
     const auto totais = registros("C190");
     EXPECT_EQ(totais[0].fields, (Strings{"C190", "000", "5102", "12,00", "150,01", "150,00", "18,00", "10,00", "1,50",
                                          "0,13", "5,00", ""}));

@@ -4,6 +4,8 @@
 
 #include "tests/efd/layout_014_016/bloco_c_fixture.hpp"
 
+#include "tests/efd/engine/efd_identifiers.hpp"
+
 namespace efdtest {
 namespace {
 
@@ -29,6 +31,12 @@ protected:
                     " valor_cofins = 0.759");
         exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES ("
              + std::to_string(id) + ", 1, " + (peloRegistro ? "1" : "NULL") + ")");
+    }
+
+    // A CF-e of the SAT equipment 900001234 of the company, issued in January 2022.
+    static std::string chaveCfe(int id)
+    {
+        return accessKey("50", "2201", "11222333000181", "59", "900", "001234" + std::to_string(id), "1", "23456789");
     }
 
     std::vector<std::string> codigosDe(char primeiro, char ultimo) const
@@ -92,7 +100,7 @@ TEST_F(BlocoCVarejo, UtilityDocumentsHaveTheFieldsOfTheirLayout)
         exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
         nota({.id = 501, .tipo = 0, .modelo = "06", .entidade = 71, .registro = "C500"},
              "data_saida_entrada = data_emissao + INTERVAL '3 days', codigo_tipo_ligacao = 1, codigo_grupo_tensao = '8',"
-             " cod_obs = 'OBS1'");
+             " observacoes = 'LEITURA ESTIMADA', cod_obs = '000501'");
         item(501, 1, "total_item = 80.005, base_calculo_icms = 80, valor_icms = 13.6, aliquota_icms = 17, cst_icms = '0',"
                      " cfop = '1253', valor_pis = 1, valor_cofins = 4.6");
         item(501, 2, "total_item = 19.995, cfop = '1253', cst_icms = '0', aliquota_icms = 17");
@@ -110,7 +118,7 @@ TEST_F(BlocoCVarejo, UtilityDocumentsHaveTheFieldsOfTheirLayout)
         const auto documentos = registros("C500");
         ASSERT_EQ(documentos.size(), l == "016" ? 3u : 2u);
         Strings esperado{"C500", "0", "1", "71", "06", "00", "1", "", "", "501", "10012022", "13012022", "100,00",
-                         "0,00", "100,00", "0", "0", "0,00", "80,00", "13,60", "0", "0", "OBS1", "1,00", "4,60", "1",
+                         "0,00", "100,00", "0", "0", "0,00", "80,00", "13,60", "0", "0", "000501", "1,00", "4,60", "1",
                          "08", "", "", "", "", "", ""};
         if (l == "016")
             esperado.insert(esperado.end(), 7, "");
@@ -148,7 +156,7 @@ TEST_F(BlocoCVarejo, ElectronicReceiptsGoOneByOneForProfileAAndPerEquipmentAndDa
         int cupom = 0;
         for (const auto& [id, situacao] : {std::pair{801, "A"}, {802, "A"}, {803, "C"}}) {
             nota({.id = id, .modelo = "59", .registro = "C800", .situacaoNfe = situacao},
-                 "chave_acesso = '5022011122233300018159000000000" + std::to_string(id) + "1234567890'");
+                 "chave_acesso = '" + chaveCfe(id) + "'");
             item(id, 1, "valor_contabil = 100, base_calculo_icms = 100, valor_icms = 12, valor_pis = 1.65, valor_cofins = 7.6");
             exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, id_cupom) VALUES (" + std::to_string(id)
                  + ", 1, " + std::to_string(++cupom) + ")");
@@ -160,7 +168,7 @@ TEST_F(BlocoCVarejo, ElectronicReceiptsGoOneByOneForProfileAAndPerEquipmentAndDa
             EXPECT_EQ(codigosDe('8', '8'), (Strings{"C800", "C850", "C800", "C850", "C800"}));
             EXPECT_EQ(registros("C800")[0].fields,
                       (Strings{"C800", "59", "00", "801", "10012022", "100,00", "1,65", "7,60", "", "900001234",
-                               "50220111222333000181590000000008011234567890", "0,00", "100,00", "0,00", "12,00", "0", "0"}));
+                               chaveCfe(801), "0,00", "100,00", "0,00", "12,00", "0", "0"}));
             EXPECT_EQ(registros("C850")[0].fields, (Strings{"C850", "000", "5102", "12,00", "100,00", "100,00", "12,00", ""}));
             // Cancelled: its number and key, no date and no value.
             const EfdLine cancelado = registros("C800")[2];

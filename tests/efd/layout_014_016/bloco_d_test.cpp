@@ -5,19 +5,17 @@
 
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
+#include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <string>
 #include <vector>
 
 // The rules between registers these files do not meet yet:
-// - documents: C100 and D100 do not yet carry the sums of their analytical lines for ST and freight
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
-//   they are, not the sums of the analytical lines
+// - settlement: the fixture stores no settlement from its documents: block E carries the stored settlement rows as
+//   they are, not the ICMS of the analytical lines nor the special debits of the documents' adjustments
 namespace {
-const efdtest::RuleOptions Regras{{"documents", "identifiers", "settlement"}};
+const efdtest::RuleOptions Regras{{"settlement"}};
 }
 
 namespace efdtest {
@@ -36,7 +34,7 @@ protected:
              " cep, id_cidade, endereco, numero, bairro) VALUES"
              " (500, 500, 'FORNECEDOR SP LTDA', 'J', '22.333.444/0001-81', '110.042.490.114', 'SP', '01001000', 9002,"
              " 'RUA A', '1', 'CENTRO'),"
-             " (501, 501, 'CLIENTE MS LTDA', 'J', '44555666000172', 'ISENTO', 'MS', '79002000', 9001, 'RUA B', '2', 'CENTRO')");
+             " (501, 501, 'CLIENTE MS LTDA', 'J', '44555666000262', 'ISENTO', 'MS', '79002000', 9001, 'RUA B', '2', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES (9, 'SERVICO', '09')");
         exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
@@ -86,6 +84,12 @@ protected:
              " 500, 501)");
     }
 
+    // The key of the company's CT-e 8001 of January of `leiaute`.
+    std::string chaveCte(const std::string& leiaute) const
+    {
+        return accessKey("50", std::to_string(ano(leiaute)).substr(2) + "01", "11222333000181", "57", "1", "8001");
+    }
+
     // The month of `leiaute` with one document of each kind.
     void preenche(const std::string& leiaute)
     {
@@ -97,7 +101,7 @@ protected:
              " aliq_icms_interna_uf_destino, valor_fcp_uf_destino, valor_fundersul",
              "300, 300, 12, 36, 10, 17, 2, 5");
         exec("INSERT INTO telva_fis.cte (id_cte, codigo_empresa, sequencial_nota_saida, chave_acesso, id_cidade_inicio,"
-             " id_cidade_fim) VALUES (1, 1, 8001, lpad('8001', 44, '5'), 9001, 9002)");
+             " id_cidade_fim) VALUES (1, 1, 8001, '" + chaveCte(leiaute) + "', 9001, 9002)");
         exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
              " (1700001, 8001, E'PRIMEIRA\\r\\nOBSERVACAO'), (1700002, 8001, 'SEGUNDA')");
         // Road freight carrying a sale invoice; a CST of 190 gives no base.
@@ -159,7 +163,7 @@ TEST_F(BlocoD, Layout016WritesEachDocumentWithTheChildrenOfItsModel)
                          " D500 D510 D590 D990");
     EXPECT_EQ(d100("77"), (Campos{"D100", "1", "0", "", "57", "05", "1", "", "77", "", "", "", "", "", "", "", "", "",
                                   "", "", "", "", "", "", ""}));
-    EXPECT_EQ(d100("8001"), (Campos{"D100", "1", "0", "500", "57", "00", "1", "", "8001", std::string(40, '5') + "8001",
+    EXPECT_EQ(d100("8001"), (Campos{"D100", "1", "0", "500", "57", "00", "1", "", "8001", chaveCte("016"),
                                     "02012022", "02012022", "0", "", "300,00", "0,00", "1", "300,00", "300,00", "36,00",
                                     "0,00", "", "", "5002704", "3550308"}));
     EXPECT_EQ(linha("D101").fields, (Campos{"D101", "2,00", "10,00", "0,00"}));
@@ -171,7 +175,7 @@ TEST_F(BlocoD, Layout016WritesEachDocumentWithTheChildrenOfItsModel)
     EXPECT_EQ(linha("D130").fields, (Campos{"D130", "", "", "1", "5002704", "3550308", "ABC1D23", "50,00", "0,00", "0,00",
                                             "4,50", "0,00", "50,00", "MS"}));
     EXPECT_EQ(linha("D160").fields,
-              (Campos{"D160", "", "22333444000181", "110042490114", "3550308", "44555666000172", "", "5002704"}));
+              (Campos{"D160", "", "22333444000181", "110042490114", "3550308", "44555666000262", "", "5002704"}));
     EXPECT_EQ(linha("D162").fields,
               (Campos{"D162", "55", "1", "8101", "02012022", "1000,00", "1000,00", "3", "10,50", "9,00"}));
     EXPECT_EQ(linha("D110").fields, (Campos{"D110", "1", "601", "40,00", "0"}));
@@ -205,6 +209,7 @@ TEST_P(BlocoDAntigo, OlderLayoutsDifferInMunicipalitiesAndFundersulCode)
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     const Campos frete = d100("8002");
     ASSERT_EQ(frete.size(), 25u);
+    EXPECT_EQ(frete[18], "0,00");  // VL_BC_ICMS: a CST of 190 adds no base, as in D190
     EXPECT_EQ(frete[23], d.municipiosNaSaida ? "5002704" : "");
     EXPECT_EQ(d100("8001")[23], "5002704");
     EXPECT_EQ(linha("D197").field(2), d.fundersul);
@@ -215,8 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoDAntigo,
                                          Diferenca{"014", "MS70000002", false}),
                          [](const testing::TestParamInfo<Diferenca>& info) { return std::string(info.param.leiaute); });
 
-// A cancelled CT-e keeps its identification only; layout 014 still names its municipalities,
-// unpadded.
+// A cancelled CT-e keeps its identification only; layout 014 still names its municipalities.
 TEST_F(BlocoD, CancelledCteKeepsItsIdentification)
 {
     for (const std::string leiaute : {"016", "014"}) {
@@ -225,10 +229,13 @@ TEST_F(BlocoD, CancelledCteKeepsItsIdentification)
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");
         abre(leiaute);
-        documento(leiaute, 8001, 0, "57", "D100", 500, "300", "cod_sit = '02', municipio_origem_frete = 123,"
-                  " municipio_destino_frete = 3550308, chave_acesso = lpad('8001', 44, '5')");
+        documento(leiaute, 8001, 0, "57", "D100", 500, "300", "cod_sit = '02', municipio_origem_frete = 5002704,"
+                  " municipio_destino_frete = 3550308");
+        guardaChave(8001);
         item(8001, 1, "000", "1352", "valor_contabil", "300");
         janela->executaGeracao();
+
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
 
         const Campos linha100 = d100("8001");
         ASSERT_EQ(linha100.size(), 25u);
@@ -236,7 +243,7 @@ TEST_F(BlocoD, CancelledCteKeepsItsIdentification)
         EXPECT_EQ(linha100[5], "02");
         EXPECT_EQ(linha100[10], "");  // DT_DOC
         EXPECT_EQ(linha100[14], "");  // VL_DOC
-        EXPECT_EQ(linha100[23], leiaute == "014" ? "123" : "");
+        EXPECT_EQ(linha100[23], leiaute == "014" ? "5002704" : "");
         EXPECT_TRUE(withCode(linhas(), "D190").empty());
     }
 }

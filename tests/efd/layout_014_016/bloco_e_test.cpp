@@ -4,6 +4,7 @@
 
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
+#include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <gmock/gmock.h>
@@ -12,14 +13,10 @@
 #include <vector>
 
 // The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
-//   they are, not the sums of the analytical lines
+// - settlement: the fixture stores no settlement from its documents: block E carries the stored settlement rows as
+//   they are, not the ICMS of the analytical lines nor the special debits of the documents' adjustments
 namespace {
-const efdtest::RuleOptions Regras{{"identifiers", "references", "settlement"}};
+const efdtest::RuleOptions Regras{{"settlement"}};
 }
 
 namespace efdtest {
@@ -37,8 +34,10 @@ protected:
              " id_cidade, endereco, numero, bairro) VALUES"
              " (500, 500, 'FORNECEDOR SP LTDA', 'J', '22333444000181', '110042490114', 'SP', 9002, 'RUA A', '1', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida (unidade_medida, descricao) VALUES ('KG', 'QUILO')");
-        exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida) VALUES"
-             " (77, 'FARINHA', 'M', 'KG')");
+        exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida) VALUES"
+             " (77, 'FARINHA', 'P', '77', 'KG')");
+        exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida) VALUES"
+             " ('77', 'FARINHA', 77, 'KG')");
         exec("INSERT INTO telva_fis.tabela_obrigacao_icms (id_tabela_obrigacao_icms, codigo_obrigacao, descricao)"
              " VALUES (1, '000', 'ICMS a recolher'), (6, '999', 'ST'), (7, '006', 'FEEF')");
         exec("INSERT INTO telva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES"
@@ -46,6 +45,12 @@ protected:
         exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, efd_gia) VALUES"
              " (1, 'OUTROS DEBITOS', 'D', 0, 1), (2, 'ESTORNO CREDITO', 'C', 1, 1), (3, 'OUTROS CREDITOS', 'C', 0, 1),"
              " (4, 'DEDUCAO', 'E', 0, 1), (5, 'FORA DA GIA', 'D', 0, 0)");
+    }
+
+    // The key of the supplier's NF-e 4501 of January of `leiaute` that the first E113 names.
+    static std::string chaveE113(const std::string& leiaute)
+    {
+        return accessKey("35", std::to_string(ano(leiaute)).substr(2) + "01", "22333444000181", "55", "1", "4501");
     }
 
     // The settlement moved into the year of `leiaute` (as abre does) before the rows are added.
@@ -141,6 +146,7 @@ TEST_F(BlocoE, NonIndustrialInformantHasNoIpiSettlementNorItsCounts)
     exec("UPDATE telva_fis.apuracao_icms SET atividade_preponderante = 2 WHERE id_apuracao_icms = 10");
     gera();
 
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(codigos(), "E001 E100 E110 E300 E310 E990");
     for (const char* code : {"E500", "E510", "E520", "E530"})
         EXPECT_FALSE(listadoNoBloco9(code)) << code;
@@ -174,7 +180,7 @@ protected:
              " (2, 103, '77/2024', 1, 'OUTRO')");
         exec("INSERT INTO telva_fis.historico_icms_doc (id_historico_icms_doc, id_apuracao_icms_item, numero_documento,"
              " id_entidade_emitente, modelo, serie, subserie, emissao, chave_acesso) VALUES"
-             " (1, 101, 4501, 500, 1, '1', '2', '" + dia(leiaute, "01-05") + "', lpad('1', 44, '3')),"
+             " (1, 101, 4501, 500, 1, '1', '2', '" + dia(leiaute, "01-05") + "', '" + chaveE113(leiaute) + "'),"
              " (2, 103, 77, 500, 2, 'A', '2', '" + dia(leiaute, "01-06") + "', NULL)");
         exec("INSERT INTO telva_fis.historico_icms_doc_itens (id_doc_item, id_historico_icms_doc, codigo_material,"
              " valor_ajuste) VALUES (1, 1, 77, 30.5), (2, 2, 77, 20)");
@@ -233,8 +239,8 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
     EXPECT_EQ(campos("E112"), (std::vector<Campos>{{"E112", "", "123/2024", "0", "PROCESSO", ""},
                                                {"E112", "", "77/2024", "1", "OUTRO", ""}}));
     EXPECT_EQ(campos("E113"),
-          (std::vector<Campos>{{"E113", "500", "55", "1", "", "4501", "05012022", "M77", "30,5", std::string(43, '3') + "1"},
-                               {"E113", "500", "01", "A", "2", "77", "06012022", "M77", "20", ""}}));
+          (std::vector<Campos>{{"E113", "500", "55", "1", "", "4501", "05012022", "77", "30,5", chaveE113("016")},
+                               {"E113", "500", "01", "A", "2", "77", "06012022", "77", "20", ""}}));
     EXPECT_EQ(campos("E116"), (std::vector<Campos>{
                               {"E116", "000", "600", "10022022", "1015", "", "", "", "", "012022"},
                               {"E116", "006", "64", "05022022", "9999", "", "", "",
@@ -333,6 +339,7 @@ TEST_F(BlocoE, RateDifferentialFollowsTheCodeEachLayoutReads)
         }
         janela->executaGeracao();
 
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
         const bool novo = leiaute == "016";
         EXPECT_EQ(linha("E110").field(15), novo ? "10,45" : "20,90");  // DEB_ESP
         const std::string a = std::to_string(ano(leiaute));
@@ -343,6 +350,7 @@ TEST_F(BlocoE, RateDifferentialFollowsTheCodeEachLayoutReads)
 
 struct Feef {
     const char* uf;
+    const char* inscricao;  // the company's registration in that state
     const char* registro;
     const char* outro;
 };
@@ -354,19 +362,22 @@ class BlocoEFeef : public BlocoE, public testing::WithParamInterface<Feef> {};
 // among the special debits E116 pays.
 TEST_P(BlocoEFeef, FundsAreAdjustmentsOrInformationByTheState)
 {
-    exec(std::string("UPDATE telva_fis.empresa SET uf = '") + GetParam().uf + "' WHERE codigo_empresa = 1");
+    exec(std::string("UPDATE telva_fis.empresa SET uf = '") + GetParam().uf + "', inscricao_estadual = '"
+         + GetParam().inscricao + "' WHERE codigo_empresa = 1");
     item(201, 1, "MS050001", "64", "origem = 'F'");
     item(202, 1, "MS050001", "8", "origem = 'F', automatico = 1");
 
     gera();
 
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(withCode(linhas(), GetParam().registro).size(), 2u);
     EXPECT_TRUE(withCode(linhas(), GetParam().outro).empty());
     EXPECT_EQ(linha("E110").field(15), "72,00");  // DEB_ESP
 }
 
 INSTANTIATE_TEST_SUITE_P(Estados, BlocoEFeef,
-                         testing::Values(Feef{"SP", "E111", "E115"}, Feef{"MT", "E115", "E111"}),
+                         testing::Values(Feef{"SP", "110042490114", "E111", "E115"},
+                                         Feef{"MT", "00130000019", "E115", "E111"}),
                          [](const testing::TestParamInfo<Feef>& info) { return std::string(info.param.uf); });
 
 }

@@ -10,12 +10,6 @@
 #include <algorithm>
 #include <map>
 
-// The rules between registers these files do not meet yet:
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-namespace {
-const efdtest::RuleOptions Regras{{"references"}};
-}
 
 namespace efdtest {
 namespace {
@@ -54,7 +48,7 @@ TEST_F(BlocoK014_016, EachRepairedOrderIsFollowedByWhatWentBackIntoIt)
                                    {"K265", "M501", "4,000", "0"},
                                    {"K260", "501", "601", "08012022", "9,000", "", "9,000"}}));
     expectItensDoBlocoKNoBloco0();
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 class ConjuntaPorLeiaute : public BlocoK014_016, public testing::WithParamInterface<const char*> {};
@@ -116,7 +110,7 @@ TEST_P(ConjuntaPorLeiaute, AJointDocumentIsFollowedByItsProductsAndWhatTheJointP
               leiaute == "014" ? std::vector<Campos>{} : conjunta);
     EXPECT_EQ(campos("K260").size(), leiaute == "016" ? 1u : 0u);
     expectItensDoBlocoKNoBloco0();
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, ConjuntaPorLeiaute, testing::Values("016", "015", "014"),
@@ -151,7 +145,7 @@ TEST_F(BlocoK014_016, TwoJointProductsOfOthersOfOneDayGiveTwoEqualDaysEachWithTh
     EXPECT_EQ(contagens["K301"], "4");
     EXPECT_EQ(contagens["K302"], "2");
     expectItensDoBlocoKNoBloco0();
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 }

@@ -6,14 +6,6 @@
 
 #include "tests/efd/engine/efd_register_rules.hpp"
 
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers", "references"}};
-}
 
 namespace efdtest {
 namespace {
@@ -52,7 +44,7 @@ TEST_F(BlocoK014_016, WithoutTheOptionOrWithoutAStockBalanceTheBlockIsItsTwoLine
         for (const Campos& item : campos("0200"))
             listado = listado || item[0] == "602";
         EXPECT_EQ(listado, caso.producaoNoBloco0);
-        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     }
 }
 
@@ -102,7 +94,7 @@ TEST_P(EstoquePorLeiaute, BalancesAtThePeriodEndPerItemAndOwnershipOfTheLayoutsC
     ASSERT_EQ(campos("0150").size(), 1u);
     EXPECT_EQ(campos("0150")[0][0], "600");
     expectItensDoBlocoKNoBloco0();
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +157,7 @@ TEST_P(MovimentosPorLeiaute, MovementsBetweenDifferentItemsOfTheLayoutsCompanies
                                  {"1501" + ano, "M703", "M702", "295,000", "295,000"}};
     EXPECT_EQ(campos("K220"), esperado);
     expectItensDoBlocoKNoBloco0();
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, MovimentosPorLeiaute,
@@ -187,7 +179,7 @@ TEST_F(BlocoK014_016, TheSimplifiedAndTheStockOnlyFormsCarryTheBalancesAlone)
         EXPECT_EQ(linha("K990").field(2), "4");
         for (const Campos& c : campos("9900"))
             EXPECT_NE(c[0], "K220");
-        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     }
 }
 

@@ -8,7 +8,7 @@ namespace efdtest {
 BlocoK014_016::BlocoK014_016()
 {
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
-         " id_cidade, endereco, numero, bairro) VALUES (600, 600, 'DEPOSITO TERCEIRO LTDA', 'J', '44555666000172',"
+         " id_cidade, endereco, numero, bairro) VALUES (600, 600, 'DEPOSITO TERCEIRO LTDA', 'J', '44555666000262',"
          " 'ISENTO', 'MS', 9001, 'RUA D', '4', 'CENTRO')");
     exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('CX', 'CAIXA'), ('UN', 'UNIDADE')");
     exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES"

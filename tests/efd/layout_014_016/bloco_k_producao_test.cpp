@@ -9,12 +9,6 @@
 
 #include <algorithm>
 
-// The rules between registers these files do not meet yet:
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-namespace {
-const efdtest::RuleOptions Regras{{"references"}};
-}
 
 namespace efdtest {
 namespace {
@@ -63,7 +57,7 @@ TEST_P(GruposK230, OrdersOfOneProductGroupByMonthDayOrOrder)
     EXPECT_EQ(campos("K230"), GetParam().k230);
     EXPECT_TRUE(campos("K235").empty());
     expectItensDoBlocoKNoBloco0();
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +115,7 @@ TEST_F(BlocoK014_016, EachGroupLessItsLeftoverIsFollowedByItsDeboningCarcassesAn
                                    {"K235", "06012022", "603", "40,000", ""},
                                    {"K235", "05012022", "M501", "8,000", ""}}));
     expectItensDoBlocoKNoBloco0();
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 TEST_F(BlocoK014_016, TheHeadsSlaughteredAreSharedByTheGroupsYield)
@@ -148,7 +142,7 @@ TEST_F(BlocoK014_016, TheHeadsSlaughteredAreSharedByTheGroupsYield)
 
     EXPECT_EQ(campos("K235"), (std::vector<Campos>{{"05012022", "705", "2,000", ""}}));
     expectItensDoBlocoKNoBloco0();
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 TEST_F(BlocoK014_016, AGroupStillOpenConsumesUpToThePeriodEnd)
@@ -164,7 +158,7 @@ TEST_F(BlocoK014_016, AGroupStillOpenConsumesUpToThePeriodEnd)
     EXPECT_EQ(emOrdem(linhas(), {"K230", "K235"}),
               (std::vector<Campos>{{"K230", "20012022", "", "7-202201", "602", "15,000"},
                                    {"K235", "25012022", "M501", "2,000", ""}}));
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 struct Diferencas {
@@ -191,7 +185,7 @@ TEST_P(ProducaoPorLeiaute, DatesQuantityFormJointOrdersSheetsAndCompaniesFollowT
 
     EXPECT_EQ(emOrdem(linhas(), {"K230", "K235"}), GetParam().linhas);
     expectItensDoBlocoKNoBloco0();
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,7 +233,7 @@ TEST_F(BlocoK014_016, EachProductProcessedByOthersIsFollowedByWhatItsOrdersRetur
                                                                        {"K250", "15012022", "602", "20,000"},
                                                                        {"K255", "15012022", "M501", "6,000", ""}}));
     expectItensDoBlocoKNoBloco0();
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
 }
 
 }

@@ -15,14 +15,11 @@
 #include <vector>
 
 // The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
-//   they are, not the sums of the analytical lines
+// - references: the account H010 names (COD_CTA, "246" when none is chosen) is not listed in 0500 yet
+// - settlement: the fixture stores no settlement from its documents: block E carries the stored settlement rows as
+//   they are, not the ICMS of the analytical lines nor the special debits of the documents' adjustments
 namespace {
-const efdtest::RuleOptions Regras{{"identifiers", "references", "settlement"}};
+const efdtest::RuleOptions Regras{{"references", "settlement"}};
 }
 
 namespace efdtest {
@@ -66,8 +63,8 @@ protected:
         exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, sequencial_nota,"
              " modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada, id_entidade, situacao_nfe,"
              " valor_total, registro_efd) VALUES (" + std::to_string(id) + ", 1, " + std::to_string(tipo) + ", "
-             + std::to_string(1 - tipo) + ", " + std::to_string(id) + ", '55', '1', " + std::to_string(id) + ", lpad('"
-             + std::to_string(id) + "', 44, '3'), '" + data + "', '" + data + "', 500, 'A', 1000, 'C100')");
+             + std::to_string(1 - tipo) + ", " + std::to_string(id) + ", '55', '1', " + std::to_string(id) + ", NULL, '" + data + "', '" + data + "', 500, 'A', 1000, 'C100')");
+        guardaChave(id);
         exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_item, codigo_material,"
              " codigo_produto, descricao, ncm, unidade_medida, quantidade, total_item, cfop, " + colunas + ") VALUES ("
              + std::to_string(id) + "1, " + std::to_string(id) + ", 1, " + std::to_string(id) + "1, " + material + ", '"
@@ -147,7 +144,7 @@ TEST_F(BlocoG, AppropriationOfTheMonthWithGoodsOfTheBalanceBoughtAndWrittenOff)
                                   {"G125", "BEM003", "31012022", "BA", "0,00", "0,00", "0,00", "0,00", "000", "0,00"},
                                   {"G125", "BEM003", "20012022", "OT", "0,00", "0,00", "0,00", "0,00", "000", "0,00"},
                                   {"G125", "BEM003", "01012022", "SI", "120,00", "0,00", "0,00", "0,00", "044", "2,50"}}));
-    EXPECT_EQ(linha("G130").fields, (Campos{"G130", "1", "500", "55", "1", "9301", std::string(40, '3') + "9301",
+    EXPECT_EQ(linha("G130").fields, (Campos{"G130", "1", "500", "55", "1", "9301", chave(9301),
                                             "05012022", ""}));
     EXPECT_EQ(linha("G140").fields, (Campos{"G140", "1", "801", "1,00000", "UN", "300,00", "0,00", "0,00", "0,00"}));
 }
@@ -156,6 +153,7 @@ TEST_F(BlocoG, WithoutExitsTheShareIsZero)
 {
     preenche("015", false);
 
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     const EfdLine g110 = linha("G110");
     EXPECT_EQ(g110.field(6), "0,00");
     EXPECT_EQ(g110.field(7), "0,00");
@@ -234,6 +232,7 @@ TEST_F(BlocoH, WithoutBlockHOrWithoutValueTheBlockIsEmpty)
         window.CheckBox2->setChecked(comBlocoH);
         window.executaGeracao();
 
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
         EXPECT_EQ(codigos('H'), "H001 H990");
         EXPECT_EQ(linha("H001").field(2), "1");
         EXPECT_EQ(linha("H990").field(2), "2");
@@ -346,6 +345,8 @@ TEST_F(Editor, EmptyOptionEmptiesTheStoreAndTheRunWritesNoInventory)
     window.cxRadioGroup3->setItemIndex(1);
 
     window.executaGeracao();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
 
     EXPECT_EQ(codigos('H'), "H001 H990");
     EXPECT_EQ(linha("H001").field(2), "1");

@@ -1,5 +1,7 @@
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
+#include "tests/efd/engine/efd_identifiers.hpp"
+
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "module/dbsync.hpp"
 #include "module/lifecycle.hpp"
@@ -8,6 +10,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+
+#include <sstream>
 
 namespace efdtest {
 
@@ -72,6 +76,27 @@ void Run014_016::gera(const std::string& leiaute, int finalidade)
     efd::TF_ExportacaoEFD30x& window = abre(leiaute);
     window.cxRadioGroup1->setItemIndex(finalidade);
     window.executaGeracao();
+}
+
+void Run014_016::guardaChave(int id)
+{
+    const std::string partes = scalar(
+        "SELECT concat_ws('|', s.codigo_ibge, to_char(n.data_emissao, 'YYMM'),"
+        " regexp_replace(CASE WHEN n.emitente = 0 THEN c.cnpj ELSE p.cpf_cnpj END, '[^0-9]', '', 'g'),"
+        " trim(n.modelo), trim(n.serie), n.documento, COALESCE(n.codigo_forma_emissao, 1))"
+        " FROM telva_nfe.nota_fiscal n JOIN telva_fis.empresa c ON c.codigo_empresa = n.codigo_empresa"
+        " LEFT JOIN telva_ven.entidade p ON p.id_entidade = n.id_entidade"
+        " JOIN telva_mat.estado s ON s.uf = CASE WHEN n.emitente = 0 THEN c.uf ELSE p.uf END"
+        " WHERE n.id_nota_fiscal = " + std::to_string(id));
+    ASSERT_FALSE(partes.empty()) << "document " << id;
+    std::vector<std::string> parte;
+    std::istringstream in(partes);
+    for (std::string texto; std::getline(in, texto, '|');)
+        parte.push_back(texto);
+    ASSERT_EQ(parte.size(), 7u) << partes;
+    exec("UPDATE telva_nfe.nota_fiscal SET chave_acesso = '"
+         + accessKey(parte[0], parte[1], parte[2], parte[3], parte[4], parte[5], parte[6]) + "' WHERE id_nota_fiscal = "
+         + std::to_string(id));
 }
 
 EfdLine Run014_016::linha(const std::string& code) const

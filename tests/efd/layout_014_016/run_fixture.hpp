@@ -43,6 +43,13 @@ protected:
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
+    // Stores on document `id` the access key its issuer gave it: the state and CNPJ (or CPF) of
+    // the company for a document it issued, of the participant otherwise, the month of issue,
+    // model, series, number and form of issue as the row holds them. Call it after the row has
+    // all of them.
+    void guardaChave(int id);
+    std::string chave(int id) { return scalar("SELECT chave_acesso FROM telva_nfe.nota_fiscal WHERE id_nota_fiscal = "
+                                              + std::to_string(id)); }
     // The year of the layout code's period ("016" 2022, "015" 2021, "014" 2020).
     static int ano(const std::string& leiaute) { return 2006 + std::stoi(leiaute); }
 

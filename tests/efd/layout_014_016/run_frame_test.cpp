@@ -51,16 +51,18 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, CadaLeiaute, testing::Values("016", "015", "0
 
 TEST_F(Run014_016, SubstituteFileAPersonAndANonIndustrialActivityShowInTheOpening)
 {
-    exec("UPDATE telva_fis.empresa SET tipo_pessoa = 'F', cnpj = '123.456.789-09', inscricao_estadual = NULL,"
-         " inscricao_municipal = NULL WHERE codigo_empresa = 1");
+    // A person registered with the state as a producer: CPF and state registration.
+    exec("UPDATE telva_fis.empresa SET tipo_pessoa = 'F', cnpj = '123.456.789-09', inscricao_municipal = NULL"
+         " WHERE codigo_empresa = 1");
     exec("UPDATE telva_fis.apuracao_icms SET atividade_preponderante = 3 WHERE id_apuracao_icms = 10");
     gera("015", 1);
 
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     const EfdLine abertura = linha("0000");
     EXPECT_EQ(abertura.field(3), "1");
     EXPECT_EQ(abertura.field(7), "");
     EXPECT_EQ(abertura.field(8), "12345678909");
-    EXPECT_EQ(abertura.field(10), "");
+    EXPECT_EQ(abertura.field(10), "283456787");
     EXPECT_EQ(abertura.field(12), "");
     EXPECT_EQ(abertura.field(15), "1");
     EXPECT_TRUE(withCode(linhas(), "0002").empty());
@@ -83,6 +85,7 @@ TEST_F(Run014_016, CompanyWithoutPostalCodeStopsWithTheConfigurationMessageAndLe
 TEST_F(Run014_016, RunningTwiceWritesTheSameFile)
 {
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
     const std::string primeiro = readBytes(caminho());
     janela->executaGeracao();
     EXPECT_EQ(readBytes(caminho()), primeiro);

@@ -1,0 +1,60 @@
+/* The accounts that the document registers name in COD_CTA: the item accounts of the C100 items
+   that C170 writes and of the D100 and D500 documents of the period (exits by issue date, entries
+   by the date their register takes), of the layout's companies, unless the CIAP accounts already list them
+   (:tem_ciap). Each with the highest account of the company's chart under that classification; a
+   classification the chart lacks is listed by its code, as an analytic account of the group
+   "other". Ordered by classification. */
+WITH empresas AS (
+  SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)) codigo_empresa
+), contas AS (
+  SELECT DISTINCT trim(v.cod_cta_item) cod_cta
+    FROM telva_fis.v_nota_saida_icms v
+   WHERE v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
+     AND (v.registro_efd IN ('D100', 'D500') OR (v.registro_efd = 'C100' AND v.geraregistroitem = 1))
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+     AND NULLIF(trim(v.cod_cta_item), '') IS NOT NULL
+  UNION
+  SELECT DISTINCT trim(v.cod_cta_item)
+    FROM telva_fis.v_nota_entrada_icms v
+   WHERE v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
+     AND (v.registro_efd IN ('D100', 'D500') OR (v.registro_efd = 'C100' AND v.geraregistroitem = 1))
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND CASE WHEN v.registro_efd = 'C100' THEN v.data_saida_entrada
+              ELSE greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) END
+         >= date_trunc('day', CAST(:data_inicial AS timestamp))
+     AND CASE WHEN v.registro_efd = 'C100' THEN v.data_saida_entrada
+              ELSE greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) END
+         < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+     AND NULLIF(trim(v.cod_cta_item), '') IS NOT NULL
+)
+SELECT /*PRG# 8819*/ '0500' reg,
+       to_char(COALESCE(c.data_criacao, LOCALTIMESTAMP(0)), 'DDMMYYYY') dt_alt,
+       CASE WHEN c.codigo_conta_contabil IS NULL THEN '09' ELSE lpad(COALESCE(c.grupo_contas, ''), 2, '0') END cod_nat_cc,
+       CASE WHEN c.codigo_conta_contabil IS NULL
+              OR pkg_conta_contabil.possui_filhos(c.codigo_empresa, c.classificacao) = 0 THEN 'A' ELSE 'S' END ind_cta,
+       CAST(pkg_conta_contabil.nivel(a.cod_cta) AS integer) nivel,
+       a.cod_cta,
+       COALESCE(NULLIF(substr(regexp_replace(trim(telva.tira_acento(c.descricao)), ' +', ' ', 'g'), 1, 60), ''),
+                substr(a.cod_cta, 1, 60)) nome_cta
+  FROM contas a
+  LEFT JOIN LATERAL (SELECT x.*
+                       FROM telva_fis.conta_contabil x
+                      WHERE x.classificacao = a.cod_cta
+                        AND x.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
+                      ORDER BY x.conta DESC, x.codigo_conta_contabil DESC
+                      LIMIT 1) c ON true
+ WHERE NOT EXISTS (SELECT 1
+                     FROM telva_fis.bem b
+                     JOIN telva_fis.categoria_bem cat ON cat.id_categoria_bem = b.id_categoria_bem
+                     JOIN telva_fis.conta_contabil k ON k.codigo_conta_contabil = cat.codigo_conta_aquisicao
+                    WHERE k.classificacao = a.cod_cta
+                      AND CAST(:tem_ciap AS integer) = 1
+                      AND b.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
+                      AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
+                      AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap m
+                                   WHERE m.id_bem = b.id_bem
+                                     AND m.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                                     AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+ ORDER BY a.cod_cta
