@@ -3,7 +3,7 @@
 #include "efd/layout_002_004/exportacao_efd_002_004.hpp"
 #include "efd/layout_002_004/inventario_selecionado_002.hpp"
 #include "efd/layout_002_004/layout_002_004_tree.hpp"
-#include "efd/layout_005_009/layout_009_tree.hpp"
+#include "efd/layout_005_009/layout_009_run.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
 #include "efd/layout_017_018/layout_018_tree.hpp"
@@ -83,17 +83,18 @@ void preencheEmpresas(TF_ExportacaoEFD002_004& janela)
     }
 }
 
-// The queries whose text is the later layouts' own.
+// The queries whose text is the later layouts' own (Q_Registro0015 where the layout has none).
 const std::set<std::string, std::less<>>& compartilhadas()
 {
     static const std::set<std::string, std::less<>> nomes{
         "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_DeleteTable0150",
-        "Q_Incluir_Inscricao_0150", "Q_entidade"};
+        "Q_Incluir_Inscricao_0150", "Q_entidade", "Q_Registro0015"};
     return nomes;
 }
 
-// The queries whose text is layout 009's own: registers keyed by their parent's row, which
-// select the same rows in these layouts. Their empty fields are blanks, so their nodes trim.
+// The queries that these layouts read as layout 009 reads them (its lookup): registers keyed by
+// their parent's row, which select the same rows in these layouts, and the settlement periods
+// of E100 and E500. Their empty fields are blanks, so their nodes trim.
 const std::set<std::string, std::less<>>& doLeiaute009()
 {
     static const std::set<std::string, std::less<>> nomes{
@@ -102,6 +103,7 @@ const std::set<std::string, std::less<>>& doLeiaute009()
         "Q_RegistroC410", "Q_RegistroC420", "Q_RegistroC460", "Q_RegistroC470", "Q_RegistroC490",
         "Q_RegistroD120", "Q_RegistroD130",
         "Q_RegistroD162", "Q_Registro0305",
+        "Q_RegistroE100", "Q_RegistroE500",
         "Q_RegistroG130", "Q_RegistroG140"};
     return nomes;
 }
@@ -112,15 +114,17 @@ engine::SqlSource consultas(std::string_view leiaute)
 {
     return engine::SqlSource([proprias = engine::SqlSource::resources(SqlPrefix),
                               posteriores = engine::SqlSource::resources(layout018::SqlPrefix),
-                              leiaute009 = engine::SqlSource::resources(layout009::SqlPrefix),
+                              leiaute009 = layout009::consultas(),
                               sufixo = "_" + std::string(leiaute)](std::string_view nome) -> std::optional<std::string> {
+        if (auto propria = proprias.find(std::string(nome) + sufixo))
+            return propria;
+        if (auto propria = proprias.find(nome))
+            return propria;
         if (compartilhadas().count(nome))
             return posteriores.find(nome);
         if (doLeiaute009().count(nome))
             return leiaute009.find(nome);
-        if (auto propria = proprias.find(std::string(nome) + sufixo))
-            return propria;
-        return proprias.find(nome);
+        return std::nullopt;
     });
 }
 

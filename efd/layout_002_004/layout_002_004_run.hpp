@@ -27,7 +27,8 @@ void executa(TF_ExportacaoEFD002_004& janela);
 engine::RunValues valores(const TF_ExportacaoEFD002_004& janela);
 
 // The queries of a layout: "<name>_<layout>" where the layout has a text of its own, else the
-// text the three share; the inventory is the later layouts' text.
+// text the three share, else the later layouts' text for the few these layouts write alike; the
+// inventory is the later layouts' text.
 engine::SqlSource consultas(std::string_view leiaute);
 
 // Every gate, pass and hand-built line of the trees.

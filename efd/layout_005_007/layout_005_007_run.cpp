@@ -27,7 +27,7 @@ engine::SqlSource consultas(std::string_view leiaute)
     const auto doLeiaute = engine::SqlSource::resources(std::string(SqlPrefix) + '/' + std::string(leiaute));
     const auto dosTres = engine::SqlSource::resources(SqlPrefix);
     const auto dos009 = engine::SqlSource::resources(layout009::SqlPrefix);
-    const auto de010 = engine::SqlSource::resources(layout010_013::SqlPrefix);
+    const auto de010 = layout010_013::consultas();
     return engine::SqlSource([=](std::string_view nome) -> std::optional<std::string> {
         if (de009().count(nome))
             return dos009.find(nome);

@@ -2,7 +2,7 @@
 
 // Where the writers of layouts 005 to 007 find their queries: the own-ICMS settlement (E110,
 // E111, E116) as layout 009 writes it; otherwise a text of the one layout (sql/<leiaute>/), then
-// one of the three (sql/), then layout 010's (the folder of layouts 010 to 013), which these
+// one of the three (sql/), then layout 010's (as layouts 010 to 013 find it), which these
 // layouts write alike unless their own text says otherwise. And what the window hands those
 // queries.
 

@@ -20,22 +20,27 @@ namespace efd::layout009 {
 namespace {
 
 // The queries whose text is the later layouts' own, word for word: the openings and closings
-// of the blocks, the state-registration staging and its reading back.
+// of the blocks, the state-registration staging and its reading back, C410 and C420 of a Z
+// reading.
 const std::set<std::string, std::less<>>& compartilhadas()
 {
     static const std::set<std::string, std::less<>> nomes{
         "Q_Registro0001", "Q_RegistroC001", "Q_RegistroD001", "Q_RegistroE001", "Q_RegistroG001",
         "Q_RegistroH001", "Q_RegistroK001", "Q_RegistroK990", "Q_Registro1001",
         "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_Registro0015",
-        "Q_DeleteTable0150", "Q_Incluir_Inscricao_0150", "Q_Registro0150", "Q_entidade"};
+        "Q_DeleteTable0150", "Q_Incluir_Inscricao_0150", "Q_Registro0150", "Q_entidade",
+        "Q_RegistroC410", "Q_RegistroC420"};
     return nomes;
 }
 
-// Queries whose text is another older layout's under its own name: the production by third
-// parties is layout 010's.
+// Queries whose text is layout 010's (its lookup), by the name it has there: the production by
+// third parties under 010's own name, 1700 and C172 as 010 reads them.
 const std::map<std::string, std::string, std::less<>>& deOutrosLeiautes()
 {
-    static const std::map<std::string, std::string, std::less<>> nomes{{"Q_RegistroK250", "Q_RegistroK250_010"}};
+    static const std::map<std::string, std::string, std::less<>> nomes{
+        {"Q_RegistroK250", "Q_RegistroK250_010"},
+        {"Q_Registro1700", "Q_Registro1700"},
+        {"Q_RegistroC172", "Q_RegistroC172"}};
     return nomes;
 }
 
@@ -45,13 +50,15 @@ engine::SqlSource consultas()
 {
     return engine::SqlSource([proprias = engine::SqlSource::resources(SqlPrefix),
                               posteriores = engine::SqlSource::resources(layout018::SqlPrefix),
-                              anteriores = engine::SqlSource::resources(layout010_013::SqlPrefix)](
+                              anteriores = layout010_013::consultas()](
                                  std::string_view nome) -> std::optional<std::string> {
+        if (auto propria = proprias.find(nome))
+            return propria;
         if (compartilhadas().count(nome))
             return posteriores.find(nome);
         if (const auto outro = deOutrosLeiautes().find(nome); outro != deOutrosLeiautes().end())
             return anteriores.find(outro->second);
-        return proprias.find(nome);
+        return std::nullopt;
     });
 }
 

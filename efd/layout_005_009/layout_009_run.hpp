@@ -26,7 +26,7 @@ void executa(TF_ExportacaoEFD213& janela);
 // edited by hand is the connection's current company's.
 engine::RunValues valores(const TF_ExportacaoEFDOpcoes& janela);
 
-// The layout's queries: its own, then the texts it shares with the later layouts.
+// The layout's queries: its own, then the texts it shares with layouts 010 and 018.
 engine::SqlSource consultas();
 
 // Every gate, pass and hand-built line of the tree.

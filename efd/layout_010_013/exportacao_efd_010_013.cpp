@@ -65,7 +65,9 @@ void TF_ExportacaoEFD010_013::Q_RegistroD197BeforeOpen(const db::ResultRow&, db:
 
 void TF_ExportacaoEFD010_013::executaGeracao()
 {
-    layout018::executa(*this, layout010_013::layout(m_leiaute), layout010_013::hooks(*this));
+    const engine::SqlSource consultas = layout010_013::consultas();
+    layout018::executa(*this, layout010_013::layout(m_leiaute), layout010_013::hooks(*this), consultas,
+                       [this] { return layout018::valores(*this); }, consultas.text("Q_Inscricao"));
 }
 
 TF_ExportacaoEFD301::TF_ExportacaoEFD301(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,

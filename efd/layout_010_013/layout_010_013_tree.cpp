@@ -7,8 +7,11 @@
 #include "efd/layout_010_013/layout_010_013_bloco_g.hpp"
 #include "efd/layout_010_013/layout_010_013_bloco_h.hpp"
 #include "efd/layout_010_013/layout_010_013_bloco_k.hpp"
+#include "efd/layout_014_016/layout_014_016_tree.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
 
 #include <array>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -106,11 +109,33 @@ constexpr Layout leiaute(std::string_view codigo, std::span<const int> chaves)
     };
 }
 
+// The queries whose text is layout 014's, word for word; the other shared ones are 018's.
+const std::set<std::string, std::less<>>& doLeiaute014()
+{
+    static const std::set<std::string, std::less<>> nomes{"Q_Registro1400", "Q_RegistroC172"};
+    return nomes;
+}
+
 constexpr Layout Layout010 = leiaute("010", ChavesDoInicio010);
 constexpr Layout Layout011 = leiaute("011", ChavesDoInicio);
 constexpr Layout Layout012 = leiaute("012", ChavesDoInicio);
 constexpr Layout Layout013 = leiaute("013", ChavesDoInicio);
 
+}
+
+engine::SqlSource consultas()
+{
+    // The texts these layouts share with the later ones live with the newest that reads them.
+    return engine::SqlSource([proprias = engine::SqlSource::resources(SqlPrefix),
+                              de014 = layout014_016::consultas(),
+                              de018 = engine::SqlSource::resources(layout018::SqlPrefix)](
+                                 std::string_view nome) -> std::optional<std::string> {
+        if (auto texto = proprias.find(nome))
+            return texto;
+        if (doLeiaute014().count(nome))
+            return de014.find(nome);
+        return de018.find(nome);
+    });
 }
 
 const engine::Layout& layout(std::string_view codigo)

@@ -6,6 +6,7 @@
 // closing lines; a register without its query yet is not in the table.
 
 #include "efd/engine/register_tree.hpp"
+#include "efd/engine/sql_source.hpp"
 
 #include <string_view>
 
@@ -16,5 +17,9 @@ const engine::Layout& layout(std::string_view codigo);
 
 // Where the layouts' .sql files are.
 inline constexpr char SqlPrefix[] = ":/efd/layout_010_013";
+
+// The queries of a run: the layouts' own, then those they share word for word with layout 014
+// or 018.
+engine::SqlSource consultas();
 
 }

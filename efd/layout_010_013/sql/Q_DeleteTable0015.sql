@@ -1,1 +1,0 @@
-DELETE /*PRG# 8819*/ FROM telva_nfe.temp_inscricao_estadual_0015

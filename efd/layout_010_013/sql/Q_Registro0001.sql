@@ -1,1 +1,0 @@
-SELECT /*PRG# 8819*/ '0001' reg, '0' ind_mov FROM dual

@@ -1,2 +1,0 @@
-/* Block E settles every period: always with data. */
-SELECT /*PRG# 8819*/ 'E001' reg, '0' ind_mov FROM dual

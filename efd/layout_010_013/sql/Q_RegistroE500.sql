@@ -1,5 +1,0 @@
-/* The monthly IPI settlement period: the dates of the writer. */
-SELECT /*PRG# 8819*/ 'E500' reg, '0' ind_apur,
-       to_char(CAST(:data_inicial AS timestamp), 'DDMMYYYY') dt_ini,
-       to_char(CAST(:data_final AS timestamp), 'DDMMYYYY') dt_fin
-  FROM dual
