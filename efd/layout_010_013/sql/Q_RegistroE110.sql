@@ -9,11 +9,16 @@ WITH a AS (
     JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
    WHERE api.id_apuracao_icms = :id_apuracao_icms AND api.tipo = 'P'
 ),
+l AS (
+  SELECT CAST(:leiaute AS varchar) leiaute
+),
 it AS (
   SELECT COALESCE(i.valor, 0) valor, substr(trim(i.codigo_ajuste), 3, 2) tipo_codigo
     FROM a
+    CROSS JOIN l
     JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms
-   WHERE COALESCE(NULLIF(i.origem, ''), 'M') <> 'I'
+   WHERE (l.leiaute < '013' OR COALESCE(NULLIF(i.origem, ''), 'M') <> 'U' OR a.data_final < DATE '2019-03-01')
+     AND COALESCE(NULLIF(i.origem, ''), 'M') <> 'I'
 ),
 linhas AS (
   SELECT COALESCE(a.valor_saida, 0) tot_debitos,
