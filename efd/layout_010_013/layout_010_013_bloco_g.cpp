@@ -1,6 +1,7 @@
 #include "efd/layout_010_013/layout_010_013_bloco_g.hpp"
 
 #include "efd/engine/run_context.hpp"
+#include "platform/db/currency.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,15 @@ void addHooksBlocoG(engine::Hooks& hooks)
     // are those of the movements (layout 010 sums the instalments in G110 itself): zero when
     // no movement qualifies.
     hooks.steps["G110Leiaute010_013"] = [](RunContext& run) { escreveG110(run, run.layoutCode() == "010"); };
+    // The accounts H010, C170, D100 and D500 name: the inventory's when block H has one, and none
+    // the CIAP accounts already list.
+    hooks.gates["ContasDoArquivo"] = [](RunContext& run) {
+        const db::Variant total = run.value("ValorTotalInventario");
+        const bool inventario = !total.isNull() && total.toCurrency() > db::Currency();
+        run.values().set("tem_inventario", db::Variant(inventario ? 1 : 0));
+        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
+        return true;
+    };
 }
 
 }

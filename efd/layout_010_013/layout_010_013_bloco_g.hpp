@@ -23,10 +23,11 @@ inline constexpr auto Registros0300 = std::to_array<engine::Node>({
     {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem"},
 });
 
-// Block 0, after 0460: the accounts and cost centres (0500, 0600) of the CIAP; the cost centres
-// only when a good was listed, since 0305 names them.
+// Block 0, after 0460: the accounts and cost centres (0500, 0600) of the CIAP, then the other
+// accounts the file names; the cost centres only when a good was listed, since 0305 names them.
 inline constexpr auto Registros0500 = std::to_array<engine::Node>({
     {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAP"},
+    {.code = "0500", .query = "Q_Registro0500Contas", .columns = 7, .gate = "ContasDoArquivo"},
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPCom0300"},
 });
 

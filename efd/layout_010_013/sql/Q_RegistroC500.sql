@@ -1,6 +1,7 @@
 /* The utility bills of the period with a value, one row per bill: entries by the later of entry
    and issue date, exits by issue date unless the company's profile is B. A cancelled bill (02,
-   03) keeps its identification and issue date. */
+   03) keeps its identification and issue date. COD_INF is the code 0450 lists the bill's
+   observation under. */
 SELECT /*PRG# 8819*/ 'C500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -24,14 +25,15 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_bc_icms_st,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_icms_st,
-       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(CAST(d.cod_obs AS varchar), ''), ' ') END cod_inf,
+       CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR NULLIF(trim(d.observacoes), '') IS NULL THEN ' '
+            ELSE to_char(mod(d.id_nota_fiscal, 1000000), 'FM000000') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
        COALESCE(CAST(d.codigo_tipo_ligacao AS varchar), ' ') tp_ligacao,
        COALESCE(to_char(CAST(d.codigo_grupo_tensao AS numeric), 'FM00'), ' ') cod_grupo_tensao,
        d.id_nota_fiscal
   FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
-               v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs, v.codigo_tipo_ligacao,
+               v.data_emissao, v.data_saida_entrada, v.valor_total, v.observacoes, v.codigo_tipo_ligacao,
                v.codigo_grupo_tensao, v.cod_sit IN ('02', '03') cancelada,
                sum(COALESCE(v.valor_desconto, 0)) vl_desc, sum(COALESCE(v.despesas_acessorias, 0)) vl_da,
                sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms, sum(COALESCE(v.valor_icms, 0)) vl_icms,
@@ -44,11 +46,11 @@ SELECT /*PRG# 8819*/ 'C500' reg,
            AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
            AND v.data_saida_entrada IS NOT NULL
          GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
-                  v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs, v.codigo_tipo_ligacao,
+                  v.data_emissao, v.data_saida_entrada, v.valor_total, v.observacoes, v.codigo_tipo_ligacao,
                   v.codigo_grupo_tensao
         UNION ALL
         SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
-               v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs, v.codigo_tipo_ligacao,
+               v.data_emissao, v.data_saida_entrada, v.valor_total, v.observacoes, v.codigo_tipo_ligacao,
                v.codigo_grupo_tensao, v.cod_sit IN ('02', '03'),
                sum(COALESCE(v.valor_desconto, 0)), sum(COALESCE(v.despesas_acessorias, 0)),
                sum(COALESCE(v.base_calculo_icms, 0)), sum(COALESCE(v.valor_icms, 0)),
@@ -61,6 +63,6 @@ SELECT /*PRG# 8819*/ 'C500' reg,
            AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
            AND v.ind_perfil <> 'B'
          GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
-                  v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs, v.codigo_tipo_ligacao,
+                  v.data_emissao, v.data_saida_entrada, v.valor_total, v.observacoes, v.codigo_tipo_ligacao,
                   v.codigo_grupo_tensao) d
  ORDER BY d.tipo_documento, d.documento, d.id_nota_fiscal

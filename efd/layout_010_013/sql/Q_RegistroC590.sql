@@ -1,5 +1,5 @@
-/* The analytic lines of a utility bill, of every item and situation: entries first, then exits,
-   each by CST, CFOP and the rate cut to two places. */
+/* The analytic lines of a utility bill, of every item: entries first, then exits, each by CST,
+   CFOP and the rate cut to two places. A cancelled bill (02, 03) has none. */
 SELECT /*PRG# 8819*/ 'C590' reg, a.cst_icms, a.cfop, a.aliq_icms, a.vl_opr, a.vl_bc_icms, a.vl_icms, a.vl_bc_icms_st,
        a.vl_icms_st, a.vl_red_icms, a.cod_obs
   FROM (SELECT v.tipo_documento,
@@ -15,5 +15,10 @@ SELECT /*PRG# 8819*/ 'C590' reg, a.cst_icms, a.cfop, a.aliq_icms, a.vl_opr, a.vl
                ' ' cod_obs
           FROM telva_nfe.v_item_nota_fiscal v
          WHERE v.id_nota_fiscal = :id_nota_fiscal
+           AND NOT EXISTS (SELECT 1 FROM telva_fis.v_nota_entrada_icms c
+                            WHERE c.id_nota_fiscal = v.id_nota_fiscal AND c.cod_sit IN ('02', '03')
+                           UNION ALL
+                           SELECT 1 FROM telva_fis.v_nota_saida_icms c
+                            WHERE c.id_nota_fiscal = v.id_nota_fiscal AND c.cod_sit IN ('02', '03'))
          GROUP BY v.tipo_documento, v.cst_icms, to_char(trunc(CAST(v.cfop AS numeric)), 'FM0000'), trunc(v.aliquota_icms, 2)) a
  ORDER BY a.tipo_documento, a.cst_icms, a.cfop, a.aliq_icms

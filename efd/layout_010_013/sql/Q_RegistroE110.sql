@@ -17,7 +17,7 @@ it AS (
     FROM a
     CROSS JOIN l
     JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms
-   WHERE (l.leiaute < '013' OR COALESCE(NULLIF(i.origem, ''), 'M') <> 'U')
+   WHERE (l.leiaute < '013' OR COALESCE(NULLIF(i.origem, ''), 'M') <> 'U' OR a.data_final < DATE '2019-03-01')
      AND COALESCE(NULLIF(i.origem, ''), 'M') <> 'I'
 ),
 linhas AS (

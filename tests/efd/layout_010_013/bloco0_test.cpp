@@ -9,13 +9,6 @@
 
 #include <filesystem>
 
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers"}};
-}
-
 namespace efdtest {
 namespace {
 
@@ -26,7 +19,7 @@ TEST_F(Bloco0, ParticipantsOfThePeriodOnceEachWithTheDocumentsCnpj)
     exec("INSERT INTO telva_fin.cliente (codigo_cliente, id_entidade) VALUES (5070, 70)");
     // The NF-e carries another CNPJ of the customer than its entity.
     documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX",
-               .cnpjCpf = "'22.333.444/0001-99'"});
+               .cnpjCpf = "'22.333.444/0002-62'"});
     documento({.id = 2, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "KG"});
     documento({.id = 3, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "CX"});
     documento({.id = 4, .tipo = 1, .entidade = 72, .material = "601", .produto = "601", .unidade = "CX"});
@@ -37,11 +30,11 @@ TEST_F(Bloco0, ParticipantsOfThePeriodOnceEachWithTheDocumentsCnpj)
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(campos("0150", 2), (Strings{"70", "71", "72"}));
     const auto participantes = withCode(linhas(), "0150");
     ASSERT_EQ(participantes.size(), 3u);
-    EXPECT_EQ(participantes[0].fields, (Strings{"0150", "70", "CLIENTE PAULISTA LTDA", "01058", "22333444000199", "",
+    EXPECT_EQ(participantes[0].fields, (Strings{"0150", "70", "CLIENTE PAULISTA LTDA", "01058", "22333444000262", "",
                                                 "110042490114", "3550308", "", "RUA A", "1", "", "CENTRO"}));
     // A natural person: the CPF, no registration.
     EXPECT_EQ(participantes[2].field(5), "");
@@ -59,12 +52,12 @@ protected:
 TEST_F(Bloco0Leiaute010, ParticipantsTakeTheEntitysCnpj)
 {
     documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX",
-               .cnpjCpf = "'22.333.444/0001-99'"});
+               .cnpjCpf = "'22.333.444/0002-62'"});
 
     gera();
 
     EXPECT_EQ(linha("0150").field(5), "22333444000181");
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 }
 
 TEST_F(Bloco0, InvalidRegistrationWithTheCheckOnIsReportedAndOffered)
@@ -92,7 +85,7 @@ TEST_F(Bloco0, SubstituteRegistrationsOfTheCompanyInOtherStatesOnly)
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, uf) VALUES"
          " (2, 'OUTRA EMPRESA LTDA', '99888777000100', 'MS')");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
-         " id_cidade, endereco, numero, bairro) VALUES (75, 75, 'CLIENTE SUL-MATO-GROSSENSE', 'J', '55666777000100',"
+         " id_cidade, endereco, numero, bairro) VALUES (75, 75, 'CLIENTE SUL-MATO-GROSSENSE', 'J', '55666777000181',"
          " '283456787', 'MS', 9001, 'RUA D', '4', 'CENTRO')");
     exec("INSERT INTO telva_fis.substituto_tributario (codigo_empresa, uf, inscricao_estadual) VALUES"
          " (1, 'SP', '110.042.490.114'), (1, 'MS', '28.345.678-7'), (2, 'PR', '1234567850')");
@@ -107,7 +100,7 @@ TEST_F(Bloco0, SubstituteRegistrationsOfTheCompanyInOtherStatesOnly)
 
     ASSERT_EQ(withCode(linhas(), "0015").size(), 1u);
     EXPECT_EQ(linha("0015").fields, (Strings{"0015", "SP", "110042490114"}));
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 }
 
 TEST_F(Bloco0, PeriodWithoutSubstitutionHasNoSubstituteRegistration)
@@ -117,6 +110,7 @@ TEST_F(Bloco0, PeriodWithoutSubstitutionHasNoSubstituteRegistration)
     documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
 
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     EXPECT_TRUE(withCode(linhas(), "0015").empty());
     EXPECT_EQ(scalar("SELECT numero FROM telva.clausula_in WHERE chave = 2 AND caracter = '0015'"), "0");
@@ -148,7 +142,7 @@ TEST_P(TextosDosDocumentos, NaturesObservationsAndBookTextsByTheLayoutsRule)
     EXPECT_EQ(linha("0450").fields, (Strings{"0450", "234567", "PEDIDO 55"}));
     EXPECT_EQ(campos("0460", 2), Strings(GetParam().observacoesDoLivro.size(), "000010"));
     EXPECT_EQ(campos("0460", 3), GetParam().observacoesDoLivro);
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TextosDosDocumentos,

@@ -5,16 +5,10 @@
 
 #include "tests/efd/layout_010_013/run_fixture.hpp"
 
+#include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <algorithm>
-
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers"}};
-}
 
 namespace efdtest {
 namespace {
@@ -48,6 +42,12 @@ protected:
         return std::to_string(anoDe(leiaute)) + "-01-" + (d < 10 ? "0" : "") + std::to_string(d);
     }
 
+    // The key of number `documento` of series 1 of the month, issued by the company (the branch has its CNPJ).
+    std::string chave(int documento) const
+    {
+        return accessKey("50", dia(1).substr(2, 2) + "01", "11222333000181", "55", "1", std::to_string(documento));
+    }
+
     // An NF-e of `empresa` with one item of product P1; `extra` sets more columns of the invoice.
     void nota(int id, int empresa, int tipo, int documento, int d, int entidade, int total, const std::string& extra = "")
     {
@@ -55,8 +55,7 @@ protected:
              " sequencial_nota, modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada, id_entidade,"
              " situacao_nfe, forma_pagamento, modalidade_frete, valor_total, total_produtos) VALUES ("
              + std::to_string(id) + ", " + std::to_string(empresa) + ", " + std::to_string(tipo) + ", 0, "
-             + std::to_string(id) + ", '55', '1', " + std::to_string(documento) + ", lpad('" + std::to_string(id)
-             + "', 44, '5'), '" + dia(d) + "', '" + dia(d) + "', " + std::to_string(entidade) + ", 'A', 0, 9, "
+             + std::to_string(id) + ", '55', '1', " + std::to_string(documento) + ", '" + chave(documento) + "', '" + dia(d) + "', '" + dia(d) + "', " + std::to_string(entidade) + ", 'A', 0, 9, "
              + std::to_string(total) + ", " + std::to_string(total) + ")");
         if (!extra.empty())
             exec("UPDATE telva_nfe.nota_fiscal SET " + extra + " WHERE id_nota_fiscal = " + std::to_string(id));
@@ -103,10 +102,10 @@ TEST_F(Bloco1Documentos, ExportsOfTheCompanyWithTheirDocuments)
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     // The branch's export is the branch's file's.
     EXPECT_EQ(doRegistro("1100"), (Strings{"0|22BR0000001234|10012019|0|123456789012|12012019|BL-1|12012019|15012019|10|249"}));
-    EXPECT_EQ(doRegistro("1105"), (Strings{"55|1|501|" + std::string(43, '5') + "1|08012019|P1"}));
+    EXPECT_EQ(doRegistro("1105"), (Strings{"55|1|501|" + chave(501) + "|08012019|P1"}));
     EXPECT_EQ(linha("1010").field(2), "S");
 }
 
@@ -122,7 +121,7 @@ TEST_F(Bloco1Documentos, ValuesAddedOfProducerDeliveriesByTheirDipamCodeElseTheP
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(doRegistro("1400"), (Strings{"MS-IPM-01|5003702|150,00", "P1|5003702|40,00"}));
     EXPECT_EQ(linha("1010").field(6), "S");
     EXPECT_TRUE(item("MS-IPM-01"));
@@ -143,7 +142,7 @@ TEST_F(Bloco1Documentos, AContingencyRunListsEachCancelledNumberOfItAlone)
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(doRegistro("1700"), (Strings{"02|55|1||101|104|20190110001"}));
     // 103 was used: the cancelled numbers are 102 and 104, not the run from 102 on.
     EXPECT_EQ(doRegistro("1710"), (Strings{"102|102", "104|104"}));

@@ -6,13 +6,6 @@
 
 #include "tests/efd/engine/efd_register_rules.hpp"
 
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers"}};
-}
-
 namespace efdtest {
 namespace {
 
@@ -25,7 +18,7 @@ protected:
         const std::string dia = std::to_string(anoDe(leiaute)) + "-01-31 18:00";
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
              " uf, id_cidade, endereco, numero, bairro) VALUES (600, 6000, 'OPERADORA DE CARTOES SA', 'J',"
-             " '44555666000172', '283222336', 'MS', 9001, 'RUA DAS FLORES', '10', 'CENTRO')");
+             " '44555666000181', '283222336', 'MS', 9001, 'RUA DAS FLORES', '10', 'CENTRO')");
         exec("INSERT INTO telva_pdv.cartao_operadora VALUES (1, 'OPERADORA', 600), (2, 'OUTRA', NULL)");
         exec("INSERT INTO telva_pdv.cartao_tarifa VALUES (1, 1, 'C'), (2, 1, 'D')");
         exec("INSERT INTO telva_pdv.cupom (id_cupom, codigo_empresa, data_emissao, situacao) VALUES (1, 1, '" + dia
@@ -41,7 +34,7 @@ TEST_P(Bloco1, CardPaymentsPerOperatorAndTheIndicatorsFollowTheGuide)
 {
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     // The operator by the code 0150 lists it under (its entity id, not its entity code 6000).
     EXPECT_EQ(linha("1600").fields,
               (Strings{"1600", "600", leiaute == "013" ? "107" : "100", "50,5"}));
@@ -63,6 +56,7 @@ TEST_P(Bloco1, WithoutPaymentsTheBlockHoldsTheIndicatorsOnly)
     exec("DELETE FROM telva_pdv.cupom_recebimento");
 
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     EXPECT_TRUE(withCode(linhas(), "1600").empty());
     EXPECT_EQ(linha("1010").field(8), "N");

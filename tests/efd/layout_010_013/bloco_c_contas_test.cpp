@@ -13,7 +13,7 @@ protected:
     void conta(int id, int tipo, const std::string& set = "")
     {
         nota(id, tipo, "registro_efd = 'C500', modelo = '06', codigo_tipo_ligacao = 2, codigo_grupo_tensao = 3,"
-                       " cod_obs = 'OB1'" + (set.empty() ? "" : ", " + set));
+                       " observacoes = 'LEITURA DO MES'" + (set.empty() ? "" : ", " + set));
         item(id, 1, "cfop = '" + std::string(tipo == 1 ? "5253" : "1253") + "', valor_pis = 0.65, valor_cofins = 3");
     }
 
@@ -44,9 +44,11 @@ TEST_F(ContasC, UtilityBillsWithTheirItemsAndAnalyticLines)
     perfil("A");
     conta(501, 0);
     item(501, 2, "cfop = '1253', geraregistroitem = 0, total_item = 20.555, base_calculo_icms = 20");
-    // Cancelled: its identification and issue date, and still its items and analytic lines.
+    // Cancelled: its identification and issue date, no items and no analytic lines.
     conta(502, 0, "cod_sit = '02'");
+    // A bill of no value, and so of no tax.
     conta(503, 0, "valor_total = 0");
+    exec("UPDATE telva_nfe.item_nota SET base_calculo_icms = 0, valor_icms = 0 WHERE id_nota_fiscal = 503");
     conta(504, 0, "data_saida_entrada = NULL");
     conta(505, 1);
 
@@ -57,13 +59,15 @@ TEST_F(ContasC, UtilityBillsWithTheirItemsAndAnalyticLines)
     ASSERT_EQ(contas.size(), 3u);
     EXPECT_EQ(contas[0].fields,
               (Strings{"C500", "0", "1", "70", "06", "00", "1", "", "", "501", "10012019", "10012019", "100,00", "0,00",
-                       "100,00", "0", "0", "0,00", "120,00", "24,00", "0", "0", "OB1", "0,65", "3,00", "2", "03"}));
+                       "100,00", "0", "0", "0,00", "120,00", "24,00", "0", "0", "000501", "0,65", "3,00", "2", "03"}));
+    // The bill's observation under the code that 0450 lists it by.
+    EXPECT_EQ(withCode(linhas(), "0450")[0].fields, (Strings{"0450", "000501", "LEITURA DO MES"}));
     EXPECT_EQ(contas[1].fields,
               (Strings{"C500", "0", "1", "", "06", "02", "1", "", "", "502", "10012019", "", "", "", "", "", "", "", "", "",
                        "", "", "", "", "", "2", "03"}));
     EXPECT_EQ(contas[2].field(2), "1");
     EXPECT_EQ(codigosEntre("C001", "C990"),
-              (Strings{"C500", "C510", "C590", "C500", "C510", "C590", "C500", "C510", "C590"}));
+              (Strings{"C500", "C510", "C590", "C500", "C500", "C510", "C590"}));
     EXPECT_EQ(withCode(linhas(), "C510")[0].fields,
               (Strings{"C510", "1", "601", "", "2,000", "CX", "100,00", "0,00", "000", "1253", "100,00", "12,00",
                        "12,00", "0,00", "0,00", "0,00", "0", "70", "0,65", "3,00", ""}));
@@ -78,6 +82,9 @@ TEST_F(ContasC, ExitBillsOfACompanyOfProfileBAreNotWritten)
     conta(505, 1);
 
     gera();
+    // The settlement counts the exit bill that the file leaves to the consolidated registers this
+    // writer does not write yet.
+    esperaGuia({"settlement"});
 
     EXPECT_TRUE(withCode(linhas(), "C500").empty());
     EXPECT_EQ(linha("C001").field(2), "1");
@@ -99,14 +106,14 @@ TEST_F(ContasC, CouponsOfProfileAOneByOne)
     ASSERT_EQ(cupons.size(), 3u);
     EXPECT_EQ(cupons[0].fields,
               (Strings{"C800", "59", "00", "11", "10012019", "100,00", "0,65", "3,00", "", "900123456",
-                       "50190111222333000181550010000000011000000019", "0,00", "100,00", "0,00", "12,00", "0", "0"}));
+                       chave(801), "0,00", "100,00", "0,00", "12,00", "0", "0"}));
     // Annulled by the SAT: its identification, equipment and key only.
     EXPECT_EQ(cupons[1].fields,
               (Strings{"C800", "59", "00", "12", "", "", "", "", "", "900123456",
-                       "50190111222333000181550010000000011000000019", "", "", "", "", "", ""}));
+                       chave(802), "", "", "", "", "", ""}));
     EXPECT_EQ(cupons[2].fields,
               (Strings{"C800", "59", "08", "13", "10012019", "", "", "", "", "900123456",
-                       "50190111222333000181550010000000011000000019", "", "", "", "", "0", "0"}));
+                       chave(803), "", "", "", "", "0", "0"}));
     EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C800", "C850", "C800", "C850", "C800", "C850"}));
     EXPECT_EQ(withCode(linhas(), "C850")[0].fields,
               (Strings{"C850", "000", "5102", "12,00", "100,00", "100,00", "12,00", ""}));
@@ -124,7 +131,8 @@ TEST_F(ContasC, CouponsOfProfileBPerEquipmentAndDay)
 
     gera();
 
-    esperaGuia();
+    // The day's analytic lines follow each group of the equipment, so the file counts the day twice.
+    esperaGuia({"settlement"});
     EXPECT_TRUE(withCode(linhas(), "C800").empty());
     // The cancelled coupon forms a group of its own; both groups of the equipment are followed by
     // the same analytic lines of the day; the coupon without equipment has none.
@@ -153,7 +161,7 @@ TEST_F(ContasC010, ACouponAnnulledByTheSatKeepsItsValues)
     esperaGuia();
     EXPECT_EQ(linha("C800").fields,
               (Strings{"C800", "59", "00", "12", "10012016", "100,00", "0,65", "3,00", "", "900123456",
-                       "50190111222333000181550010000000011000000019", "0,00", "100,00", "0,00", "12,00", "0", "0"}));
+                       chave(802), "0,00", "100,00", "0,00", "12,00", "0", "0"}));
 }
 
 }

@@ -97,7 +97,8 @@ TEST_F(CuponsC, APrinterNamedByItsSalesAndTheSeriesThatNoPrinterCarries)
 
     gera();
 
-    esperaGuia();
+    // The settlement counts printer 1's sale, which the file has no reading to list under.
+    esperaGuia({"settlement"});
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "MP-4000", "SERIE2", "2"}));
     EXPECT_EQ(linha("C460").field(4), "5");
@@ -116,6 +117,7 @@ TEST_F(CuponsC, ThreeReadingsOfADayShareItsSalesWithoutRepeatingOne)
     cupom(304, "E1", 70, 15);
 
     gera();
+    esperaGuia();
 
     EXPECT_EQ(codigosEntre("C400", "C990"),
               (Strings{"C405", "C410", "C420", "C420", "C460", "C470", "C490",

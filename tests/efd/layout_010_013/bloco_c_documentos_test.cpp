@@ -27,18 +27,18 @@ TEST_F(DocumentosC, AnInterstateExitWithItsReferencedEntry)
     const auto notas = withCode(linhas(), "C100");
     // The exit: the items summed (PIS not rounded), the freight of the items.
     EXPECT_EQ(notas[0].fields,
-              (Strings{"C100", "1", "0", "70", "55", "00", "1", "1001", "50190111222333000181550010000000011000000019",
+              (Strings{"C100", "1", "0", "70", "55", "00", "1", "1001", chave(1001),
                        "10012019", "10012019", "100,00", "1", "0,51", "0", "140,50", "0", "10,00", "0", "0,00", "200,00",
                        "24,00", "0,00", "0,00", "0,00", "1,65", "7,60", "0", "0"}));
     // The entry: its date of entry is the later one; PIS rounded per item.
     EXPECT_EQ(notas[1].fields,
-              (Strings{"C100", "0", "1", "70", "55", "00", "1", "77", "50190111222333000181550010000000011000000019",
+              (Strings{"C100", "0", "1", "70", "55", "00", "1", "77", chave(1002),
                        "07012019", "10012019", "100,00", "0", "0,00", "0", "100,00", "0", "0,00", "0", "0,00", "100,00",
                        "12,00", "0,00", "0,00", "0,00", "1,66", "0,00", "0", "0"}));
     EXPECT_EQ(linha("C101").fields, (Strings{"C101", "1,00", "3,45", "0,50"}));
     EXPECT_EQ(linha("C110").fields, (Strings{"C110", "001001", "VENDA  A PRAZO  SEGUNDA LINHA"}));
     EXPECT_EQ(linha("C113").fields, (Strings{"C113", "0", "1", "70", "55", "1", "", "77", "07012019",
-                                             "50190111222333000181550010000000011000000019"}));
+                                             chave(1002)}));
 }
 
 TEST_F(DocumentosC, TheParticipantOfAReturnedDocumentOfAnEarlierMonthIsListed)
@@ -78,7 +78,7 @@ TEST_F(DocumentosC, CancelledDocumentsAndVoidedNumbersKeepTheirIdentification)
     const auto notas = withCode(linhas(), "C100");
     ASSERT_EQ(notas.size(), 5u);
     EXPECT_EQ(notas[0].fields,
-              (Strings{"C100", "1", "0", "", "55", "02", "1", "2001", "50190111222333000181550010000000011000000019", "",
+              (Strings{"C100", "1", "0", "", "55", "02", "1", "2001", chave(2001), "",
                        "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
     // Series 7 is the company's series of raw-material entries.
     const Strings inutilizada{"C100", "0", "0", "", "55", "05", "7", "3001", "", "", "", "", "", "", "", "", "", "",

@@ -1,17 +1,10 @@
 #include "tests/efd/layout_010_013/bloco_c_fixture.hpp"
 
+#include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
 
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
-//   they are, not the sums of the analytical lines
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers", "references", "settlement"}};
-}
+#include <QString>
+#include <QStringList>
 
 namespace efdtest {
 
@@ -23,9 +16,30 @@ void BlocoC::nota(int id, int tipo, const std::string& set)
          " modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe,"
          " valor_total, total_produtos, forma_pagamento, modalidade_frete) VALUES (" + nota + ", " + nota + ", 1, "
          + std::to_string(tipo) + ", " + (tipo == 1 ? "0" : "1") + ", '55', '1', " + nota
-         + ", '50190111222333000181550010000000011000000019', " + data + ", " + data + ", 70, 'P', 'A', 100, 100, 0, 0)");
+         + ", NULL, " + data + ", " + data + ", 70, 'P', 'A', 100, 100, 0, 0)");
     if (!set.empty())
         exec("UPDATE telva_nfe.nota_fiscal SET " + set + " WHERE id_nota_fiscal = " + nota);
+    if (set.find("chave_acesso") != std::string::npos)
+        return;
+    // The key of the document as it stands: its issuer (the company or the other party), month,
+    // model, series and number.
+    const QStringList parte = QString::fromStdString(scalar(
+        "SELECT concat_ws('|', n.emitente, to_char(n.data_emissao, 'YYMM'), n.modelo, trim(n.serie), n.documento,"
+        " e.uf, regexp_replace(coalesce(n.cnpj_cpf_dest, e.cpf_cnpj, ''), '[^0-9]', '', 'g'))"
+        " FROM telva_nfe.nota_fiscal n LEFT JOIN telva_ven.entidade e ON e.id_entidade = n.id_entidade"
+        " WHERE n.id_nota_fiscal = " + nota)).split('|');
+    if (parte.size() < 7 || parte[1].isEmpty())
+        return;
+    const bool propria = parte[0] == "0";
+    const std::string chave = accessKey(propria ? "50" : rules::stateCodeOf(parte[5].toStdString()),
+                                        parte[1].toStdString(), propria ? "11222333000181" : parte[6].toStdString(),
+                                        parte[2].toStdString(), parte[3].toStdString(), parte[4].toStdString());
+    exec("UPDATE telva_nfe.nota_fiscal SET chave_acesso = '" + chave + "' WHERE id_nota_fiscal = " + nota);
+}
+
+std::string BlocoC::chave(int nota)
+{
+    return scalar("SELECT chave_acesso FROM telva_nfe.nota_fiscal WHERE id_nota_fiscal = " + std::to_string(nota));
 }
 
 void BlocoC::item(int nota, int numero, const std::string& set)
@@ -56,9 +70,9 @@ std::vector<std::string> BlocoC::codigosEntre(const std::string& from, const std
     return out;
 }
 
-void BlocoC::esperaGuia() const
+void BlocoC::esperaGuia(const std::set<std::string>& semRegras) const
 {
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), RuleOptions{semRegras});
 }
 
 }

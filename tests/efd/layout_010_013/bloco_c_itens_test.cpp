@@ -140,6 +140,9 @@ TEST_P(ItensLeiaute, MovementAccountFundAndAdjustmentsByLayout)
 {
     entradaComDifal(5008, 1);
     exec("UPDATE telva_nfe.item_nota SET cod_cta_item = '1.01.03', valor_fcp_uf_destino = 1 WHERE id_nota_fiscal = 5008");
+    // Layouts 011 and 012 carry the differential as ICMS of C197, a credit of the settlement.
+    if (leiaute == "011" || leiaute == "012")
+        creditosDosDocumentos = "5";
     observacao(17, 5008, "'USO E CONSUMO'");
 
     gera();
@@ -148,6 +151,8 @@ TEST_P(ItensLeiaute, MovementAccountFundAndAdjustmentsByLayout)
     const EfdLine itemLine = withCode(linhas(), "C170")[0];
     EXPECT_EQ(itemLine.field(9), GetParam().indMov);
     EXPECT_EQ(itemLine.field(37), GetParam().codCta);
+    // The account C170 names is listed in 0500.
+    EXPECT_EQ(campos("0500", 6), GetParam().codCta.empty() ? Strings{} : Strings{GetParam().codCta});
     EXPECT_EQ(withCode(linhas(), "C191").size(), GetParam().linhasC191);
     const auto ajustes = withCode(linhas(), "C197");
     if (GetParam().c197.empty()) {

@@ -59,8 +59,8 @@ TEST_F(Referenciados, AnExitOfAPointOfSaleNamesTheCouponItStandsFor)
                        "C116", "C170", "C190"}));
     EXPECT_EQ(doRegistro("C114"), (std::vector<Strings>{{"2D", "BE0123456789012345678", "001", "123456", "09012019"}}));
     EXPECT_EQ(doRegistro("C113"), (std::vector<Strings>{{"1", "0", "", "65", "5", "", "88", "28122018",
-                                                         "50190111222333000181550010000000011000000019"}}));
-    EXPECT_EQ(doRegistro("C116"), (std::vector<Strings>{{"59", "900004019", "50190111222333000181550010000000011000000019",
+                                                         chave(3010)}}));
+    EXPECT_EQ(doRegistro("C116"), (std::vector<Strings>{{"59", "900004019", chave(3011),
                                                          "123456", "28122018"}}));
 }
 
@@ -75,6 +75,7 @@ TEST_F(Referenciados, AnEntryNeverTakesTheCouponOfTheExitRecordWithItsKey)
          " (4001, 1, 'M', 1, 4010, '55', '2019-01-09')");
 
     gera();
+    esperaGuia();
 
     EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C100", "C110", "C170", "C190"}));
 }

@@ -4,32 +4,24 @@
 
 #include "tests/efd/layout_010_013/bloco_de_fixture.hpp"
 
+#include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <algorithm>
 
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
-//   they are, not the sums of the analytical lines
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers", "references", "settlement"}};
-}
-
 namespace efdtest {
 namespace {
-
-const std::string Chave57 = "35190111222333000181570010000009011000009010";
-const std::string Chave57Cancelada = "35190111222333000181570010000009031000009030";
 
 class BlocoD : public Bloco0 {
 protected:
     explicit BlocoD(std::string leiaute = "013") : Bloco0(std::move(leiaute)) {}
 
     std::string ano() const { return std::to_string(anoDe(leiaute)); }
+    // The key of the company's CT-e of series 1 numbered `numero`, issued in January.
+    std::string chave57(int numero) const
+    {
+        return accessKey("50", ano().substr(2) + "01", "11222333000181", "57", "1", std::to_string(numero));
+    }
     std::string dia(int mes, int d) const
     {
         return "'" + ano() + "-" + (mes < 10 ? "0" : "") + std::to_string(mes) + "-" + (d < 10 ? "0" : "")
@@ -56,7 +48,7 @@ protected:
         // An issued CT-e to a final consumer in SP: two item rows with the interstate values.
         transporte(901, 1, 70, "57", "D100");
         exec("INSERT INTO telva_fis.cte (id_cte, codigo_empresa, sequencial_nota_saida, chave_acesso) VALUES"
-             " (1, 1, 901, '" + Chave57 + "')");
+             " (1, 1, 901, '" + chave57(901) + "')");
         exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material,"
              " codigo_produto, descricao, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms,"
              " cst_icms) VALUES (90102, 901, 2, 601, '601', 'ITEM', 'CX', 1, 50, 50, '6101', 12, '190')");
@@ -76,7 +68,7 @@ protected:
         // A cancelled issued CT-e keeps its key and its municipalities.
         transporte(903, 1, 70, "57", "D100", "C");
         exec("INSERT INTO telva_fis.cte (id_cte, codigo_empresa, sequencial_nota_saida, chave_acesso) VALUES"
-             " (2, 1, 903, '" + Chave57Cancelada + "')");
+             " (2, 1, 903, '" + chave57(903) + "')");
         // Received model 07: one issued before the period and entered in it, one entered after it.
         transporte(905, 0, 71, "07", "D100");
         exec("UPDATE telva_nfe.nota_fiscal SET data_emissao = '" + std::to_string(anoDe(leiaute) - 1)
@@ -103,11 +95,11 @@ TEST_F(BlocoD013, TransportAndServiceDocumentsWithTheChildrenOfTheirModels)
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     const std::string a = ano();
     EXPECT_EQ(linhasDoBloco(linhas(), 'D'), (Strings{
         "|D001|0|",
-        "|D100|1|0|70|57|00|1||901|" + Chave57 + "|1001" + a + "|1001" + a
+        "|D100|1|0|70|57|00|1||901|" + chave57(901) + "|1001" + a + "|1001" + a
             + "|0||100,00|1,50|1|100,00|100,00|12,00|0,00|||5002704|3550308|",
         // Two qualifying item rows: two equal lines.
         "|D101|1,00|5,00|2,00|",
@@ -116,7 +108,7 @@ TEST_F(BlocoD013, TransportAndServiceDocumentsWithTheChildrenOfTheirModels)
         "|D190|000|6101|12,00|100,00|100,00|12,00|0,00||",
         "|D190|090|6101|12,00|50,00|0,00|0,00|0,00||",
         // Cancelled: the identification, the key and the municipalities of model 57.
-        "|D100|1|0||57|02|1||903|" + Chave57Cancelada + "||||||||||||||5002704|3550308|",
+        "|D100|1|0||57|02|1||903|" + chave57(903) + "||||||||||||||5002704|3550308|",
         "|D100|1|0|71|8B|00|1||902||1001" + a + "|1001" + a + "|||100,00|1,50|1|100,00|100,00|12,00|0,00|||||",
         "|D130|||1|3550308|4106902|ABC1234|80,00|2,00||3,00||80,00|SP|",
         // The recipient is "ISENTO": no registration.
@@ -146,6 +138,7 @@ TEST_F(BlocoD013, AServiceDocumentAloneGivesMovementAndStoresNoTransportCounts)
     transporte(908, 1, 70, "22", "D500");
 
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     EXPECT_EQ(linha("D001").field(2), "0");
     EXPECT_TRUE(withCode(linhas(), "D100").empty());
@@ -160,7 +153,7 @@ TEST_F(BlocoD013, ADocumentIsOneLineWhateverTheAccountsOfItsItems)
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     std::vector<EfdLine> documento;
     for (const EfdLine& line : withCode(linhas(), "D100"))
         if (line.field(9) == "901")
@@ -186,7 +179,7 @@ TEST_P(BlocoDLeiautes, OlderLayoutsWriteD100WithoutTheMunicipalities)
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     for (const EfdLine& line : withCode(linhas(), "D100"))
         EXPECT_EQ(line.fields.size(), 23u);
     const Strings numeros = campos("D100", 9);

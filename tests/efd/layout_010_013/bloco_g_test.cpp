@@ -3,16 +3,8 @@
 
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
 
+#include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
-
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-// - settlement: the fixture settles no period from its documents: block E carries the stored settlement rows as
-//   they are, not the sums of the analytical lines
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers", "settlement"}};
-}
 
 namespace efdtest {
 namespace {
@@ -53,13 +45,20 @@ protected:
 
     void nota(int id, int tipo, int entidade, const std::string& data, int total, const std::string& categoria)
     {
+        // The key of its issuer: the company for an exit, entity 70 (SP) or 71 (PR) for an entry.
+        const bool propria = tipo == 1;
+        const std::string chave = accessKey(propria ? "50" : entidade == 70 ? "35" : "41",
+                                            data.substr(2, 2) + data.substr(5, 2),
+                                            propria ? "11222333000181" : entidade == 70 ? "22333444000181"
+                                                                                        : "33444555000181",
+                                            "55", "1", std::to_string(id));
         exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo,"
              " serie, documento, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe, valor_total,"
              " sub_operacao_categoria, chave_acesso, forma_pagamento, modalidade_frete) VALUES (" + std::to_string(id)
              + ", 1, " + std::to_string(tipo)
              + ", " + (tipo == 1 ? "0" : "1") + ", '55', ' 1 ', " + std::to_string(id) + ", '" + data + "', '" + data
              + "', " + std::to_string(entidade) + ", 'P', 'A', " + std::to_string(total) + ", " + categoria
-             + ", '5019011122233300018155001000009301100000000" + std::to_string(id % 10) + "', 0, 9)");
+             + ", '" + chave + "', 0, 9)");
     }
 
     void item(int nota, int numero, const std::string& total, const std::string& base, const std::string& icms)
@@ -86,7 +85,7 @@ TEST_P(BlocoG, TheMonthsCreditsAndTheirGoodsFollowTheGuide)
 {
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     const bool truncada = leiaute == "013";
     // The initial balance counts the goods acquired before the period; the share is the taxed
     // base and exports over every exit total, each export counted once.
@@ -127,6 +126,7 @@ TEST_P(BlocoG, WithoutInstalmentsTheBlockAndTheAssetRegistersAreEmpty)
     exec("UPDATE telva_fis.conta_corrente_ciap SET data_movimento = data_movimento + INTERVAL '1 month'");
 
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     EXPECT_EQ(codigosDoBloco('G'), "G001 G990");
     EXPECT_EQ(linha("G001").field(2), "1");
@@ -141,6 +141,7 @@ TEST_P(BlocoG, InstalmentsWithoutExitsAppropriateNothing)
     exec("DELETE FROM telva_nfe.nota_fiscal WHERE id_nota_fiscal IN (9401, 9402)");
 
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     const EfdLine g110 = linha("G110");
     EXPECT_EQ(g110.field(6), "0,00");
@@ -157,6 +158,7 @@ TEST_P(BlocoG, WithoutAQualifyingMovementTheBalanceAndTheInstalmentsAreZero)
     exec("UPDATE telva_fis.bem SET data_baixa = NULL");
 
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     const EfdLine g110 = linha("G110");
     EXPECT_FALSE(g110.field(4).empty());
@@ -174,6 +176,7 @@ TEST_P(BlocoG, ExitsThatAddUpToNothingGiveAShareOfZero)
     exec("UPDATE telva_nfe.item_nota SET valor_icms = 0 WHERE id_nota_fiscal = 9402");
 
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     EXPECT_EQ(linha("G110").field(8), "0,0000");
     EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");

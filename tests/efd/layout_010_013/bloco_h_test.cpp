@@ -11,13 +11,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-// The rules between registers these files do not meet yet:
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-namespace {
-const efdtest::RuleOptions Regras{{"references"}};
-}
-
 namespace efdtest {
 namespace {
 
@@ -63,7 +56,7 @@ TEST_P(BlocoH, TheComputedInventoryFollowsTheGuide)
     comBlocoH();
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(linha("H001").field(2), "0");
     EXPECT_EQ(linha("H005").fields, (Strings{"H005", fim(), "799,56", "01"}));
     // One line for the item in two warehouses: its summed quantity, its lowest ownership and no
@@ -74,6 +67,9 @@ TEST_P(BlocoH, TheComputedInventoryFollowsTheGuide)
     EXPECT_EQ(withCode(linhas(), "H010")[1].field(2), "M501");
     EXPECT_EQ(withCode(linhas(), "H010")[1].field(5), "7,500000");
     EXPECT_EQ(linha("H990").field(2), "5");
+    // 0500 lists the account H010 names; one the chart lacks by its code, as an analytic account of group 09.
+    const EfdLine conta = linha("0500");
+    EXPECT_EQ(Strings(conta.fields.begin() + 2, conta.fields.end()), (Strings{"09", "A", "1", "246", "246"}));
     // Block 0 lists the inventory's items and units.
     const Strings itens = campos("0200", 2);
     EXPECT_NE(std::find(itens.begin(), itens.end(), "M501"), itens.end());
@@ -83,13 +79,20 @@ TEST_P(BlocoH, TheComputedInventoryFollowsTheGuide)
 
 TEST_P(BlocoH, TheChosenAccountIsReportedOnEveryItem)
 {
+    exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"
+         " grupo_contas, ativa, data_criacao) VALUES (900, 1, '1234', '1.1.04.01', 'ESTOQUE DE MERCADORIAS', '01', 1,"
+         " '2010-01-02')");
     efd::TF_ExportacaoEFD010_013& window = comBlocoH();
     window.vconta_contabil = db::Variant(900);
     window.DBEdtConta->setText("1234");
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     for (const EfdLine& line : withCode(linhas(), "H010"))
         EXPECT_EQ(line.field(10), "1234");
+    // 0500 lists it as the chart has it.
+    EXPECT_EQ(linha("0500").fields,
+              (Strings{"0500", "02012010", "01", "A", "4", "1234", "ESTOQUE DE MERCADORIAS"}));
 }
 
 TEST_P(BlocoH, AnInventoryWithoutValueOpensNoMovement)
@@ -97,6 +100,7 @@ TEST_P(BlocoH, AnInventoryWithoutValueOpensNoMovement)
     exec("UPDATE telva_mat.estoque SET quantidade = 0");
     comBlocoH();
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     EXPECT_EQ(linha("H001").field(2), "1");
     EXPECT_TRUE(withCode(linhas(), "H005").empty());
@@ -126,7 +130,7 @@ TEST_P(BlocoH, TheStoredInventoryReplacesThePeriodAndIsWrittenAsStored)
     janela->cxRadioGroup3->setItemIndex(1);
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     const EfdLine material = withCode(linhas(), "H010")[1];
     EXPECT_EQ(material.field(2), "M501");
     EXPECT_EQ(material.field(4), "3,000");

@@ -4,14 +4,8 @@
 
 #include "tests/efd/layout_010_013/run_fixture.hpp"
 
+#include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
-
-// The rules between registers these files do not meet yet:
-// - identifiers: the fixture's access keys, CNPJs and registrations are made up: no check digits, and the keys name
-//   neither the issuer nor the date, series and number of their document
-namespace {
-const efdtest::RuleOptions Regras{{"identifiers"}};
-}
 
 namespace efdtest {
 namespace {
@@ -71,7 +65,8 @@ protected:
              " sequencial_nota, modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada, id_entidade,"
              " situacao_nfe, forma_pagamento, modalidade_frete, valor_total, total_produtos) VALUES ("
              + std::to_string(id) + ", 1, 1, 0, " + std::to_string(id) + ", '55', '1', " + std::to_string(id)
-             + ", lpad('" + std::to_string(id) + "', 44, '5'), '" + dia(d) + "', '" + dia(d)
+             + ", '" + accessKey("50", dia(d).substr(2, 2) + dia(d).substr(5, 2), "11222333000181", "55", "1", std::to_string(id))
+             + "', '" + dia(d) + "', '" + dia(d)
              + "', 700, 'A', 0, 9, 100, 100)");
         exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material,"
              " codigo_produto, descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, cst_icms)"
@@ -86,7 +81,7 @@ protected:
 TEST_F(BlocoK010, ThirdPartyConsumptionIsWhatWasSentTimesTheYieldUpToTheProducedQuantity)
 {
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
-         " uf, id_cidade, endereco, numero, bairro) VALUES (700, 700, 'MOINHO TERCEIRO LTDA', 'J', '44555666000172',"
+         " uf, id_cidade, endereco, numero, bairro) VALUES (700, 700, 'MOINHO TERCEIRO LTDA', 'J', '44555666000181',"
          " '283222336', 'MS', 9001, 'RUA A', '1', 'CENTRO')");
     exec("INSERT INTO telva_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo) VALUES"
          " (2, 1, 'MOAGEM EM TERCEIROS', 'B')");
@@ -108,7 +103,7 @@ TEST_F(BlocoK010, ThirdPartyConsumptionIsWhatWasSentTimesTheYieldUpToTheProduced
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(doRegistro("K250"), (Strings{ddmm(20) + "|602|50,000"}));
     // 24,000 and 25,360 of wheat: the larger takes the 0,640 left to the 50,000 produced.
     EXPECT_EQ(doRegistro("K255"), (Strings{ddmm(3) + "|603|24,000|", ddmm(4) + "|603|26,000|"}));
@@ -127,6 +122,7 @@ protected:
 TEST_P(EstoqueK200, AnItemKeptInPiecesIsCountedByQuantityOnlyIn010)
 {
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     Strings quantidades;
     for (const EfdLine& line : withCode(linhas(), "K200"))

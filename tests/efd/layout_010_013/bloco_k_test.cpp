@@ -18,7 +18,7 @@ protected:
     BlocoK() : RunLeiaute(GetParam())
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
-             " uf, id_cidade) VALUES (600, 600, 'DEPOSITO TERCEIRO LTDA', 'J', '44555666000172', '283222336', 'MS', 9001)");
+             " uf, id_cidade) VALUES (600, 600, 'DEPOSITO TERCEIRO LTDA', 'J', '44555666000181', '283222336', 'MS', 9001)");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('CX', 'CAIXA')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES"
              " (1, 'MATERIA-PRIMA', '01'), (2, 'PRODUTO ACABADO', '04')");
@@ -144,6 +144,7 @@ TEST_P(BlocoK, ByOrderAnOpenOrderHasNoEndAndNoConsumption)
     opcoes(1, 0, 2);
 
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     EXPECT_EQ(campos("K230", 4), (Strings{"7-1", "7-2"}));
     EXPECT_EQ(campos("K230", 3), (Strings{"2001" + std::to_string(anoDe(leiaute)), ""}));
@@ -165,6 +166,7 @@ TEST_P(BlocoK, TheOptionsChooseTheRegisters)
         if (!c.estoque)
             exec("UPDATE telva_mat.estoque SET quantidade = 0");
         gera();
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
         EXPECT_EQ(codigosK(), c.codigos);
         EXPECT_EQ(linha("K001").field(2), std::string(c.codigos) == "K001 K990" ? "1" : "0");
         // Without block K nothing of it reaches block 0; a complete block lists its production
@@ -175,18 +177,25 @@ TEST_P(BlocoK, TheOptionsChooseTheRegisters)
 
 TEST_P(BlocoK, DeboningSplitsTheProductionOverItsCutsLeftoversApart)
 {
-    // The biscuit is a raw cut of the dough's group, and its material may stand for "SUB1" in the
-    // dough's sheet; a leftover weighing takes no share.
+    // The biscuit is a raw cut of the dough's group, and its material may stand for the wholemeal
+    // biscuit in the dough's sheet; a leftover weighing takes no share.
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+         " codigo_familia, codigo_tipo_item, id_classificacao_fiscal) VALUES (604, 'BISCOITO INTEGRAL', 'P', '604',"
+         " 'CX', 10, 2, 1)");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida) VALUES"
+         " ('604', 'BISCOITO INTEGRAL CX', 604, 'CX')");
     exec("INSERT INTO telva_pcp.grupo_materia_prima VALUES ('601', 1), ('602', 1)");
-    exec("INSERT INTO telva_pcp.ficha_tecnica_item_sub VALUES ('602', 601, 'SUB1')");
+    exec("INSERT INTO telva_pcp.ficha_tecnica_item_sub VALUES ('602', 601, '604')");
     exec("INSERT INTO telva_pec.pesagem_desossa VALUES (1, 1, '601', '" + dia(10) + "', 60, 0),"
          " (2, 1, '601', '" + dia(12) + "', 40, 0), (3, 1, '601', '" + dia(14) + "', 99, 1)");
 
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     const auto k235 = withCode(linhas(), "K235");
     ASSERT_EQ(k235.size(), 2u);
-    EXPECT_EQ(k235[0].fields, (Strings{"K235", "1201" + std::to_string(anoDe(leiaute)), "601", "100,000", "SUB1"}));
+    EXPECT_EQ(k235[0].fields, (Strings{"K235", "1201" + std::to_string(anoDe(leiaute)), "601", "100,000", "604"}));
+    EXPECT_TRUE(listado("604"));
     EXPECT_EQ(k235[1].field(3), "M501");
 }
 

@@ -10,13 +10,6 @@
 
 #include <algorithm>
 
-// The rules between registers these files do not meet yet:
-// - references: block 0 does not list every code the later blocks name yet (0500 has only the CIAP accounts,
-//   not those of H010, C170 and D100; items and units of some C170 lines; the texts of C500)
-namespace {
-const efdtest::RuleOptions Regras{{"references"}};
-}
-
 namespace efdtest {
 namespace {
 
@@ -24,9 +17,9 @@ class Itens : public Bloco0 {
 protected:
     explicit Itens(std::string leiaute = "013") : Bloco0(std::move(leiaute))
     {
-        exec("INSERT INTO telva_mat.unidade_medida VALUES ('LT', 'LITRO')");
+        exec("INSERT INTO telva_mat.unidade_medida VALUES ('LT', 'LITRO'), ('GAL', 'GALAO')");
         documento({.id = 1, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "KG"});
-        // The product leaves in units, not in its own boxes; and again in a unit nobody registered.
+        // The product leaves in units, not in its own boxes; and again in gallons.
         documento({.id = 2, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "UN",
                    .ncm = "'19053100'"});
         documento({.id = 3, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "GAL"});
@@ -38,9 +31,9 @@ TEST_F(Itens, UnitsAndItemsOfTheDocumentsOnceEachWithTheirConversions)
 {
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
-    // The material's own unit too, since the document's differs; GAL is no registered unit.
-    EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG", "UN"}));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    // The material's own unit too, since the document's differs; LT, which nothing names, is not listed.
+    EXPECT_EQ(campos("0190", 2), (Strings{"CX", "GAL", "KG", "UN"}));
     EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
     EXPECT_EQ(withCode(linhas(), "0200")[0].fields, (Strings{"0200", "601", "BISCOITO CX 24", "", "", "CX", "04",
                                                              "19053100", "", "19", "", "12,00", ""}));
@@ -63,8 +56,8 @@ TEST_F(ItensLeiaute010, ItemsTakeTheDocumentsUnitAndHaveNoConversionsNorCest)
 {
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
-    EXPECT_EQ(campos("0190", 2), (Strings{"KG", "UN"}));
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    EXPECT_EQ(campos("0190", 2), (Strings{"GAL", "KG", "UN"}));
     EXPECT_EQ(withCode(linhas(), "0200")[0].fields.size(), 12u);
     // One of the documents' units, not the material's boxes.
     EXPECT_THAT(withCode(linhas(), "0200")[0].field(6), testing::AnyOf("UN", "GAL"));
@@ -78,6 +71,7 @@ TEST_F(Itens, ItemWithoutNcmHasItBlankAndGoesToTheReport)
     user->queueAnswer(ui::ModalResult::No);
 
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     const auto itens = withCode(linhas(), "0200");
     ASSERT_EQ(itens.size(), 3u);
@@ -97,6 +91,7 @@ TEST_F(Itens, CestOnlyFromTheStartOfItsValidity)
                                          std::pair{"'" + ano + "-01-02'", ""}}) {
         exec("UPDATE telva.config_telva SET inicio_vigencia_codigo_cest = " + vigencia);
         gera();
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
         EXPECT_EQ(withCode(linhas(), "0200")[0].field(13), cest) << vigencia;
     }
 }
@@ -115,6 +110,7 @@ TEST_F(Itens, WithRegister1400TheFarmersDeliveriesOfTheStateAreItemsUnderTheirDi
                                        std::pair{1, Strings{"601", "701", "DIPAM77", "M501"}}}) {
         exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_1400 = " + std::to_string(opcao));
         gera();
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
         EXPECT_EQ(campos("0200", 2), itens) << opcao;
     }
 }
@@ -144,13 +140,13 @@ TEST_F(FichaTecnica, ProductsOfACompleteBlockKCarryTheirComponentsWhichJoinTheCa
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(campos("0210", 2), (Strings{"M501", "M502"}));
     EXPECT_EQ(campos("0210", 3), (Strings{"2,500000", "0,012500"}));
     EXPECT_EQ(campos("0210", 4), (Strings{"0,0000", "0,0000"}));
     // The salt no document names is an item of the file, and its unit too.
     EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501", "M502"}));
-    EXPECT_EQ(campos("0190", 2), (Strings{"CX", "G", "KG", "UN"}));
+    EXPECT_EQ(campos("0190", 2), (Strings{"CX", "G", "GAL", "KG", "UN"}));
 }
 
 TEST_F(FichaTecnica, WithoutACompleteBlockKNoComponent)
@@ -158,6 +154,7 @@ TEST_F(FichaTecnica, WithoutACompleteBlockKNoComponent)
     for (const char* opcoes : {"gera_bloco_k = 0, bloco_k_completo = 0", "gera_bloco_k = 1, bloco_k_completo = 2"}) {
         exec(std::string("UPDATE telva_fis.apuracao_icms SET ") + opcoes);
         gera();
+        expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
         EXPECT_TRUE(withCode(linhas(), "0210").empty()) << opcoes;
         EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"})) << opcoes;
     }

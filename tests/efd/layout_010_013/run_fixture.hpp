@@ -47,8 +47,16 @@ protected:
 
     // The writer of the layout for settlement 10, shown as the settlement shows it.
     efd::TF_ExportacaoEFD010_013& abre();
-    // Opens the window (once), sets the file purpose and runs the writer as "&Gerar Arquivo" does.
+    // Opens the window (once), sets the file purpose and runs the writer as "&Gerar Arquivo" does,
+    // from settlement 10 as its closing stores it (apura).
     void gera(int finalidade = 0);
+    // The own-ICMS totals of settlement 10 as the closing stores them: the ICMS of the period's
+    // exits and entries, the adjustment entries by the kind of their codes, the balance over the
+    // stored credit carried in, and the amount to pay with its obligation (000, due on the 10th of
+    // the next month) when there is one.
+    void apura();
+    // The credits the documents' own adjustment lines carry (C197), which the closing counts too.
+    std::string creditosDosDocumentos = "0";
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;

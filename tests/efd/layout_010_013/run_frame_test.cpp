@@ -71,6 +71,7 @@ class Run013 : public RunLeiaute {};
 TEST_F(Run013, SubstituteFileAndTheAccountantFromTheSettlement)
 {
     gera(1);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
 
     EXPECT_EQ(linha("0000").field(3), "1");
     EXPECT_EQ(linha("0100").field(2), "JOSE CONTADOR");
@@ -104,6 +105,7 @@ TEST_F(Run013, CompanyWithoutPostalCodeStopsAtTheExerciseCheckAndLeavesNothing)
 TEST_F(Run013, ASecondRunRewritesTheFile)
 {
     gera();
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     const std::string primeiro = readBytes(caminho());
 
     gera();
