@@ -1,62 +1,25 @@
 #pragma once
 
-// Identifiers as a real ERP holds them, for the fixtures of the tests: a CNPJ or CPF with its
-// check digits, and the access key of a document with its parts and check digit. Header-only.
+// The access key of a stored document, built from the row as its issuer would have built it, for
+// the fixtures of the tests (the identifiers themselves: efd_identifiers.hpp). Header-only.
 
+#include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/support/test_database.hpp"
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace efdtest {
 
-namespace identifiers {
-
-// Modulo 11 over the digits with weights 2 to `top` from the right; a rest below 2 gives 0.
-inline int modulo11(const std::string& digits, int top)
-{
-    int sum = 0;
-    int weight = 2;
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        sum += (digits[i] - '0') * weight;
-        weight = weight == top ? 2 : weight + 1;
-    }
-    const int rest = sum % 11;
-    return rest < 2 ? 0 : 11 - rest;
-}
-
-}
-
-// The CNPJ of the 12 digits of its root and branch, with its two check digits.
-inline std::string cnpjWithDigits(std::string base)
-{
-    for (int i = 0; i < 2; ++i)
-        base += char('0' + identifiers::modulo11(base, 9));
-    return base;
-}
-
-// The CPF of its 9 digits, with its two check digits.
-inline std::string cpfWithDigits(std::string base)
-{
-    for (int i = 0; i < 2; ++i)
-        base += char('0' + identifiers::modulo11(base, 11));
-    return base;
-}
-
-// The access key of a document: the issuer's state (IBGE code), the year and month of its
-// issue ("YYMM"), the issuer's CNPJ (or "000" and its CPF), its model, series and number, the
-// issue form and a numeric code (the number when none is given), and the check digit.
+// The access key of a document from its series and number as the row holds them; the numeric
+// code is the number when none is given.
 inline std::string accessKey(const std::string& state, const std::string& yearMonth, const std::string& issuer,
                              const std::string& model, int series, long long number, int form = 1,
                              long long code = -1)
 {
-    char text[48];
-    std::snprintf(text, sizeof text, "%2s%4s%14s%2s%03d%09lld%d%08lld", state.c_str(), yearMonth.c_str(),
-                  issuer.c_str(), model.c_str(), series, number, form, code < 0 ? number : code);
-    const std::string key = text;
-    return key + char('0' + identifiers::modulo11(key, 9));
+    return accessKey(state, yearMonth, issuer, model, std::to_string(series), std::to_string(number),
+                     std::to_string(form), std::to_string(code < 0 ? number : code));
 }
 
 // Stores on a document of TELVA_NFE.NOTA_FISCAL of model 55, 57 or 65 the access key its

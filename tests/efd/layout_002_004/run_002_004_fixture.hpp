@@ -13,6 +13,7 @@
 #include "platform/db/date_time.hpp"
 #include "platform/ui/test_dialog_service.hpp"
 #include "tests/efd/engine/efd_file.hpp"
+#include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/support/test_database.hpp"
 
@@ -44,24 +45,11 @@ inline void expectFile002_004FollowsTheRules(const std::string& path, const Rule
 }
 
 // The NF-e access key of a document: the issuer's state code, the year and month ("1103"), the
-// issuer's CNPJ, the model, series and number, emission type 1 and a fixed numeric code, and the
-// check digit (modulus 11).
+// issuer's CNPJ, the model, series and number, emission type 1 and a fixed numeric code.
 inline std::string chaveDeAcesso(const std::string& uf, const std::string& anoMes, const std::string& cnpj, int serie,
                                  int numero, const std::string& modelo = "55")
 {
-    auto zeros = [](int value, std::size_t size) {
-        const std::string text = std::to_string(value);
-        return std::string(size - text.size(), '0') + text;
-    };
-    const std::string chave = uf + anoMes + cnpj + modelo + zeros(serie, 3) + zeros(numero, 9) + "1" + "00000001";
-    int soma = 0;
-    int peso = 2;
-    for (auto it = chave.rbegin(); it != chave.rend(); ++it) {
-        soma += (*it - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return chave + std::to_string(resto < 2 ? 0 : 11 - resto);
+    return accessKey(uf, anoMes, cnpj, modelo, std::to_string(serie), std::to_string(numero), "1", "00000001");
 }
 
 // What the fixtures cannot carry: their settlements are set by hand, not computed from their
