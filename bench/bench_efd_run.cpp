@@ -59,7 +59,7 @@ Writer writerOf(const std::string& code)
         return {&efd::layout018::layout(), efd::layout018::hooksSemJanela(), SqlSource::resources(efd::layout018::SqlPrefix)};
     if (code == "016")
         return {&efd::layout014_016::layout(code), efd::layout014_016::hooksSemJanela(),
-                SqlSource::resources(efd::layout014_016::SqlPrefix)};
+                efd::layout014_016::consultas()};
     if (code == "013")
         return {&efd::layout010_013::layout(code), efd::layout010_013::hooksSemJanela(),
                 SqlSource::resources(efd::layout010_013::SqlPrefix)};
