@@ -88,9 +88,9 @@ constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
     {.code = "0210", .query = "Q_Registro0210", .columns = 4, .parent = "0200", .gate = "Registro0210",
      .fromParent = "codigo_produto=cod_item", .until = "015"},
     {.code = "0220", .query = "Q_Registro0220", .columns = 3, .parent = "0200", .gate = "ItemComMaterial",
-     .fromParent = "codigo_material", .until = "015"},
+     .fromParent = "codigo_material", .fetch = Fetch::Batch, .until = "015"},
     {.code = "0220", .query = "Q_Registro0220", .columns = 4, .parent = "0200", .gate = "ItemComMaterial",
-     .fromParent = "codigo_material", .since = "016"},
+     .fromParent = "codigo_material", .fetch = Fetch::Batch, .since = "016"},
     // The CIAP registers only when the period has CIAP parcels (the G110 row of block G).
     {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CIAP"},
     {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem"},
