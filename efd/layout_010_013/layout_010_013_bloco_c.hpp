@@ -41,7 +41,8 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
     {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
     {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
      .fromParent = "id_nota_fiscal"},
-    {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
     {.code = "C113", .query = "Q_RegistroC113", .columns = engine::ToEndMark, .parent = "C110", .gate = "PrimeiraObservacao",
      .fromParent = "id_nota_fiscal", .since = "011"},
     // Layout 010 knew no access key of the referenced document.
