@@ -55,7 +55,7 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
      .fromParent = "id_nota_fiscal"},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .rows = engine::Rows::First},
+     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
     {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100",
      .fromParent = "id_nota_fiscal,data_doc=data_documento", .rows = engine::Rows::First},
     {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
