@@ -61,7 +61,7 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
     {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
      .fromParent = "id_nota_fiscal,data_doc,chave_titulo=chave"},
     {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .rows = engine::Rows::First},
+     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
 });
 
 // The items, analytic lines and book observations of each goods document, after its
