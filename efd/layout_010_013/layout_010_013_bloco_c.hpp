@@ -77,7 +77,8 @@ inline constexpr auto ItensC100 = std::to_array<engine::Node>({
      .fetch = engine::Fetch::Ahead},
     {.code = "C191", .query = "Q_RegistroC191", .columns = 4, .parent = "C190", .fromParent = "id_nota_fiscal",
      .since = "013"},
-    {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "C197PrimeiraObservacao",
      .fromParent = "id_nota_fiscal", .hook = "AjusteDocumento", .since = "011"},
 });
