@@ -19,7 +19,8 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     // The observation, and under it the documents the invoice refers to and the places of
     // collection and delivery (before layout 004 only for the invoices of third parties).
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .gate = "ObservacaoDaNota002_004",
-     .fromParent = "id_nota_fiscal", .rows = engine::Rows::First, .line = engine::Line::Trimmed},
+     .fromParent = "id_nota_fiscal", .rows = engine::Rows::First,
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .fromParent = "id_nota_fiscal",
      .line = engine::Line::Trimmed},
     // The fiscal coupon an invoice refers to (layouts 002 and 003 have no fiscal printers).
