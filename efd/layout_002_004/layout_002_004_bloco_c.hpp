@@ -30,9 +30,9 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .line = engine::Line::Trimmed},
     // Layout 002 has no NUM_ACDRAW in C120, nor the connection type and voltage group in C500.
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .line = engine::Line::Trimmed, .since = "003"},
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .since = "003"},
     {.code = "C120", .query = "Q_RegistroC120", .columns = 5, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .line = engine::Line::Trimmed, .until = "002"},
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .until = "002"},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
      .rows = engine::Rows::First, .line = engine::Line::Trimmed},
     {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
