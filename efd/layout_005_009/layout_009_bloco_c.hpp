@@ -22,7 +22,7 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .rows = engine::Rows::First},
+     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
     {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
      .rows = engine::Rows::First},
     {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
