@@ -36,7 +36,7 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
      .rows = engine::Rows::First, .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .rows = engine::Rows::First, .line = engine::Line::Trimmed},
+     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
      .fromParent = "id_nota_fiscal,chave_titulo=chave,parcela_titulo=parcela", .line = engine::Line::Trimmed},
     {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
