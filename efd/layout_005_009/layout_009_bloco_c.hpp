@@ -28,7 +28,7 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
      .fromParent = "id_nota_fiscal,chave_titulo=chave,parcela_titulo=parcela"},
     {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .rows = engine::Rows::First},
+     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
     {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Ahead},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
