@@ -32,7 +32,7 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
-     .rows = engine::Rows::First},
+     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
     {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Ahead},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
