@@ -34,7 +34,7 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
      .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
     {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Ahead},
+     .fetch = engine::Fetch::Batch},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
     // The printers' group counts also in a period without ECF sales.
     {.code = "C400", .query = "Q_RegistroC400", .columns = 5, .count = engine::Count::Always},
