@@ -35,7 +35,8 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
     {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
-    {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
     // The printers' group counts also in a period without ECF sales.
     {.code = "C400", .query = "Q_RegistroC400", .columns = 5, .count = engine::Count::Always},
     {.code = "C405", .query = "Q_RegistroC405", .columns = 7, .parent = "C400", .fromParent = "sequencial_pdv",
