@@ -19,7 +19,8 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     // The observation, and under it the documents the invoice refers to and the places of
     // collection and delivery (before layout 004 only for the invoices of third parties).
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .gate = "ObservacaoDaNota002_004",
-     .fromParent = "id_nota_fiscal", .rows = engine::Rows::First, .line = engine::Line::Trimmed},
+     .fromParent = "id_nota_fiscal", .rows = engine::Rows::First,
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .fromParent = "id_nota_fiscal",
      .line = engine::Line::Trimmed},
     // The fiscal coupon an invoice refers to (layouts 002 and 003 have no fiscal printers); one
@@ -34,21 +35,21 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .line = engine::Line::Trimmed},
     // Layout 002 has no NUM_ACDRAW in C120, nor the connection type and voltage group in C500.
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .line = engine::Line::Trimmed, .since = "003"},
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .since = "003"},
     {.code = "C120", .query = "Q_RegistroC120", .columns = 5, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .line = engine::Line::Trimmed, .until = "002"},
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .until = "002"},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .rows = engine::Rows::First, .line = engine::Line::Trimmed},
+     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .rows = engine::Rows::First, .line = engine::Line::Trimmed},
+     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
      .fromParent = "id_nota_fiscal,chave_titulo=chave,parcela_titulo=parcela", .line = engine::Line::Trimmed},
     {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .rows = engine::Rows::First, .line = engine::Line::Trimmed},
+     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .gate = "ItensDaNota002_004",
      .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
-     .rows = engine::Rows::First, .line = engine::Line::Trimmed},
+     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     // Layout 002: the last entry with ICMS-ST of the goods of each exit item.
     {.code = "C176", .query = "Q_RegistroC176", .columns = 9, .parent = "C170", .fromParent = "id_item_nota",
      .rows = engine::Rows::First, .line = engine::Line::Trimmed, .until = "002"},

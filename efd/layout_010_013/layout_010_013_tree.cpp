@@ -78,7 +78,7 @@ constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
      .fromParent = "codigo_produto=cod_item"},
     // Layout 010 has no unit conversions.
     {.code = "0220", .query = "Q_Registro0220", .columns = 3, .parent = "0200", .gate = "ItemComMaterial",
-     .fromParent = "codigo_material", .since = "011"},
+     .fromParent = "codigo_material", .fetch = Fetch::Ahead, .since = "011"},
 });
 
 constexpr auto Bloco0Tabelas = std::to_array<Node>({

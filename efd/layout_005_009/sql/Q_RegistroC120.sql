@@ -1,15 +1,16 @@
 /* Import declarations of an entry invoice of model 01 with PIS or COFINS on the import, one per
-   declaration. */
+   declaration. One execution serves a batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C120' reg,
        CAST(COALESCE(e.tipo_di, 0) AS varchar) cod_doc_imp,
        e.numero_di num_doc_imp,
        replace(to_char(trunc(sum(COALESCE(e.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') pis_imp,
        replace(to_char(trunc(sum(COALESCE(e.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') cofins_imp,
-       COALESCE(max(NULLIF(e.numero_acdraw, '')), ' ') num_acdraw
+       COALESCE(max(NULLIF(e.numero_acdraw, '')), ' ') num_acdraw,
+       e.id_nota_fiscal
   FROM telva_fis.v_nota_entrada_icms e
- WHERE e.id_nota_fiscal = :id_nota_fiscal
+ WHERE e.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND trim(e.modelo) = '01'
    AND e.importacao = 1
    AND COALESCE(e.valor_pis, 0) + COALESCE(e.valor_cofins, 0) > 0
- GROUP BY e.tipo_di, e.numero_di
- ORDER BY e.numero_di
+ GROUP BY e.id_nota_fiscal, e.tipo_di, e.numero_di
+ ORDER BY e.id_nota_fiscal, e.numero_di

@@ -1,5 +1,5 @@
 /* Volumes carried for an exit of model 01 or 04 (not cancelled): the carrier is the participant
-   unless the company itself carries. */
+   unless the company itself carries. One execution serves a batch of invoices, invoice by invoice. */
 SELECT DISTINCT /*PRG# 8819*/ 'C160' reg,
        CASE WHEN s.ramo_atividade = 'TRAN' AND NULLIF(s.cnpj_empresa, '') IS NOT NULL THEN ' '
             ELSE COALESCE(CAST(s.id_entidade AS varchar), ' ') END cod_part,
@@ -7,9 +7,11 @@ SELECT DISTINCT /*PRG# 8819*/ 'C160' reg,
        CAST(COALESCE(n.quantidade_volumes, 0) AS varchar) qtd_vol,
        COALESCE(replace(to_char(trunc(n.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_brt,
        COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_liq,
-       COALESCE(NULLIF(s.uf_placa, ''), ' ') uf_id
+       COALESCE(NULLIF(s.uf_placa, ''), ' ') uf_id,
+       s.id_nota_fiscal
   FROM telva_fis.v_nota_saida_icms s
   JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal
- WHERE s.id_nota_fiscal = :id_nota_fiscal
+ WHERE s.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND trim(s.modelo) IN ('01', '04')
    AND s.cod_sit <> '02'
+ ORDER BY s.id_nota_fiscal

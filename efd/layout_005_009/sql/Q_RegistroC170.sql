@@ -2,9 +2,9 @@
    thousandth left out), each with the principal product of its material or with no product;
    numbered in the order written. An item is named and measured as 0200 and 0190 list it: its
    product, else "M" and its material; its unit, else its material's product's, else the
-   material's. */
+   material's. One execution serves a batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C170' reg,
-       CAST(row_number() OVER (ORDER BY i.tipo_documento DESC, i.numero_item, i.id_item_nota) AS varchar) num_item,
+       CAST(row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.tipo_documento DESC, i.numero_item, i.id_item_nota) AS varchar) num_item,
        COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || CAST(i.codigo_material AS varchar)) cod_item,
        COALESCE(NULLIF(btrim(telva.tira_acento(translate(COALESCE(pr.descricao, m.nome, ''), E'\r\n\t', ''))), ''), ' ') descr_compl,
        replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.00000'), '.', ',') qtd,
@@ -44,13 +44,14 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        replace(to_char(CASE WHEN i.tipo_documento = 1 THEN trunc(COALESCE(i.valor_cofins, 0), 2)
                             ELSE round(COALESCE(i.valor_cofins, 0), 2) END, 'FM9999999999999990.00'), '.', ',') vl_cofins,
        ' ' cod_cta,
-       i.id_item_nota
+       i.id_item_nota,
+       i.id_nota_fiscal
   FROM telva_nfe.v_item_nota_fiscal i
   LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
   LEFT JOIN telva_ven.produto pr ON pr.codigo_material = i.codigo_material AND pr.principal = 1
   LEFT JOIN telva_ven.produto pu ON pu.codigo_produto = m.codigo_produto
- WHERE i.id_nota_fiscal = :id_nota_fiscal
+ WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND i.geraregistroitem = 1
    AND i.cod_sit NOT IN ('02', '03', '04', '05')
    AND trunc(i.quantidade, 3) > 0
- ORDER BY i.tipo_documento DESC, i.numero_item, i.id_item_nota
+ ORDER BY i.id_nota_fiscal, i.tipo_documento DESC, i.numero_item, i.id_item_nota

@@ -1,5 +1,5 @@
 /* The analytical record of the invoice: its items (situations 02 to 05 left out), entries then
-   exits, by CST, CFOP and rate. */
+   exits, by CST, CFOP and rate. One execution serves a batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C190' reg,
        g.cst cst_icms,
        g.cfop,
@@ -11,7 +11,8 @@ SELECT /*PRG# 8819*/ 'C190' reg,
        replace(to_char(trunc(g.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
        COALESCE(replace(to_char(g.vl_red_bc, 'FM9999999999999990.00'), '.', ','), ' ') vl_red_bc,
        replace(to_char(trunc(g.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
-       ' ' cod_obs
+       ' ' cod_obs,
+       g.id_nota_fiscal
   FROM (SELECT i.tipo_documento,
                lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst,
                lpad(trim(i.cfop), 4, '0') cfop,
@@ -22,9 +23,10 @@ SELECT /*PRG# 8819*/ 'C190' reg,
                sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
                sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
                sum(i.valor_reducao_base_calculo) vl_red_bc,
-               sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi
+               sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi,
+               i.id_nota_fiscal
           FROM telva_nfe.v_item_nota_fiscal i
-         WHERE i.id_nota_fiscal = :id_nota_fiscal
+         WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND i.cod_sit NOT IN ('02', '03', '04', '05')
-         GROUP BY i.tipo_documento, 2, 3, 4) g
- ORDER BY g.tipo_documento, g.cst, g.cfop, g.aliquota
+         GROUP BY i.id_nota_fiscal, i.tipo_documento, 2, 3, 4) g
+ ORDER BY g.id_nota_fiscal, g.tipo_documento, g.cst, g.cfop, g.aliquota

@@ -11,7 +11,11 @@
    leaves COD_NCM blank; ncm_ausente tells the run which items go to the inconsistency report (an
    item whose type needs no NCM never does). Layout 010 writes 12 fields: no CEST. */
 WITH entradas AS (
-  SELECT v.*
+  -- only the columns read below: the view's document totals are sub-selects, which a kept v.*
+  -- would compute for every entry item of the month
+  SELECT v.id_nota_fiscal, v.codigo_empresa, v.registro_efd, v.cod_sit, v.situacao_nfe, v.origem, v.codigo_gia,
+         v.codigo_municipio, v.uf_empresa, v.id_entidade, v.categoria, v.geraregistroitem, v.codigo_material,
+         v.codigo_produto, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.diferencial_aliquota_icms
     FROM telva_fis.v_nota_entrada_icms v
    WHERE v.codigo_empresa = :codigo_empresa
      AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)

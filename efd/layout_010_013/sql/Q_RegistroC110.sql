@@ -1,9 +1,10 @@
 /* The observation of a document that is not cancelled (exits of model 65 have none), one line
    per distinct text, under the code that 0450 gives the document: the last six digits of its
    key. From layout 012 on line breaks become blanks; before, the trimmed text is cut as stored.
+   One execution serves a batch of documents, document by document.
    The referenced documents (C113 to C116) follow the first line only: primeira marks it. */
 SELECT /*PRG# 8819*/ t.reg, t.cod_inf, t.txt_compl,
-       CASE WHEN row_number() OVER (ORDER BY t.txt_compl) = 1 THEN 1 ELSE 0 END primeira,
+       CASE WHEN row_number() OVER (PARTITION BY t.id_nota_fiscal ORDER BY t.txt_compl) = 1 THEN 1 ELSE 0 END primeira,
        t.id_nota_fiscal
   FROM (
 SELECT DISTINCT 'C110' reg,
@@ -13,16 +14,16 @@ SELECT DISTINCT 'C110' reg,
        o.id_nota_fiscal
   FROM (SELECT v.id_nota_fiscal, trim(CAST(v.observacoes AS varchar)) observacoes
           FROM telva_fis.v_nota_entrada_icms v
-         WHERE v.id_nota_fiscal = :id_nota_fiscal
+         WHERE v.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND v.observacoes IS NOT NULL
         UNION
         SELECT v.id_nota_fiscal, trim(CAST(v.observacoes AS varchar))
           FROM telva_fis.v_nota_saida_icms v
-         WHERE v.id_nota_fiscal = :id_nota_fiscal
+         WHERE v.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND trim(v.modelo) <> '65'
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND v.observacoes IS NOT NULL) o
  WHERE o.observacoes <> ''
 ) t
- ORDER BY t.txt_compl
+ ORDER BY t.id_nota_fiscal, t.txt_compl

@@ -1,5 +1,6 @@
 /* The volumes carried by an exit of model 01 or 04 not cancelled. CODIGO_PARTICIPANTE, not
-   written, is the participant that block 0 lists for it (0 where COD_PART is blank). */
+   written, is the participant that block 0 lists for it (0 where COD_PART is blank). One
+   execution serves a batch of documents, document by document. */
 SELECT /*PRG# 8819*/ 'C160' reg,
        CASE WHEN s.ramo_atividade = 'TRAN' AND NULLIF(s.cnpj_empresa, '') IS NOT NULL THEN ' '
             ELSE CAST(s.id_entidade AS varchar) END cod_part,
@@ -9,11 +10,13 @@ SELECT /*PRG# 8819*/ 'C160' reg,
        COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_liq,
        COALESCE(NULLIF(s.uf_placa, ''), ' ') uf_id,
        CASE WHEN s.ramo_atividade = 'TRAN' AND NULLIF(s.cnpj_empresa, '') IS NOT NULL THEN '0'
-            ELSE CAST(s.id_entidade AS varchar) END codigo_participante
+            ELSE CAST(s.id_entidade AS varchar) END codigo_participante,
+       s.id_nota_fiscal
   FROM telva_fis.v_nota_saida_icms s
   JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal
- WHERE s.id_nota_fiscal = :id_nota_fiscal
+ WHERE s.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND trim(s.modelo) IN ('01', '04')
    AND s.cod_sit <> '02'
- GROUP BY s.ramo_atividade, s.cnpj_empresa, s.id_entidade, s.placa, s.uf_placa, n.quantidade_volumes, n.peso_bruto,
+ GROUP BY s.id_nota_fiscal, s.ramo_atividade, s.cnpj_empresa, s.id_entidade, s.placa, s.uf_placa, n.quantidade_volumes, n.peso_bruto,
           n.peso_liquido
+ ORDER BY s.id_nota_fiscal
