@@ -3,7 +3,8 @@
 -- copied, with its dates moved by whole months and its keys and references renumbered:
 --   the documents of the company issued in the month and in the 31 months before it (the CIAP
 --   goods' acquisitions), with their items, observations, adjustments, returns, duplicates,
---   coupons, Z readings, CT-e, disablements, entry and exit notes;
+--   coupons, Z readings, CT-e, disablements, entry and exit notes, the exit records of the
+--   documents (the coupons an invoice refers to);
 --   the stock (movements, ledgers, product costs) and the production of the month (orders,
 --   requisitions, reprocessing, transformations, slaughter), the cattle settlement and the
 --   export's invoice and containers;
@@ -67,7 +68,13 @@ BEGIN
                                            AND array_length(p.conkey, 1) = 1
                       JOIN pg_attribute pa ON pa.attrelid = p.conrelid AND pa.attnum = p.conkey[1]
                      WHERE pa.attname = a.attname AND m.tabela <> p_tabela
-                       AND a.attname IS DISTINCT FROM v_pk LIMIT 1)) AS referencia
+                       AND a.attname IS DISTINCT FROM v_pk LIMIT 1),
+                    -- a key named as the row it refers to (the exit record's referred document)
+                    (SELECT DISTINCT m.tabela FROM pg_temp.demo_mapa m
+                      JOIN pg_constraint p ON p.conrelid = m.tabela AND p.contype = 'p'
+                                           AND array_length(p.conkey, 1) = 1
+                      JOIN pg_attribute pa ON pa.attrelid = p.conrelid AND pa.attnum = p.conkey[1]
+                     WHERE pa.attname || '_referencia' = a.attname LIMIT 1)) AS referencia
       FROM pg_attribute a
      WHERE a.attrelid = p_tabela AND a.attnum > 0 AND NOT a.attisdropped AND a.attgenerated = ''
      ORDER BY a.attnum
@@ -80,8 +87,9 @@ BEGIN
                  c.referencia::oid, c.attname, c.attname)
         WHEN c.attname = v_pk THEN format('t.%I + %s', c.attname, p_deslocamento)
         -- the document's own sequences, which its CT-e, exit and entry notes and its CIAP goods
-        -- name also where the row they stand for is older than the copied span
-        WHEN c.attname IN ('sequencial_nota', 'sequencial_nota_saida', 'sequencial_item_entrada') THEN
+        -- (by the entry item's sequence) name also where the row they stand for is older than
+        -- the copied span
+        WHEN c.attname IN ('sequencial_nota', 'sequencial_nota_saida', 'sequencial_item', 'sequencial_item_entrada') THEN
           format('t.%I + CASE WHEN t.%I IS NULL THEN NULL ELSE %s END', c.attname, c.attname, p_deslocamento)
         WHEN c.atttypid IN ('date'::regtype, 'timestamp'::regtype, 'timestamptz'::regtype) THEN
           format('(t.%I + make_interval(months => %s))::%s', c.attname, p_meses, c.tipo)
@@ -133,7 +141,12 @@ DECLARE
     ['telva_pdv.cupom_recebimento', 'id_cupom'],
     ['telva_fis.reducao_z', 't.codigo_empresa = 1 AND t.data >= $1 AND t.data < $2'],
     ['telva_fis.reducao_z_item', 'id_reducao_z'],
-    ['telva_mat.nota_saida', 't.codigo_empresa = 1 AND t.data_emissao >= $1 AND t.data_emissao < $2'],
+    -- the exit notes of the span and the exit records of the copied documents, which the point
+    -- of sale writes without a date
+    ['telva_mat.nota_saida', 't.codigo_empresa = 1 AND (t.data_emissao >= $1 AND t.data_emissao < $2'
+                             ' OR t.sequencial_nota IN (SELECT n.sequencial_nota FROM telva_nfe.nota_fiscal n'
+                             ' WHERE n.id_nota_fiscal IN (SELECT m.antigo FROM pg_temp.demo_mapa m'
+                             ' WHERE m.tabela = ''telva_nfe.nota_fiscal''::regclass)))'],
     ['telva_fis.cte', 't.codigo_empresa = 1 AND t.data_emissao >= $1 AND t.data_emissao < $2'],
     ['telva_fis.inutilizacao_cte', 't.codigo_empresa = 1 AND t.data_criacao >= $1 AND t.data_criacao < $2'],
     ['telva_mat.inutilizacao_nfe', 't.codigo_empresa = 1 AND t.data_criacao >= $1 AND t.data_criacao < $2'],

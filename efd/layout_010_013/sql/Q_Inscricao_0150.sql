@@ -32,13 +32,16 @@ candidatos AS (
     FROM documentos d
    WHERE d.id_entidade IS NOT NULL
   UNION ALL
-  -- the party of the entry that brought the asset, else the supplier kept with it
-  SELECT 2, COALESCE(n.id_entidade, b.id_entidade_fornecedor), CAST(NULL AS varchar), CAST(NULL AS varchar)
+  -- the party of the entry that brought the asset (G130's, by the entry item's sequence), else
+  -- the supplier kept with it
+  SELECT 2, COALESCE(e.id_entidade, n.id_entidade, b.id_entidade_fornecedor), CAST(NULL AS varchar),
+         CAST(NULL AS varchar)
     FROM telva_fis.bem b
+    LEFT JOIN telva_fis.v_nota_entrada_icms e ON e.sequencial_item_entrada = b.sequencial_item_entrada
     LEFT JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
     LEFT JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
    WHERE b.codigo_empresa = :codigo_empresa
-     AND COALESCE(n.id_entidade, b.id_entidade_fornecedor) IS NOT NULL
+     AND COALESCE(e.id_entidade, n.id_entidade, b.id_entidade_fornecedor) IS NOT NULL
      AND (b.data_baixa IS NULL
           OR (b.data_baixa >= CAST(:data_inicial AS timestamp)
               AND b.data_baixa < CAST(:data_final AS timestamp) + INTERVAL '1 day'))

@@ -25,7 +25,8 @@ WITH itens AS (
 bens AS (
   SELECT i.codigo_material, i.unidade_medida
     FROM telva_fis.bem b
-    JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+    JOIN telva_fis.v_nota_entrada_icms i ON i.sequencial_item_entrada = b.sequencial_item_entrada
+                                         OR i.id_item_nota = b.id_item_nota
    WHERE b.codigo_empresa = :codigo_empresa
      AND (CAST(:leiaute AS varchar) <> '010'
           OR b.data_baixa IS NULL

@@ -52,7 +52,9 @@ documentos AS (
   SELECT 4, COALESCE(NULLIF(i.codigo_produto, ''), 'M' || i.codigo_material), i.codigo_material,
          i.descricao, i.unidade_medida, i.ncm, i.aliquota_icms
     FROM telva_fis.bem b
-    JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+    -- the entry item G140 names (its sequence), or the item kept with the good
+    JOIN telva_fis.v_nota_entrada_icms i ON i.sequencial_item_entrada = b.sequencial_item_entrada
+                                         OR i.id_item_nota = b.id_item_nota
    WHERE b.codigo_empresa = :codigo_empresa
      AND (b.data_baixa IS NULL
           OR (b.data_baixa >= CAST(:data_inicial AS timestamp)

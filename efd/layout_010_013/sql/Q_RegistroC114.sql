@@ -1,6 +1,6 @@
 /* The fiscal coupon an exit refers to: its exit record's point of sale (entries and exits are
    numbered apart in the stock module, so only an exit has one), unless that one issues
-   NFC-e (a point of sale without model counts as 55). */
+   CF-e or NFC-e (a point of sale without model counts as 55). */
 SELECT /*PRG# 8819*/ DISTINCT 'C114' reg,
        COALESCE(NULLIF(m.codigo, ''), ' ') cod_mod,
        COALESCE(NULLIF(substr(p.numero_serie, 1, 21), ''), ' ') ecf_fab,
@@ -13,4 +13,5 @@ SELECT /*PRG# 8819*/ DISTINCT 'C114' reg,
   LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
  WHERE n.id_nota_fiscal = :id_nota_fiscal
    AND n.tipo_documento = 1
-   AND COALESCE(NULLIF(m.codigo, ''), '55') <> '65'
+   -- a CF-e or an NFC-e is no fiscal printer's coupon: C116 refers to the CF-e
+   AND COALESCE(NULLIF(m.codigo, ''), '55') NOT IN ('59', '65')

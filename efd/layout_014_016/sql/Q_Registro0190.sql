@@ -18,7 +18,8 @@ WITH itens AS (
   UNION ALL
   SELECT i.unidade_medida, i.codigo_material, i.codigo_produto
     FROM telva_fis.bem b
-    JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+    JOIN telva_fis.v_nota_entrada_icms i ON i.sequencial_item_entrada = b.sequencial_item_entrada
+                                         OR i.id_item_nota = b.id_item_nota
    WHERE b.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
      AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
                   WHERE c.id_bem = b.id_bem AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')

@@ -47,7 +47,9 @@ itens AS (
   UNION ALL
   SELECT 5, i.codigo_material, i.codigo_produto, NULL, i.descricao, i.unidade_medida, i.ncm, i.aliquota_icms
     FROM telva_fis.bem b
-    JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
+    -- the entry item G140 names (its sequence), or the item kept with the good
+    JOIN telva_fis.v_nota_entrada_icms i ON i.sequencial_item_entrada = b.sequencial_item_entrada
+                                         OR i.id_item_nota = b.id_item_nota
    WHERE b.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
      AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
      AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c

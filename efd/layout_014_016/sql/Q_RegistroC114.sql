@@ -1,5 +1,5 @@
 /* The fiscal coupon the exit refers to, under each C110 line: the point of sale of the exit note,
-   unless it issues NFC-e (an equipment without model counts as 55). One execution serves a batch
+   unless it issues CF-e or NFC-e (an equipment without model counts as 55). One execution serves a batch
    of documents, document by document. */
 SELECT DISTINCT /*PRG# 8819*/ 'C114' reg,
        COALESCE(NULLIF(m.codigo, ''), ' ') cod_mod,
@@ -14,5 +14,6 @@ SELECT DISTINCT /*PRG# 8819*/ 'C114' reg,
   LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
  WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND n.tipo_documento = 1
-   AND COALESCE(NULLIF(m.codigo, ''), '55') <> '65'
+   -- a CF-e or an NFC-e is no fiscal printer's coupon: C116 refers to the CF-e
+   AND COALESCE(NULLIF(m.codigo, ''), '55') NOT IN ('59', '65')
  ORDER BY n.id_nota_fiscal, 5, 6

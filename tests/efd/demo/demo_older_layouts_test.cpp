@@ -100,6 +100,14 @@ TEST_P(DemoOlderLayouts, TheMonthIsWrittenAsAFileOfItsLayout)
     EXPECT_EQ(withCode(lines, "E110").size(), 1u);
 
     const GuideLayout guide = loadGuide(EFD_GUIDE_DIR, month.layout);
+    // And the coupons its invoices refer to (the CF-e from layout 011, whose writers know C116),
+    // and the entries of its CIAP goods.
+    if (std::string(month.layout) >= "005") {
+        for (const char* code : {"C114", "G130", "G140"})
+            EXPECT_FALSE(withCode(lines, code).empty()) << code;
+        if (std::string(month.layout) >= "011")
+            EXPECT_FALSE(withCode(lines, "C116").empty());
+    }
     for (const std::string& problem : guideProblems(lines, guide)) {
         const bool known = std::any_of(month.guideGaps.begin(), month.guideGaps.end(), [&](const std::string& gap) {
             return problem.find(" " + gap) != std::string::npos;

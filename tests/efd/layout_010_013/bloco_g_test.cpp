@@ -6,6 +6,8 @@
 #include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
 
+#include <algorithm>
+
 namespace efdtest {
 namespace {
 
@@ -119,6 +121,29 @@ TEST_P(BlocoG, TheMonthsCreditsAndTheirGoodsFollowTheGuide)
     EXPECT_EQ(campos("0305", 4), (Strings{"120", "60", "60"}));
     EXPECT_EQ(campos("0500", 6), (Strings{"1.2.3.01"}));
     EXPECT_EQ(campos("0600", 3), (Strings{"CC-1"}));
+}
+
+TEST_P(BlocoG, GoodsKnownByTheirEntryItemAloneAreListedInBlock0AsG130AndG140NameThem)
+{
+    // The goods bought two years before keep only the sequence of their entry item, of a
+    // material and unit no document of the period names, from a party no document names.
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+         " id_classificacao_fiscal, situacao, data_criacao) VALUES (602, 'FURGAO', 'M', NULL, 'TON', 1, 'A',"
+         " '2010-01-01')");
+    exec("UPDATE telva_nfe.item_nota SET codigo_material = 602, codigo_produto = NULL, unidade_medida = 'TON'"
+         " WHERE id_item_nota = 93021");
+    exec("UPDATE telva_nfe.nota_fiscal SET id_entidade = 72 WHERE id_nota_fiscal = 9302");
+    exec("UPDATE telva_fis.bem SET id_item_nota = NULL WHERE id_bem IN (2, 3)");
+
+    gera();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    EXPECT_EQ(campos("G130", 3), (Strings{"71", "72", "72", "72"}));
+    EXPECT_EQ(campos("G140", 3)[1], "M602");
+    EXPECT_EQ(campos("0200", 2), (Strings{"601", "M602"}));
+    EXPECT_EQ(campos("0190", 2), (Strings{"CX", "TON"}));
+    const Strings participantes = campos("0150", 2);
+    EXPECT_NE(std::find(participantes.begin(), participantes.end(), "72"), participantes.end());
 }
 
 TEST_P(BlocoG, WithoutInstalmentsTheBlockAndTheAssetRegistersAreEmpty)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,7 @@ protected:
 // written off in the month; and an exit invoice for the share of taxed exits.
 class BlocoG : public BlocosGH {
 protected:
-    void preenche(const std::string& leiaute, bool comSaida)
+    void preenche(const std::string& leiaute, bool comSaida, const std::string& antesDeGerar = {})
     {
         abre(leiaute);
         nota(leiaute, 9301, 0, "801", "801", "valor_contabil", "300");
@@ -125,6 +126,8 @@ protected:
              " (1, 1, '" + dia(leiaute, "01-31") + "', 25, 35, 1),"
              " (2, 2, '" + dia(leiaute, "01-31") + "', 6.25, 1, 1),"
              " (3, 3, '" + dia(leiaute, "01-31") + "', 2.5, 44, 1)");
+        if (!antesDeGerar.empty())
+            exec(antesDeGerar);
         janela->executaGeracao();
     }
 };
@@ -147,6 +150,35 @@ TEST_F(BlocoG, AppropriationOfTheMonthWithGoodsOfTheBalanceBoughtAndWrittenOff)
     EXPECT_EQ(linha("G130").fields, (Campos{"G130", "1", "500", "55", "1", "9301", chave(9301),
                                             "05012022", ""}));
     EXPECT_EQ(linha("G140").fields, (Campos{"G140", "1", "801", "1,00000", "UN", "300,00", "0,00", "0,00", "0,00"}));
+}
+
+TEST_F(BlocoG, AGoodKnownByItsEntryItemAloneIsListedInBlock0AsG140NamesIt)
+{
+    // The good of the balance came in through an entry of 2019, of an item no document of the
+    // month names; the good keeps only its entry item's sequence.
+    preenche("014", true,
+             "INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente,"
+             " sequencial_nota, modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada, id_entidade,"
+             " situacao_nfe, valor_total, registro_efd) VALUES (9201, 1, 0, 1, 9201, '55', '1', 9201,"
+             " lpad('9201', 44, '3'), '2019-02-27', '2019-03-01', 500, 'A', 1200, 'C100');"
+             " INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_item,"
+             " codigo_material, codigo_produto, descricao, ncm, unidade_medida, quantidade, total_item, cfop,"
+             " valor_contabil) VALUES (92011, 9201, 1, 92011, 501, NULL, 'FORNO', '19053100', 'KG', 1, 1200, '1551',"
+             " 1200);"
+             " UPDATE telva_fis.bem SET sequencial_item_entrada = 92011 WHERE id_bem = 1");
+
+    std::vector<std::string> g140;
+    for (const Campos& c : campos("G140"))
+        g140.push_back(c[2]);
+    EXPECT_EQ(g140, (std::vector<std::string>{"M501", "801"}));
+    std::vector<std::string> itens;
+    for (const EfdLine& line : withCode(linhas(), "0200"))
+        itens.push_back(line.field(2));
+    EXPECT_EQ(itens, (std::vector<std::string>{"601", "801", "M501"}));
+    std::vector<std::string> unidades;
+    for (const EfdLine& line : withCode(linhas(), "0190"))
+        unidades.push_back(line.field(2));
+    EXPECT_NE(std::find(unidades.begin(), unidades.end(), "KG"), unidades.end());
 }
 
 TEST_F(BlocoG, WithoutExitsTheShareIsZero)
