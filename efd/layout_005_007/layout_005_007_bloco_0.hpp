@@ -43,11 +43,12 @@ inline constexpr auto Bloco0DosParticipantes = std::to_array<engine::Node>({
 
 // The goods of CIAP with their accounts and cost centres, as in layout 010.
 inline constexpr auto Registros0300 = layout010_013::Registros0300;
-// The CIAP accounts, the inventory's account 246 that every H010 line names, the cost centres.
+// The CIAP accounts, the inventory's account 246 that every H010 line names, the cost centres
+// (layout 010's first and last nodes: its accounts of the other registers are not these layouts').
 inline constexpr auto Registros0500 = std::to_array<engine::Node>({
-    layout010_013::Registros0500[0],
+    layout010_013::Registros0500.front(),
     {.code = "0500", .query = "Q_Registro0500Inventario", .columns = 7, .gate = "InventarioComValor"},
-    layout010_013::Registros0500[1],
+    layout010_013::Registros0500.back(),
 });
 
 inline constexpr auto Bloco0Tabelas = std::to_array<engine::Node>({

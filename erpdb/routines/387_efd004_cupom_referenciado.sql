@@ -1,5 +1,5 @@
 -- The fiscal coupon an exit invoice of layout 004 refers to (C114): the point of sale that its
--- exit record names, unless that equipment issues NFC-e (an equipment without model counts as
+-- exit record names, unless that equipment issues CF-e or NFC-e (an equipment without model counts as
 -- 55). The coupon's number and date are those the exit record keeps, else those of the document
 -- the record refers to; either may still be missing, and then C114 is not written and the
 -- invoice goes to the inconsistency report.
@@ -22,6 +22,6 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN telva_nfe.nota_fiscal r ON r.id_nota_fiscal = ns.id_nota_fiscal_referencia
    WHERE n.id_nota_fiscal = p_id_nota_fiscal
      AND n.tipo_documento = 1
-     AND COALESCE(NULLIF(m.codigo, ''), '55') <> '65'
+     AND COALESCE(NULLIF(m.codigo, ''), '55') NOT IN ('59', '65')
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd004_cupom_referenciado(numeric) TO telva_user;

@@ -1,5 +1,5 @@
 /* The fiscal coupon the invoice refers to (telva_fis.efd_cupom_referenciado): the point of sale
-   that its exit record names, unless that equipment issues NFC-e (an equipment without model
+   that its exit record names, unless that equipment issues CF-e or NFC-e (an equipment without model
    counts as 55), with the coupon's number and date; a coupon without them is left out (the
    inconsistency report names its invoice). */
 SELECT /*PRG# 8819*/ 'C114' reg,
@@ -9,6 +9,6 @@ SELECT /*PRG# 8819*/ 'C114' reg,
        c.num_doc,
        to_char(c.dt_doc, 'DDMMYYYY') dt_doc
   FROM telva_fis.efd_cupom_referenciado(:id_nota_fiscal) c
- WHERE COALESCE(c.cod_mod, '55') <> '65'
+ WHERE COALESCE(c.cod_mod, '55') NOT IN ('59', '65')
    AND c.num_doc IS NOT NULL
    AND c.dt_doc IS NOT NULL

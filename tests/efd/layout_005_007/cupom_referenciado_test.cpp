@@ -55,10 +55,10 @@ TEST_P(CupomReferenciado, TheCouponHasItsNumberAndDateOrTheExitIsReported)
     gera();
 
     const std::string fabricacao = leiaute == "007" ? "BE0123456789012345678" : "BE012345678901234567";
+    // The CF-e is no fiscal-printer coupon, which is all C114 names.
     const auto cupons = withCode(linhas(), "C114");
-    ASSERT_EQ(cupons.size(), 2u);
+    ASSERT_EQ(cupons.size(), 1u);
     EXPECT_EQ(cupons[0].fields, (Strings{"C114", "2D", fabricacao, "001", "000045", data(9)}));
-    EXPECT_EQ(cupons[1].fields, (Strings{"C114", "59", "SAT0001", "002", "321", data(8)}));
     esperaRegras();
     EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), Strings{"7003"});
 }

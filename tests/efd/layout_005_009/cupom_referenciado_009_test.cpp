@@ -75,10 +75,10 @@ TEST_F(CupomReferenciado009, TheCouponHasItsNumberAndDateOrTheInvoiceIsReported)
 
     gera();
 
+    // The CF-e is no fiscal-printer coupon, which is all C114 names.
     const auto cupons = withCode(linhas(), "C114");
-    ASSERT_EQ(cupons.size(), 2u);
+    ASSERT_EQ(cupons.size(), 1u);
     EXPECT_EQ(cupons[0].fields, (Strings{"C114", "2D", "BE0123456789", "001", "000045", "09032015"}));
-    EXPECT_EQ(cupons[1].fields, (Strings{"C114", "59", "SAT0001", "002", "321", "08032015"}));
     expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
     EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), Strings{"703"});
 }

@@ -137,7 +137,8 @@ TEST_P(BlocoG, GoodsKnownByTheirEntryItemAloneAreListedInBlock0AsG130AndG140Name
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    // The entry moved to party 72 keeps the key its first issuer gave it.
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), RuleOptions{{"identifiers"}});
     EXPECT_EQ(campos("G130", 3), (Strings{"71", "72", "72", "72"}));
     EXPECT_EQ(campos("G140", 3)[1], "M602");
     EXPECT_EQ(campos("0200", 2), (Strings{"601", "M602"}));
