@@ -22,6 +22,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -761,6 +762,26 @@ inline std::vector<std::string> registerRuleProblems(const std::vector<EfdLine>&
     if (on("identifiers"))
         rules::checkIdentifiers(named, options, problems);
     return problems;
+}
+
+// The whole check of the lines read from `path`: the field tables of `guide`, the frame of
+// `blocks` and the rules between registers, where a finding that contains one of `gaps` is a
+// writer fault the caller names and lets pass.
+inline void expectLinesFollowTheRules(const std::string& path, const std::vector<EfdLine>& lines,
+                                      const GuideLayout& guide, const std::string& blocks,
+                                      const RuleOptions& options, const std::vector<std::string>& gaps)
+{
+    auto known = [&](const std::string& problem) {
+        return std::any_of(gaps.begin(), gaps.end(),
+                           [&](const std::string& gap) { return problem.find(gap) != std::string::npos; });
+    };
+    for (const std::string& problem : guideProblems(lines, guide))
+        if (!misreadAmountOfTheTables(problem) && !known(problem))
+            ADD_FAILURE() << path << ": " << problem;
+    expectValidFrame(lines, blocks);
+    for (const std::string& problem : registerRuleProblems(lines, guide, options))
+        if (!known(problem))
+            ADD_FAILURE() << path << ": " << problem;
 }
 
 // The whole check of a file: the field tables of its layout's guide, the frame, and the rules

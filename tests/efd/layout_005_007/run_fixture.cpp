@@ -131,18 +131,7 @@ void RunLeiaute005_007::esperaRegras(const std::vector<std::string>& lacunas) co
 {
     const std::vector<EfdLine> lines = linhas();
     ASSERT_FALSE(lines.empty()) << caminho();
-    const GuideLayout guide = loadGuide(EFD_GUIDE_DIR, leiaute);
-    auto conhecida = [&](const std::string& problem) {
-        return std::any_of(lacunas.begin(), lacunas.end(),
-                           [&](const std::string& lacuna) { return problem.find(lacuna) != std::string::npos; });
-    };
-    for (const std::string& problem : guideProblems(lines, guide))
-        if (!misreadAmountOfTheTables(problem) && !conhecida(problem))
-            ADD_FAILURE() << caminho() << ": " << problem;
-    expectValidFrame(lines, Blocos005_007);
-    for (const std::string& problem : registerRuleProblems(lines, guide, Regras))
-        if (!conhecida(problem))
-            ADD_FAILURE() << caminho() << ": " << problem;
+    expectLinesFollowTheRules(caminho(), lines, loadGuide(EFD_GUIDE_DIR, leiaute), Blocos005_007, Regras, lacunas);
 }
 
 std::vector<std::string> RunLeiaute005_007::problemasDasRegras() const

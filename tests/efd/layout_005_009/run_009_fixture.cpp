@@ -83,17 +83,7 @@ void Run009::esperaRegras(const std::string& blocos, const std::vector<std::stri
         for (const auto& [code, reg] : loadGuide(EFD_GUIDE_DIR, "010").registers)
             if (code.front() == 'K' || code == "0210")
                 guide.registers.emplace(code, reg);
-    auto conhecida = [&](const std::string& problem) {
-        return std::any_of(lacunas.begin(), lacunas.end(),
-                           [&](const std::string& lacuna) { return problem.find(lacuna) != std::string::npos; });
-    };
-    for (const std::string& problem : guideProblems(lines, guide))
-        if (!misreadAmountOfTheTables(problem) && !conhecida(problem))
-            ADD_FAILURE() << caminho() << ": " << problem;
-    expectValidFrame(lines, blocos);
-    for (const std::string& problem : registerRuleProblems(lines, guide))
-        if (!conhecida(problem))
-            ADD_FAILURE() << caminho() << ": " << problem;
+    expectLinesFollowTheRules(caminho(), lines, guide, blocos, {}, lacunas);
 }
 
 void Run009::fechaApuracao()
