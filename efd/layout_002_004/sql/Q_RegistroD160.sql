@@ -1,18 +1,19 @@
 /* The cargo of a transport document not cancelled or denied, from its freight records: sender
    and recipient with their documents and registrations. Layout 004 strips '.', '-', '/' and
-   blanks, gives a registration only to a company that is not exempt, and takes the cities of
-   their postal codes; layouts 002 and 003 strip '.', '-' and '/' only, give every entity its
-   registration as stored, and take the freight's cities of collection and delivery. */
+   blanks, gives a registration only to a company, and takes the cities of their postal codes;
+   layouts 002 and 003 strip '.', '-' and '/' only, give every entity its registration as
+   stored, and take the freight's cities of collection and delivery. An exempt entity ("ISENTO")
+   has no registration in any layout. */
 SELECT DISTINCT /*PRG# 8819*/ 'D160' reg,
        ' ' despacho,
        COALESCE(NULLIF(substr(translate(COALESCE(r.cpf_cnpj, ''), d.sinais, ''), 1, 14), ''), ' ') cnpj_cpf_rem,
-       CASE WHEN d.antigo OR (r.tipo_entidade = 'J' AND upper(translate(COALESCE(r.rg_inscricao, ''), '.-/ ', '')) <> 'ISENTO')
+       CASE WHEN upper(translate(COALESCE(r.rg_inscricao, ''), '.-/ ', '')) <> 'ISENTO' AND (d.antigo OR r.tipo_entidade = 'J')
             THEN COALESCE(NULLIF(substr(translate(COALESCE(r.rg_inscricao, ''), d.sinais, ''), 1, 14), ''), ' ')
             ELSE ' ' END ie_rem,
        COALESCE(lpad(CAST(CASE WHEN d.antigo THEN cc.codigo_municipio_ibge ELSE cr.codigo_municipio_ibge END AS varchar),
                      7, '0'), ' ') cod_mun_ori,
        COALESCE(NULLIF(substr(translate(COALESCE(t.cpf_cnpj, ''), d.sinais, ''), 1, 14), ''), ' ') cnpj_cpf_dest,
-       CASE WHEN d.antigo OR (t.tipo_entidade = 'J' AND upper(translate(COALESCE(t.rg_inscricao, ''), '.-/ ', '')) <> 'ISENTO')
+       CASE WHEN upper(translate(COALESCE(t.rg_inscricao, ''), '.-/ ', '')) <> 'ISENTO' AND (d.antigo OR t.tipo_entidade = 'J')
             THEN COALESCE(NULLIF(substr(translate(COALESCE(t.rg_inscricao, ''), d.sinais, ''), 1, 14), ''), ' ')
             ELSE ' ' END ie_dest,
        COALESCE(lpad(CAST(CASE WHEN d.antigo THEN ce.codigo_municipio_ibge ELSE cd.codigo_municipio_ibge END AS varchar),
