@@ -3,7 +3,7 @@
 // Blocks D and E of layouts 002 to 004. Block D: the transport documents (D100 with the
 // registers its model calls for) and the communication invoices (D500 to D590). Block E: the
 // own-ICMS settlement (E100 to E116), one ICMS-ST group per state of the period's invoices with
-// ICMS-ST (E200 to E250) and the IPI settlement (E500 to E520), zeros where the period has
+// ICMS-ST (E200 to E250) and the IPI settlement (E500 to E530), zeros where the period has
 // none. The registers whose query is layout 009's trim their lines (layout_002_004_bloco_c.hpp).
 
 #include "efd/engine/register_tree.hpp"
@@ -53,6 +53,7 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
     {.code = "E500", .query = "Q_RegistroE500", .columns = 4},
     {.code = "E510", .query = "Q_RegistroE510", .columns = 6},
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .rows = engine::Rows::First},
+    {.code = "E530", .query = "Q_RegistroE530", .columns = 7, .parent = "E520"},
 });
 
 }

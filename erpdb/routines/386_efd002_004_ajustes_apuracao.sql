@@ -137,3 +137,116 @@ LANGUAGE sql STABLE AS $$
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_apuracao_icms_st(varchar, varchar, timestamp, timestamp)
   TO telva_user;
+
+-- The obligations of a settlement in a file of layouts 002 to 004, own ICMS (P) as E116 lists
+-- them or the ICMS-ST of a state (S) as E250 does, so that they add up to the amount to pay and
+-- the special debits of E110 or E210. The settlement row of the kind (for S, of the state or of
+-- no state; in layout 002 of every state) with the largest amount to pay gives the obligation
+-- code, the due date and the revenue code of the amount to pay, when there is one; where it
+-- names no code, own ICMS takes the generic 000 and ICMS-ST 002 for the company's own state and
+-- 999 for another. Then come the special debits among the adjustment items, one row per due
+-- date (the item's, else its settlement's), revenue code (its settlement's, else that row's)
+-- and text, under the code of other obligations, 090. Rows without an amount are left out.
+CREATE OR REPLACE FUNCTION telva_fis.efd002_004_obrigacoes(p_tipo varchar, p_leiaute varchar, p_uf varchar,
+                                                          p_data_inicial timestamp, p_data_final timestamp)
+RETURNS TABLE (ordem integer, cod_or varchar, valor numeric, dt_vcto timestamp, cod_rec varchar,
+               txt_compl varchar)
+LANGUAGE sql STABLE AS $$
+  WITH principal AS (
+    SELECT a.*
+      FROM telva_fis.apuracao_icms a
+     WHERE a.tipo = p_tipo
+       AND a.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+       AND CASE WHEN p_tipo = 'S'
+                THEN a.data_inicial = date_trunc('day', p_data_inicial)
+                     AND a.data_final >= date_trunc('month', p_data_final) + INTERVAL '1 month' - INTERVAL '1 day'
+                     AND (p_leiaute = '002' OR COALESCE(NULLIF(a.uf, ''), p_uf) = p_uf)
+                ELSE a.data_inicial >= date_trunc('day', p_data_inicial) END
+       AND a.data_final < date_trunc('month', p_data_final) + INTERVAL '1 month'
+     ORDER BY a.imposto_recolher DESC, a.id_apuracao_icms
+     LIMIT 1
+  ),
+  devido AS (
+    SELECT t.vl_icms_recolher valor FROM telva_fis.efd002_004_apuracao_icms(p_data_inicial, p_data_final) t
+     WHERE p_tipo = 'P'
+    UNION ALL
+    SELECT t.vl_icms_recol_st FROM telva_fis.efd002_004_apuracao_icms_st(p_leiaute, p_uf, p_data_inicial, p_data_final) t
+     WHERE p_tipo = 'S'
+  ),
+  obrigacoes AS (
+    SELECT 1 ordem,
+           CAST(COALESCE(NULLIF(trim(o.codigo_obrigacao), ''),
+                         CASE WHEN p_tipo = 'P' THEN '000'
+                              WHEN EXISTS (SELECT 1 FROM telva_fis.empresa e
+                                            WHERE e.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c
+                                                                        WHERE c.chave = 1)
+                                              AND e.uf = p_uf)
+                              THEN '002' ELSE '999' END) AS varchar) cod_or,
+           t.valor, p.data_vencimento_recolher dt_vcto, CAST(NULLIF(trim(p.codigo_receita_efd), '') AS varchar) cod_rec,
+           CAST(NULL AS varchar) txt_compl
+      FROM devido t
+      LEFT JOIN principal p ON true
+      LEFT JOIN telva_fis.tabela_obrigacao_icms o ON o.id_tabela_obrigacao_icms = p.id_tabela_obrigacao_icms
+     WHERE t.valor > 0
+    UNION ALL
+    SELECT 2, CAST('090' AS varchar), sum(j.valor), j.data_vencimento,
+           CAST(COALESCE(NULLIF(trim(a.codigo_receita_efd), ''), NULLIF(trim(p.codigo_receita_efd), '')) AS varchar),
+           CAST(NULLIF(j.descricao, '') AS varchar)
+      FROM telva_fis.efd002_004_ajustes_apuracao(p_tipo, p_data_inicial, p_data_final) j
+      JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = j.id_apuracao_icms
+      LEFT JOIN principal p ON true
+     WHERE j.tipo_ajuste = '5'
+       AND (p_tipo = 'P' OR p_leiaute = '002' OR COALESCE(NULLIF(j.uf_apuracao, ''), p_uf) = p_uf)
+     GROUP BY j.data_vencimento,
+              COALESCE(NULLIF(trim(a.codigo_receita_efd), ''), NULLIF(trim(p.codigo_receita_efd), '')), j.descricao
+  )
+  SELECT o.ordem, o.cod_or, o.valor, o.dt_vcto, o.cod_rec, o.txt_compl FROM obrigacoes o WHERE o.valor > 0
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_obrigacoes(varchar, varchar, varchar, timestamp, timestamp)
+  TO telva_user;
+
+-- The IPI settlements that a file of layouts 002 to 004 sums: those of the file's companies
+-- (scratch-list key 1) whose settlement runs from the period's first day to the last day of its
+-- end month.
+CREATE OR REPLACE FUNCTION telva_fis.efd002_004_apuracoes_ipi(p_data_inicial timestamp, p_data_final timestamp)
+RETURNS SETOF telva_fis.apuracao_ipi
+LANGUAGE sql STABLE AS $$
+  SELECT p.*
+    FROM telva_fis.apuracao_ipi p
+    JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = p.id_apuracao_ipi
+   WHERE p.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+     AND a.data_inicial = date_trunc('day', p_data_inicial)
+     AND date_trunc('day', a.data_final)
+         = date_trunc('month', p_data_final) + INTERVAL '1 month' - INTERVAL '1 day'
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_apuracoes_ipi(timestamp, timestamp) TO telva_user;
+
+-- The adjustments of those IPI settlements as E530 lists them and E520 sums them by IND_AJ: the
+-- items of a debit history (0) or a credit history (1) that is no reversal, with the item's code,
+-- else its history's, else the guide's generic 199 other debits or 099 other credits, and the
+-- item's note, else the history's text; then each settlement's debit reversals among the debits
+-- and its credit reversals among the credits, as E520 has always counted them.
+CREATE OR REPLACE FUNCTION telva_fis.efd002_004_ajustes_ipi(p_data_inicial timestamp, p_data_final timestamp)
+RETURNS TABLE (ind_aj varchar, valor numeric, cod_aj varchar, descricao varchar, id_apuracao_ipi numeric,
+               ordem numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT CAST(CASE WHEN h.tipo = 'D' THEN '0' ELSE '1' END AS varchar), i.valor,
+         CAST(COALESCE(NULLIF(trim(i.codigo_ajuste), ''), NULLIF(trim(h.codigo_ajuste), ''),
+                       CASE WHEN h.tipo = 'D' THEN '199' ELSE '099' END) AS varchar),
+         CAST(COALESCE(NULLIF(substr(trim(telva.tira_acento(translate(COALESCE(i.observacao, ''), E'\r\n\t', '   '))),
+                                     1, 250), ''),
+                       trim(h.descricao)) AS varchar),
+         p.id_apuracao_ipi, i.id_apuracao_ipi_item
+    FROM telva_fis.efd002_004_apuracoes_ipi(p_data_inicial, p_data_final) p
+    JOIN telva_fis.apuracao_ipi_item i ON i.id_apuracao_ipi = p.id_apuracao_ipi
+    JOIN telva_fis.historico_ipi h ON h.id_historico_ipi = i.id_historico_ipi
+   WHERE h.tipo IN ('D', 'C') AND h.estorno = 0 AND COALESCE(i.valor, 0) <> 0
+  UNION ALL
+  SELECT CAST(r.ind_aj AS varchar), r.valor, CAST(r.cod_aj AS varchar), CAST(r.descricao AS varchar), p.id_apuracao_ipi,
+         NULL
+    FROM telva_fis.efd002_004_apuracoes_ipi(p_data_inicial, p_data_final) p
+   CROSS JOIN LATERAL (VALUES ('0', p.estorno_debito, '199', 'ESTORNO DE DEBITOS'),
+                              ('1', p.estorno_credito, '099', 'ESTORNO DE CREDITOS')) r (ind_aj, valor, cod_aj, descricao)
+   WHERE COALESCE(r.valor, 0) <> 0
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_ajustes_ipi(timestamp, timestamp) TO telva_user;

@@ -1,39 +1,5 @@
-/* The obligations of own ICMS (telva_fis.efd002_004_apuracao_icms), so that they add up to the
-   amount to pay and the special debits of E110. The period's settlement row with the largest
-   amount to pay gives the obligation code (the generic 000 where it names none), the due date
-   and the revenue code of the amount to pay, when there is one; then come the special debits
-   that E111 lists, one line per due date (the item's, else its settlement's), revenue code (its
-   settlement's, else that row's) and text, under the code of other obligations, 090. Layouts
-   002 and 003 have no MES_REF. */
-WITH principal AS (
-  SELECT a.*
-    FROM telva_fis.apuracao_icms a
-   WHERE a.tipo = 'P'
-     AND a.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
-     AND a.data_inicial >= date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND a.data_final < date_trunc('month', CAST(:data_final AS timestamp)) + INTERVAL '1 month'
-   ORDER BY a.imposto_recolher DESC, a.id_apuracao_icms
-   LIMIT 1
-),
-obrigacoes AS (
-  SELECT 1 ordem, COALESCE(NULLIF(trim(o.codigo_obrigacao), ''), '000') cod_or, t.vl_icms_recolher valor,
-         p.data_vencimento_recolher dt_vcto, NULLIF(trim(p.codigo_receita_efd), '') cod_rec,
-         CAST(NULL AS varchar) txt_compl
-    FROM telva_fis.efd002_004_apuracao_icms(:data_inicial, :data_final) t
-    LEFT JOIN principal p ON true
-    LEFT JOIN telva_fis.tabela_obrigacao_icms o ON o.id_tabela_obrigacao_icms = p.id_tabela_obrigacao_icms
-   WHERE t.vl_icms_recolher > 0
-  UNION ALL
-  SELECT 2, '090', sum(j.valor), j.data_vencimento,
-         COALESCE(NULLIF(trim(a.codigo_receita_efd), ''), NULLIF(trim(p.codigo_receita_efd), '')),
-         NULLIF(j.descricao, '')
-    FROM telva_fis.efd002_004_ajustes_apuracao('P', :data_inicial, :data_final) j
-    JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = j.id_apuracao_icms
-    LEFT JOIN principal p ON true
-   WHERE j.tipo_ajuste = '5'
-   GROUP BY j.data_vencimento, COALESCE(NULLIF(trim(a.codigo_receita_efd), ''), NULLIF(trim(p.codigo_receita_efd), '')),
-            j.descricao
-)
+/* The obligations of own ICMS (telva_fis.efd002_004_obrigacoes), which add up to the amount to pay
+   and the special debits of E110. Layouts 002 and 003 have no MES_REF. */
 SELECT /*PRG# 8819*/ 'E116' reg,
        o.cod_or,
        replace(to_char(o.valor, 'FM9999999999999990.00'), '.', ',') vl_or,
@@ -44,6 +10,6 @@ SELECT /*PRG# 8819*/ 'E116' reg,
        CAST(NULL AS varchar) proc,
        o.txt_compl,
        to_char(CAST(:data_final AS timestamp), 'MMYYYY') mes_ref
-  FROM obrigacoes o
- WHERE o.valor > 0
+  FROM telva_fis.efd002_004_obrigacoes('P', CAST(NULL AS varchar), CAST(NULL AS varchar), :data_inicial,
+                                       :data_final) o
  ORDER BY o.ordem, o.dt_vcto, o.txt_compl
