@@ -74,11 +74,12 @@ void TF_ExportacaoEFD202::montaSelecao()
     Q_RegistroH005_H010.setCachedUpdates(true);
     Q_RegistroH005_H010.setUpdateObject(&Upd_RegistroH005_H010);
     cxGrid1->setDataSource(&DS_RegistroH005_H010);
+    // The titles filter the rows that the three buttons walk; the box's column has no filter.
     cxGrid1->setColumns({
-        {.fieldName = "COD_ITEM", .caption = "Código", .width = 110, .readOnly = true,
+        {.fieldName = "COD_ITEM", .caption = "Código", .width = 110, .readOnly = true, .filtering = true,
          .footer = ui::FooterKind::Count},
-        {.fieldName = "DESCRICAO", .caption = "Descrição Item", .width = 330, .readOnly = true},
-        {.fieldName = "UNID", .caption = "Unid", .width = 50, .readOnly = true},
+        {.fieldName = "DESCRICAO", .caption = "Descrição Item", .width = 330, .readOnly = true, .filtering = true},
+        {.fieldName = "UNID", .caption = "Unid", .width = 50, .readOnly = true, .filtering = true},
         {.fieldName = "SELECIONA", .caption = {}, .width = 40, .checkBox = true, .checkedValue = "1",
          .uncheckedValue = "0"},
     });

@@ -3,6 +3,7 @@
 #include "platform/ui/data_set_model.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "platform/ui/exception_hook.hpp"
+#include "platform/ui/grid_filter.hpp"
 #include "platform/ui/grid_texts.hpp"
 
 #include "platform/db/query.hpp"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QMouseEvent>
@@ -58,6 +60,58 @@ private:
     const DataSetModel& m_model;
 };
 
+// The column titles, with the filter button of the filtering columns at their right edge.
+class FilterHeader : public QHeaderView {
+public:
+    FilterHeader(const DataSetModel& model, std::function<void(int)> onFilter, QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent), m_model(model), m_onFilter(std::move(onFilter))
+    {
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        painter->save();
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+        if (!filtering(logicalIndex))
+            return;
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        arrow.rect = buttonRect(rect).adjusted(3, 4, -3, -4);
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, this);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const int section = logicalIndexAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && filtering(section)) {
+            const QRect rect(sectionViewportPosition(section), 0, sectionSize(section), height());
+            if (buttonRect(rect).contains(event->position().toPoint())) {
+                event->accept();
+                m_onFilter(section);
+                return;
+            }
+        }
+        QHeaderView::mousePressEvent(event);
+    }
+
+private:
+    static QRect buttonRect(const QRect& section)
+    {
+        const int side = std::min(section.height(), 16);
+        return QRect(section.right() - side + 1, section.top() + (section.height() - side) / 2, side, side);
+    }
+
+    bool filtering(int column) const
+    {
+        return column >= 0 && column < m_model.columnCount() && m_model.column(column).filtering;
+    }
+
+    const DataSetModel& m_model;
+    std::function<void(int)> m_onFilter;
+};
+
 // The row under the table with counts and sums, drawn under the columns it belongs to.
 class GridFooter : public QWidget {
 public:
@@ -99,6 +153,8 @@ DataGrid::DataGrid(QWidget* parent)
     m_noData->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_noData->setText(gridText(GridNoDataInfo));
     detail::registerGrid(this);
+    setHorizontalHeader(
+        new FilterHeader(*m_model, [this](int column) { guarded([&] { chooseFilter(column); }); }, this));
     setModel(m_model);
     setItemDelegate(new ButtonCellDelegate(*m_model, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -121,9 +177,14 @@ DataGrid::DataGrid(QWidget* parent)
         applyWidths();
         if (m_model->hasFooter() && !m_footerVisible)
             setFooterVisible(true);
+        applyFilters();
         showNoDataInfo();
     });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { showNoDataInfo(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        applyFilters();
+        showNoDataInfo();
+    });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { applyFilters(); });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { showNoDataInfo(); });
     showNoDataInfo();
 }
@@ -162,7 +223,60 @@ db::Query* DataGrid::dataSet() const
 
 void DataGrid::setColumns(std::vector<GridColumn> columns)
 {
+    m_filters.clear();
     m_model->setColumns(std::move(columns));
+    applyFilters();
+}
+
+void DataGrid::setColumnFilter(int column, std::optional<QString> text)
+{
+    if (text)
+        m_filters[column] = *text;
+    else
+        m_filters.erase(column);
+    applyFilters();
+    horizontalHeader()->viewport()->update();
+}
+
+std::optional<QString> DataGrid::columnFilter(int column) const
+{
+    const auto at = m_filters.find(column);
+    return at == m_filters.end() ? std::nullopt : std::optional<QString>(at->second);
+}
+
+void DataGrid::chooseFilter(int column)
+{
+    if (column < 0 || column >= m_model->columnCount() || !m_model->column(column).filtering)
+        return;
+    QStringList values;
+    std::set<QString> seen;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QString text = m_model->displayText(row, column);
+        if (seen.insert(text).second)
+            values << text;
+    }
+    values.sort();
+    GridFilter filter(m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), values,
+                      columnFilter(column), this);
+    if (filter.showModal() == ModalResult::Ok)
+        setColumnFilter(column, filter.choice());
+}
+
+void DataGrid::applyFilters()
+{
+    if (m_filters.empty() && !m_rowsHidden)
+        return;
+    m_rowsHidden = false;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        bool shown = true;
+        for (const auto& [column, text] : m_filters)
+            if (column < m_model->columnCount() && m_model->displayText(row, column) != text) {
+                shown = false;
+                break;
+            }
+        setRowHidden(row, !shown);
+        m_rowsHidden = m_rowsHidden || !shown;
+    }
 }
 
 void DataGrid::applyWidths()
@@ -335,6 +449,8 @@ void DataGrid::forEachDisplayedRow(const std::function<void(const DisplayedRow&)
     const std::vector<int> shown = visibleColumns();
     DisplayedRow line;
     for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (isRowHidden(row))
+            continue;
         line.row = row;
         line.texts.clear();
         line.values.clear();

@@ -15,7 +15,11 @@
 //   - rows are selected whole, several at a time (Ctrl/Shift); Ctrl+C copies the selected
 //     rows, visible columns in displayed order, cells by tab and rows by line feed, through
 //     the dialog service's clipboard;
-//   - forEachDisplayedRow walks the rows as displayed, without moving the dataset;
+//   - filtering columns (GridColumn::filtering) have a button in their title that opens the
+//     column's filter (chooseFilter): the grid then shows only the rows whose displayed text in
+//     each filtered column is the filter's; the footer still sums every row;
+//   - forEachDisplayedRow walks the rows as displayed (those the filters leave), without
+//     moving the dataset;
 //   - a grid without rows shows the grid text cxSGridNoDataInfo (grid_texts.hpp), when there
 //     is one, in a label named "NoDataInfo" over its empty area.
 // Owns the model, the footer widget and the label; owns neither source nor dataset.
@@ -27,6 +31,8 @@
 #include <QTableView>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -85,6 +91,14 @@ public:
 
     void forEachDisplayedRow(const std::function<void(const DisplayedRow&)>& callback) const;
 
+    // The filter of a column (model column): the text its rows must show, none for all rows.
+    // Declaring the columns again clears every filter.
+    void setColumnFilter(int column, std::optional<QString> text);
+    std::optional<QString> columnFilter(int column) const;
+    // What the filter button of a filtering column's title does: the user picks, in a form run
+    // through the dialog service (ui::GridFilter), all rows or one of the column's texts.
+    void chooseFilter(int column);
+
     // Shows the grid texts again (the source of grid_texts.hpp changed).
     void retranslate();
 
@@ -106,6 +120,7 @@ private:
     void applyWidths();
     void layoutFooter();
     void showNoDataInfo();
+    void applyFilters();
     std::vector<int> visibleColumns() const;
     bool isButtonColumn(int column) const;
 
@@ -114,6 +129,8 @@ private:
     QLabel* m_noData;
     bool m_footerVisible = false;
     bool m_following = false;
+    std::map<int, QString> m_filters;
+    bool m_rowsHidden = false;
 };
 
 } // namespace ui

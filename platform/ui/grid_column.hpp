@@ -12,6 +12,8 @@
 //                   uncheckedValue
 //   button          a button edit: the cell shows a button at its right edge; a click on it or
 //                   F3 in the cell emits DataGrid::buttonClicked (a search, typically)
+//   filtering       the title has a filter button: the grid can show only the rows whose text
+//                   in the column is one the user picks (DataGrid::chooseFilter)
 //   footer          what the footer row shows under the column: a count of rows or the sum
 //                   of the field, through footerFormat (formatFloat mask, e.g. "Total:,0"
 //                   for a count, "#,##0.00" for a sum; empty: plain number)
@@ -37,6 +39,7 @@ struct GridColumn {
     QString checkedValue = "S";
     QString uncheckedValue = "N";
     bool button = false;
+    bool filtering = false;
     FooterKind footer = FooterKind::None;
     QString footerFormat = {};
 };

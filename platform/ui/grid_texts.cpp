@@ -15,10 +15,11 @@ struct BuiltIn {
     const char* text;
 };
 
-// None shows a text of its own: the grids look as they always did until a translation file
-// gives them one.
+// The grid itself shows none of its own: it looks as it always did until a translation file
+// gives it one. A column filter needs a name for "every row".
 constexpr BuiltIn builtIns[] = {
     {GridNoDataInfo, ""},
+    {GridFilterAll, "(Todos)"},
 };
 
 GridTextSource& source()

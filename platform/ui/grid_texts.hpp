@@ -5,6 +5,7 @@
 // source gives one. Setting a source makes every grid show its texts again at once.
 //
 //   cxSGridNoDataInfo   shown in a grid without rows (built in: none)
+//   cxSGridFilterAll    the entry of a column filter that shows every row (built in: "(Todos)")
 
 #include <QString>
 
@@ -17,6 +18,7 @@ namespace ui {
 class DataGrid;
 
 inline constexpr char GridNoDataInfo[] = "cxSGridNoDataInfo";
+inline constexpr char GridFilterAll[] = "cxSGridFilterAll";
 
 using GridTextSource = std::function<std::optional<QString>(std::string_view key)>;
 
