@@ -90,6 +90,11 @@ TEST_F(BlocoC002_004, ARuralProducersPurchaseCarriesNoIcmsWhereTheCompanyKeepsIt
         SCOPED_TRACE(caso.imprime);
         exec(std::string("INSERT INTO telva_pec.parametros (codigo_empresa, imprime_imposto_livros) VALUES (1, ")
              + caso.imprime + ") ON CONFLICT (codigo_empresa) DO UPDATE SET imprime_imposto_livros = EXCLUDED.imprime_imposto_livros");
+        // A purchase kept out of the books gives the settlement no credit either.
+        if (caso.imprime == std::string("0")) {
+            apuracaoDoTeste = true;
+            exec("UPDATE telva_fis.apuracao_icms SET valor_entrada = 0");
+        }
 
         gera();
 

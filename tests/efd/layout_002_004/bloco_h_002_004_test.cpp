@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QToolButton>
 
 namespace efdtest {
@@ -85,9 +86,7 @@ TEST_F(BlocoH002_004, BlockHListsTheStockOfTheCompanysOwnWarehousesAsEachLayoutN
 
         gera();
 
-        // The fixture's company and participants carry made-up identifiers, and its period no
-        // settlement.
-        expectFile002_004FollowsTheRules(caminho(), {.skip = {"settlement"}});
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         EXPECT_EQ(linha("H005").fields, (Strings{"H005", std::string("3103") + caso.ano, caso.total}));
         Linhas h010;
         for (const EfdLine& line : withCode(linhas(), "H010"))
@@ -120,6 +119,27 @@ protected:
             out.push_back(row.texts[0].toStdString() + "=" + row.values[3].toString());
         });
         return out;
+    }
+
+    // The user opens the filter of a column's title and picks `valor` ("(Todos)" for every
+    // row); the texts the filter offers, in its order.
+    Strings filtra(efd::TF_ExportacaoEFD202& w, int coluna, const QString& valor)
+    {
+        Strings oferecidos;
+        user->onModal([&](QWidget& filtro) {
+            auto* valores = filtro.findChild<QListWidget*>("Values");
+            if (!valores)
+                return ui::ModalResult::Cancel;
+            for (int i = 0; i < valores->count(); ++i) {
+                oferecidos.push_back(valores->item(i)->text().toStdString());
+                if (valores->item(i)->text() == valor)
+                    valores->setCurrentRow(i);
+            }
+            return ui::ModalResult::Ok;
+        });
+        w.cxGrid1->chooseFilter(coluna);
+        processa();
+        return oferecidos;
     }
 
     // A click on the row's box, as the grid stores and posts it.
@@ -184,6 +204,44 @@ TEST_F(Selecao002, TheGridLoadsTheStockUnselectedAndTheFileListsOnlyTheRowsTheUs
     EXPECT_TRUE(withCode(linhas(), "H005").empty());
     EXPECT_TRUE(withCode(linhas(), "H010").empty());
     EXPECT_TRUE(withCode(linhas(), "0200").empty());
+}
+
+// A filter set in the titles of the code, description and unit columns limits the rows the grid
+// shows and the three buttons walk; the box's column has no filter, and every row selected
+// under any filter reaches the file.
+TEST_F(Selecao002, AFilterInTheColumnTitlesLimitsTheThreeButtonsToTheRowsTheGridShows)
+{
+    efd::TF_ExportacaoEFD202& w = abreSelecao();
+    w.cxRadioGroup2->setItemIndex(1);  // "Desmarcar Todos"
+    w.SpeedButton1Click();
+
+    EXPECT_EQ(filtra(w, 2, "CX"), (Strings{"(Todos)", "CX", "UN"}));
+    EXPECT_EQ(selecao(w), (Strings{"M601=0", "P601=0"}));
+    w.b_SelecionarTodosClick();
+    EXPECT_EQ(selecao(w), (Strings{"M601=1", "P601=1"}));
+    // Both filters hold: the code's filter lists every code, the unit's stays.
+    EXPECT_EQ(filtra(w, 0, "P601"), (Strings{"(Todos)", "M501", "M601", "P601"}));
+    EXPECT_EQ(selecao(w), (Strings{"P601=1"}));
+    w.b_InverterSelecaoClick();
+    EXPECT_EQ(selecao(w), (Strings{"P601=0"}));
+    filtra(w, 0, "(Todos)");
+    filtra(w, 2, "(Todos)");
+    EXPECT_EQ(selecao(w), (Strings{"M501=0", "M601=1", "P601=0"}));
+    EXPECT_EQ(filtra(w, 1, "PECA"), (Strings{"(Todos)", "BISCOITO", "BISCOITO CX 24", "PECA"}));
+    w.b_InverterSelecaoClick();
+    EXPECT_EQ(selecao(w), (Strings{"M501=1"}));
+    EXPECT_EQ(w.cxGrid1->columnFilter(1), std::optional<QString>("PECA"));
+    const std::size_t filtros = user->modalRuns().size();
+    w.cxGrid1->chooseFilter(3);
+    EXPECT_EQ(user->modalRuns().size(), filtros);
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    Strings h010;
+    for (const EfdLine& line : withCode(linhas(), "H010"))
+        h010.push_back(line.field(2));
+    EXPECT_EQ(h010, (Strings{"M501", "M601"}));
 }
 
 TEST_F(Selecao002, InvertingTwoConsecutiveRowsOfOneCodeInvertsThatCodeOnce)

@@ -105,14 +105,44 @@ TEST_F(BlocosDEG1002_004, EachStateWithSubstitutionHasItsGroupAndTheIpiGoesByCfo
     gera();
 
     expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
-    EXPECT_EQ(codigos('E'), (Strings{"E001", "E100", "E110", "E200", "E210", "E220", "E220", "E250", "E500", "E510",
-                                     "E520", "E990"}));
+    EXPECT_EQ(codigos('E'), (Strings{"E001", "E100", "E110", "E116", "E200", "E210", "E220", "E220", "E250", "E500",
+                                     "E510", "E520", "E990"}));
     EXPECT_EQ(linha("E200").fields, (Strings{"E200", "SP", "01032011", "31032011"}));
     EXPECT_EQ(linha("E210").fields, (Strings{"E210", "1", "0,00", "2,25", "0,00", "0,50", "0,00", "7,00", "1,50", "0,00",
                                              "5,75", "0,00", "5,75", "0,00", "0,00"}));
     EXPECT_EQ(withCode(linhas(), "E220")[0].fields, (Strings{"E220", "MS109999", "OUTROS DEBITOS ST", "1,50"}));
     EXPECT_EQ(linha("E510").field(2), "5102");
     EXPECT_EQ(linha("E510").field(3), "50");
+}
+
+// The IPI settlement's adjustment items are E530 lines that add up to the other debits and
+// credits of E520: a debit or credit history that is no reversal, with the item's code, else its
+// history's, else the guide's generic one, and the item's note, else the history's text.
+TEST_F(BlocosDEG1002_004, TheIpiAdjustmentItemsAreTheE530LinesThatE520Sums)
+{
+    nota({.id = 1, .total = "200"});
+    exec("UPDATE telva_nfe.item_nota SET cst_ipi = '50', base_calculo_ipi = total_item, aliquota_ipi = 10,"
+         " valor_ipi = total_item / 10");
+    exec("INSERT INTO telva_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno, codigo_ajuste) VALUES"
+         " (1, 'OUTROS DEBITOS', 'D', 0, NULL), (2, 'CREDITO PRESUMIDO', 'C', 0, '010'),"
+         " (3, 'ESTORNO', 'C', 1, NULL), (4, 'OUTROS CREDITOS', 'C', 0, NULL)");
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
+         " VALUES (1, 1, 'P', '2011-03-01', '2011-03-31')");
+    exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa) VALUES (1, 1)");
+    exec("INSERT INTO telva_fis.apuracao_ipi_item (id_apuracao_ipi_item, id_apuracao_ipi, id_historico_ipi,"
+         " codigo_ajuste, valor, observacao) VALUES (1, 1, 1, NULL, 12.5, NULL), (2, 1, 2, NULL, 4, 'PRESUMIDO'),"
+         " (3, 1, 3, NULL, 99, NULL), (4, 1, 4, '011', 1.5, NULL)");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(linha("E520").fields, (Strings{"E520", "0,00", "20,00", "0,00", "12,50", "5,50", "0,00", "27,00"}));
+    std::vector<Strings> e530;
+    for (const EfdLine& line : withCode(linhas(), "E530"))
+        e530.push_back(line.fields);
+    EXPECT_EQ(e530, (std::vector<Strings>{{"E530", "0", "12,50", "199", "9", "", "OUTROS DEBITOS"},
+                                          {"E530", "1", "4,00", "010", "9", "", "PRESUMIDO"},
+                                          {"E530", "1", "1,50", "011", "9", "", "OUTROS CREDITOS"}}));
 }
 
 // The settlements balance as the guide does it: their documents' totals and previous credit, the
@@ -260,9 +290,7 @@ TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNam
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");
         exec("DELETE FROM telva_fis.apuracao_icms");
-        if (caso.apuracao)
-            exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
-                 " VALUES (1, 1, 'P', '" + a + "-03-01', '" + a + "-03-31')");
+        apuracaoDoTeste = !caso.apuracao;
         exec("INSERT INTO telva_fis.pais (id_pais, nome, codigo_bacen, codigo_siscomex) VALUES (249, 'EUA', '2496', '249')"
              " ON CONFLICT DO NOTHING");
         exec("INSERT INTO telva_ven.ordem_venda (id_ordem_venda, pais_destino) VALUES (1, 249) ON CONFLICT DO NOTHING");
@@ -279,7 +307,11 @@ TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNam
 
         gera();
 
-        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        // Without a settlement E110 has zeros that the exit's ICMS cannot agree with.
+        RuleOptions regras = regrasDosFixtures();
+        if (!caso.apuracao)
+            regras.skip.insert("settlement");
+        expectFile002_004FollowsTheRules(caminho(), regras);
         EXPECT_EQ(linha("1001").field(2), "0");
         EXPECT_EQ(linha("1100").fields, (Strings{"1100", "0", "1", "1203" + a, "0", "110001234001", "1203" + a, "BL-1",
                                                  "1203" + a, "1503" + a, "10", "249"}));

@@ -22,9 +22,6 @@ protected:
         return out;
     }
 
-    // The fixture's period has no settlement of its documents: the check leaves that family out.
-    static RuleOptions semApuracao() { return {.skip = {"settlement"}}; }
-
     static const char* ano(const std::string& leiaute)
     {
         return leiaute == "004" ? "2011-03-10" : leiaute == "003" ? "2010-03-10" : "2009-03-10";
@@ -65,9 +62,13 @@ TEST_F(Diferencas002_004, ItemsOfUtilityCommunicationAndTransportDocumentsAreNam
 
         gera();
 
+        // Profile B sums a period's exit utility and communication invoices in registers that
+        // layout 002 does not write (C600, D600): the settlement counts an ICMS its file lacks.
+        RuleOptions regras = regrasDosFixtures();
+        if (caso.leiaute == std::string("002"))
+            regras.skip.insert("settlement");
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR,
-                                  std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003,
-                                  semApuracao());
+                                  std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003, regras);
         const std::set<std::string> itens = listados("0200", 2);
         const std::set<std::string> unidades = listados("0190", 2);
         auto usados = [&](const std::string& code) {
@@ -105,7 +106,7 @@ TEST_F(Diferencas002_004, ATransportDocumentWithoutItemsWritesTheTransportServic
 
         gera();
 
-        expectFile002_004FollowsTheRules(caminho(), semApuracao());
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         const auto d110 = withCode(linhas(), "D110");
         ASSERT_EQ(d110.size(), 2u);
         EXPECT_EQ(d110[0].fields, (Strings{"D110", "1", "SERVICO TRANSPORTE", "80,55", "0"}));
@@ -149,7 +150,7 @@ TEST_F(Diferencas002_004, Layout002DeclaresProfileBAndSumsItsConsumerSalesNotes)
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos002_003, semApuracao());
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos002_003, regrasDosFixtures());
     EXPECT_EQ(linha("0000").field(14), "B");
     EXPECT_EQ(codigos('C'), (Strings{"C001", "C300", "C320", "C321", "C990"}));
 }
@@ -186,7 +187,7 @@ TEST_F(Diferencas002_004, TheAnalyticalRecordsCiteTheObservationsOfTheirInvoices
 
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR,
                                   std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003,
-                                  semApuracao());
+                                  regrasDosFixtures());
         EXPECT_EQ(linha("C320").fields.back(), caso.c320);
         EXPECT_EQ(linha("C590").fields.back(), caso.c590);
         EXPECT_EQ(linha("D590").fields.back(), caso.d590);
@@ -204,7 +205,7 @@ namespace efdtest {
 namespace {
 
 // Before layout 004 the cargo of a transport document names its entities' documents and
-// registrations as stored (an exempt one included) and the freight's cities; its analytical
+// registrations as stored (an exempt one as none) and the freight's cities; its analytical
 // record keeps the base of CST 040; ICMS-ST has no return credits, and layout 002 gives every
 // state the settlements of all states. Utility and communication invoices cite their observation
 // as 0450 lists it, in every layout.
@@ -222,9 +223,9 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
     for (const Caso& caso :
          {Caso{"004", {"D160", "", "22333444000181", "110042490114", "5002704", "12345678909", "", ""}, "0,00",
                {"5,00", "0,00", "50,00"}},
-          Caso{"003", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
+          Caso{"003", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "", "5002704"},
                "100,00", {"0,00", "0,00", "50,00"}},
-          Caso{"002", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "ISENTO", "5002704"},
+          Caso{"002", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "", "5002704"},
                "100,00", {"0,00", "0,00", "80,00"}}}) {
         SCOPED_TRACE(caso.leiaute);
         exec("DELETE FROM telva_nfe.item_nota");
@@ -260,13 +261,9 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
 
         // Layout 004 leaves the base of CST 040 out of D190, and D100 keeps the document's: a
         // document with such a base cannot agree with its analytical records there.
-        RuleOptions opcoes = semApuracao();
+        RuleOptions opcoes = regrasDosFixtures();
         if (caso.leiaute == std::string("004"))
             opcoes.skip.insert("documents");
-        // Layouts 002 and 003 write a recipient's "ISENTO" in D160 as stored, which is no
-        // registration.
-        else
-            opcoes.skip.insert("identifiers");
         expectFile002_004FollowsTheRules(caminho(), opcoes);
         EXPECT_EQ(linha("D160").fields, caso.d160);
         EXPECT_EQ(linha("D190").field(6), caso.d190Base);
@@ -306,7 +303,7 @@ TEST_F(Diferencas002_004, Layout002FollowsEachExitItemWithTheLastEntryOfItsGoods
 
     gera();
 
-    expectFile002_004FollowsTheRules(caminho(), semApuracao());
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     Strings seguintes;  // what follows each C170 line and its C172, by its item
     const std::vector<EfdLine> todas = linhas();
     for (size_t i = 0; i + 1 < todas.size(); ++i)

@@ -48,6 +48,7 @@ Run002_004::~Run002_004()
 
 efd::TF_ExportacaoEFD002_004& Run002_004::abre(const std::string& leiaute)
 {
+    this->leiaute = leiaute;
     if (leiaute == "004")
         janela = std::make_unique<efd::TF_ExportacaoEFD203>(nullptr);
     else if (leiaute == "003")
@@ -65,10 +66,73 @@ efd::TF_ExportacaoEFD002_004& Run002_004::abre(const std::string& leiaute)
     return *janela;
 }
 
+void Run002_004::apura()
+{
+    if (apuracaoDoTeste)
+        return;
+    const std::string ano = leiaute == "004" ? "2011" : leiaute == "003" ? "2010" : "2009";
+    const std::string inicio = "'" + ano + "-03-01'";
+    const std::string fim = "'" + ano + "-04-01'";  // exclusive
+    const std::string doPeriodo = "codigo_empresa = 1 AND tipo = 'P' AND data_inicial >= " + inicio
+                                  + " AND data_final < " + fim;
+    if (testsupport::scalar(host, "SELECT count(*) FROM telva_fis.apuracao_icms WHERE " + doPeriodo) == "0")
+        exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final)"
+             " SELECT greatest(900, COALESCE(max(id_apuracao_icms), 0) + 1), 1, 'P', " + inicio + ", '" + ano
+             + "-03-31' FROM telva_fis.apuracao_icms");
+    // Exits by issue, entries by the later of entry and issue; cancelled, denied and voided
+    // documents carry no tax, and exits of another period (01, 07) none now.
+    exec("UPDATE telva_fis.apuracao_icms SET"
+         " valor_saida = (SELECT COALESCE(sum(v.valor_icms), 0) FROM telva_fis.v_nota_saida_icms v"
+         "                 WHERE v.codigo_empresa = 1 AND v.cod_sit NOT IN ('01', '02', '03', '04', '05', '07')"
+         "                   AND v.data_emissao >= " + inicio + " AND v.data_emissao < " + fim + "),"
+         " valor_entrada = (SELECT COALESCE(sum(v.valor_icms), 0) FROM telva_fis.v_nota_entrada_icms v"
+         "                   WHERE v.codigo_empresa = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')"
+         "                     AND greatest(v.data_saida_entrada, v.data_emissao) >= " + inicio
+         + "                     AND greatest(v.data_saida_entrada, v.data_emissao) < " + fim + ")"
+         " WHERE " + doPeriodo);
+    // An amount to pay has its obligation: due on the 10th of the next month, revenue 1015.
+    exec("UPDATE telva_fis.apuracao_icms SET codigo_receita_efd = COALESCE(codigo_receita_efd, '1015'),"
+         " data_vencimento_recolher = COALESCE(data_vencimento_recolher, data_final + INTERVAL '10 day')"
+         " WHERE " + doPeriodo);
+    // The IPI settlement goes with the first own-ICMS row; it takes the IPI of the invoices'
+    // items with a rate, and the balance over the adjustment items.
+    exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa)"
+         " SELECT min(id_apuracao_icms), 1 FROM telva_fis.apuracao_icms WHERE " + doPeriodo
+         + " HAVING count(*) > 0 AND NOT EXISTS (SELECT 1 FROM telva_fis.apuracao_ipi p"
+           "  JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = p.id_apuracao_ipi"
+           " WHERE a.codigo_empresa = 1 AND a.data_inicial >= " + inicio + " AND a.data_final < " + fim + ")");
+    exec("WITH ipi AS (SELECT COALESCE(sum(CASE WHEN v.tipo_documento = 1 THEN v.vlr_ipi_item END), 0) saida,"
+         "                    COALESCE(sum(CASE WHEN v.tipo_documento = 0 THEN v.vlr_ipi_item END), 0) entrada"
+         "               FROM telva_nfe.v_item_nota_fiscal v"
+         "              WHERE v.codigo_empresa = 1 AND v.registro_efd = 'C100' AND COALESCE(v.vlr_ipi_item, 0) > 0"
+         "                AND COALESCE(v.aliquota_ipi, 0) > 0 AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')"
+         "                AND CASE WHEN v.tipo_documento = 0 THEN greatest(v.data_saida_entrada, v.data_emissao)"
+         "                         ELSE v.data_emissao END >= " + inicio +
+         "                AND CASE WHEN v.tipo_documento = 0 THEN greatest(v.data_saida_entrada, v.data_emissao)"
+         "                         ELSE v.data_emissao END < " + fim + "),"
+         " ajustes AS (SELECT i.id_apuracao_ipi,"
+         "                    COALESCE(sum(CASE WHEN h.tipo = 'D' AND h.estorno = 0 THEN i.valor END), 0) debitos,"
+         "                    COALESCE(sum(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor END), 0) creditos"
+         "               FROM telva_fis.apuracao_ipi_item i"
+         "               JOIN telva_fis.historico_ipi h ON h.id_historico_ipi = i.id_historico_ipi GROUP BY 1),"
+         " saldo AS (SELECT p.id_apuracao_ipi, ipi.saida, ipi.entrada,"
+         "                  ipi.saida + COALESCE(j.debitos, 0) + COALESCE(p.estorno_debito, 0)"
+         "                  - (COALESCE(p.saldo_credor_periodo_anterior, 0) + ipi.entrada + COALESCE(j.creditos, 0)"
+         "                     + COALESCE(p.estorno_credito, 0)) valor"
+         "             FROM telva_fis.apuracao_ipi p CROSS JOIN ipi"
+         "             LEFT JOIN ajustes j ON j.id_apuracao_ipi = p.id_apuracao_ipi"
+         "             JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = p.id_apuracao_ipi"
+         "            WHERE a.codigo_empresa = 1 AND a.data_inicial >= " + inicio + " AND a.data_final < " + fim + ")"
+         " UPDATE telva_fis.apuracao_ipi p SET valor_saida = s.saida, valor_entrada = s.entrada,"
+         "        imposto_recolher = greatest(s.valor, 0), saldo_credor_transportar = greatest(-s.valor, 0)"
+         "   FROM saldo s WHERE p.id_apuracao_ipi = s.id_apuracao_ipi");
+}
+
 void Run002_004::gera(int finalidade)
 {
     if (!janela)
         abre();
+    apura();
     janela->cxRadioGroup1->setItemIndex(finalidade);
     janela->executaGeracao();
 }

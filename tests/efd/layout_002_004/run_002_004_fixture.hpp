@@ -52,9 +52,9 @@ inline std::string chaveDeAcesso(const std::string& uf, const std::string& anoMe
     return accessKey(uf, anoMes, cnpj, modelo, std::to_string(serie), std::to_string(numero), "1", "00000001");
 }
 
-// What the fixtures cannot carry: their settlements are set by hand, not computed from their
-// documents.
-inline RuleOptions regrasDosFixtures() { return {.skip = {"settlement"}}; }
+// The rules every file of the fixtures follows: their settlements are stored from their
+// documents before each run (Run002_004::apura), so no family is left out.
+inline RuleOptions regrasDosFixtures() { return {}; }
 
 class Run002_004 : public testing::Test {
 protected:
@@ -66,8 +66,18 @@ protected:
     // The window of the layout ("002", "003", "004") filled by the settlement's entry for March
     // of the layout's year, writing to `arquivo`, shown and active.
     efd::TF_ExportacaoEFD002_004& abre(const std::string& leiaute = "004");
-    // Opens the window when it is not open, sets the purpose and runs "&Gerar Arquivo".
+    // Opens the window when it is not open, sets the purpose and runs "&Gerar Arquivo", from the
+    // settlement of the period as its closing stores it (apura).
     void gera(int finalidade = 0);
+    // The settlement of March of the open layout's year as the closing stores it from the
+    // documents: the own-ICMS row (created, from id 900, when the test has none) takes the ICMS of
+    // the period's exits and entries, and an obligation where the test gave none (revenue
+    // 1015, due on the 10th of the next month); the IPI settlement (created with the first
+    // own-ICMS row when the test has none) takes the IPI of the items E510 lists and its
+    // balance with the adjustment items. Nothing when apuracaoDoTeste.
+    void apura();
+    // The test stores the period's settlement itself, or none: apura leaves it as it is.
+    bool apuracaoDoTeste = false;
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const { return onlyLine(linhas(), code); }
@@ -79,6 +89,7 @@ protected:
     QTemporaryDir pasta;
     QString arquivo = pasta.filePath("efd 004.txt");
     std::unique_ptr<efd::TF_ExportacaoEFD002_004> janela;
+    std::string leiaute = "004";
 };
 
 }

@@ -266,10 +266,14 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
          " estorno_debito, imposto_recolher) VALUES (1, 1, 80, 30, 5, 55)");
     abre();
     janela->MemoEmpresa->setPlainText("1\n2");
+    // Settlements without documents, whose totals show the sum: the settlement rules cannot hold.
+    apuracaoDoTeste = true;
 
     gera();
 
-    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    RuleOptions regras = regrasDosFixtures();
+    regras.skip.insert("settlement");
+    expectFile002_004FollowsTheRules(caminho(), regras);
     EXPECT_EQ(linha("E001").field(2), "0");
     EXPECT_EQ(linha("E100").fields, (std::vector<std::string>{"E100", "01032011", "31032011"}));
     EXPECT_EQ(linha("E110").fields,
@@ -285,6 +289,40 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
                                                  "MS049999 DEDUCOES 5,00"}));
     EXPECT_EQ(linha("E520").fields,
               (std::vector<std::string>{"E520", "0,00", "80,00", "30,00", "5,00", "0,00", "0,00", "55,00"}));
+    // The settlement's debit reversals, which E520 counts among the other debits.
+    EXPECT_EQ(linha("E530").fields,
+              (std::vector<std::string>{"E530", "0", "5,00", "199", "9", "", "ESTORNO DE DEBITOS"}));
+}
+
+// H010 names the account 246 in layout 004, and 0500 lists it: as the company's chart has it,
+// or as the stock's analytical asset account when the chart has none numbered 246.
+TEST_F(Run002_004, TheAccount246ThatH010NamesIsListedIn0500WithOrWithoutTheChartsAccount)
+{
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE')");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida) VALUES"
+         " (502, 'PECA', 'M', 'UN')");
+    exec("INSERT INTO telva_fis.inventario_efd (id_inventario_efd, empresa, data_inicial, data_final, data_base, cod_item,"
+         " descricao, unid, qtd, vl_unit, vl_item, ind_prop) VALUES"
+         " (1, '1', '2011-03-01', '2011-03-31', '2011-03-31', 'M502', 'PECA', 'UN', 3, 2.5, 7.5, 0)");
+    using Linha = std::vector<std::string>;
+    for (const Linha& esperada : {Linha{"0500", "02012008", "01", "A", "4", "246", "ESTOQUE DE MERCADORIAS"},
+                                  Linha{"0500", "01032011", "01", "A", "1", "246", "ESTOQUE DE MERCADORIAS"}}) {
+        SCOPED_TRACE(esperada[1]);
+        if (esperada[1] == "01032011")
+            exec("DELETE FROM telva_fis.conta_contabil");
+        abre();
+        janela->CheckBox2->setChecked(true);
+        processa();
+        janela->chkRegistroH010->setChecked(true);
+        processa();
+        janela->cxRadioGroup3->setItemIndex(1);
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        EXPECT_EQ(linha("H010").fields.back(), "246");
+        EXPECT_EQ(linha("0500").fields, esperada);
+    }
 }
 
 TEST_F(Run002_004, BlockHCarriesTheStoredInventoryWithItsTotalAndBlockZeroItsItemsAndUnits)

@@ -1,5 +1,5 @@
 // The dataset grid over a query of a database clone: current row both ways, titles, Enter,
-// footer, editing through the dataset, copy and the displayed rows.
+// footer, editing through the dataset, copy, the displayed rows and the column filters.
 
 #include "controls_fixture.hpp"
 
@@ -7,6 +7,7 @@
 #include "platform/ui/data_set_model.hpp"
 
 #include <QHeaderView>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -183,6 +184,65 @@ TEST_F(DataGridTest, RowsAreWalkedAsDisplayedAndColumnsDescribed)
     });
     EXPECT_EQ(walked, (QStringList{"Primeiro|1|1", "Segundo|2|2", "Terceiro|3|3"}));
     EXPECT_EQ(items.recNo(), 1);
+}
+
+// A filtering column's filter offers "(Todos)" and the column's texts once each, in order; the
+// rows it leaves are the ones the grid shows and walks, a second filter narrows them further, an
+// edit or a reload is filtered again, the footer counts every row, and a column declared
+// without filtering opens none.
+TEST_F(DataGridTest, ColumnFiltersLimitTheRowsShownAndWalked)
+{
+    grid->setColumns({{.fieldName = "id", .footer = ui::FooterKind::Count},
+                      {.fieldName = "nome", .filtering = true},
+                      {.fieldName = "ativo", .filtering = true},
+                      {.fieldName = "tipo"}});
+    grid->setDataSource(&source);
+    auto walked = [&] {
+        QStringList ids;
+        grid->forEachDisplayedRow([&](const ui::DisplayedRow& r) { ids << r.texts.at(0); });
+        return ids;
+    };
+    auto choose = [&](int column, const QString& text) {
+        QStringList offered;
+        user->onModal([&offered, text](QWidget& filter) {
+            auto* values = filter.findChild<QListWidget*>("Values");
+            for (int i = 0; values && i < values->count(); ++i) {
+                offered << values->item(i)->text();
+                if (values->item(i)->text() == text)
+                    values->setCurrentRow(i);
+            }
+            return ui::ModalResult::Ok;
+        });
+        grid->chooseFilter(column);
+        return offered;
+    };
+
+    EXPECT_EQ(choose(2, "S"), (QStringList{"(Todos)", "N", "S"}));
+    EXPECT_EQ(walked(), (QStringList{"1", "3"}));
+    EXPECT_TRUE(grid->isRowHidden(1));
+    EXPECT_EQ(grid->columnFilter(2), std::optional<QString>("S"));
+    EXPECT_EQ(grid->footerText(0), "3");
+    EXPECT_EQ(choose(1, "Terceiro"), (QStringList{"(Todos)", "Primeiro", "Segundo", "Terceiro"}));
+    EXPECT_EQ(walked(), (QStringList{"3"}));
+
+    choose(1, "(Todos)");
+    EXPECT_EQ(grid->columnFilter(1), std::nullopt);
+    items.edit();
+    items.fieldByName("ativo").setAsString("N");
+    items.post();
+    EXPECT_EQ(walked(), (QStringList{"3"}));
+    items.close();
+    items.open();
+    EXPECT_EQ(walked(), (QStringList{"3"}));
+
+    const std::size_t runs = user->modalRuns().size();
+    grid->chooseFilter(3);
+    EXPECT_EQ(user->modalRuns().size(), runs);
+    user->onModal([](QWidget&) { return ui::ModalResult::Cancel; });
+    grid->chooseFilter(2);
+    EXPECT_EQ(grid->columnFilter(2), std::optional<QString>("S"));
+    grid->setColumnFilter(2, std::nullopt);
+    EXPECT_EQ(walked(), (QStringList{"1", "2", "3"}));
 }
 
 TEST_F(DataGridTest, NewRecordAppearsAtItsPlaceUntilPosted)
