@@ -88,7 +88,7 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
 
     gera();
 
-    esperaRegras({ChaveDaNfce});
+    esperaRegras();
     EXPECT_EQ(campos("0150", 2), (Strings{"70", "71", "74"}));
     EXPECT_EQ(campos("0150", 4), (Strings{"01058", leiaute == "005" ? "01058" : "05860", "01058"}));
     // 007 reads an item's unit, else its product's; 006 and 005 the document's and the one their
@@ -138,7 +138,7 @@ TEST_P(Bloco0Leiautes, TextsOfTheDocumentsWithNfceAndCoupons)
 
     gera();
 
-    esperaRegras({ChaveDaNfce});
+    esperaRegras();
     EXPECT_EQ(campos("0450", 3), e007() ? (Strings{"NFC-E", "PEDIDO 55"}) : (Strings{"NFC-E", "CUPOM", "PEDIDO 55"}));
     EXPECT_EQ(campos("0450", 2), e007() ? (Strings{"000002", "234567"}) : (Strings{"000002", "000003", "234567"}));
 }

@@ -29,10 +29,6 @@ inline constexpr int Apuracao = 10;
 // The blocks of these layouts in file order: no block B and no block K.
 inline constexpr char Blocos005_007[] = "0CDEGH19";
 
-// A finding these writers still give: an NFC-e, which these layouts write as model 55, keeps the
-// key of its model 65.
-inline constexpr char ChaveDaNfce[] = "is a key of model 65, the document's is 55";
-
 // The year and month of the fixture's period of a layout code.
 struct Mes {
     int ano;
