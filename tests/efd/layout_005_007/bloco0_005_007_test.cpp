@@ -29,14 +29,16 @@ TEST_P(Bloco0Leiautes, TheInformantAndItsAccountantByTheLayoutsLengths)
 
     gera();
 
-    // 005 and 006 write the addresses whole and the office's CPF in its CNPJ field.
-    esperaRegras({"0005 field END: longer than 60", "0100 field END: longer than 60", "0100 field CNPJ"});
+    // Every layout cuts the addresses to the guide's 60 characters and gives the office's CNPJ
+    // only for a legal person: a CPF is no CNPJ.
+    esperaRegras();
     EXPECT_EQ(linha("0000").field(2), leiaute);
     EXPECT_EQ(linha("0000").field(15), e007() ? "1" : "0");
-    EXPECT_EQ(linha("0005").field(4), e007() ? endereco.substr(0, 60) : endereco);
+    EXPECT_EQ(linha("0005").field(4), endereco.substr(0, 60));
     const EfdLine contador = linha("0100");
-    EXPECT_EQ(contador.field(7), e007() ? escritorio.substr(0, 60) : escritorio);
-    EXPECT_EQ(contador.field(5), e007() ? "" : "52998224725");
+    EXPECT_EQ(contador.field(3), "12345678909");
+    EXPECT_EQ(contador.field(7), escritorio.substr(0, 60));
+    EXPECT_EQ(contador.field(5), "");
     EXPECT_EQ(contador.field(13), e007() ? "contato@escritorio.com.br" : "");
 }
 
