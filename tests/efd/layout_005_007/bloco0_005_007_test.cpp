@@ -177,9 +177,11 @@ TEST_P(Ciap005_007, GoodsWrittenOffBeforeThePeriodAndTheirSupplier)
 {
     gera();
 
-    // 007 names in G125 the instalment of a good written off before the period, which its 0300
-    // does not list.
-    esperaRegras({"G125 field COD_IND_BEM: \"VENDIDO\" is not listed in 0300"});
+    esperaRegras();
+    // 007 leaves the good written off before the period out of the CIAP, its last instalment too;
+    // 006 and 005 keep it in G125 as in 0300.
+    EXPECT_EQ(campos("G125", 2), e007() ? (Strings{"EM USO", "EM USO"})
+                                        : (Strings{"EM USO", "EM USO", "VENDIDO", "VENDIDO"}));
     // 007 lists the goods in use or written off in the period; 006 and 005 any with instalments.
     EXPECT_EQ(campos("0300", 2), e007() ? Strings{"EM USO"} : (Strings{"EM USO", "VENDIDO"}));
     EXPECT_EQ(campos("0305", 3), e007() ? Strings{"LINHA 1"} : (Strings{"LINHA 1", "ENTREGAS"}));
