@@ -1,6 +1,7 @@
 // Block C of layouts 005 to 007, the coupons and the utility bills, written with or without goods
 // documents, since the settlement counts their tax; the printers and readings of 005 and 006 by
-// the coupons' series and day only, each reading of a day with the coupons up to its own COO.
+// the coupons' series and day (the exit record only for a series no printer carries), each
+// reading of a day with the coupons up to its own COO.
 
 #include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
 
@@ -93,12 +94,7 @@ TEST_P(CuponsEContasC, ThePrintersAndTheirReadingsByLayout)
 
     gera();
 
-    // 005 and 006 leave out the coupon of no printer's series, which the inconsistency report
-    // lists (below): the settlement counts its tax.
-    if (soNotas())
-        esperaRegras({"E110 field VL_TOT_DEBITOS: 48,00, the ICMS of the exits' analytical lines gives 36,00"});
-    else
-        esperaRegras();
+    esperaRegras();
     const Strings totais{"C410", "C420", "C420", "C420"};
     const auto leitura = [&](const Strings& cupons) {
         Strings out{"C405"};
@@ -108,18 +104,16 @@ TEST_P(CuponsEContasC, ThePrintersAndTheirReadingsByLayout)
         return out;
     };
     Strings esperados{"C400"};
-    // Each reading of the day takes the coupons up to its own COO; in 005 and 006 the printer
-    // named by an exit record only is not there.
+    // Each reading of the day takes the coupons up to its own COO; the coupon of no printer's
+    // series goes under the printer its exit record names, in every layout.
     const Strings umCupom{"C460", "C470"};
     for (int reducao = 0; reducao < 2; ++reducao) {
         const Strings l = leitura(umCupom);
         esperados.insert(esperados.end(), l.begin(), l.end());
     }
-    if (!soNotas()) {
-        esperados.push_back("C400");
-        const Strings l = leitura(umCupom);
-        esperados.insert(esperados.end(), l.begin(), l.end());
-    }
+    esperados.push_back("C400");
+    const Strings l = leitura(umCupom);
+    esperados.insert(esperados.end(), l.begin(), l.end());
     EXPECT_EQ(codigosEntre("C190", "C990"), esperados);
 
     EXPECT_EQ(withCode(linhas(), "C400")[0].fields,
@@ -140,7 +134,7 @@ TEST_P(CuponsEContasC, ThePrintersAndTheirReadingsByLayout)
                        "3,03"}));
     EXPECT_EQ(withCode(linhas(), "C490")[0].fields,
               (Strings{"C490", "000", "5102", "12,00", "90,56", "100,00", "12,00", ""}));
-    // The series check lists the coupon of no printer's series in every layout.
+    // The series check still lists the coupon of no printer's series in every layout.
     EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',') FROM telva.clausula_in"
                      " WHERE chave = 12"),
               "201");
