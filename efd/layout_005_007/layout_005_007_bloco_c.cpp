@@ -1,7 +1,5 @@
 #include "efd/layout_005_007/layout_005_007_bloco_c.hpp"
 
-#include "efd/engine/run_context.hpp"
-
 #include <string>
 
 namespace efd::layout005_007 {
@@ -14,12 +12,6 @@ void addHooksBlocoC(engine::Hooks& hooks)
     hooks.params["ComoLeiaute010_005_007"] = [](const db::ResultRow&, db::Params& params) {
         if (db::Param* leiaute = params.find("leiaute"))
             leiaute->setValue(db::Variant(std::string("010")));
-    };
-    // In 005 and 006 the coupons and the utility bills belong to the goods documents: they are
-    // written only after a C100 line, and so never probed for the block's movement (which is
-    // asked before any line of the block).
-    hooks.gates["CuponsEContas005_007"] = [](engine::RunContext& run) {
-        return run.layoutCode() >= "007" || run.count("C100") > 0;
     };
 }
 

@@ -20,10 +20,9 @@ inline constexpr auto ValidacoesC = std::to_array<engine::Node>({
      .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
 });
 
-// The block's row of the block table. In 007 any of the three document families gives it
-// movement; in 005 and 006 only the goods documents do, and without them nothing of the block
-// is written: the coupons and bills are not even asked for while the movement is probed (their
-// gate, CuponsEContas005_007).
+// The block's row of the block table: any of the three document families gives it movement. In
+// 005 and 006 too the coupons and bills of a period without goods documents are written, since
+// the settlement counts their tax.
 inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001",
                                                  .movementRows = "C100 C400 C500",
                                                  .body = engine::Body::WithMovement};
@@ -66,14 +65,14 @@ inline constexpr auto ItensC100 = std::to_array<engine::Node>({
 // The fiscal-printer coupons: per equipment its Z readings, and under each reading its totals,
 // its coupons with their items and its analytic lines; then the utility bills.
 inline constexpr auto CuponsEContas = std::to_array<engine::Node>({
-    {.code = "C400", .query = "Q_RegistroC400", .columns = 5, .gate = "CuponsEContas005_007"},
+    {.code = "C400", .query = "Q_RegistroC400", .columns = 5},
     {.code = "C405", .query = "Q_RegistroC405", .columns = 7, .parent = "C400", .fromParent = "sequencial_pdv"},
     {.code = "C410", .query = "Q_RegistroC410", .columns = 3, .parent = "C405", .fromParent = "id_reducao_z"},
     {.code = "C420", .query = "Q_RegistroC420", .columns = 5, .parent = "C405", .fromParent = "id_reducao_z"},
     {.code = "C460", .query = "Q_RegistroC460", .columns = 10, .parent = "C405", .fromParent = "id_reducao_z"},
     {.code = "C470", .query = "Q_RegistroC470", .columns = 11, .parent = "C460", .fromParent = "id_nota_fiscal"},
     {.code = "C490", .query = "Q_RegistroC490", .columns = 8, .parent = "C405", .fromParent = "id_reducao_z"},
-    {.code = "C500", .query = "Q_RegistroC500", .columns = 27, .gate = "CuponsEContas005_007"},
+    {.code = "C500", .query = "Q_RegistroC500", .columns = 27},
     {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .fromParent = "id_nota_fiscal"},
     {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal"},
 });

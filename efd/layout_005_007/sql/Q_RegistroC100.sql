@@ -1,13 +1,14 @@
 /* The goods documents of the period routed to C100, of the settlement's company alone: entries
    by entry date and exits by issue date, one row per document with its items summed; then the
-   voided NF-e numbers of the company, all of them as exits. These layouts know the models 01, 1B,
-   04 and 55 only: any other is written as 55. Cancelled documents (02 to 05) keep their
-   identification only, and a document in situation 08 its date. The freight modality goes by the
-   older table of the guide; in 005 the payment and freight indicators are the document's own
-   (those of 006 when it has none: both fields are required), and
-   in 005 and 006 an exit without discount gives its total as the goods' value. After the 29
-   fields come the columns that the children read; a voided number has no document key, so
-   nothing is read under it. Documents come by key, then the voided numbers. */
+   voided NF-e numbers of the company, all of them as exits. The guide of 005 knows the models
+   01, 1B, 04 and 55 only, those of 006 and 007 also the NFC-e (65), whose key they require: any
+   other model is written as 55, without the key of its own model. Cancelled documents (02 to
+   05) keep their identification only, and a document in situation 08 its date. The freight
+   modality goes by the older table of the guide; in 005 the payment and freight indicators are
+   the document's own (those of 006 when it has none: both fields are required), and in 005 and
+   006 an exit without discount gives its total as the goods' value. After the 29 fields come
+   the columns that the children read; a voided number has no document key, so nothing is read
+   under it. Documents come by key, then the voided numbers. */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -16,7 +17,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        d.cod_sit,
        COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
        substr(CAST(d.documento AS varchar), 1, 9) num_doc,
-       CASE WHEN d.cod_mod = '55'
+       CASE WHEN d.cod_mod IN ('55', '65') AND d.cod_mod = d.modelo
                  AND (CAST(:data_inicial AS timestamp) >= TIMESTAMP '2012-04-01' OR d.emitente = 0)
             THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_nfe,
        CASE WHEN d.cancelada THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
@@ -61,7 +62,10 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                     WHEN CAST(:leiaute AS varchar) IN ('005', '006') AND n.vl_desc <= 0 THEN n.valor_total
                     ELSE n.total_item END vl_merc
           FROM (SELECT v.tipo_documento, v.emitente, CAST(v.cod_part AS varchar) cod_part,
-                       CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55') THEN trim(v.modelo) ELSE '55' END cod_mod,
+                       CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55')
+                                 OR (trim(v.modelo) = '65' AND CAST(:leiaute AS varchar) >= '006') THEN trim(v.modelo)
+                            ELSE '55' END cod_mod,
+                       COALESCE(NULLIF(trim(v.modelo), ''), '55') modelo,
                        v.cod_sit, v.serie, v.documento, v.chave_acesso, v.data_emissao, v.data_saida_entrada,
                        v.valor_total, v.forma_pagamento, v.modalidade_frete, nf.ind_pgto, nf.identificador_frete,
                        v.id_nota_fiscal, v.id_entidade,
@@ -90,7 +94,10 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                           v.id_nota_fiscal, v.id_entidade
                 UNION ALL
                 SELECT v.tipo_documento, v.emitente, CAST(v.cod_part AS varchar),
-                       CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55') THEN trim(v.modelo) ELSE '55' END,
+                       CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55')
+                                 OR (trim(v.modelo) = '65' AND CAST(:leiaute AS varchar) >= '006') THEN trim(v.modelo)
+                            ELSE '55' END,
+                       COALESCE(NULLIF(trim(v.modelo), ''), '55'),
                        v.cod_sit, v.serie, v.documento, v.chave_acesso, v.data_emissao, v.data_saida_entrada,
                        v.valor_total, v.forma_pagamento, v.modalidade_frete, nf.ind_pgto, nf.identificador_frete,
                        v.id_nota_fiscal, v.id_entidade,

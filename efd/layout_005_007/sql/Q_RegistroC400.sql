@@ -1,8 +1,9 @@
 /* The fiscal printers with sales of the period. 007: by their series, on a day the company has a
    Z reading of the printer in the period, where the exit record names no equipment; or named by
-   the exit records of the company's sales of the period. 005 and 006 do not read the exit record:
-   a printer comes by its series on the day of one of its readings alone, and gives 20 characters
-   of its serial number. */
+   the exit records of the company's sales of the period. 005 and 006 read the exit record only
+   for a sale of a series that no printer of the company carries: a printer comes by its series
+   on the day of one of its readings, or by such a sale; it gives 20 characters of its serial
+   number. */
 SELECT /*PRG# 8819*/ 'C400' reg,
        COALESCE(NULLIF(m.codigo, ''), '2D') cod_mod,
        COALESCE(NULLIF(substr(p.modelo, 1, 20), ''), ' ') ecf_mod,
@@ -28,7 +29,9 @@ SELECT /*PRG# 8819*/ 'C400' reg,
                  FROM telva_mat.nota_saida ns
                  JOIN telva_fis.v_nota_saida_icms s ON s.sequencial_nota = ns.sequencial_nota
                 WHERE ns.sequencial_pdv = p.sequencial_pdv
-                  AND CAST(:leiaute AS varchar) = '007'
+                  AND (CAST(:leiaute AS varchar) = '007'
+                       OR NOT EXISTS (SELECT 1 FROM telva_fin.pdv o
+                                       WHERE o.codigo_empresa = p.codigo_empresa AND o.serie_nota = s.serie))
                   AND s.registro_efd = 'C400'
                   AND s.codigo_empresa = :codigo_empresa
                   AND s.data_emissao >= CAST(:data_inicial AS timestamp)

@@ -1,5 +1,6 @@
 /* Transport documents of the company routed to D100, in layouts 005 and 006: issued ones by issue
-   date, each with the access key built from each of its freight records, received ones by the
+   date, each once with the access key of its own series, number and date, built when it has a
+   freight record (the record's id gives the key's code), received ones by the
    later of entry and issue date (none when a date is missing), then the company's voided CT-e
    numbers of the older list. Layout 005 writes the freight indicator as the document stores it,
    006 maps the freight modality (as 005 does for a document that stores none: it is required). A void document (situations 02 to 05) keeps its identification
@@ -18,20 +19,21 @@ documentos AS (
          sum(COALESCE(v.valor_icms_isentas, 0)) vl_nt, v.cod_obs,
          CASE WHEN v.situacao_nfe IN ('C', 'G') AND v.modelo <> '57' THEN ' '
               WHEN f.id_frete_ctrc IS NOT NULL
-              THEN telva_nfe.chave_acesso_cte(telva.codigo_uf_ibge(v.uf_empresa), f.data_emissao, f.codigo_empresa, 57,
-                                              f.serie, f.numero_ctrc, f.id_frete_ctrc) END chave,
+              THEN telva_nfe.chave_acesso_cte(telva.codigo_uf_ibge(v.uf_empresa), v.data_emissao, v.codigo_empresa, 57,
+                                              v.serie, v.documento, f.id_frete_ctrc) END chave,
          v.id_nota_fiscal
     FROM telva_fis.v_nota_saida_icms v
     CROSS JOIN l
     JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal
-    LEFT JOIN telva_pec.frete_ctrc f ON f.sequencial_nota_saida_frete = v.sequencial_nota
+    LEFT JOIN LATERAL (SELECT min(r.id_frete_ctrc) id_frete_ctrc FROM telva_pec.frete_ctrc r
+                        WHERE r.sequencial_nota_saida_frete = v.sequencial_nota) f ON true
    WHERE v.codigo_empresa = :codigo_empresa
      AND v.data_emissao >= CAST(:data_inicial AS timestamp)
      AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
      AND v.registro_efd = 'D100'
    GROUP BY v.id_nota_fiscal, v.cod_part, v.modelo, v.cod_sit, v.situacao_nfe, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.modalidade_frete, n.identificador_frete, l.leiaute, v.cod_obs,
-            v.uf_empresa, f.id_frete_ctrc, f.data_emissao, f.codigo_empresa, f.serie, f.numero_ctrc
+            v.uf_empresa, v.codigo_empresa, f.id_frete_ctrc
   UNION ALL
   SELECT 2, '0', COALESCE(CAST(v.emitente AS varchar), '1'), v.cod_part, v.modelo, v.cod_sit, v.serie,
          CAST(v.documento AS varchar), v.data_emissao, greatest(v.data_saida_entrada, v.data_emissao), v.valor_total,

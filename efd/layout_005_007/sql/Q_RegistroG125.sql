@@ -4,8 +4,9 @@
    written off in the period an OT row at the write-off date. BA and OT carry no values and are
    numbered 000, so they come before the good's instalments. Every row carries the initial
    balance of the period (the ICMS of the SI goods) for G110. Layout 007 takes the instalments
-   of goods in use or written off from the period start on; 005 and 006 those of every good of
-   the company, whatever its write-off. */
+   and the end of goods in use or written off from the period start on (a good written off
+   before is out of the CIAP, and out of 0300); 005 and 006 those of every good of the company,
+   whatever its write-off. */
 WITH periodo AS (
   SELECT date_trunc('day', CAST(:data_inicial AS timestamp)) inicio,
          date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day' fim,
@@ -32,8 +33,9 @@ movimentos AS (
    GROUP BY x.id_bem, x.codigo_bem, x.data_aquisicao, p.inicio, p.fim, x.numero_parcela, x.valor
   UNION ALL
   SELECT x.id_bem, x.codigo_bem, x.data_movimento, 'BA', 0, 0, 0, 1
-    FROM razao x
+    FROM razao x CROSS JOIN periodo p
    WHERE x.numero_parcela = x.ultima
+     AND (p.leiaute < '007' OR x.data_baixa IS NULL OR x.data_baixa >= p.inicio)
   UNION ALL
   SELECT x.id_bem, x.codigo_bem, x.data_baixa, 'OT', 0, 0, 0, 2
     FROM razao x

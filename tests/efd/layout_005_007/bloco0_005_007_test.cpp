@@ -29,14 +29,16 @@ TEST_P(Bloco0Leiautes, TheInformantAndItsAccountantByTheLayoutsLengths)
 
     gera();
 
-    // 005 and 006 write the addresses whole and the office's CPF in its CNPJ field.
-    esperaRegras({"0005 field END: longer than 60", "0100 field END: longer than 60", "0100 field CNPJ"});
+    // Every layout cuts the addresses to the guide's 60 characters and gives the office's CNPJ
+    // only for a legal person: a CPF is no CNPJ.
+    esperaRegras();
     EXPECT_EQ(linha("0000").field(2), leiaute);
     EXPECT_EQ(linha("0000").field(15), e007() ? "1" : "0");
-    EXPECT_EQ(linha("0005").field(4), e007() ? endereco.substr(0, 60) : endereco);
+    EXPECT_EQ(linha("0005").field(4), endereco.substr(0, 60));
     const EfdLine contador = linha("0100");
-    EXPECT_EQ(contador.field(7), e007() ? escritorio.substr(0, 60) : escritorio);
-    EXPECT_EQ(contador.field(5), e007() ? "" : "52998224725");
+    EXPECT_EQ(contador.field(3), "12345678909");
+    EXPECT_EQ(contador.field(7), escritorio.substr(0, 60));
+    EXPECT_EQ(contador.field(5), "");
     EXPECT_EQ(contador.field(13), e007() ? "contato@escritorio.com.br" : "");
 }
 
@@ -88,7 +90,7 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
 
     gera();
 
-    esperaRegras({ChaveDaNfce});
+    esperaRegras();
     EXPECT_EQ(campos("0150", 2), (Strings{"70", "71", "74"}));
     EXPECT_EQ(campos("0150", 4), (Strings{"01058", leiaute == "005" ? "01058" : "05860", "01058"}));
     // 007 reads an item's unit, else its product's; 006 and 005 the document's and the one their
@@ -138,7 +140,7 @@ TEST_P(Bloco0Leiautes, TextsOfTheDocumentsWithNfceAndCoupons)
 
     gera();
 
-    esperaRegras({ChaveDaNfce});
+    esperaRegras();
     EXPECT_EQ(campos("0450", 3), e007() ? (Strings{"NFC-E", "PEDIDO 55"}) : (Strings{"NFC-E", "CUPOM", "PEDIDO 55"}));
     EXPECT_EQ(campos("0450", 2), e007() ? (Strings{"000002", "234567"}) : (Strings{"000002", "000003", "234567"}));
 }
@@ -175,9 +177,11 @@ TEST_P(Ciap005_007, GoodsWrittenOffBeforeThePeriodAndTheirSupplier)
 {
     gera();
 
-    // 007 names in G125 the instalment of a good written off before the period, which its 0300
-    // does not list.
-    esperaRegras({"G125 field COD_IND_BEM: \"VENDIDO\" is not listed in 0300"});
+    esperaRegras();
+    // 007 leaves the good written off before the period out of the CIAP, its last instalment too;
+    // 006 and 005 keep it in G125 as in 0300.
+    EXPECT_EQ(campos("G125", 2), e007() ? (Strings{"EM USO", "EM USO"})
+                                        : (Strings{"EM USO", "EM USO", "VENDIDO", "VENDIDO"}));
     // 007 lists the goods in use or written off in the period; 006 and 005 any with instalments.
     EXPECT_EQ(campos("0300", 2), e007() ? Strings{"EM USO"} : (Strings{"EM USO", "VENDIDO"}));
     EXPECT_EQ(campos("0305", 3), e007() ? Strings{"LINHA 1"} : (Strings{"LINHA 1", "ENTREGAS"}));

@@ -1,6 +1,7 @@
-// Block C of layouts 005 to 007, the coupons and the utility bills: in 005 and 006 they belong
-// to the goods documents (no movement, and nothing written, without a C100 line), in 007 they
-// stand alone; the printers and readings of 005 and 006 by the coupons' series and day only.
+// Block C of layouts 005 to 007, the coupons and the utility bills, written with or without goods
+// documents, since the settlement counts their tax; the printers and readings of 005 and 006 by
+// the coupons' series and day (the exit record only for a series no printer carries), each
+// reading of a day with the coupons up to its own COO.
 
 #include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
 
@@ -48,11 +49,11 @@ TEST_P(CuponsEContasC, CouponsAndBillsOfAPeriodWithoutGoodsDocuments)
     esperaRegras();
     const Strings familias{"C400", "C405", "C410", "C420", "C420", "C420", "C460", "C470", "C490",
                            "C500", "C510", "C590"};
-    EXPECT_EQ(linha("C001").field(2), soNotas() ? "1" : "0");
-    EXPECT_EQ(codigosEntre("C001", "C990"), soNotas() ? Strings{} : familias);
-    EXPECT_EQ(linha("C990").field(2), soNotas() ? "2" : "14");
-    EXPECT_EQ(contagem("C400"), soNotas() ? 0 : 1);
-    EXPECT_EQ(contagem("C500"), soNotas() ? 0 : 1);
+    EXPECT_EQ(linha("C001").field(2), "0");
+    EXPECT_EQ(codigosEntre("C001", "C990"), familias);
+    EXPECT_EQ(linha("C990").field(2), "14");
+    EXPECT_EQ(contagem("C400"), 1);
+    EXPECT_EQ(contagem("C500"), 1);
 
     // With a goods document they follow its lines in every layout; none writes the bill's
     // connection type or voltage group.
@@ -103,26 +104,21 @@ TEST_P(CuponsEContasC, ThePrintersAndTheirReadingsByLayout)
         return out;
     };
     Strings esperados{"C400"};
-    // 005 and 006: every reading of the day takes all the day's coupons of the printer's series,
-    // and the printer named by an exit record only is not there.
+    // Each reading of the day takes the coupons up to its own COO; the coupon of no printer's
+    // series goes under the printer its exit record names, in every layout.
     const Strings umCupom{"C460", "C470"};
-    const Strings doisCupons{"C460", "C470", "C460", "C470"};
-    for (const Strings& cupons : soNotas() ? std::vector<Strings>{doisCupons, doisCupons}
-                                           : std::vector<Strings>{umCupom, umCupom}) {
-        const Strings l = leitura(cupons);
-        esperados.insert(esperados.end(), l.begin(), l.end());
-    }
-    if (!soNotas()) {
-        esperados.push_back("C400");
+    for (int reducao = 0; reducao < 2; ++reducao) {
         const Strings l = leitura(umCupom);
         esperados.insert(esperados.end(), l.begin(), l.end());
     }
+    esperados.push_back("C400");
+    const Strings l = leitura(umCupom);
+    esperados.insert(esperados.end(), l.begin(), l.end());
     EXPECT_EQ(codigosEntre("C190", "C990"), esperados);
 
     EXPECT_EQ(withCode(linhas(), "C400")[0].fields,
               (Strings{"C400", "2D", "MP-2100", soNotas() ? "BE012345678901234567" : "BE0123456789012345678", "001"}));
-    EXPECT_EQ(withCode(linhas(), "C410")[0].fields,
-              (soNotas() ? Strings{"C410", "1,31", "6,07"} : Strings{"C410", "0,65", "3,03"}));
+    EXPECT_EQ(withCode(linhas(), "C410")[0].fields, (Strings{"C410", "0,65", "3,03"}));
     // The taxed totalizer T1200 under two descriptions: 005 and 006 number it by the count.
     const auto parciais = withCode(linhas(), "C420");
     EXPECT_EQ(parciais[0].fields, (Strings{"C420", "F1", "50,00", "", ""}));
@@ -137,9 +133,8 @@ TEST_P(CuponsEContasC, ThePrintersAndTheirReadingsByLayout)
               (Strings{"C470", "601", "2,000", "000", "CX", soNotas() ? "100,00" : "90,56", "000", "5102", "12,00", "0,65",
                        "3,03"}));
     EXPECT_EQ(withCode(linhas(), "C490")[0].fields,
-              (soNotas() ? Strings{"C490", "000", "5102", "12,00", "181,12", "200,00", "24,00", ""}
-                         : Strings{"C490", "000", "5102", "12,00", "90,56", "100,00", "12,00", ""}));
-    // The series check lists the coupon of no printer's series in every layout.
+              (Strings{"C490", "000", "5102", "12,00", "90,56", "100,00", "12,00", ""}));
+    // The series check still lists the coupon of no printer's series in every layout.
     EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',') FROM telva.clausula_in"
                      " WHERE chave = 12"),
               "201");

@@ -31,7 +31,7 @@ TEST_P(DocumentosC, TheFieldsOfTheDocumentsByLayout)
     nota(4003, 0, "modalidade_frete = 1");
     item(4003, 1);
     // A voided NF-e of the series that the company keeps for raw-material entries, and a voided
-    // NFC-e, which these layouts do not know.
+    // NFC-e, which these layouts do not list.
     exec("INSERT INTO telva_ven.parametros (codigo_empresa, serie, serie_materia_prima) VALUES (1, '1', '7')");
     exec("INSERT INTO telva_mat.inutilizacao_nfe (id_inutilizacao_nfe, codigo_empresa, serie, numero_inicial,"
          " numero_final, data_criacao) VALUES (1, 1, '7', 3001, 3001, '" + dia(20) + "')");
@@ -39,15 +39,18 @@ TEST_P(DocumentosC, TheFieldsOfTheDocumentsByLayout)
 
     gera();
 
-    esperaRegras({ChaveDaNfce});
+    esperaRegras();
     const std::string& l = leiaute;
     const auto notas = withCode(linhas(), "C100");
     const auto chave = [&](int nota) {
         return scalar("SELECT chave_acesso FROM telva_nfe.nota_fiscal WHERE id_nota_fiscal = " + std::to_string(nota));
     };
     ASSERT_EQ(notas.size(), 4u);
+    // The guides of 007 and 006 know the NFC-e; that of 005 does not: there it is a model 55
+    // without the key of a model 65.
     EXPECT_EQ(notas[0].fields,
-              (Strings{"C100", "1", "0", "70", "55", "00", "1", "4001", chave(4001), data(10), data(10), "100,00",
+              (Strings{"C100", "1", "0", "70", l == "005" ? "55" : "65", "00", "1", "4001",
+                       l == "005" ? "" : chave(4001), data(10), data(10), "100,00",
                        l == "005" ? "2" : "1", "0,00", "0", l == "007" ? "120,00" : "100,00", l == "005" ? "9" : "1",
                        "0,00", "0", "0,00", "100,00", "12,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0", "0"}));
     EXPECT_EQ(notas[1].field(16), "130,00");
@@ -122,7 +125,7 @@ TEST_P(DocumentosC, NeitherNfceNorCancelledExitsAreLeftOut)
 
     gera();
 
-    esperaRegras({ChaveDaNfce});
+    esperaRegras();
     EXPECT_EQ(linha("C110").fields, (Strings{"C110", "006001", "NFC-E"}));
     EXPECT_EQ(linha("C130").fields, (Strings{"C130", "100", "100", "5", "0", "0", "0", "0"}));
     EXPECT_EQ(linha("C195").fields, (Strings{"C195", "000001", "OBSERVACAO  DO LIVRO"}));

@@ -1,7 +1,7 @@
 // Block D of layouts 005 to 007, read back against the guide of each layout: no D101 at all, the
-// items and route of model 07 only, and in 005 and 006 the CT-e key built from each freight record
-// of an issued document, the older list of voided numbers and D160's numbers kept whole; 005 writes
-// the freight indicator as the document stores it and has no D195.
+// items and route of model 07 only, and in 005 and 006 the CT-e key of an issued document built
+// from its own number when it has freight records, the older list of voided numbers and D160's
+// numbers kept whole; 005 writes the freight indicator as the document stores it and has no D195.
 
 #include "tests/efd/layout_005_007/blocos_de_fixture.hpp"
 
@@ -17,7 +17,7 @@ struct DiferencaD {
     const char* indFrtEmitido;   // the issued model 07 document: stored "9", modality 0
     const char* indFrtRecebido;  // the received one: stored "2", modality 0
     const char* tpCte07;         // the model 07 document has a freight record
-    Linhas chaves57;             // the D100 keys of the issued CT-e with two freight records
+    const char* chave57;         // the D100 key of the issued CT-e with two freight records
     const char* chaveCancelada;  // that of a cancelled CT-e with one
 };
 
@@ -64,9 +64,8 @@ TEST_P(BlocoD005_007, TransportDocumentsWithTheChildrenOfTheirModels)
 
     gera();
 
-    // 005 and 006 write one D100 per freight record of a CT-e, each with the key of that record's
-    // number, under the document's own number.
-    esperaRegras({"the document 902", "the document 904"});
+    // One D100 per document, with the key of its own number, however many freight records carry it.
+    esperaRegras();
     const DiferencaD& l = GetParam();
     const std::string data = dataDo(10);
     const std::string valores = "|100,00|1,50|";
@@ -82,12 +81,11 @@ TEST_P(BlocoD005_007, TransportDocumentsWithTheChildrenOfTheirModels)
     const bool comObservacoes = std::string(l.leiaute) != "005";
     if (comObservacoes)
         esperado.push_back("|D195|234567|PRIMEIRA|");
-    // Model 57 has neither items nor route here: one D100 per key, each with all its children.
-    for (const std::string& chave : l.chaves57) {
-        esperado.push_back("|D100|1|0|70|57|00|1||902|" + chave + "|" + data + "|" + data + "|"
-                           + (chave.empty() ? "" : "0") + "|" + valores + "1|100,00|100,00|12,00|0,00|||");
-        esperado.push_back("|D190|000|6101|12,00|100,00|100,00|12,00|0,00||");
-    }
+    // Model 57 has neither items nor route here.
+    const std::string chave = l.chave57;
+    esperado.push_back("|D100|1|0|70|57|00|1||902|" + chave + "|" + data + "|" + data + "|"
+                       + (chave.empty() ? "" : "0") + "|" + valores + "1|100,00|100,00|12,00|0,00|||");
+    esperado.push_back("|D190|000|6101|12,00|100,00|100,00|12,00|0,00||");
     // Cancelled: the identification and the key only.
     esperado.push_back("|D100|1|0||57|02|1||904|" + std::string(l.chaveCancelada) + "|" + std::string(13, '|'));
     esperado.push_back("|D100|0|1|71|07|00|1||905||" + data + "|" + data + "||" + valores + l.indFrtRecebido
@@ -101,7 +99,7 @@ TEST_P(BlocoD005_007, TransportDocumentsWithTheChildrenOfTheirModels)
     EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 2 AND caracter = 'D101'"), "0");
     EXPECT_EQ(scalar("SELECT string_agg(caracter || '=' || numero, ' ' ORDER BY caracter) FROM telva.clausula_in"
                      " WHERE chave = 2 AND caracter IN ('D100', 'D110', 'D120', 'D195')"),
-              "D100=" + std::to_string(l.chaves57.size() + 4) + " D110=1 D120=1" + (comObservacoes ? " D195=1" : ""));
+              std::string("D100=5 D110=1 D120=1") + (comObservacoes ? " D195=1" : ""));
 }
 
 // A sender registration longer than the guide's 14 characters: 005 and 006 write it whole, which
@@ -128,15 +126,11 @@ TEST_P(BlocoD005_007, CargoParticipantsOfARoadDocument)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BlocoD005_007,
-    testing::Values(DiferencaD{"005", "9", "2", "0",
-                               {"50120111222333000181570010000005011000000114",
-                                "50120111222333000181570010000005021000000120"},
-                               "50120111222333000181570010000005031000000135"},
-                    DiferencaD{"006", "1", "1", "0",
-                               {"50120711222333000181570010000005011000000116",
-                                "50120711222333000181570010000005021000000121"},
-                               "50120711222333000181570010000005031000000137"},
-                    DiferencaD{"007", "1", "1", "", {""}, ""}),
+    testing::Values(DiferencaD{"005", "9", "2", "0", "50120111222333000181570010000009021000000113",
+                               "50120111222333000181570010000009041000000134"},
+                    DiferencaD{"006", "1", "1", "0", "50120711222333000181570010000009021000000115",
+                               "50120711222333000181570010000009041000000136"},
+                    DiferencaD{"007", "1", "1", "", "", ""}),
     [](const testing::TestParamInfo<DiferencaD>& info) { return std::string("L") + info.param.leiaute; });
 
 }

@@ -5,8 +5,6 @@
 
 #include "tests/efd/layout_005_007/blocos_de_fixture.hpp"
 
-#include "tests/efd/engine/efd_register_rules.hpp"
-
 namespace efdtest {
 namespace {
 
@@ -21,10 +19,9 @@ TEST_P(ApuracaoE005_007, SpecialDebitsAndUncodedEntriesAddUpInE110AndE116)
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao) VALUES"
          " (1, 'OUTROS DEBITOS', 'D', 0, 0), (2, 'CREDITO OUTORGADO', 'C', 0, 0), (3, 'FEEF', 'D', 0, 1),"
          " (4, 'FUNDEINFRA', 'D', 0, 0), (5, 'ESTORNO DE DEBITO', 'D', 1, 0), (6, 'DEBITO ESPECIAL', 'D', 0, 1)");
-    // The balance the settlement keeps: 150 - 30 - 20, the special debits and the information
+    // The balance the closing keeps: 150 - 30 - 20, the special debits and the information
     // entry apart. The reversal and one special debit are stored without a code.
-    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 0, valor_entrada = 0, imposto_recolher = 100,"
-         " id_tabela_obrigacao_icms = 1, codigo_receita_efd = '1015', data_vencimento_recolher = '" + dia(20)
+    exec("UPDATE telva_fis.apuracao_icms SET id_tabela_obrigacao_icms = 1, codigo_receita_efd = '1015', data_vencimento_recolher = '" + dia(20)
          + "' WHERE id_apuracao_icms = 10");
     exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
          " codigo_ajuste, valor, origem, data_vencimento) VALUES"
@@ -49,11 +46,7 @@ TEST_P(ApuracaoE005_007, SpecialDebitsAndUncodedEntriesAddUpInE110AndE116)
         "|E116|090|8|20" + mes + "|1015||||DEBITO ESPECIAL|" + mes + "|",
         "|E116|090|64|25" + mes + "|1015||||FEEF|" + mes + "|",
     }));
-    EXPECT_EQ(problemasDoGuia(), Linhas{});
-    const std::vector<EfdLine> lines = linhas();
-    RuleOptions options;
-    options.skip = {"references", "unique", "documents", "identifiers"};
-    EXPECT_EQ(registerRuleProblems(lines, loadGuide(EFD_GUIDE_DIR, leiaute), options), std::vector<std::string>{});
+    esperaRegras();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ApuracaoE005_007, testing::Values("005", "006", "007"),

@@ -1,11 +1,13 @@
-// Block E of layouts 005 to 007, read back against the guide of each layout: entries stored
-// without a code named by the history's kind and the company's state, the own-ICMS obligation of
-// an amount to pay, the ST totals as the later layouts give them, no rate differential, and the
-// IPI settlement written for every informant.
+// Block E of layouts 005 to 007, read back against the guide of each layout and its rules between
+// registers, from the settlement as its closing stores it: entries stored without a code named by
+// the history's kind and the company's state, the own-ICMS obligation of an amount to pay, the ST
+// totals as the later layouts give them, no rate differential, and the IPI settlement written for
+// every informant.
 
 #include "tests/efd/layout_005_007/blocos_de_fixture.hpp"
 
 #include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/valid_identifiers.hpp"
 
 namespace efdtest {
 namespace {
@@ -23,16 +25,22 @@ class BlocoE005_007 : public BlocosDE005_007, public testing::WithParamInterface
 protected:
     BlocoE005_007() : BlocosDE005_007(GetParam().leiaute) {}
 
-    // Own ICMS with one entry of each history kind, stored without a code as the older periods'
-    // entries are, an ST row of MG with reversals and total credit but no credit or debit
-    // adjustments, and a trading informant without an IPI row.
+    // Own ICMS of an exit and an entry with one entry of each history kind, stored without a
+    // code as the older periods' entries are, an ST row of MG with a debit reversal and a
+    // deduction (its stored total credit, which the closing does not touch, too), and a trading
+    // informant without an IPI row.
     void apuracao()
     {
+        documento({.id = 1, .tipo = 1, .entidade = 70, .modelo = "55", .registro = "C100"});
+        documento({.id = 2, .tipo = 0, .entidade = 71, .modelo = "55", .registro = "C100"});
+        exec("UPDATE telva_nfe.item_nota SET valor_icms = CASE id_nota_fiscal WHEN 1 THEN 1000 ELSE 400 END");
+        storeAccessKey(host, 1);
+        storeAccessKey(host, 2);
         exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (1, '000', 'ICMS A RECOLHER'), (2, '002', 'ICMS ST')");
         exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
              " (1, ' DEBITO ', 'D', 0), (2, 'ESTORNO CREDITO', 'C', 1), (3, 'CREDITO', 'C', 0),"
              " (4, 'ESTORNO DEBITO', 'D', 1), (5, 'ESPECIAL', 'E', 0), (6, 'ESTORNO ESPECIAL', 'E', 1)");
-        exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000, valor_entrada = 400, imposto_recolher = 581,"
+        exec("UPDATE telva_fis.apuracao_icms SET"
              " id_tabela_obrigacao_icms = 1, codigo_receita_efd = '1015', data_vencimento_recolher = '" + dia(20)
              + "', atividade_preponderante = 2 WHERE id_apuracao_icms = 10");
         exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
@@ -71,8 +79,9 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
         std::string("|E111|") + l.estornoEspecial + "|ESTORNO ESPECIAL|16|",
         "|E116|000|581|" + vencimento + "|1015|||||" + mes + "|",
         "|E200|MG" + periodo,
+        // The debit reversal is another credit; the deduction over the credit balance goes on.
         std::string("|E210|1|0,00|0,00|0,00|") + l.outrosCreditosSt + "|" + l.ajusteCreditosSt + "|0,00|"
-            + l.outrosDebitosSt + "|0,00|0,00|0,00|0,00|0,00|0,00|",
+            + l.outrosDebitosSt + "|0,00|0,00|15,00|0,00|29,00|0,00|",
         // The company's state, not the ST row's.
         "|E220|MS139999|ESTORNO DEBITO|14|",
         "|E220|MS149999|ESPECIAL|15|",
@@ -93,9 +102,9 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BlocoE005_007,
-                         testing::Values(DiferencaE{"005", "MS049999", "MS149999", "5,00", "0,00", "10,00"},
-                                         DiferencaE{"006", "MS049999", "MS149999", "5,00", "0,00", "10,00"},
-                                         DiferencaE{"007", "MS049999", "MS149999", "5,00", "0,00", "10,00"}),
+                         testing::Values(DiferencaE{"005", "MS049999", "MS149999", "14,00", "0,00", "0,00"},
+                                         DiferencaE{"006", "MS049999", "MS149999", "14,00", "0,00", "0,00"},
+                                         DiferencaE{"007", "MS049999", "MS149999", "14,00", "0,00", "0,00"}),
                          [](const testing::TestParamInfo<DiferencaE>& info) {
                              return std::string("L") + info.param.leiaute;
                          });
@@ -109,16 +118,25 @@ protected:
 
 TEST_F(ObrigacaoE116, OneLineForAnAmountToPay)
 {
-    for (const auto& [valor, escrito] : {std::pair{"0", ""}, {"-5.5", ""}, {"12.34", "12,34"}}) {
+    // Stored by hand: nothing to pay, and a negative amount that no closing stores.
+    apurar = false;
+    for (const char* valor : {"0", "-5.5"}) {
         exec(std::string("UPDATE telva_fis.apuracao_icms SET imposto_recolher = ") + valor
              + " WHERE id_apuracao_icms = 10");
         gera();
         esperaRegras();
-        const std::vector<EfdLine> obrigacoes = withCode(linhas(), "E116");
-        ASSERT_EQ(obrigacoes.size(), *escrito ? 1u : 0u) << valor;
-        if (*escrito)
-            EXPECT_EQ(obrigacoes[0].field(3), escrito) << valor;
+        EXPECT_TRUE(withCode(linhas(), "E116").empty()) << valor;
     }
+    // Closed from an exit of 12.34 of ICMS.
+    apurar = true;
+    documento({.id = 1, .tipo = 1, .entidade = 70, .modelo = "55", .registro = "C100"});
+    exec("UPDATE telva_nfe.item_nota SET valor_icms = 12.34 WHERE id_nota_fiscal = 1");
+    storeAccessKey(host, 1);
+    gera();
+    esperaRegras();
+    const std::vector<EfdLine> obrigacoes = withCode(linhas(), "E116");
+    ASSERT_EQ(obrigacoes.size(), 1u);
+    EXPECT_EQ(obrigacoes[0].field(3), "12,34");
 }
 
 }

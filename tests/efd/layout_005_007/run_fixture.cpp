@@ -16,10 +16,7 @@
 namespace efdtest {
 
 namespace {
-// The settlement's own arithmetic (E110, E210) of these layouts is left out: their adjustment
-// codes come from the history's kind, which has none for the special debits the settlement
-// keeps out of its balance.
-const RuleOptions Regras{{"settlement"}};
+const RuleOptions Regras{};
 }
 
 Mes mesDe(const std::string& leiaute)
@@ -114,8 +111,59 @@ efd::TF_ExportacaoEFD005_007& RunLeiaute005_007::abre()
     return *janela;
 }
 
+void RunLeiaute005_007::apura()
+{
+    exec("WITH a AS (SELECT * FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 10),"
+         " s AS (SELECT COALESCE(sum(v.valor_icms), 0) valor FROM telva_fis.v_nota_saida_icms v, a"
+         "        WHERE v.codigo_empresa = a.codigo_empresa AND v.cod_sit NOT IN ('01', '02', '03', '04', '05', '07')"
+         "          AND v.data_emissao >= a.data_inicial AND v.data_emissao < a.data_final + INTERVAL '1 day'),"
+         " e AS (SELECT COALESCE(sum(v.valor_icms), 0) valor FROM telva_fis.v_nota_entrada_icms v, a"
+         "        WHERE v.codigo_empresa = a.codigo_empresa AND v.cod_sit NOT IN ('02', '03', '04', '05')"
+         "          AND v.data_saida_entrada IS NOT NULL AND greatest(v.data_saida_entrada, v.data_emissao) >= a.data_inicial"
+         "          AND greatest(v.data_saida_entrada, v.data_emissao) < a.data_final + INTERVAL '1 day'),"
+         " k AS (SELECT substr(j.codigo_ajuste, 3, 2) tipo, sum(j.valor) valor"
+         "         FROM telva_fis.efd009_ajustes_e111(10) j GROUP BY 1),"
+         " t AS (SELECT s.valor saida, e.valor entrada,"
+         "              COALESCE((SELECT valor FROM k WHERE tipo = '01'), 0) estorno_credito,"
+         "              COALESCE((SELECT valor FROM k WHERE tipo = '03'), 0) estorno_debito,"
+         "              COALESCE((SELECT valor FROM k WHERE tipo = '04'), 0) deducao,"
+         "              s.valor + COALESCE((SELECT sum(valor) FROM k WHERE tipo IN ('00', '01')), 0)"
+         "              - e.valor - COALESCE((SELECT sum(valor) FROM k WHERE tipo IN ('02', '03')), 0)"
+         "              - COALESCE(a.saldo_credor_periodo_anterior, 0) saldo"
+         "         FROM s, e, a)"
+         " UPDATE telva_fis.apuracao_icms x SET valor_saida = t.saida, valor_entrada = t.entrada,"
+         "        estorno_credito = t.estorno_credito, estorno_debito = t.estorno_debito, deducao = t.deducao,"
+         "        saldo_devedor = greatest(t.saldo, 0), imposto_recolher = greatest(greatest(t.saldo, 0) - t.deducao, 0),"
+         "        saldo_credor_transportar = greatest(-t.saldo, 0) + greatest(t.deducao - greatest(t.saldo, 0), 0)"
+         "   FROM t WHERE x.id_apuracao_icms = 10");
+    exec("WITH k AS (SELECT i.id_apuracao_icms_st,"
+         "                  sum(CASE WHEN h.tipo = 'D' AND h.estorno = 0 THEN i.valor ELSE 0 END) outro_debito,"
+         "                  sum(CASE WHEN h.tipo = 'C' AND h.estorno = 1 THEN i.valor ELSE 0 END) estorno_credito,"
+         "                  sum(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor ELSE 0 END) outro_credito,"
+         "                  sum(CASE WHEN h.tipo = 'D' AND h.estorno = 1 THEN i.valor ELSE 0 END) estorno_debito,"
+         "                  sum(CASE WHEN h.tipo = 'E' AND h.estorno = 0 THEN i.valor ELSE 0 END) deducao"
+         "             FROM telva_fis.apuracao_icms_st_item i"
+         "             JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms"
+         "            GROUP BY i.id_apuracao_icms_st),"
+         " t AS (SELECT st.id_apuracao_icms_st, COALESCE(k.estorno_credito, 0) estorno_credito,"
+         "              COALESCE(k.estorno_debito, 0) estorno_debito, COALESCE(k.deducao, 0) deducao,"
+         "              COALESCE(st.valor_saida, 0) + COALESCE(k.outro_debito, 0) + COALESCE(k.estorno_credito, 0)"
+         "              - COALESCE(st.saldo_credor_periodo_anterior, 0) - COALESCE(st.valor_devolucao_icms_st, 0)"
+         "              - COALESCE(k.outro_credito, 0) - COALESCE(k.estorno_debito, 0) saldo"
+         "         FROM telva_fis.apuracao_icms_st st"
+         "         LEFT JOIN k ON k.id_apuracao_icms_st = st.id_apuracao_icms_st"
+         "        WHERE st.id_apuracao_icms = 10)"
+         " UPDATE telva_fis.apuracao_icms_st x SET estorno_credito = t.estorno_credito,"
+         "        estorno_debito = t.estorno_debito, deducao = t.deducao, saldo_devedor = greatest(t.saldo, 0),"
+         "        imposto_recolher = greatest(greatest(t.saldo, 0) - t.deducao, 0),"
+         "        saldo_credor_transportar = greatest(-t.saldo, 0) + greatest(t.deducao - greatest(t.saldo, 0), 0)"
+         "   FROM t WHERE x.id_apuracao_icms_st = t.id_apuracao_icms_st");
+}
+
 void RunLeiaute005_007::gera(int finalidade)
 {
+    if (apurar)
+        apura();
     if (!janela)
         abre();
     janela->cxRadioGroup1->setItemIndex(finalidade);

@@ -29,10 +29,6 @@ inline constexpr int Apuracao = 10;
 // The blocks of these layouts in file order: no block B and no block K.
 inline constexpr char Blocos005_007[] = "0CDEGH19";
 
-// A finding these writers still give: an NFC-e, which these layouts write as model 55, keeps the
-// key of its model 65.
-inline constexpr char ChaveDaNfce[] = "is a key of model 65, the document's is 55";
-
 // The year and month of the fixture's period of a layout code.
 struct Mes {
     int ano;
@@ -55,8 +51,17 @@ protected:
 
     // The writer of the layout for settlement 10, shown as the settlement shows it.
     efd::TF_ExportacaoEFD005_007& abre();
-    // Opens the window (once), sets the file purpose and runs the writer as "&Gerar Arquivo" does.
+    // Opens the window (once), sets the file purpose and runs the writer as "&Gerar Arquivo" does,
+    // from settlement 10 as its closing stores it (apura).
     void gera(int finalidade = 0);
+    // Settlement 10 as the closing stores it: the own ICMS of the period's exits and entries, its
+    // adjustment entries by the kind of the codes E111 gives them (special debits out of the
+    // balance, information entries left out), the balance over the stored credit carried in and
+    // the amount to pay; and each ICMS-ST row's reversals and deductions from its entries by
+    // their histories' kinds, with its balance and amount to pay.
+    void apura();
+    // A test of what the writer makes of a settlement row stored by hand turns the closing off.
+    bool apurar = true;
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
