@@ -93,9 +93,11 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BlocoE005_007,
-                         testing::Values(DiferencaE{"005", "MS049999", "MS149999", "5,00", "0,00", "10,00"},
-                                         DiferencaE{"006", "MS049999", "MS149999", "5,00", "0,00", "10,00"},
-                                         DiferencaE{"007", "MS049999", "MS149999", "5,00", "0,00", "10,00"}),
+                         // The ST adjustments are the entries E220 lists: the reversal of debits
+                         // of 14; the row's stored reversals have no entry.
+                         testing::Values(DiferencaE{"005", "MS049999", "MS149999", "14,00", "0,00", "0,00"},
+                                         DiferencaE{"006", "MS049999", "MS149999", "14,00", "0,00", "0,00"},
+                                         DiferencaE{"007", "MS049999", "MS149999", "14,00", "0,00", "0,00"}),
                          [](const testing::TestParamInfo<DiferencaE>& info) {
                              return std::string("L") + info.param.leiaute;
                          });

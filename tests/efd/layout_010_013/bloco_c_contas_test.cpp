@@ -93,8 +93,8 @@ TEST_F(ContasC, ExitBillsOfACompanyOfProfileBAreConsolidatedPerDay)
     EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C500", "C510", "C590", "C600", "C601", "C610", "C690"}));
     EXPECT_EQ(linha("C500").field(2), "0");
     EXPECT_EQ(linha("C600").fields,
-              (Strings{"C600", "06", "3550308", "1", "", "", "2", "1", "10012019", "200,00", "0,00", "", "200,00", "0", "0",
-                       "0,00", "220,00", "36,00", "0,00", "0,00", "1,30", "6,00"}));
+              (Strings{"C600", "06", "3550308", "1", "", "", "2", "1", "10012019", "200,00", "0,00", "", "200,00", "0",
+                       "0", "0,00", "220,00", "36,00", "0,00", "0,00", "1,30", "6,00"}));
     EXPECT_EQ(linha("C601").fields, (Strings{"C601", "507"}));
     // The item that asks for no line counts in the analytic line only.
     EXPECT_EQ(linha("C610").fields,
