@@ -85,20 +85,15 @@ inline constexpr auto ItensC100 = std::to_array<engine::Node>({
 });
 
 // The fiscal-printer coupons: per equipment its Z readings, and under each reading its totals,
-// its coupons with their items and its analytic lines. A day of sales without a reading is read
-// from its coupons (no key of a reading: the equipment and day bind its registers).
+// its coupons with their items and its analytic lines.
 inline constexpr auto CuponsC400 = std::to_array<engine::Node>({
     {.code = "C400", .query = "Q_RegistroC400", .columns = 5},
     {.code = "C405", .query = "Q_RegistroC405", .columns = 7, .parent = "C400", .fromParent = "sequencial_pdv"},
-    {.code = "C410", .query = "Q_RegistroC410", .columns = 3, .parent = "C405",
-     .fromParent = "id_reducao_z,sequencial_pdv,dia"},
-    {.code = "C420", .query = "Q_RegistroC420", .columns = 5, .parent = "C405",
-     .fromParent = "id_reducao_z,sequencial_pdv,dia"},
-    {.code = "C460", .query = "Q_RegistroC460", .columns = 10, .parent = "C405",
-     .fromParent = "id_reducao_z,sequencial_pdv,dia"},
+    {.code = "C410", .query = "Q_RegistroC410", .columns = 3, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C420", .query = "Q_RegistroC420", .columns = 5, .parent = "C405", .fromParent = "id_reducao_z"},
+    {.code = "C460", .query = "Q_RegistroC460", .columns = 10, .parent = "C405", .fromParent = "id_reducao_z"},
     {.code = "C470", .query = "Q_RegistroC470", .columns = 11, .parent = "C460", .fromParent = "id_nota_fiscal"},
-    {.code = "C490", .query = "Q_RegistroC490", .columns = 8, .parent = "C405",
-     .fromParent = "id_reducao_z,sequencial_pdv,dia"},
+    {.code = "C490", .query = "Q_RegistroC490", .columns = 8, .parent = "C405", .fromParent = "id_reducao_z"},
 });
 
 // Utility bills and electronic coupons: C800 for companies of profile A, C860 for B and C (the
@@ -109,12 +104,9 @@ inline constexpr auto ContasECuponsEletronicos = std::to_array<engine::Node>({
     {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal"},
     // The exit bills of a company of profile B, consolidated per day as its guide asks.
     {.code = "C600", .query = "Q_RegistroC600", .columns = 22},
-    {.code = "C601", .query = "Q_RegistroC601", .columns = 2, .parent = "C600",
-     .fromParent = "dia,cod_mod,cod_mun,ser"},
-    {.code = "C610", .query = "Q_RegistroC610", .columns = 17, .parent = "C600",
-     .fromParent = "dia,cod_mod,cod_mun,ser"},
-    {.code = "C690", .query = "Q_RegistroC690", .columns = 11, .parent = "C600",
-     .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C601", .query = "Q_RegistroC601", .columns = 2, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C610", .query = "Q_RegistroC610", .columns = 17, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C690", .query = "Q_RegistroC690", .columns = 11, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
     {.code = "C800", .query = "Q_RegistroC800", .columns = 17},
     {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal"},
     {.code = "C860", .query = "Q_RegistroC860", .columns = 6},

@@ -1,6 +1,6 @@
-/* The fiscal printers with sales of the period: by their series, where the exit record names no
-   equipment, or named by the exit records of the company's sales of the period. A day of sales
-   without a Z reading still names its printer: C405 then reads that day from its coupons. */
+/* The fiscal printers with sales of the period: by their series, on a day the company has a Z
+   reading of the printer in the period, where the exit record names no equipment; or named by
+   the exit records of the company's sales of the period. */
 SELECT /*PRG# 8819*/ 'C400' reg,
        COALESCE(NULLIF(m.codigo, ''), '2D') cod_mod,
        COALESCE(NULLIF(substr(p.modelo, 1, 20), ''), ' ') ecf_mod,
@@ -12,12 +12,15 @@ SELECT /*PRG# 8819*/ 'C400' reg,
  WHERE EXISTS (SELECT 1
                  FROM telva_fis.v_nota_saida_icms s
                  LEFT JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
+                 JOIN telva_fis.reducao_z z ON z.sequencial_pdv = p.sequencial_pdv
+                                           AND z.data >= date_trunc('day', s.data_emissao)
+                                           AND z.data < date_trunc('day', s.data_emissao) + INTERVAL '1 day'
                 WHERE s.registro_efd = 'C400'
                   AND s.serie = p.serie_nota
                   AND ns.sequencial_pdv IS NULL
-                  AND s.codigo_empresa = :codigo_empresa
-                  AND s.data_emissao >= CAST(:data_inicial AS timestamp)
-                  AND s.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+                  AND z.codigo_empresa = :codigo_empresa
+                  AND z.data >= CAST(:data_inicial AS timestamp)
+                  AND z.data < CAST(:data_final AS timestamp) + INTERVAL '1 day')
     OR EXISTS (SELECT 1
                  FROM telva_mat.nota_saida ns
                  JOIN telva_fis.v_nota_saida_icms s ON s.sequencial_nota = ns.sequencial_nota

@@ -1,5 +1,4 @@
-/* The coupons of the reading (the day's, for a day without reading), of every situation; a
-   cancelled one (02) keeps its identification. */
+/* The coupons of the reading, of every situation; a cancelled one (02) keeps its identification. */
 SELECT /*PRG# 8819*/ 'C460' reg,
        trim(s.modelo) cod_mod,
        s.cod_sit,
@@ -15,12 +14,7 @@ SELECT /*PRG# 8819*/ 'C460' reg,
        ' ' nom_adq,
        s.id_nota_fiscal
   FROM telva_fis.v_nota_saida_icms s
- WHERE s.id_nota_fiscal IN (SELECT telva_fis.efd010_vendas_reducao_z(:id_reducao_z)
-                            UNION ALL
-                            SELECT telva_fis.efd010_vendas_sem_reducao_z(CAST(:sequencial_pdv AS numeric),
-                                                                         CAST(:dia AS timestamp),
-                                                                         CAST(:codigo_empresa AS numeric))
-                             WHERE CAST(:id_reducao_z AS numeric) IS NULL)
+ WHERE s.id_nota_fiscal IN (SELECT telva_fis.efd010_vendas_reducao_z(:id_reducao_z))
    AND s.registro_efd = 'C400'
  GROUP BY trim(s.modelo), s.cod_sit, s.documento, s.data_emissao, s.valor_total, s.id_nota_fiscal
  ORDER BY s.documento, s.id_nota_fiscal

@@ -89,42 +89,28 @@ TEST_F(CuponsC, ReadingsOfEachPrinterWithTheirOwnSales)
 TEST_F(CuponsC, APrinterNamedByItsSalesAndTheSeriesThatNoPrinterCarries)
 {
     // Printer 2 is named by the exit record of a sale of series X9, which no printer carries; its
-    // reading of that day takes the sale. Printer 1 has sales of its series on a day without a
-    // reading, after a reading of day 5.
+    // reading of that day takes the sale. Printer 1 has a sale of its series but no reading.
     reducao(21, 2, 12, 10);
     cupom(201, "X9", 5, 12);
     exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES (201, 1, 2)");
-    reducao(22, 1, 5, 3);
     cupom(202, "E1", 6, 12);
-    cupom(203, "E1", 8, 12, "situacao_nfe = 'C'");
 
     gera();
 
-    esperaGuia();
+    // The settlement counts printer 1's sale, which the file has no reading to list under: only
+    // the printer's own reading can give its counters, so the run reports the sale instead.
+    esperaGuia({"settlement"});
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(v.id_nota_fiscal AS integer) AS varchar) || '/'"
+                     " || CAST(CAST(v.sequencial_pdv AS integer) AS varchar), ',')"
+                     " FROM telva_fis.efd010_vendas_sem_reducao_z(1, " + dia(1) + ", " + dia(31) + ") v"),
+              "202/1");
+    ASSERT_FALSE(user->messages().empty());
+    EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
     EXPECT_EQ(linha("C001").field(2), "0");
-    const auto impressoras = withCode(linhas(), "C400");
-    ASSERT_EQ(impressoras.size(), 2u);
-    EXPECT_EQ(impressoras[1].fields, (Strings{"C400", "2D", "MP-4000", "SERIE2", "2"}));
-    // The day without reading is read from its coupons: the last coupon number, the sales that are
-    // not cancelled added to the grand total of the reading of day 5; no counters.
-    const auto reducoes = withCode(linhas(), "C405");
-    ASSERT_EQ(reducoes.size(), 3u);
-    EXPECT_EQ(reducoes[1].fields, (Strings{"C405", "12012019", "0", "0", "8", "123556,78", "100,00"}));
-    EXPECT_EQ(codigosEntre("C400", "C990"),
-              (Strings{"C405", "C410", "C420", "C420",
-                       "C405", "C410", "C420", "C460", "C470", "C460", "C490",
-                       "C400", "C405", "C410", "C420", "C420", "C460", "C470", "C490"}));
-    EXPECT_EQ(withCode(linhas(), "C420")[2].fields, (Strings{"C420", "T1200", "100,00", "", ""}));
-    EXPECT_EQ(withCode(linhas(), "C490")[0].fields,
-              (Strings{"C490", "000", "5102", "12,00", "100,00", "100,00", "12,00", ""}));
-    Strings numeros;
-    for (const auto& line : withCode(linhas(), "C460"))
-        numeros.push_back(line.field(4));
-    EXPECT_EQ(numeros, (Strings{"6", "8", "5"}));
+    EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "MP-4000", "SERIE2", "2"}));
+    EXPECT_EQ(linha("C460").field(4), "5");
     EXPECT_TRUE(withCode(linhas(), "C100").empty());
-    EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',') FROM telva.clausula_in"
-                     " WHERE chave = 12"),
-              "201");
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',') FROM telva.clausula_in WHERE chave = 12"), "201");
 }
 
 TEST_F(CuponsC, ThreeReadingsOfADayShareItsSalesWithoutRepeatingOne)
