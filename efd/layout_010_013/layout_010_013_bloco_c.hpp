@@ -13,7 +13,7 @@ namespace efd::layout010_013 {
 // The block's row of the block table: it has movement when one of its document families has a
 // row; those queries stay open for their registers.
 inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001",
-                                                 .movementRows = "C100 C400 C500 C800 C860"};
+                                                 .movementRows = "C100 C400 C500 C600 C800 C860"};
 
 // Checks before anything is written: the C400 series without equipment (key 12), then the entry
 // notes with DIFAL and no adjustment code (key 16).
@@ -97,16 +97,21 @@ inline constexpr auto CuponsC400 = std::to_array<engine::Node>({
 });
 
 // Utility bills and electronic coupons: C800 for companies of profile A, C860 for B and C (the
-// queries tell).
+// queries tell); the exit bills of profile B go to C600 instead of C500.
 inline constexpr auto ContasECuponsEletronicos = std::to_array<engine::Node>({
     {.code = "C500", .query = "Q_RegistroC500", .columns = 27},
     {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .fromParent = "id_nota_fiscal"},
     {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal"},
+    // The exit bills of a company of profile B, consolidated per day as its guide asks.
+    {.code = "C600", .query = "Q_RegistroC600", .columns = 22},
+    {.code = "C601", .query = "Q_RegistroC601", .columns = 2, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C610", .query = "Q_RegistroC610", .columns = 17, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C690", .query = "Q_RegistroC690", .columns = 11, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
     {.code = "C800", .query = "Q_RegistroC800", .columns = 17},
     {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal"},
     {.code = "C860", .query = "Q_RegistroC860", .columns = 6},
     {.code = "C890", .query = "Q_RegistroC890", .columns = 8, .parent = "C860",
-     .fromParent = "data_emissao,codigo_empresa,sat_numero_serie_equipamento=nr_sat"},
+     .fromParent = "data_emissao,codigo_empresa,nr_sat,cod_mod,dt_doc"},
 });
 
 // The registers of the block, after its opening line.

@@ -16,7 +16,8 @@ inline constexpr engine::Block AberturaBlocoE{.letter = 'E', .openingQuery = "Q_
 // The registers of the block, after its opening line. The queries tell the layouts apart by
 // :leiaute where only a condition differs; layout 010 reports DIFAL and FCP of a state together,
 // with its own E300 to E316. The ST and DIFAL registers count also when no state has them.
-// IPI only for an industrial (or equivalent) informant: IND_ATIV of 0000 kept by the tree.
+// IPI only for an industrial (or equivalent) informant: IND_ATIV of 0000 kept by the tree; its
+// adjustments are those layout 018 settles (E520 is its query), each listed by E530.
 inline constexpr auto BlocoE = std::to_array<engine::Node>({
     {.code = "E100", .query = "Q_RegistroE100", .columns = 3},
     {.code = "E110", .query = "Q_RegistroE110", .columns = 15, .parent = "E100", .rows = engine::Rows::First},
@@ -44,6 +45,7 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
     {.code = "E500", .query = "Q_RegistroE500", .columns = 4, .gate = "IPI"},
     {.code = "E510", .query = "Q_RegistroE510", .columns = 6, .parent = "E500"},
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = engine::Rows::First},
+    {.code = "E530", .query = "Q_RegistroE530", .columns = 7, .parent = "E520"},
 });
 
 void addHooksBlocoE(engine::Hooks& hooks);

@@ -64,3 +64,30 @@ LANGUAGE sql STABLE AS $$
      AND (d.anterior IS NULL OR n.documento > d.anterior)
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd010_vendas_reducao_z(numeric) TO telva_user;
+
+-- The fiscal-printer sales of a period that no Z reading of their day takes: the sales of a printer
+-- (tied to it as efd010_vendas_reducao_z ties them) on a day it has no reading. The file has no
+-- reading to list them under while the settlement counts them, so the run reports them: only the
+-- printer's own reading can give their counters.
+CREATE OR REPLACE FUNCTION telva_fis.efd010_vendas_sem_reducao_z(p_codigo_empresa numeric, p_data_inicial timestamp,
+                                                                 p_data_final timestamp)
+RETURNS TABLE (id_nota_fiscal numeric, sequencial_pdv numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT n.id_nota_fiscal, p.sequencial_pdv
+    FROM telva_nfe.nota_fiscal n
+    LEFT JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
+    JOIN telva_fin.pdv p ON ns.sequencial_pdv = p.sequencial_pdv
+                         OR (ns.sequencial_pdv IS NULL AND n.serie = p.serie_nota)
+   WHERE n.codigo_empresa = p_codigo_empresa
+     AND n.tipo_documento = 1
+     AND n.registro_efd = 'C400'
+     AND n.situacao <> 'D'
+     AND n.data_emissao >= date_trunc('day', p_data_inicial)
+     AND n.data_emissao < date_trunc('day', p_data_final) + INTERVAL '1 day'
+     AND NOT EXISTS (SELECT 1 FROM telva_fis.reducao_z z
+                      WHERE z.sequencial_pdv = p.sequencial_pdv
+                        AND z.codigo_empresa = p_codigo_empresa
+                        AND z.data >= date_trunc('day', n.data_emissao)
+                        AND z.data < date_trunc('day', n.data_emissao) + INTERVAL '1 day')
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd010_vendas_sem_reducao_z(numeric, timestamp, timestamp) TO telva_user;

@@ -1,6 +1,8 @@
 /* The inconsistencies the run found, by section: one row per distinct row of a section, with how
    often it occurs (contador). Keys 7, 8, 9, 12 and 16 hold what the checks of this run put there;
-   layout 010 has no rate-differential check, so key 16 is no section of its report. */
+   layout 010 has no rate-differential check, so key 16 is no section of its report. The
+   fiscal-printer sales on a day without a Z reading are found here: block C has no reading to
+   list them under. */
 SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
        codigo, nome, rg_inscricao, uf, count(*) AS contador
   FROM (SELECT 'Inconsistências Inscrição Estadual' AS relatorio, 'Código' AS coluna_codigo, 'Nome' AS coluna_nome,
@@ -34,6 +36,13 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
           -- the series is the fiscal document's
           LEFT JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal
          WHERE s.sequencial_nota_saida IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
+        UNION ALL
+        SELECT 'Cupons Fiscais de ECF em Dia sem Redução Z (fora do Bloco C)',
+               'Número Cupom', 'Série', 'Data', ' ',
+               CAST(n.documento AS varchar), n.serie, to_char(n.data_emissao, 'DD/MM/YYYY'), ' '
+          FROM telva_fis.efd010_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:data_inicial AS timestamp),
+                                                     CAST(:data_final AS timestamp)) v
+          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal
         UNION ALL
         SELECT 'Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste',
                'Nota Entrada', 'Serie Nota', 'Categoria Entrada', ' ',

@@ -1,5 +1,6 @@
-/* The analytic lines of one SAT equipment, day and company, of every situation. A group without
-   equipment has none. */
+/* The analytic lines of one C860 group: the CF-e of its model, SAT equipment (or of none, as the
+   group has it), day and company that are not cancelled. The group of the cancelled ones (02 to
+   05, without date) has none, so each day's coupons count once. */
 SELECT /*PRG# 8819*/ 'C890' reg,
        lpad(trim(s.cst_icms), 3, '0') cst_icms,
        to_char(trunc(CAST(s.cfop AS numeric)), 'FM0000') cfop,
@@ -9,13 +10,16 @@ SELECT /*PRG# 8819*/ 'C890' reg,
        replace(to_char(trunc(sum(COALESCE(s.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        ' ' cod_obs
   FROM telva_fis.v_nota_saida_icms s
-  JOIN telva_mat.nota_saida ns ON ns.id_nota_fiscal = s.id_nota_fiscal
-  JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
-  JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+  LEFT JOIN telva_mat.nota_saida ns ON ns.id_nota_fiscal = s.id_nota_fiscal
+  LEFT JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
+  LEFT JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
  WHERE s.registro_efd = 'C800'
    AND s.data_emissao >= CAST(:data_emissao AS timestamp)
    AND s.data_emissao < CAST(:data_emissao AS timestamp) + INTERVAL '1 day'
    AND s.codigo_empresa = :codigo_empresa
-   AND p.sat_numero_serie_equipamento = CAST(:sat_numero_serie_equipamento AS varchar)
+   AND trim(s.modelo) = CAST(:cod_mod AS varchar)
+   AND COALESCE(NULLIF(p.sat_numero_serie_equipamento, ''), ' ') = COALESCE(NULLIF(CAST(:nr_sat AS varchar), ''), ' ')
+   AND NULLIF(trim(CAST(:dt_doc AS varchar)), '') IS NOT NULL
+   AND s.cod_sit NOT IN ('02', '03', '04', '05')
  GROUP BY s.cst_icms, s.cfop, s.aliquota_icms
  ORDER BY s.cst_icms, s.cfop, s.aliquota_icms

@@ -1,19 +1,21 @@
 /* The ICMS-ST totals of the state: the amounts of its row and the sums of its adjustment
-   entries with the reversals (credits with the debit reversals, debits with the credit
-   reversals). One line per ST row; amounts truncated to the cent. */
+   entries, which E220 lists: other credits with the reversals of debits, other debits with the
+   reversals of credits. The ST of the refund entries (CFOP 1603/2603), which the settlement
+   counts as a credit, is the refund field. One line per ST row; amounts truncated to the cent. */
 WITH st AS (
   SELECT s.id_apuracao_icms_st,
          sum(COALESCE(s.saldo_credor_periodo_anterior, 0)) sld_cred_ant,
          sum(COALESCE(s.valor_devolucao_icms_st, 0)) devol,
+         sum(COALESCE(s.valor_entrada, 0)) ressarc,
          sum(COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_icms_st_item i
                          JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-                        WHERE i.id_apuracao_icms_st = s.id_apuracao_icms_st AND h.tipo = 'C' AND h.estorno = 0), 0)
-             + COALESCE(s.estorno_debito, 0)) out_cred,
+                        WHERE i.id_apuracao_icms_st = s.id_apuracao_icms_st
+                          AND ((h.tipo = 'C' AND h.estorno = 0) OR (h.tipo = 'D' AND h.estorno = 1))), 0)) out_cred,
          sum(COALESCE(s.valor_saida, 0)) retencao,
          sum(COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_icms_st_item i
                          JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-                        WHERE i.id_apuracao_icms_st = s.id_apuracao_icms_st AND h.tipo = 'D' AND h.estorno = 0), 0)
-             + COALESCE(s.estorno_credito, 0)) out_deb,
+                        WHERE i.id_apuracao_icms_st = s.id_apuracao_icms_st
+                          AND ((h.tipo = 'D' AND h.estorno = 0) OR (h.tipo = 'C' AND h.estorno = 1))), 0)) out_deb,
          sum(COALESCE(s.saldo_devedor, 0)) sld_dev_ant,
          sum(COALESCE(s.deducao, 0)) deducoes,
          sum(COALESCE(s.imposto_recolher, 0)) recol,
@@ -26,7 +28,7 @@ SELECT /*PRG# 8819*/ 'E210' reg,
        '1' ind_mov_st,
        replace(to_char(trunc(st.sld_cred_ant, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,
        replace(to_char(trunc(st.devol, 2), 'FM9999999999999990.00'), '.', ',') vl_devol_st,
-       '0,00' vl_ressarc_st,
+       replace(to_char(trunc(st.ressarc, 2), 'FM9999999999999990.00'), '.', ',') vl_ressarc_st,
        replace(to_char(trunc(st.out_cred, 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_st,
        '0,00' vl_aj_creditos_st,
        replace(to_char(trunc(st.retencao, 2), 'FM9999999999999990.00'), '.', ',') vl_retencao_st,

@@ -76,19 +76,32 @@ TEST_F(ContasC, UtilityBillsWithTheirItemsAndAnalyticLines)
               (Strings{"C590", "000", "1253", "12,00", "120,56", "120,00", "24,00", "0,00", "0,00", "0,00", ""}));
 }
 
-TEST_F(ContasC, ExitBillsOfACompanyOfProfileBAreNotWritten)
+TEST_F(ContasC, ExitBillsOfACompanyOfProfileBAreConsolidatedPerDay)
 {
     perfil("B");
     conta(505, 1);
+    conta(506, 1);
+    item(506, 2, "cfop = '5253', geraregistroitem = 0, total_item = 20.555, base_calculo_icms = 20");
+    // Cancelled: counted and numbered, of no value.
+    conta(507, 1, "cod_sit = '02'");
+    // An entry bill of the company is still a C500.
+    conta(501, 0);
 
     gera();
-    // The settlement counts the exit bill that the file leaves to the consolidated registers this
-    // writer does not write yet.
-    esperaGuia({"settlement"});
+    esperaGuia();
 
-    EXPECT_TRUE(withCode(linhas(), "C500").empty());
-    EXPECT_EQ(linha("C001").field(2), "1");
-    EXPECT_EQ(linha("C990").field(2), "2");
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C500", "C510", "C590", "C600", "C601", "C610", "C690"}));
+    EXPECT_EQ(linha("C500").field(2), "0");
+    EXPECT_EQ(linha("C600").fields,
+              (Strings{"C600", "06", "3550308", "1", "", "", "2", "1", "10012019", "200,00", "0,00", "", "200,00", "0",
+                       "0", "0,00", "220,00", "36,00", "0,00", "0,00", "1,30", "6,00"}));
+    EXPECT_EQ(linha("C601").fields, (Strings{"C601", "507"}));
+    // The item that asks for no line counts in the analytic line only.
+    EXPECT_EQ(linha("C610").fields,
+              (Strings{"C610", "", "601", "4,000", "CX", "200,00", "0,00", "000", "5253", "12,00", "200,00", "24,00",
+                       "0,00", "0,00", "1,30", "6,00", ""}));
+    EXPECT_EQ(linha("C690").fields,
+              (Strings{"C690", "000", "5253", "12,00", "220,56", "220,00", "36,00", "0,00", "0,00", "0,00", ""}));
 }
 
 TEST_F(ContasC, CouponsOfProfileAOneByOne)
@@ -131,18 +144,18 @@ TEST_F(ContasC, CouponsOfProfileBPerEquipmentAndDay)
 
     gera();
 
-    // The day's analytic lines follow each group of the equipment, so the file counts the day twice.
-    esperaGuia({"settlement"});
+    esperaGuia();
     EXPECT_TRUE(withCode(linhas(), "C800").empty());
-    // The cancelled coupon forms a group of its own; both groups of the equipment are followed by
-    // the same analytic lines of the day; the coupon without equipment has none.
-    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C860", "C860", "C890", "C860", "C890"}));
+    // The cancelled coupon forms a group of its own, without analytic lines; each group of the day
+    // carries its own coupons, the one without equipment too.
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C860", "C890", "C860", "C860", "C890"}));
     const auto grupos = withCode(linhas(), "C860");
     EXPECT_EQ(grupos[0].fields, (Strings{"C860", "59", "", "10012019", "14", "14"}));
     EXPECT_EQ(grupos[1].fields, (Strings{"C860", "59", "900123456", "", "13", "13"}));
     EXPECT_EQ(grupos[2].fields, (Strings{"C860", "59", "900123456", "10012019", "11", "12"}));
-    EXPECT_EQ(withCode(linhas(), "C890")[0].fields,
-              (Strings{"C890", "000", "5102", "12,00", "300,00", "300,00", "36,00", ""}));
+    const auto analiticos = withCode(linhas(), "C890");
+    EXPECT_EQ(analiticos[0].fields, (Strings{"C890", "000", "5102", "12,00", "100,00", "100,00", "12,00", ""}));
+    EXPECT_EQ(analiticos[1].fields, (Strings{"C890", "000", "5102", "12,00", "200,00", "200,00", "24,00", ""}));
 }
 
 class ContasC010 : public ContasC {

@@ -97,8 +97,15 @@ TEST_F(CuponsC, APrinterNamedByItsSalesAndTheSeriesThatNoPrinterCarries)
 
     gera();
 
-    // The settlement counts printer 1's sale, which the file has no reading to list under.
+    // The settlement counts printer 1's sale, which the file has no reading to list under: only
+    // the printer's own reading can give its counters, so the run reports the sale instead.
     esperaGuia({"settlement"});
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(v.id_nota_fiscal AS integer) AS varchar) || '/'"
+                     " || CAST(CAST(v.sequencial_pdv AS integer) AS varchar), ',')"
+                     " FROM telva_fis.efd010_vendas_sem_reducao_z(1, " + dia(1) + ", " + dia(31) + ") v"),
+              "202/1");
+    ASSERT_FALSE(user->messages().empty());
+    EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "MP-4000", "SERIE2", "2"}));
     EXPECT_EQ(linha("C460").field(4), "5");

@@ -145,6 +145,69 @@ TEST_F(BlocoE013, AnEmptySettlementOfATradingInformantHasTheCompanyStateAndNoIpi
               "E200=0 E210=0 E220=0 E250=0");
 }
 
+// The ST credit of the refund entries, the ST reversals and the IPI adjustments (of the
+// settlement and of its partial settlement), each where the guide adds them up.
+class BlocoECreditosEAjustes : public BlocoE, public testing::WithParamInterface<const char*> {
+protected:
+    BlocoECreditosEAjustes() : BlocoE(GetParam()) {}
+
+    void apuracao()
+    {
+        exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (2, '002', 'ICMS ST')");
+        exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
+             " (1, 'OUTROS DEBITOS', 'D', 0), (2, 'OUTROS CREDITOS', 'C', 0), (3, 'ESTORNO DE DEBITO', 'D', 1),"
+             " (4, 'ESTORNO DE CREDITO', 'C', 1)");
+        // SP: 200 retained, 30 of refund entries (CFOP 1603) and the entries of every kind; the
+        // row's reversals as the closing stores them.
+        exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida,"
+             " valor_entrada, estorno_credito, estorno_debito, saldo_devedor, imposto_recolher,"
+             " id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher) VALUES"
+             " (1, 10, 'SP', 200, 30, 3, 5, 165, 165, 2, '100099', " + data(2, 9) + ")");
+        exec("INSERT INTO telva_fis.apuracao_icms_st_item (id_apuracao_icms_st_item, id_apuracao_icms_st,"
+             " id_apuracao_icms, id_historico_icms, codigo_ajuste, valor) VALUES"
+             " (1, 1, 10, 2, 'SP120001', 10), (2, 1, 10, 3, 'SP130001', 5), (3, 1, 10, 1, 'SP100001', 7),"
+             " (4, 1, 10, 4, 'SP110001', 3)");
+        exec("INSERT INTO telva_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno, codigo_ajuste) VALUES"
+             " (1, 'OUTROS DEBITOS', 'D', 0, '001'), (2, 'OUTROS CREDITOS', 'C', 0, '101'),"
+             " (3, 'ESTORNO DE DEBITO', 'D', 1, '102'), (4, 'DEDUCAO', 'E', 0, '199')");
+        exec("BEGIN; INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final)"
+             " VALUES (11, 1, " + data(1, 1) + ", " + data(1, 15) + ");"
+             " INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 10, 11); COMMIT");
+        // Debits 50; credits 20 + 5 + 4 of the partial; a deduction of 10 from the balance of 21.
+        exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, estorno_debito, deducao,"
+             " saldo_devedor, imposto_recolher) VALUES (10, 1, 5, 10, 21, 11), (11, 1, 0, 0, 0, 0)");
+        exec("INSERT INTO telva_fis.apuracao_ipi_item (id_apuracao_ipi_item, id_apuracao_ipi, id_historico_ipi,"
+             " codigo_ajuste, valor, observacao) VALUES (1, 10, 1, NULL, 50, NULL), (2, 10, 2, '103', 20, ' CRÉDITO '),"
+             " (3, 10, 3, NULL, 5, NULL), (4, 10, 4, NULL, 10, NULL), (5, 11, 2, NULL, 4, 'PARCIAL')");
+    }
+};
+
+TEST_P(BlocoECreditosEAjustes, TheRefundCreditTheReversalsAndTheIpiAdjustmentsAddUpToTheirFields)
+{
+    apuracao();
+
+    gera();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    // The refund credit in VL_RESSARC_ST; other credits and debits with their reversals, each an
+    // E220 line.
+    EXPECT_EQ(linha("E210").fields, (Strings{"E210", "1", "0,00", "0,00", "30,00", "15,00", "0,00", "200,00", "10,00",
+                                             "0,00", "165,00", "0,00", "165,00", "0,00", "0,00"}));
+    EXPECT_EQ(campos("E220", 2), (Strings{"SP100001", "SP120001", "SP130001", "SP110001"}));
+    // Other credits take the reversal of debits, the deduction and the partial's credit.
+    EXPECT_EQ(linha("E520").fields, (Strings{"E520", "0,00", "0,00", "0,00", "50,00", "39,00", "0,00", "11,00"}));
+    Strings ajustes;
+    for (const EfdLine& line : withCode(linhas(), "E530"))
+        ajustes.push_back(line.field(2) + " " + line.field(3) + " " + line.field(4) + " " + line.field(7));
+    EXPECT_EQ(ajustes, (Strings{"0 50,00 001 OUTROS DEBITOS", "1 20,00 103 CREDITO", "1 5,00 102 ESTORNO DE DEBITO",
+                                "1 10,00 199 DEDUCAO", "1 4,00 101 PARCIAL"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BlocoECreditosEAjustes, testing::Values("010", "011", "012", "013"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string("L") + info.param;
+                         });
+
 // What layouts 012, 011 and 010 write differently from the same settlement.
 struct Diferenca {
     const char* leiaute;

@@ -250,7 +250,7 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
     EXPECT_EQ(linha("E200").fields, (Campos{"E200", "SP", "01012022", "31012022"}));
     const EfdLine e210 = linha("E210");
     EXPECT_EQ(e210.field(2), "1");
-    EXPECT_EQ(e210.field(6), "13,00");   // VL_OUT_CRED_ST: the credit item and the debit reversal
+    EXPECT_EQ(e210.field(6), "10,00");   // VL_OUT_CRED_ST: the entries E220 lists (the row's reversal has none)
     EXPECT_EQ(e210.field(8), "100,00");  // VL_RETENCAO_ST
     EXPECT_EQ(linha("E220").fields, (Campos{"E220", "SP110099", "OUTROS CREDITOS", "10"}));
     // Nothing to pay, and still its obligation line.

@@ -1,0 +1,28 @@
+/* The analytic lines of a C600 group: the items of its bills that are not cancelled, every item
+   counted, by CST, CFOP and rate as C590 groups them. */
+SELECT /*PRG# 8819*/ 'C690' reg,
+       to_char(trunc(CAST(v.cst_icms AS numeric)), 'FM000') cst_icms,
+       to_char(trunc(CAST(v.cfop AS numeric)), 'FM0000') cfop,
+       replace(to_char(trunc(COALESCE(v.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(sum(round(COALESCE(v.total_item, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(sum(COALESCE(v.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(COALESCE(v.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(round(sum(COALESCE(v.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       replace(to_char(trunc(sum(COALESCE(v.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(sum(COALESCE(v.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       ' ' cod_obs
+  FROM telva_fis.v_nota_saida_icms v
+ WHERE v.codigo_empresa = :codigo_empresa
+           AND v.registro_efd = 'C500'
+           AND v.valor_total > 0
+           AND v.data_emissao >= CAST(:dia AS timestamp)
+           AND v.data_emissao < CAST(:dia AS timestamp) + INTERVAL '1 day'
+           AND v.ind_perfil = 'B'
+           AND trim(v.modelo) = CAST(:cod_mod AS varchar)
+           AND COALESCE(lpad(NULLIF(trim(CAST(v.codigo_municipio AS varchar)), ''), 7, '0'), ' ')
+               = COALESCE(NULLIF(trim(CAST(:cod_mun AS varchar)), ''), ' ')
+           AND COALESCE(NULLIF(substr(trim(v.serie), 1, 4), ''), ' ') = COALESCE(NULLIF(trim(CAST(:ser AS varchar)), ''), ' ')
+   AND v.cod_sit NOT IN ('02', '03')
+ GROUP BY to_char(trunc(CAST(v.cst_icms AS numeric)), 'FM000'), to_char(trunc(CAST(v.cfop AS numeric)), 'FM0000'),
+          trunc(COALESCE(v.aliquota_icms, 0), 2)
+ ORDER BY 2, 3, 4
