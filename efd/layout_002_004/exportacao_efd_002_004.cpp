@@ -55,7 +55,7 @@ TF_ExportacaoEFD002_004::TF_ExportacaoEFD002_004(QWidget* AOwner, const QString&
 {
     montaEntradas();
     // The editor stores the stock as block H of these layouts reads it.
-    prefixoSqlInventario = layout002_004::SqlPrefix;
+    consultasInventario = engine::SqlSource::resources(layout002_004::SqlPrefix);
     leiauteInventario = m_leiaute;
     // What the later layouts' panel has and these layouts do not.
     for (QWidget* ausente : std::initializer_list<QWidget*>{lblConta, DBEdtConta, b_conta_contabil, lblContaContabil,

@@ -40,7 +40,7 @@ TF_ExportacaoEFD005_007::TF_ExportacaoEFD005_007(QWidget* AOwner, const QString&
       m_leiaute(std::move(leiaute))
 {
     // The stored inventory of these layouts is read from their own source.
-    prefixoSqlInventario = layout005_007::SqlPrefix;
+    consultasInventario = engine::SqlSource::resources(layout005_007::SqlPrefix);
     leiauteInventario = m_leiaute;
 
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

@@ -25,7 +25,7 @@ TF_ExportacaoEFD213::TF_ExportacaoEFD213(QWidget* AOwner, int CodigoEmpresa, int
                              contaContabil)
 {
     // The stored inventory of this layout: the source of layout 009, one inventory per base date.
-    prefixoSqlInventario = layout009::SqlPrefix;
+    consultasInventario = engine::SqlSource::resources(layout009::SqlPrefix);
     leiauteInventario = "008";
     CheckBox1 = chkRegistroH010;
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

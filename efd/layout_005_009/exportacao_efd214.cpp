@@ -20,7 +20,7 @@ TF_ExportacaoEFD214::TF_ExportacaoEFD214(QWidget* AOwner, int CodigoEmpresa, int
                              contaContabil)
 {
     // The stored inventory of this layout: its own source, one inventory per period.
-    prefixoSqlInventario = layout009::SqlPrefix;
+    consultasInventario = engine::SqlSource::resources(layout009::SqlPrefix);
     leiauteInventario = "009";
 }
 

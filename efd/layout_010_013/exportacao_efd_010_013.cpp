@@ -23,7 +23,7 @@ TF_ExportacaoEFD010_013::TF_ExportacaoEFD010_013(QWidget* AOwner, const QString&
 {
     // The stored inventory of these layouts is read from their own source, and a new load
     // replaces every base date of the period.
-    prefixoSqlInventario = layout010_013::SqlPrefix;
+    consultasInventario = layout010_013::consultas();
     leiauteInventario = m_leiaute;
 }
 

@@ -21,7 +21,7 @@ TF_ExportacaoEFD30x::TF_ExportacaoEFD30x(QWidget* AOwner, std::string_view leiau
                              dataFinal, caminhoArquivo, contaContabil)
     , m_leiaute(leiaute)
 {
-    prefixoSqlInventario = layout014_016::SqlPrefix;
+    consultasInventario = layout014_016::consultas();
     leiauteInventario = std::string(leiaute);
 }
 

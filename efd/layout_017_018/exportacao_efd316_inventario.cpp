@@ -76,7 +76,7 @@ ParametrosInventario TF_ExportacaoEFDOpcoes::parametrosInventario() const
     p.custo = cxRadioGroup2ValorUnitario->itemIndex();
     p.sequencialTabelaPreco = static_cast<long long>(nSeq_TabelaPreco);
     p.situacao = chkItensInativos->isChecked() ? "B" : "T";
-    p.prefixoOrigem = prefixoSqlInventario;
+    p.consultas = consultasInventario;
     p.leiaute = leiauteInventario;
     return p;
 }

@@ -18,6 +18,7 @@
 // FIXME: the item search of the grid's code column (button, F3, the lookup of a typed code)
 // is still to come; a typed code keeps the description and unit it has.
 
+#include "efd/engine/sql_source.hpp"
 #include "framework/print_form5.hpp"
 #include "shell/data_base.hpp"
 
@@ -31,6 +32,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,9 +77,9 @@ public:
     db::Variant vconta_contabil = db::Variant::null();
     // SEQUENCIAL_TABELA_PRECO of the valuation's price table.
     double nSeq_TabelaPreco = 0;
-    // Where the source of a stored inventory (Q_Inventario) is read, and the layout code it is
-    // asked for; empty: layout 018's own.
-    std::string_view prefixoSqlInventario;
+    // The layout's lookup of the queries of a stored inventory (Q_Inventario and its delete,
+    // Q_ApagaInventarioEFD), and the layout code they are asked for; none: layout 018's own.
+    std::optional<engine::SqlSource> consultasInventario;
     std::string leiauteInventario;
     // Working value of the state-registration staging of the run.
     QString v_inscricao_estadual;

@@ -52,13 +52,12 @@ std::string sqlInventario(const char* name)
 
 namespace {
 
-// What a load removes first: a layout whose folder has its own delete (layouts 014 to 016: the
-// whole period) uses it, the others the same base date only.
+// What a load removes first: a layout whose lookup has a delete of its own (layouts 010 to 016:
+// the whole period) uses it, the others the same base date only.
 std::string sqlApaga(const ParametrosInventario& parametros)
 {
-    if (!parametros.prefixoOrigem.empty())
-        if (std::optional<std::string> texto =
-                engine::SqlSource::resources(parametros.prefixoOrigem).find("Q_ApagaInventarioEFD"))
+    if (parametros.consultas)
+        if (std::optional<std::string> texto = parametros.consultas->find("Q_ApagaInventarioEFD"))
             return *texto;
     return sqlInventario("Q_ApagaInventarioEFD");
 }
@@ -73,9 +72,8 @@ int gravaInventario(db::Database& database, const ParametrosInventario& parametr
     apaga.execute();
     int gravados = 0;
     if (opcao != OpcaoInclusao::Vazio) {
-        db::Statement origem(database, parametros.prefixoOrigem.empty()
-                                           ? sqlInventario("Q_Inventario")
-                                           : engine::SqlSource::resources(parametros.prefixoOrigem).text("Q_Inventario"));
+        db::Statement origem(database, parametros.consultas ? parametros.consultas->text("Q_Inventario")
+                                                            : sqlInventario("Q_Inventario"));
         bind(origem.params(), parametros);
         origem.execute();
         db::Statement inclui(database, sqlInventario("Q_IncluiInventarioEFD"));

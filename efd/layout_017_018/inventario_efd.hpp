@@ -8,10 +8,11 @@
 // transaction (or the caller's): a failure leaves the stored rows as they were, and an
 // inventory of another base date of the period stays.
 
+#include "efd/engine/sql_source.hpp"
 #include "platform/db/date_time.hpp"
 
+#include <optional>
 #include <string>
-#include <string_view>
 
 namespace db {
 class Database;
@@ -27,10 +28,10 @@ struct ParametrosInventario {
     int custo = 0;                        // 0 product cost, 1 average cost, 2 price table, 3 latest entry
     long long sequencialTabelaPreco = 0;  // with custo 2
     std::string situacao = "B";           // "B" leaves inactive materials out, "T" keeps them
-    // The resources folder of the source query (Q_Inventario, and Q_ApagaInventarioEFD when the
-    // folder has its own) and the layout code they read as :leiaute; an empty folder is layout
-    // 018's.
-    std::string_view prefixoOrigem;
+    // The layout's lookup of the source query (Q_Inventario) and of the delete before a load
+    // (Q_ApagaInventarioEFD, layout 018's when the lookup has none), and the layout code they
+    // read as :leiaute; no lookup: layout 018's own queries.
+    std::optional<engine::SqlSource> consultas;
     std::string leiaute;
 };
 

@@ -44,7 +44,7 @@ protected:
         p.dataInicial = db::DateTime::fromDate(2015, 3, 1);
         p.dataFinal = db::DateTime::fromDate(2015, 3, 31);
         p.dataBase = db::DateTime::fromDate(2015, 3, 31);
-        p.prefixoOrigem = efd::layout009::SqlPrefix;
+        p.consultas = efd::engine::SqlSource::resources(efd::layout009::SqlPrefix);
         p.leiaute = leiaute;
         return p;
     }
