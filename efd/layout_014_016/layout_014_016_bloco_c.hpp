@@ -91,7 +91,7 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal"},
     {.code = "C860", .query = "Q_RegistroC860", .columns = 6},
     {.code = "C890", .query = "Q_RegistroC890", .columns = 8, .parent = "C860",
-     .fromParent = "data_emissao,codigo_empresa,sat_numero_serie_equipamento=nr_sat"},
+     .fromParent = "data_emissao,codigo_empresa,sat_numero_serie_equipamento=nr_sat,dt_doc"},
 });
 
 void addHooksBlocoC(engine::Hooks& hooks);

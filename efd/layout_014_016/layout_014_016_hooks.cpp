@@ -9,6 +9,7 @@
 #include "efd/layout_014_016/layout_014_016_bloco_k.hpp"
 
 #include "efd/engine/run_context.hpp"
+#include "platform/db/currency.hpp"
 #include "efd/layout_017_018/layout_018_hooks.hpp"
 #include "efd/layout_017_018/layout_018_inscricao.hpp"
 #include "shell/lookup.hpp"
@@ -120,9 +121,12 @@ void addHooks(engine::Hooks& hooks)
     hooks.gates["CIAPCom0305"] = [](RunContext& run) {
         return run.hasRows("Q_RegistroG110") && run.count("0305") > 0;
     };
-    // The accounts of the documents' items, except those the CIAP list already carries (these
-    // layouts list no inventory account).
+    // The accounts H010, C170, D100 and D500 name: the inventory's when block H has one, and none
+    // the CIAP list already carries.
     hooks.gates["ContasDosDocumentos"] = [](RunContext& run) {
+        const db::Variant total = run.value("ValorTotalInventario");
+        const bool inventario = !total.isNull() && total.toCurrency() > db::Currency();
+        run.values().set("tem_inventario", db::Variant(inventario ? 1 : 0));
         run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
         return true;
     };

@@ -99,7 +99,7 @@ constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
     {.code = "0450", .query = "Q_Registro0450", .columns = 3},
     {.code = "0460", .query = "Q_Registro0460", .columns = 3},
     {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAP"},
-    // The accounts the document registers name, beyond the CIAP ones.
+    // The accounts the inventory and the document registers name, beyond the CIAP ones.
     {.code = "0500", .query = "Q_Registro0500Documentos", .columns = 7, .gate = "ContasDosDocumentos"},
     // The cost centres that the 0305 lines name.
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPCom0305"},

@@ -1,6 +1,7 @@
 /* The participants of the period, the first row of each, ordered by participant:
    (1) entries and (2) exits of C100, C500, D100 and D500, not cancelled (exits not of model 65);
-   (3) the suppliers of CIAP goods with a CIAP entry in the period, not written off before it;
+   (3) the parties of the CIAP goods with a CIAP entry in the period, not written off before it:
+       the party of the entry G130 names, else the supplier kept with the good;
    (4) the entities of key 13, filled by the passes of the run (origin "FE").
    The document's participant carries its CNPJ or CPF (the NF-e header keeps no copy of its own
    here). IE: blank for "ISENTO"; a firm's registration without dots, hyphens and slashes; for
@@ -31,10 +32,19 @@ candidatos AS (
   SELECT CASE d.tipo_documento WHEN 0 THEN 1 ELSE 2 END fonte, d.id_entidade, d.origem, d.id_nota_fiscal
     FROM docs d
   UNION ALL
-  SELECT 3, b.id_entidade_fornecedor, CAST(NULL AS varchar), CAST(NULL AS numeric)
+  -- the party of the entry that brought the good (G130's, by the entry item's sequence or the
+  -- item itself), else the supplier kept with it
+  SELECT 3, COALESCE(g.id_entidade, b.id_entidade_fornecedor), CAST(NULL AS varchar), CAST(NULL AS numeric)
     FROM telva_fis.bem b
+    LEFT JOIN LATERAL (SELECT e.id_entidade
+                         FROM telva_fis.v_nota_entrada_icms e
+                        WHERE (e.sequencial_item_entrada = b.sequencial_item_entrada OR e.id_item_nota = b.id_item_nota)
+                          AND e.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+                          AND e.id_entidade IS NOT NULL
+                        ORDER BY e.id_nota_fiscal
+                        LIMIT 1) g ON true
    WHERE b.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
-     AND b.id_entidade_fornecedor IS NOT NULL
+     AND COALESCE(g.id_entidade, b.id_entidade_fornecedor) IS NOT NULL
      AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
      AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
                   WHERE c.id_bem = b.id_bem

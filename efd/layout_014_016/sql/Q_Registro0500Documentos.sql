@@ -1,12 +1,14 @@
-/* The accounts that the document registers name in COD_CTA: the item accounts of the C100 items
-   that C170 writes and of the D100 and D500 documents of the period (exits by issue date, entries
-   by the date their register takes), of the layout's companies, unless the CIAP accounts already list them
-   (:tem_ciap). Each with the highest account of the company's chart under that classification; a
-   classification the chart lacks is listed by its code, as an analytic account of the group
-   "other". Ordered by classification. */
+/* The accounts that the later registers name in COD_CTA: the inventory's account of H010 (the
+   account typed in the window, else 246) when block H has an inventory (:tem_inventario); the
+   item accounts of the C100 items that C170 writes and of the D100 and D500 documents of the
+   period (exits by issue date, entries by the date their register takes), of the layout's
+   companies; each once, unless the CIAP accounts already list it (:tem_ciap). Each with the
+   highest account of the company's chart under that classification (the inventory's account also
+   by its number); a code the chart lacks is listed by itself, as an analytic account of the group
+   "other". Ordered by code. */
 WITH empresas AS (
   SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)) codigo_empresa
-), contas AS (
+), documentos AS (
   SELECT DISTINCT trim(v.cod_cta_item) cod_cta
     FROM telva_fis.v_nota_saida_icms v
    WHERE v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
@@ -28,22 +30,31 @@ WITH empresas AS (
               ELSE greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) END
          < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
      AND NULLIF(trim(v.cod_cta_item), '') IS NOT NULL
+), inventario AS (
+  SELECT COALESCE(CAST(:codigo_conta_contabil AS varchar), '246') cod_cta
+   WHERE CAST(:tem_inventario AS integer) = 1
+), contas AS (
+  SELECT d.cod_cta, false do_inventario FROM documentos d
+   WHERE d.cod_cta NOT IN (SELECT cod_cta FROM inventario)
+  UNION ALL
+  SELECT i.cod_cta, true FROM inventario i
 )
 SELECT /*PRG# 8819*/ '0500' reg,
        to_char(COALESCE(c.data_criacao, LOCALTIMESTAMP(0)), 'DDMMYYYY') dt_alt,
        CASE WHEN c.codigo_conta_contabil IS NULL THEN '09' ELSE lpad(COALESCE(c.grupo_contas, ''), 2, '0') END cod_nat_cc,
        CASE WHEN c.codigo_conta_contabil IS NULL
               OR pkg_conta_contabil.possui_filhos(c.codigo_empresa, c.classificacao) = 0 THEN 'A' ELSE 'S' END ind_cta,
-       CAST(pkg_conta_contabil.nivel(a.cod_cta) AS integer) nivel,
+       CAST(pkg_conta_contabil.nivel(COALESCE(c.classificacao, a.cod_cta)) AS integer) nivel,
        a.cod_cta,
        COALESCE(NULLIF(substr(regexp_replace(trim(telva.tira_acento(c.descricao)), ' +', ' ', 'g'), 1, 60), ''),
                 substr(a.cod_cta, 1, 60)) nome_cta
   FROM contas a
   LEFT JOIN LATERAL (SELECT x.*
                        FROM telva_fis.conta_contabil x
-                      WHERE x.classificacao = a.cod_cta
+                      WHERE (x.classificacao = a.cod_cta OR (a.do_inventario AND x.conta = a.cod_cta))
                         AND x.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-                      ORDER BY x.conta DESC, x.codigo_conta_contabil DESC
+                      ORDER BY CASE WHEN x.classificacao = a.cod_cta THEN 0 ELSE 1 END, x.conta DESC,
+                               x.codigo_conta_contabil DESC
                       LIMIT 1) c ON true
  WHERE NOT EXISTS (SELECT 1
                      FROM telva_fis.bem b

@@ -1,5 +1,7 @@
 #include "tests/efd/layout_010_013/run_fixture.hpp"
 
+#include "tests/efd/engine/efd_settlement.hpp"
+
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "module/dbsync.hpp"
 #include "module/lifecycle.hpp"
@@ -66,38 +68,7 @@ efd::TF_ExportacaoEFD010_013& RunLeiaute::abre()
 
 void RunLeiaute::apura()
 {
-    exec("WITH a AS (SELECT * FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 10),"
-         " s AS (SELECT COALESCE(sum(v.valor_icms), 0) valor FROM telva_fis.v_nota_saida_icms v, a"
-         "        WHERE v.codigo_empresa = a.codigo_empresa AND v.cod_sit NOT IN ('01', '02', '03', '04', '05', '07')"
-         "          AND v.data_emissao >= a.data_inicial AND v.data_emissao < a.data_final + INTERVAL '1 day'),"
-         " e AS (SELECT COALESCE(sum(v.valor_icms), 0) valor FROM telva_fis.v_nota_entrada_icms v, a"
-         "        WHERE v.codigo_empresa = a.codigo_empresa AND v.cod_sit NOT IN ('02', '03', '04', '05')"
-         "          AND v.data_saida_entrada IS NOT NULL AND greatest(v.data_saida_entrada, v.data_emissao) >= a.data_inicial"
-         "          AND greatest(v.data_saida_entrada, v.data_emissao) < a.data_final + INTERVAL '1 day'),"
-         " k AS (SELECT substr(trim(i.codigo_ajuste), 3, 2) tipo, sum(i.valor) valor"
-         "         FROM telva_fis.apuracao_icms_item i, a WHERE i.id_apuracao_icms = a.id_apuracao_icms"
-         "          AND COALESCE(NULLIF(i.origem, ''), 'M') <> 'I' GROUP BY 1),"
-         " t AS (SELECT s.valor saida, e.valor entrada,"
-         "              COALESCE((SELECT valor FROM k WHERE tipo = '01'), 0) estorno_credito,"
-         "              COALESCE((SELECT valor FROM k WHERE tipo = '03'), 0) estorno_debito,"
-         "              COALESCE((SELECT valor FROM k WHERE tipo = '04'), 0) deducao,"
-         "              s.valor + COALESCE((SELECT sum(valor) FROM k WHERE tipo IN ('00', '01')), 0)"
-         "              - e.valor - COALESCE((SELECT sum(valor) FROM k WHERE tipo IN ('02', '03')), 0)"
-         "              - COALESCE(a.saldo_credor_periodo_anterior, 0) - " + creditosDosDocumentos + " saldo"
-         "         FROM s, e, a)"
-         " UPDATE telva_fis.apuracao_icms x SET valor_saida = t.saida, valor_entrada = t.entrada,"
-         "        estorno_credito = t.estorno_credito, estorno_debito = t.estorno_debito, deducao = t.deducao,"
-         "        saldo_devedor = greatest(t.saldo, 0), imposto_recolher = greatest(greatest(t.saldo, 0) - t.deducao, 0),"
-         "        saldo_credor_transportar = greatest(-t.saldo, 0) + greatest(t.deducao - greatest(t.saldo, 0), 0)"
-         "   FROM t WHERE x.id_apuracao_icms = 10");
-    if (scalar("SELECT imposto_recolher > 0 AND id_tabela_obrigacao_icms IS NULL FROM telva_fis.apuracao_icms"
-               " WHERE id_apuracao_icms = 10") == "t") {
-        exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (900, '000', 'ICMS A RECOLHER') ON CONFLICT DO NOTHING");
-        exec("UPDATE telva_fis.apuracao_icms SET id_tabela_obrigacao_icms = 900,"
-             " codigo_receita_efd = COALESCE(codigo_receita_efd, '1015'),"
-             " data_vencimento_recolher = COALESCE(data_vencimento_recolher, data_final + INTERVAL '10 day')"
-             " WHERE id_apuracao_icms = 10");
-    }
+    storeOwnSettlement(host, OwnSettlement{.id = Apuracao, .documentCredits = creditosDosDocumentos});
 }
 
 void RunLeiaute::gera(int finalidade)

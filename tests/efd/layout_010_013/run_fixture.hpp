@@ -50,10 +50,7 @@ protected:
     // Opens the window (once), sets the file purpose and runs the writer as "&Gerar Arquivo" does,
     // from settlement 10 as its closing stores it (apura).
     void gera(int finalidade = 0);
-    // The own-ICMS totals of settlement 10 as the closing stores them: the ICMS of the period's
-    // exits and entries, the adjustment entries by the kind of their codes, the balance over the
-    // stored credit carried in, and the amount to pay with its obligation (000, due on the 10th of
-    // the next month) when there is one.
+    // The own-ICMS totals of settlement 10 as the closing stores them (storeOwnSettlement).
     void apura();
     // The credits the documents' own adjustment lines carry (C197), which the closing counts too.
     std::string creditosDosDocumentos = "0";

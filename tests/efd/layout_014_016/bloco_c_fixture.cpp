@@ -2,11 +2,8 @@
 
 #include "tests/efd/engine/efd_register_rules.hpp"
 
-// The rules between registers these files do not meet yet:
-// - settlement: the fixture stores no settlement from its documents: block E carries the stored settlement rows as
-//   they are, not the ICMS of the analytical lines nor the special debits of the documents' adjustments
 namespace {
-const efdtest::RuleOptions Regras{{"settlement"}};
+const efdtest::RuleOptions Regras{};
 }
 
 namespace efdtest {
@@ -75,6 +72,11 @@ std::vector<std::string> BlocoCFixture::grupoDoDocumento(const std::string& docu
 void BlocoCFixture::confereGuia() const
 {
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+}
+
+void BlocoCFixture::confereGuia(const RuleOptions& regras) const
+{
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, regras);
 }
 
 }

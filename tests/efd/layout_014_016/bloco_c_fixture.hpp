@@ -4,6 +4,7 @@
 // company's own state), the items they buy, and helpers that write a document, its items and
 // the lines of one register back.
 
+#include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
 #include <string>
@@ -35,7 +36,10 @@ protected:
     // The codes of the block C lines from the C100 line of document number `documento` to the
     // next C100 line.
     std::vector<std::string> grupoDoDocumento(const std::string& documento) const;
+    // The file against its guide and every rule between registers, or all but those `regras`
+    // leaves out.
     void confereGuia() const;
+    void confereGuia(const RuleOptions& regras) const;
 
     std::string leiaute = "016";
 };

@@ -92,6 +92,11 @@ TEST_F(BlocoCItens, AnalyticTotalsGroupTheItemsAndTheirFundFollowsEachLine)
     EXPECT_EQ(grupoDoDocumento("302"), (Strings{"C100", "C101", "C170", "C190"}));
 }
 
+// The rules between registers these files do not meet yet:
+// - settlement: the Fundersul of the exits (C197, code x70) is a special debit that E116 pays only through the
+//   settlement's Fundersul entry, which the closing computes apart and this fixture does not store
+const RuleOptions SemFundersulDaApuracao{{"settlement"}};
+
 class BlocoCAjustes : public BlocoCItens {
 protected:
     void mes()
@@ -121,8 +126,9 @@ TEST_F(BlocoCAjustes, AdjustmentsFollowTheFirstObservationOfTheirDocument)
 {
     mes();
     exec("UPDATE telva_fis.apuracao_icms SET gera_registro_c197 = 1");
+    creditosDosDocumentos = "2";  // the presumed credit of C197
     gera();
-    confereGuia();
+    confereGuia(SemFundersulDaApuracao);
 
     // The rate differential's observation first, its adjustments right after it, then the others.
     EXPECT_EQ(grupoDoDocumento("401"), (Strings{"C100", "C170", "C190", "C195", "C197", "C197", "C195"}));
@@ -147,7 +153,7 @@ TEST_F(BlocoCAjustes, BeforeLayout016ThePresumedCreditAndTheItemsOwnCodeHaveNoLi
     // An item code of its own is not read before 016: the category's stands.
     exec("UPDATE telva_nfe.item_nota SET cod_ajuste_difal = 'MS99999999' WHERE id_nota_fiscal = 401");
     gera("015");
-    confereGuia();
+    confereGuia(SemFundersulDaApuracao);
 
     const auto ajustes = registros("C197");
     ASSERT_EQ(ajustes.size(), 2u);

@@ -61,7 +61,9 @@ TEST_F(BlocoCVarejo, ZReadingsTakeTheReceiptsOfTheirStretchOfTheDay)
     cupom(120, "10", true);
     cupom(130, "10", false, "situacao_nfe = 'C'");
     gera();
-    confereGuia();
+    // Receipt 100 bears the first reading's own COO, which no receipt of a real printer bears: the
+    // closing counts its ICMS, and no register carries it.
+    confereGuia(RuleOptions{{"settlement"}});
 
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(codigosDe('4', '4'), (Strings{"C400", "C405", "C410", "C420", "C420", "C460", "C470", "C490",
@@ -177,12 +179,13 @@ TEST_F(BlocoCVarejo, ElectronicReceiptsGoOneByOneForProfileAAndPerEquipmentAndDa
             for (const std::size_t campo : {5u, 6u, 7u, 8u, 12u, 13u, 14u, 15u, 16u, 17u})
                 EXPECT_EQ(cancelado.field(campo), "") << campo;
         } else {
-            EXPECT_EQ(codigosDe('8', '8'), (Strings{"C860", "C890", "C860", "C890"}));
+            // The CF-e without values have a C860 line of their own, without a date and without totals.
+            EXPECT_EQ(codigosDe('8', '8'), (Strings{"C860", "C860", "C890"}));
             const auto dias = registros("C860");
             EXPECT_EQ(dias[0].fields, (Strings{"C860", "59", "900001234", "", "803", "803"}));
             EXPECT_EQ(dias[1].fields, (Strings{"C860", "59", "900001234", "10012022", "801", "802"}));
-            // Every item of the equipment's day, whatever its situation.
-            EXPECT_EQ(registros("C890")[1].fields, (Strings{"C890", "000", "5102", "12,00", "300,00", "300,00", "36,00", ""}));
+            // Every item of the equipment's day but the cancelled CF-e's, which carries no values.
+            EXPECT_EQ(registros("C890")[0].fields, (Strings{"C890", "000", "5102", "12,00", "200,00", "200,00", "24,00", ""}));
         }
     }
 }

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-// The rules between registers these files do not meet yet:
-// - settlement: the fixture stores no settlement from its documents: block E carries the stored settlement rows as
-//   they are, not the ICMS of the analytical lines nor the special debits of the documents' adjustments
 namespace {
-const efdtest::RuleOptions Regras{{"settlement"}};
+const efdtest::RuleOptions Regras{};
+// The rules between registers layout 014's file does not meet yet:
+// - settlement: the Fundersul that its D197 lines carry as a special debit (code x70) is paid in E116 only through
+//   the settlement's Fundersul entries, which the closing computes apart and this fixture does not store
+const efdtest::RuleOptions RegrasDo014{{"settlement"}};
 }
 
 namespace efdtest {
@@ -123,7 +124,7 @@ protected:
         item(8004, 1, "000", "5303",
              "valor_contabil, base_calculo_icms, aliquota_icms, valor_icms, valor_pis, valor_cofins",
              "100, 100, 25, 25, 1.65, 7.6");
-        janela->executaGeracao();
+        geraDeNovo();
     }
 
     std::string codigos() const
@@ -206,7 +207,8 @@ TEST_P(BlocoDAntigo, OlderLayoutsDifferInMunicipalitiesAndFundersulCode)
     const Diferenca d = GetParam();
     preenche(d.leiaute);
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016,
+                              std::string(d.leiaute) == "014" ? RegrasDo014 : Regras);
     const Campos frete = d100("8002");
     ASSERT_EQ(frete.size(), 25u);
     EXPECT_EQ(frete[18], "0,00");  // VL_BC_ICMS: a CST of 190 adds no base, as in D190
@@ -233,7 +235,7 @@ TEST_F(BlocoD, CancelledCteKeepsItsIdentification)
                   " municipio_destino_frete = 3550308");
         guardaChave(8001);
         item(8001, 1, "000", "1352", "valor_contabil", "300");
-        janela->executaGeracao();
+        geraDeNovo();
 
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
 

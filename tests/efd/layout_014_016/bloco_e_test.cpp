@@ -12,11 +12,16 @@
 #include <string>
 #include <vector>
 
-// The rules between registers these files do not meet yet:
-// - settlement: the fixture stores no settlement from its documents: block E carries the stored settlement rows as
-//   they are, not the ICMS of the analytical lines nor the special debits of the documents' adjustments
 namespace {
-const efdtest::RuleOptions Regras{{"settlement"}};
+const efdtest::RuleOptions Regras{};
+// The rules between registers the file of the whole settlement does not meet yet:
+// - settlement: its rows are stored by hand for the sums by code it shows (no documents carry their ICMS); E210
+//   and E520 take their other credits and debits from the histories and reversals of the rows, not from the codes
+//   of the E220 and E530 lines (mended apart)
+const efdtest::RuleOptions RegrasDaApuracaoInteira{{"settlement"}};
+// - settlement: in the states that take the funds as information (E115) E110 counts them among its special debits,
+//   which the guide sums from E111 and the documents' adjustments only
+const efdtest::RuleOptions RegrasDosFundosInformados{{"settlement"}};
 }
 
 namespace efdtest {
@@ -223,7 +228,7 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
 {
     preenche("016");
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, RegrasDaApuracaoInteira);
     EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E116 E116 E116"
                      " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E530 E530 E990");
     // VL_TOT_AJ_DEBITOS 50 and VL_TOT_AJ_CREDITOS 20 + 30 by their codes; DEB_ESP the FEEF that
@@ -284,7 +289,7 @@ TEST_F(BlocoECompleto, BlockZeroListsTheIssuerAndTheItemThatOnlyE113Names)
     exec("UPDATE telva_fis.historico_icms_doc_itens SET codigo_material = 78 WHERE id_doc_item = 2");
     janela->executaGeracao();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, RegrasDaApuracaoInteira);
     EXPECT_EQ(campos("E113")[1][1], "501");
     EXPECT_EQ(campos("E113")[1][7], "M78");
     std::vector<std::string> participantes;
@@ -301,7 +306,7 @@ TEST_F(BlocoECompleto, Layout015SumsByKindListsEveryItemAndPaysAtFixedCodes)
 {
     preenche("015");
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, RegrasDaApuracaoInteira);
     EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E111 E116 E116 E116"
                          " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E990");
     const EfdLine e110 = linha("E110");
@@ -337,7 +342,9 @@ TEST_F(BlocoE, RateDifferentialFollowsTheCodeEachLayoutReads)
             exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES ("
                  + std::to_string(id) + ", " + std::to_string(id) + ", 'DIFAL')");
         }
-        janela->executaGeracao();
+        // 016 credits the invoice's own code (x10) in C197.
+        creditosDosDocumentos = leiaute == "016" ? "10.45" : "0";
+        geraDeNovo();
 
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
         const bool novo = leiaute == "016";
@@ -369,7 +376,8 @@ TEST_P(BlocoEFeef, FundsAreAdjustmentsOrInformationByTheState)
 
     gera();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    const bool informados = std::string(GetParam().registro) == "E115";
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, informados ? RegrasDosFundosInformados : Regras);
     EXPECT_EQ(withCode(linhas(), GetParam().registro).size(), 2u);
     EXPECT_TRUE(withCode(linhas(), GetParam().outro).empty());
     EXPECT_EQ(linha("E110").field(15), "72,00");  // DEB_ESP

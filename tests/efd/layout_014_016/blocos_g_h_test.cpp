@@ -12,15 +12,12 @@
 #include <QCheckBox>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
-// The rules between registers these files do not meet yet:
-// - references: the account H010 names (COD_CTA, "246" when none is chosen) is not listed in 0500 yet
-// - settlement: the fixture stores no settlement from its documents: block E carries the stored settlement rows as
-//   they are, not the ICMS of the analytical lines nor the special debits of the documents' adjustments
 namespace {
-const efdtest::RuleOptions Regras{{"references", "settlement"}};
+const efdtest::RuleOptions Regras{};
 }
 
 namespace efdtest {
@@ -102,7 +99,7 @@ protected:
 // written off in the month; and an exit invoice for the share of taxed exits.
 class BlocoG : public BlocosGH {
 protected:
-    void preenche(const std::string& leiaute, bool comSaida, const std::string& antesDeGerar = {})
+    void preenche(const std::string& leiaute, bool comSaida, const std::function<void()>& antesDeGerar = {})
     {
         abre(leiaute);
         nota(leiaute, 9301, 0, "801", "801", "valor_contabil", "300");
@@ -126,9 +123,9 @@ protected:
              " (1, 1, '" + dia(leiaute, "01-31") + "', 25, 35, 1),"
              " (2, 2, '" + dia(leiaute, "01-31") + "', 6.25, 1, 1),"
              " (3, 3, '" + dia(leiaute, "01-31") + "', 2.5, 44, 1)");
-        if (!antesDeGerar.empty())
-            exec(antesDeGerar);
-        janela->executaGeracao();
+        if (antesDeGerar)
+            antesDeGerar();
+        geraDeNovo();
     }
 };
 
@@ -152,25 +149,41 @@ TEST_F(BlocoG, AppropriationOfTheMonthWithGoodsOfTheBalanceBoughtAndWrittenOff)
     EXPECT_EQ(linha("G140").fields, (Campos{"G140", "1", "801", "1,00000", "UN", "300,00", "0,00", "0,00", "0,00"}));
 }
 
-TEST_F(BlocoG, AGoodKnownByItsEntryItemAloneIsListedInBlock0AsG140NamesIt)
+TEST_F(BlocoG, AGoodKnownByItsEntryItemAloneIsListedInBlock0AsG130AndG140NameIt)
 {
-    // The good of the balance came in through an entry of 2019, of an item no document of the
-    // month names; the good keeps only its entry item's sequence.
-    preenche("014", true,
-             "INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente,"
+    // The good of the balance came in through an entry of 2019 from a supplier no document of the
+    // month names, of an item no document of the month names; the good keeps only its entry
+    // item's sequence, and no supplier of its own.
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
+         " id_cidade, endereco, numero, bairro) VALUES"
+         " (502, 502, 'FORNECEDOR DO FORNO LTDA', 'J', '33444555000181', '110042490114', 'SP', 9002, 'RUA C', '3',"
+         " 'CENTRO')");
+    preenche("014", true, [&] {
+        exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente,"
              " sequencial_nota, modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada, id_entidade,"
-             " situacao_nfe, valor_total, registro_efd) VALUES (9201, 1, 0, 1, 9201, '55', '1', 9201,"
-             " lpad('9201', 44, '3'), '2019-02-27', '2019-03-01', 500, 'A', 1200, 'C100');"
-             " INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_item,"
+             " situacao_nfe, valor_total, registro_efd) VALUES (9201, 1, 0, 1, 9201, '55', '1', 9201, NULL,"
+             " '2019-02-27', '2019-03-01', 502, 'A', 1200, 'C100')");
+        guardaChave(9201);
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_item,"
              " codigo_material, codigo_produto, descricao, ncm, unidade_medida, quantidade, total_item, cfop,"
              " valor_contabil) VALUES (92011, 9201, 1, 92011, 501, NULL, 'FORNO', '19053100', 'KG', 1, 1200, '1551',"
-             " 1200);"
-             " UPDATE telva_fis.bem SET sequencial_item_entrada = 92011 WHERE id_bem = 1");
+             " 1200)");
+        exec("UPDATE telva_fis.bem SET sequencial_item_entrada = 92011 WHERE id_bem = 1");
+    });
 
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    std::vector<std::string> g130;
+    for (const Campos& c : campos("G130"))
+        g130.push_back(c[2]);
+    EXPECT_EQ(g130, (std::vector<std::string>{"502", "500"}));
     std::vector<std::string> g140;
     for (const Campos& c : campos("G140"))
         g140.push_back(c[2]);
     EXPECT_EQ(g140, (std::vector<std::string>{"M501", "801"}));
+    std::vector<std::string> participantes;
+    for (const EfdLine& line : withCode(linhas(), "0150"))
+        participantes.push_back(line.field(2));
+    EXPECT_EQ(participantes, (std::vector<std::string>{"500", "502"}));
     std::vector<std::string> itens;
     for (const EfdLine& line : withCode(linhas(), "0200"))
         itens.push_back(line.field(2));
@@ -234,7 +247,7 @@ TEST_F(BlocoH, InventoryOfTheSystemForTheCompaniesOfEachLayout)
         exec("DELETE FROM telva_mat.estoque");
         estoque(c.leiaute);
         janelaComBlocoH(c.leiaute);
-        janela->executaGeracao();
+        geraDeNovo();
 
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
         EXPECT_EQ(codigos('H'), "H001 H005 H010 H010 H990");
@@ -262,7 +275,7 @@ TEST_F(BlocoH, WithoutBlockHOrWithoutValueTheBlockIsEmpty)
             exec("DELETE FROM telva_mat.estoque");
         efd::TF_ExportacaoEFD30x& window = abre("016");
         window.CheckBox2->setChecked(comBlocoH);
-        window.executaGeracao();
+        geraDeNovo();
 
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
         EXPECT_EQ(codigos('H'), "H001 H990");
@@ -285,7 +298,7 @@ TEST_F(BlocoH, LastProcessingReadsTheStoredInventoryOfItsBaseDate)
     efd::TF_ExportacaoEFD30x& window = janelaComBlocoH("016");
     window.chkRegistroH010->setChecked(true);
     window.cxRadioGroup3->setItemIndex(1);  // "Último Processamento"
-    window.executaGeracao();
+    geraDeNovo();
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(campos("H010"), (std::vector<Campos>{
@@ -297,7 +310,7 @@ TEST_F(BlocoH, LastProcessingReadsTheStoredInventoryOfItsBaseDate)
 
     // Nothing stored for another base date: an empty block, though the system has stock.
     exec("UPDATE telva_fis.inventario_efd SET data_base = '2022-01-30'");
-    window.executaGeracao();
+    geraDeNovo();
     EXPECT_EQ(codigos('H'), "H001 H990");
 }
 
@@ -358,13 +371,13 @@ TEST_F(Editor, SystemValuesReplaceEveryBaseDateOfThePeriodWithTheLayoutsStock)
 
 TEST_F(Editor, LastProcessingKeepsTheStoredRowsAndARowWithoutOwnershipIsOwnStock)
 {
-    efd::TF_ExportacaoEFD30x& window = carrega("016", 1);
+    carrega("016", 1);
     EXPECT_EQ(guardados(), "15:601:1.000:- 31:VELHO:1.000:-");
     // As the grid adds it: no ownership, participant or warehouse.
     exec("UPDATE telva_fis.inventario_efd SET cod_item = 'M501', descricao = 'FARINHA', unid = 'KG', ind_prop = NULL"
          " WHERE cod_item = 'VELHO'");
 
-    window.executaGeracao();
+    geraDeNovo();
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(linha("H010").fields, (Campos{"H010", "M501", "KG", "1,000", "1,000000", "1,00", "0", "", "", "246", "1,00"}));
@@ -376,7 +389,7 @@ TEST_F(Editor, EmptyOptionEmptiesTheStoreAndTheRunWritesNoInventory)
     EXPECT_EQ(scalar("SELECT count(*) FROM telva_fis.inventario_efd"), "0");
     window.cxRadioGroup3->setItemIndex(1);
 
-    window.executaGeracao();
+    geraDeNovo();
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
 

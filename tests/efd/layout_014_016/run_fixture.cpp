@@ -1,6 +1,7 @@
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
 #include "tests/efd/engine/efd_identifiers.hpp"
+#include "tests/efd/engine/efd_settlement.hpp"
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "module/dbsync.hpp"
@@ -52,6 +53,7 @@ Run014_016::~Run014_016()
 efd::TF_ExportacaoEFD30x& Run014_016::abre(const std::string& leiaute)
 {
     const int a = ano(leiaute);
+    leiauteAberto = leiaute;
     exec("UPDATE telva_fis.apuracao_icms SET data_inicial = '" + std::to_string(a) + "-01-01', data_final = '"
          + std::to_string(a) + "-01-31' WHERE id_apuracao_icms = 10");
     const db::DateTime inicio = db::DateTime::fromDate(a, 1, 1);
@@ -75,7 +77,27 @@ void Run014_016::gera(const std::string& leiaute, int finalidade)
 {
     efd::TF_ExportacaoEFD30x& window = abre(leiaute);
     window.cxRadioGroup1->setItemIndex(finalidade);
+    apura();
     window.executaGeracao();
+}
+
+void Run014_016::geraDeNovo()
+{
+    apura();
+    janela->executaGeracao();
+}
+
+void Run014_016::apura()
+{
+    storeOwnSettlement(host, OwnSettlement{
+        .id = 10,
+        .companies = "SELECT telva_fis.efd_empresas_leiaute(1, '" + leiauteAberto + "')",
+        .adjustments = "SELECT i.codigo_ajuste, i.valor FROM telva_fis.apuracao_icms_item i"
+                       " JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms"
+                       " WHERE i.id_apuracao_icms = 10 AND h.efd_gia = 1 AND COALESCE(NULLIF(i.origem, ''), 'M') <> 'I'",
+        .documentDebits = debitosDosDocumentos,
+        .documentCredits = creditosDosDocumentos,
+        .ipi = true});
 }
 
 void Run014_016::guardaChave(int id)

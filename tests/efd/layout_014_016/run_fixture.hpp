@@ -38,8 +38,17 @@ protected:
 
     // The window of `leiaute` for settlement 10 (moved into that layout's year first).
     efd::TF_ExportacaoEFD30x& abre(const std::string& leiaute = "016");
-    // Opens the window, sets the file purpose and runs the writer as "&Gerar Arquivo" does.
+    // Opens the window, sets the file purpose and runs the writer as "&Gerar Arquivo" does, from
+    // settlement 10 as its closing stores it (apura).
     void gera(const std::string& leiaute = "016", int finalidade = 0);
+    // Runs the open window again, from settlement 10 as its closing stores it now.
+    void geraDeNovo();
+    // The own-ICMS and IPI totals of settlement 10 as the closing stores them
+    // (storeOwnSettlement): the documents of the companies the open layout reads, the entries
+    // whose history the file shows, and the documents' own adjustment lines below.
+    void apura();
+    std::string debitosDosDocumentos = "0";
+    std::string creditosDosDocumentos = "0";
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
@@ -59,6 +68,7 @@ protected:
     QTemporaryDir pasta;
     QString arquivo = pasta.filePath("efd 016.txt");
     std::unique_ptr<efd::TF_ExportacaoEFD30x> janela;
+    std::string leiauteAberto = "016";
 };
 
 }
