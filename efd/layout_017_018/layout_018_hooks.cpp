@@ -10,7 +10,10 @@
 #include "shell/lookup.hpp"
 #include "shell/state_registration.hpp"
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace efd::layout018 {
 
@@ -93,6 +96,68 @@ void itemBlocoK(RunContext& run, const db::ResultRow& row)
             run.gravaClausulaIn(ChaveDocumentoOP, db::Variant(codigo));
 }
 
+// The participants staged in one statement: a round trip per participant cost more than the
+// rest of block 0's participants together.
+constexpr std::int64_t ParticipantesPorLote = 1000;
+
+// The participants still to be staged, one array literal per column ("{...}" without its end),
+// in the order they came.
+struct LoteParticipantes {
+    std::map<std::string, std::string, std::less<>> colunas;
+
+    void add(std::string_view coluna, const std::optional<std::string>& valor)
+    {
+        std::string& lista = colunas[std::string(coluna)];
+        lista += lista.empty() ? "{" : ",";
+        if (!valor) {
+            lista += "NULL";
+            return;
+        }
+        lista += '"';
+        for (const char c : *valor) {
+            if (c == '"' || c == '\\')
+                lista += '\\';
+            lista += c;
+        }
+        lista += '"';
+    }
+
+    void grava(RunContext& run)
+    {
+        if (colunas.empty())
+            return;
+        run.open("Q_Incluir_Inscricoes_0150", [&](db::Params& params) {
+            for (const auto& [coluna, lista] : colunas)
+                params.byName(coluna).setValue(db::Variant(lista + "}"));
+        });
+        colunas.clear();
+    }
+};
+
+// The text columns of a participant's staging row: its parameter, the column of Q_Inscricao_0150.
+constexpr std::pair<const char*, const char*> ColunasDoParticipante[] = {
+    {"tipo_dest", "tipo"}, {"nome_dest", "nome"}, {"codigo_pais_dest", "cod_pais"}, {"cnpj_dest", "cnpj"},
+    {"cpf_dest", "cpf"}, {"codigo_municipio_dest", "cod_mun"}, {"suframa_dest", "suframa"},
+    {"logradouro_dest", "end"}, {"numero_dest", "num"}, {"bairro_dest", "bairro"}};
+
+// Every participant of the period with the registration the check decides, handed to `grava`.
+void participantesDoPeriodo(RunContext& run,
+                            const std::function<void(const db::ResultRow&, const std::string&)>& grava)
+{
+    const db::Variant configuracao = shell::LeConfiguracao("validar_inscricao_estadual");
+    const bool validar = !configuracao.isNull() && configuracao.toInt() == 1;
+    std::optional<shell::BibliotecaInscricaoMantida> biblioteca;
+    if (validar)
+        biblioteca.emplace();
+    db::Statement& fonte = run.open("Q_Inscricao_0150");
+    for (; !fonte.eof(); fonte.next()) {
+        const db::ResultRow row = fonte.row();
+        const Candidato candidato{text(row, "ie"), text(row, "ie_verificar"), text(row, "uf"),
+                                  number(row, "id_entidade"), text(row, "tipo"), text(row, "origem")};
+        grava(row, inscricaoParaGravar(run, candidato, validar));
+    }
+}
+
 void participante(RunContext& run, std::int64_t entidade)
 {
     if (entidade > 0)
@@ -104,6 +169,12 @@ void addGates(engine::Hooks& hooks)
     hooks.gates["SemDados"] = [](RunContext&) { return false; };
     hooks.gates["CIAP"] = [](RunContext& run) { return run.hasRows("Q_RegistroG110"); };
     hooks.gates["CIAPCom0300"] = [](RunContext& run) { return run.hasRows("Q_RegistroG110") && run.count("0300") > 0; };
+    // The same question without the totals of the period's exits that G110 sums: block 0 asks
+    // it long before block G needs them.
+    hooks.gates["CIAPDoPeriodo"] = [](RunContext& run) { return run.hasRows("Q_CiapDoPeriodo"); };
+    hooks.gates["CIAPDoPeriodoCom0300"] = [](RunContext& run) {
+        return run.hasRows("Q_CiapDoPeriodo") && run.count("0300") > 0;
+    };
     hooks.gates["BlocoH"] = [](RunContext& run) { return flag(run, "gera_bloco_h") == 1; };
     hooks.gates["InventarioComValor"] = [](RunContext& run) { return money(run, "ValorTotalInventario") > db::Currency(); };
     // The inventory's account goes to 0500 when H010 names it (an inventory with a value and
@@ -113,12 +184,12 @@ void addGates(engine::Hooks& hooks)
                && money(run, "ValorTotalInventario") > db::Currency();
     };
     hooks.gates["InventarioComConta"] = [inventarioComConta](RunContext& run) {
-        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
+        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_CiapDoPeriodo") ? 1 : 0));
         return inventarioComConta(run);
     };
     // The accounts of the documents' items, except those the two lists above already carry.
     hooks.gates["ContasDosDocumentos"] = [inventarioComConta](RunContext& run) {
-        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
+        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_CiapDoPeriodo") ? 1 : 0));
         run.values().set("tem_conta_inventario", db::Variant(inventarioComConta(run) ? 1 : 0));
         return true;
     };
@@ -312,29 +383,32 @@ void addSteps(engine::Hooks& hooks)
     hooks.steps["ItensBloco0"] = [](RunContext& run) { run.open("Q_ItensBloco0"); };
     // Every participant of the period with the registration the check decides.
     hooks.steps["Staging0150"] = [](RunContext& run) {
-        const db::Variant configuracao = shell::LeConfiguracao("validar_inscricao_estadual");
-        const bool validar = !configuracao.isNull() && configuracao.toInt() == 1;
-        std::optional<shell::BibliotecaInscricaoMantida> biblioteca;
-        if (validar)
-            biblioteca.emplace();
-        db::Statement& fonte = run.open("Q_Inscricao_0150");
-        for (; !fonte.eof(); fonte.next()) {
-            const db::ResultRow row = fonte.row();
-            const Candidato candidato{text(row, "ie"), text(row, "ie_verificar"), text(row, "uf"),
-                                      number(row, "id_entidade"), text(row, "tipo"), text(row, "origem")};
-            const std::string inscricao = inscricaoParaGravar(run, candidato, validar);
+        participantesDoPeriodo(run, [&run](const db::ResultRow& row, const std::string& inscricao) {
             run.open("Q_Incluir_Inscricao_0150", [&](db::Params& params) {
                 params.byName("inscricao_estadual_dest").setValue(db::Variant(inscricao));
                 params.byName("id_entidade_dest").setValue(row.fieldByName("id_entidade").asVariant());
                 params.byName("codigo_cliente").setValue(row.fieldByName("codigo_cliente").asVariant());
-                for (const auto& [param, column] : {std::pair{"tipo_dest", "tipo"}, {"nome_dest", "nome"},
-                                                    {"codigo_pais_dest", "cod_pais"}, {"cnpj_dest", "cnpj"},
-                                                    {"cpf_dest", "cpf"}, {"codigo_municipio_dest", "cod_mun"},
-                                                    {"suframa_dest", "suframa"}, {"logradouro_dest", "end"},
-                                                    {"numero_dest", "num"}, {"bairro_dest", "bairro"}})
+                for (const auto& [param, column] : ColunasDoParticipante)
                     params.byName(param).setValue(db::Variant(text(row, column)));
             });
-        }
+        });
+    };
+    // The same participants staged a batch at a time (layouts 017 and 018).
+    hooks.steps["Staging0150EmLotes"] = [](RunContext& run) {
+        LoteParticipantes lote;
+        std::int64_t linhas = 0;
+        participantesDoPeriodo(run, [&](const db::ResultRow& row, const std::string& inscricao) {
+            lote.add("inscricao_estadual_dest", inscricao);
+            for (const auto& [param, column] : {std::pair{"id_entidade_dest", "id_entidade"}, {"codigo_cliente", "codigo_cliente"}}) {
+                const int at = row.indexOf(column);
+                lote.add(param, row.isNull(at) ? std::optional<std::string>() : std::string(row.raw(at)));
+            }
+            for (const auto& [param, column] : ColunasDoParticipante)
+                lote.add(param, text(row, column));
+            if (++linhas % ParticipantesPorLote == 0)
+                lote.grava(run);
+        });
+        lote.grava(run);
     };
     // The indicators of 1010: "S" for each of its registers with rows in the period.
     hooks.steps["Indicadores1010"] = [](RunContext& run) {

@@ -113,6 +113,22 @@ void addBlocosEG(engine::Hooks& hooks)
     // written when the block runs; the totals of the goods come from the G125 rows of the
     // same run, and the appropriation is taken from their instalments, so that
     // ICMS_APROP = SOM_PARC x IND_PER_SAI holds in the file.
+    // The IPI of the period per CFOP and CST, as its query gives it. A step rather than a child
+    // of E500, so that the query is planned for the period, as the run's hook queries are: a
+    // plan for any period expects a few invoices and reads the month's items invoice by invoice.
+    hooks.steps["E510"] = [](RunContext& run) {
+        db::Statement& ipi = run.open("Q_RegistroE510");
+        for (; !ipi.eof(); ipi.next()) {
+            const db::ResultRow row = ipi.row();
+            const std::string cfop = text(row, "cfop");
+            const std::string cst = text(row, "cst_ipi");
+            const std::string contabil = text(row, "vl_cont_ipi");
+            const std::string base = text(row, "vl_bc_ipi");
+            const std::string valor = text(row, "vl_ipi");
+            run.writeLine("E510", {cfop, cst, contabil, base, valor});
+        }
+    };
+
     hooks.steps["G110"] = [](RunContext& run) {
         db::Statement& ciap = run.open("Q_RegistroG110");
         if (ciap.eof())

@@ -30,7 +30,7 @@ constexpr Block Blocos[] = {
     {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "NotasC100 C400 C500 C800 C860"},
     {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementRows = "D100 D500"},
     {.letter = 'E', .openingQuery = "Q_RegistroE001"},
-    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "CIAP", .body = Body::WithMovement},
+    {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "CIAPDoPeriodo", .body = Body::WithMovement},
     {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor", .body = Body::WithMovement},
     {.letter = 'K', .openingQuery = "Q_RegistroK001", .movementGate = "BlocoKComK200", .body = Body::WithMovement,
      .closing = Closing::Query, .closingQuery = "Q_RegistroK990"},
@@ -130,7 +130,7 @@ constexpr Node Arvore[] = {
     {.code = "PasseC160", .query = "Q_ParticipantesC160", .output = Output::None, .hook = "ParticipantesC160"},
     // The participants of the cattle settlements' own notes that complementary notes cite in C113.
     {.code = "PasseC113", .query = "Q_ParticipantesC113", .output = Output::None, .hook = "ParticipantesC113"},
-    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
+    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150EmLotes"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     // The ERP keeps no changes of participants, no ANP product codes and no inventory
     // correlations: 0175, 0206 and 0221 never run.
@@ -144,7 +144,7 @@ constexpr Node Arvore[] = {
     {.code = "0220", .query = "Q_Registro0220", .columns = 4, .parent = "0200", .gate = "ItemComMaterial",
      .fromParent = "codigo_material"},
     {.code = "0221", .query = "Q_Registro0221", .columns = 3, .parent = "0200", .gate = "SemDados"},
-    {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CIAP"},
+    {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CIAPDoPeriodo"},
     {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem"},
     {.code = "0400", .query = "Q_Registro0400", .columns = 3},
     // The complementary texts of the file, each once under its own code; C110, C195, C855 and C895
@@ -152,11 +152,11 @@ constexpr Node Arvore[] = {
     {.code = "TextosComplementares", .query = "Q_TextosComplementares", .output = Output::None},
     {.code = "0450", .query = "Q_Registro0450", .columns = 3},
     {.code = "0460", .query = "Q_Registro0460", .columns = 3},
-    {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAP"},
+    {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAPDoPeriodo"},
     {.code = "0500", .query = "Q_Registro0500Inventario", .columns = 7, .gate = "InventarioComConta"},
     // The accounts the document registers name, beyond those two.
     {.code = "0500", .query = "Q_Registro0500Documentos", .columns = 7, .gate = "ContasDosDocumentos"},
-    {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPCom0300"},
+    {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPDoPeriodoCom0300"},
     // Block B: always without data.
     {.code = "B020", .query = "Q_RegistroB020", .columns = 21},
     {.code = "B025", .query = "Q_RegistroB025", .columns = 7, .parent = "B020"},
@@ -359,7 +359,7 @@ constexpr Node Arvore[] = {
     {.code = "E313", .query = "Q_RegistroE313", .columns = 10, .parent = "E311", .gate = "SemDados"},
     {.code = "E316", .query = "Q_RegistroE316", .columns = 10, .parent = "E310", .fromParent = "uf"},
     {.code = "E500", .query = "Q_RegistroE500", .columns = 4, .gate = "IPI"},
-    {.code = "E510", .query = "Q_RegistroE510", .columns = 6, .parent = "E500"},
+    {.code = "E510", .columns = 6, .parent = "E500", .hook = "E510"},
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = Rows::First},
     {.code = "E530", .query = "Q_RegistroE530", .columns = 7, .parent = "E520"},
     {.code = "E531", .query = "Q_RegistroE531", .columns = 10, .parent = "E530", .gate = "SemDados"},

@@ -16,7 +16,8 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
    WHERE a.id_apuracao_icms = p_id_apuracao_icms
      AND e.cod_sit NOT IN ('02', '03', '04', '05')
-     AND COALESCE(e.diferencial_aliquota_icms, 0) > 0
+     -- as the partial index of the few items with a differential has it
+     AND e.diferencial_aliquota_icms > 0
      AND NULLIF(trim(COALESCE(NULLIF(trim(e.cod_ajuste_difal), ''), c.codigo_ajuste_dif_aliquota)), '') IS NOT NULL
      AND e.data_saida_entrada >= date_trunc('day', a.data_inicial)
      AND e.data_saida_entrada < date_trunc('day', a.data_final) + INTERVAL '1 day'

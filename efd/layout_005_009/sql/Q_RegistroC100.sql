@@ -128,3 +128,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                   FROM pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(CAST(:data_inicial AS timestamp),
                                                                    CAST(:data_final AS timestamp)) v
                  WHERE v.codigo_empresa = :codigo_empresa) n) d
+-- Entries, then exits, each by key; then the voided NF-e and NFC-e numbers by series and number:
+-- a month's sums spill to disk and would come in any order.
+ ORDER BY d.id_nota_fiscal IS NULL, CASE WHEN d.id_nota_fiscal IS NOT NULL THEN d.tipo_documento END, d.id_nota_fiscal,
+          d.cod_mod, d.serie, d.documento, d.tipo_documento

@@ -83,10 +83,11 @@ codificados AS (
    WHERE i.codigo_material IS NOT NULL OR NULLIF(i.codigo_produto, '') IS NOT NULL OR i.cod_dipam IS NOT NULL
 ),
 um AS (
+  -- the first value by source; among the rows of one source the least, not whichever came first
   SELECT c.cod_item,
-         (array_agg(c.codigo_material ORDER BY c.fonte) FILTER (WHERE c.codigo_material IS NOT NULL))[1] codigo_material,
-         (array_agg(c.descricao ORDER BY c.fonte) FILTER (WHERE NULLIF(trim(c.descricao), '') IS NOT NULL))[1] descricao_item,
-         (array_agg(trim(c.unidade_medida) ORDER BY c.fonte) FILTER (WHERE NULLIF(trim(c.unidade_medida), '') IS NOT NULL))[1] unid_item,
+         (array_agg(c.codigo_material ORDER BY c.fonte, c.codigo_material) FILTER (WHERE c.codigo_material IS NOT NULL))[1] codigo_material,
+         (array_agg(c.descricao ORDER BY c.fonte, c.descricao) FILTER (WHERE NULLIF(trim(c.descricao), '') IS NOT NULL))[1] descricao_item,
+         (array_agg(trim(c.unidade_medida) ORDER BY c.fonte, trim(c.unidade_medida)) FILTER (WHERE NULLIF(trim(c.unidade_medida), '') IS NOT NULL))[1] unid_item,
          max(NULLIF(regexp_replace(COALESCE(c.ncm, ''), '[^0-9]', '', 'g'), '')) ncm_item,
          max(c.aliquota_icms) aliquota_item
     FROM codificados c

@@ -18,8 +18,7 @@ ciap AS (
      AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
    LIMIT 1
 ),
--- The exits of the period, from the invoice table itself (the wide exit view would be read whole):
--- those with at least one item, as the exit view has them.
+-- The exits of the period, from the invoice table itself (the wide exit view would be read whole).
 saidas AS (
   SELECT n.id_nota_fiscal, n.valor_total, COALESCE(n.sub_operacao_categoria, '') = 'exp' exportacao
     FROM telva_nfe.nota_fiscal n
@@ -32,17 +31,21 @@ saidas AS (
                             ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END) AS varchar(2))
          NOT IN ('02', '03', '04', '05')
      AND n.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
-     AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
+),
+-- Those with at least one item, as the exit view has them, each with the taxed base of its
+-- items: one pass over the items of the period's exits.
+notas AS (
+  SELECT s.exportacao, s.valor_total, sum(CASE WHEN i.valor_icms > 0 THEN i.base_calculo_icms END) base
+    FROM saidas s
+    JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = s.id_nota_fiscal
+   GROUP BY s.id_nota_fiscal, s.exportacao, s.valor_total
 ),
 -- The taxed base of the items of the exits other than exports; the total of each invoice once.
 totais AS (
-  SELECT COALESCE(b.base, 0) + COALESCE(t.exportacoes, 0) vl_trib_exp, COALESCE(t.total, 0) vl_total
-    FROM (SELECT sum(i.base_calculo_icms) base
-            FROM saidas s
-            JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = s.id_nota_fiscal
-           WHERE NOT s.exportacao AND i.valor_icms > 0) b,
-         (SELECT sum(CASE WHEN s.exportacao THEN s.valor_total END) exportacoes, sum(s.valor_total) total
-            FROM saidas s) t
+  SELECT COALESCE(sum(n.base) FILTER (WHERE NOT n.exportacao), 0)
+           + COALESCE(sum(n.valor_total) FILTER (WHERE n.exportacao), 0) vl_trib_exp,
+         COALESCE(sum(n.valor_total), 0) vl_total
+    FROM notas n
 )
 SELECT /*PRG# 8819*/ 'G110' reg,
        to_char(CAST(:data_inicial AS timestamp), 'DDMMYYYY') dt_ini,

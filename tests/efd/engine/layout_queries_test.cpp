@@ -78,8 +78,8 @@ std::vector<Writer> writers()
              return code == "017" ? layout017::layout() : layout018::layout();
          },
          [](const std::string&) { return SqlSource::resources(layout018::SqlPrefix); },
-         {"Q_ItensBloco0", "Q_Registro1100", "Q_Registro1400", "Q_Registro1601", "Q_Registro1700",
-          "Q_RegistroG110", "Q_RegistroG125", "Q_RegistroK200"}},
+         {"Q_CiapDoPeriodo", "Q_Incluir_Inscricoes_0150", "Q_ItensBloco0", "Q_Registro1100", "Q_Registro1400", "Q_Registro1601", "Q_Registro1700",
+          "Q_RegistroE510", "Q_RegistroG110", "Q_RegistroG125", "Q_RegistroK200"}},
     };
 }
 
