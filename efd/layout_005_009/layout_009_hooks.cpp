@@ -74,7 +74,9 @@ engine::Hooks hooks()
     hooks.gates["ComponentesDoPasse"] = [](RunContext& run) { return fichaDoItem(run, "Passe0200"); };
     // The pass before 0190 over the items of 0200: each unit goes to 0190 (key 11) once, and
     // each component that 0210 names joins the materials of 0200 (key 6) with its unit.
-    hooks.rows["UnidadeDoItem"] = [](RunContext& run, const db::ResultRow& row) { listaUnidade(run, text(row, "unid_inv")); };
+    hooks.rows["UnidadeDoItem"] = [](RunContext& run, const db::ResultRow& row) {
+        listaUnidade(run, text(row, "unid_inv"));
+    };
     hooks.rows["ComponenteDaFicha"] = [](RunContext& run, const db::ResultRow& row) {
         const db::ResultField material = row.fieldByName("codigo_material");
         if (!material.isNull())

@@ -1,6 +1,6 @@
 /* Every adjustment entry of the ICMS-ST row, in the order of its history. Layout 008 codes the
    adjustment by the state and the kind of its history instead of the entry's own code; a
-   deduction is one whether it is reversed or not, as the older layouts' settlement takes it. */
+   deduction is coded as one whether it is reversed or not, as layouts 002 to 004 code it. */
 SELECT /*PRG# 8819*/ 'E220' reg,
        CASE WHEN CAST(:leiaute AS varchar) = '008'
             THEN COALESCE(NULLIF(trim(st.uf || CASE WHEN h.tipo = 'D' AND h.estorno = 0 THEN '109999'
