@@ -23,6 +23,9 @@ using engine::RunContext;
 
 namespace {
 
+constexpr int ChaveMateriais = 6;
+constexpr int ChaveUnidades = 11;
+
 std::string text(const db::ResultRow& row, std::string_view column)
 {
     const db::ResultField field = row.fieldByName(column);
@@ -35,6 +38,27 @@ int flag(const RunContext& run, std::string_view name)
     return value.isNull() ? 0 : value.toInt();
 }
 
+bool fichaDoItem(const RunContext& run, std::string_view item)
+{
+    const db::ResultRow* row = run.row(item);
+    if (!row || flag(run, "gera_bloco_k") != 1)
+        return false;
+    const std::string tipo = text(*row, "tipo_item");
+    return tipo == "03" || tipo == "04";
+}
+
+// A unit for 0190, put into its key once per run (a run value remembers it).
+void listaUnidade(RunContext& run, const std::string& unidade)
+{
+    if (unidade.find_first_not_of(' ') == std::string::npos)
+        return;
+    const std::string listada = "unidade listada " + unidade;
+    if (run.values().has(listada))
+        return;
+    run.values().set(listada, db::Variant(1));
+    run.gravaClausulaIn(ChaveUnidades, db::Variant(unidade));
+}
+
 }
 
 engine::Hooks hooks()
@@ -44,13 +68,20 @@ engine::Hooks hooks()
     hooks.gates["CiapCom0300"] = [](RunContext& run) {
         return run.hasRows("Q_CiapDoPeriodo") && run.count("0300") > 0;
     };
-    // The bill of materials of a produced item, only in a file with block K.
-    hooks.gates["Componentes0210"] = [](RunContext& run) {
-        const db::ResultRow* item = run.row("0200");
-        if (!item || flag(run, "gera_bloco_k") != 1)
-            return false;
-        const std::string tipo = text(*item, "tipo_item");
-        return tipo == "03" || tipo == "04";
+    // The bill of materials of a produced item, only in a file with block K: under its 0200 line,
+    // and in the pass before 0190 that lists its components.
+    hooks.gates["Componentes0210"] = [](RunContext& run) { return fichaDoItem(run, "0200"); };
+    hooks.gates["ComponentesDoPasse"] = [](RunContext& run) { return fichaDoItem(run, "Passe0200"); };
+    // The pass before 0190 over the items of 0200: each unit goes to 0190 (key 11) once, and
+    // each component that 0210 names joins the materials of 0200 (key 6) with its unit.
+    hooks.rows["UnidadeDoItem"] = [](RunContext& run, const db::ResultRow& row) {
+        listaUnidade(run, text(row, "unid_inv"));
+    };
+    hooks.rows["ComponenteDaFicha"] = [](RunContext& run, const db::ResultRow& row) {
+        const db::ResultField material = row.fieldByName("codigo_material");
+        if (!material.isNull())
+            run.incluirClausulaIn(ChaveMateriais, material.asString(), material.asLargeInt());
+        listaUnidade(run, text(row, "unid"));
     };
     // The registers of a transport document follow its model as the document stores it.
     const auto modeloD100 = [](std::initializer_list<std::string_view> modelos) {

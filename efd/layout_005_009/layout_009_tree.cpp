@@ -60,6 +60,11 @@ constexpr auto Bloco0 = std::to_array<Node>({
 constexpr auto Bloco0Participantes = std::to_array<Node>({
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
+    // The items of 0200 read ahead, so that 0190 lists the unit of every one of them and 0200 the
+    // components that their 0210 lines name.
+    {.code = "Passe0200", .query = "Q_Registro0200", .output = Output::None, .hook = "UnidadeDoItem"},
+    {.code = "Passe0210", .query = "Q_Registro0210", .parent = "Passe0200", .gate = "ComponentesDoPasse",
+     .fromParent = "codigo_produto=cod_item", .output = Output::None, .hook = "ComponenteDaFicha", .since = "009"},
     {.code = "0190", .query = "Q_Registro0190", .columns = 3},
     {.code = "0200", .query = "Q_Registro0200", .columns = 12, .hook = "NcmAusente"},
     {.code = "0210", .query = "Q_Registro0210", .columns = 4, .parent = "0200", .gate = "Componentes0210",

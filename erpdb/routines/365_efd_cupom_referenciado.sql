@@ -1,16 +1,20 @@
--- The fiscal coupon an exit document refers to through its exit record, for C114 of layouts 005
--- to 009: the point of sale the record names with its EFD model, and the coupon's number and
--- date: the record's own, else those of the document the record refers to (a coupon kept as a
--- fiscal document of its own, as a CF-e or an NFC-e is). Number or date stays null when neither
+-- The fiscal coupon an exit document refers to through its exit record, for C114 of layouts 004
+-- to 009: the point of sale the record names with its EFD model (null when the equipment has
+-- none), and the coupon's number and date: the record's own, else those of the document the
+-- record refers to (a coupon kept as a fiscal document of its own, as a CF-e or an NFC-e is).
+-- That document's number is taken only when it has six digits or fewer, the size of C114's
+-- number: cut to six it would name another coupon. Number or date stays null when neither
 -- gives it: such a reference makes no valid C114, and the writers report the document instead.
 -- Entries have no exit record (entries and exits are numbered apart in the stock module).
 CREATE OR REPLACE FUNCTION telva_fis.efd_cupom_referenciado(p_id_nota_fiscal numeric)
-RETURNS TABLE (cod_mod varchar, numero_serie varchar, codigo_pdv varchar, num_doc varchar, dt_doc timestamp)
+RETURNS TABLE (id_nota_fiscal numeric, cod_mod varchar, numero_serie varchar, codigo_pdv varchar, num_doc varchar,
+               dt_doc timestamp)
 LANGUAGE sql STABLE AS $$
-  SELECT DISTINCT CAST(NULLIF(trim(m.codigo), '') AS varchar), CAST(p.numero_serie AS varchar),
+  SELECT DISTINCT n.id_nota_fiscal, CAST(NULLIF(trim(m.codigo), '') AS varchar), CAST(p.numero_serie AS varchar),
          CAST(p.codigo_pdv AS varchar),
          CAST(COALESCE(NULLIF(substr(trim(ns.numero_cupom_fiscal), 1, 6), ''),
-                       substr(CAST(r.documento AS varchar), 1, 6)) AS varchar),
+                       CASE WHEN length(CAST(r.documento AS varchar)) <= 6 THEN CAST(r.documento AS varchar) END)
+              AS varchar),
          COALESCE(ns.data_emissao_cupom_fiscal, r.data_emissao)
     FROM telva_nfe.nota_fiscal n
     JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
@@ -21,3 +25,24 @@ LANGUAGE sql STABLE AS $$
      AND n.tipo_documento = 1
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_cupom_referenciado(numeric) TO telva_user;
+
+-- The exits of C100 of the company issued in the period, not cancelled, denied or voided, that
+-- refer to a fiscal-printer coupon (an equipment of neither CF-e nor NFC-e; one without model
+-- counts as 55) without its number or date: C114 leaves that coupon out, and the inconsistency
+-- report of layouts 005 to 009 names the exit by its number and series.
+CREATE OR REPLACE FUNCTION telva_fis.efd_saidas_cupom_incompleto(p_codigo_empresa numeric, p_data_inicial timestamp,
+                                                                 p_data_final timestamp)
+RETURNS TABLE (documento varchar, serie varchar)
+LANGUAGE sql STABLE AS $$
+  SELECT DISTINCT CAST(v.documento AS varchar), CAST(v.serie AS varchar)
+    FROM telva_fis.v_nota_saida_icms v
+   WHERE v.codigo_empresa = p_codigo_empresa
+     AND v.registro_efd = 'C100'
+     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND v.data_emissao >= p_data_inicial
+     AND v.data_emissao < p_data_final + INTERVAL '1 day'
+     AND EXISTS (SELECT 1 FROM telva_fis.efd_cupom_referenciado(v.id_nota_fiscal) c
+                  WHERE (c.num_doc IS NULL OR c.dt_doc IS NULL)
+                    AND COALESCE(c.cod_mod, '55') NOT IN ('59', '65'))
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_saidas_cupom_incompleto(numeric, timestamp, timestamp) TO telva_user;

@@ -38,17 +38,9 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
          WHERE s.sequencial_nota_saida IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
         UNION ALL
         -- exits whose fiscal coupon gives no number or date, so that C114 leaves it out
-        SELECT DISTINCT 'Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data',
-               'Número Nota Saída', 'Serie Nota ', ' ', ' ',
-               CAST(v.documento AS varchar), v.serie, ' ', ' '
-          FROM telva_fis.v_nota_saida_icms v
-         WHERE v.codigo_empresa = :codigo_empresa
-           AND v.registro_efd = 'C100'
-           AND v.cod_sit NOT IN ('02', '03', '04', '05')
-           AND v.data_emissao >= :data_inicial
-           AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-           AND EXISTS (SELECT 1 FROM telva_fis.efd_cupom_referenciado(v.id_nota_fiscal) c
-                        WHERE (c.num_doc IS NULL OR c.dt_doc IS NULL))
+        SELECT 'Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data',
+               'Número Nota Saída', 'Serie Nota ', ' ', ' ', c.documento, c.serie, ' ', ' '
+          FROM telva_fis.efd_saidas_cupom_incompleto(:codigo_empresa, :data_inicial, :data_final) c
        ) s
  GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
  ORDER BY coluna_codigo, relatorio, codigo, nome

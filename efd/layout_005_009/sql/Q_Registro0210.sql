@@ -1,6 +1,7 @@
 /* The components of the product's technical sheet, those of a component that has a sheet of its
    own taken in its place: quantity per unit of the product's net weight (as it is without a weight),
-   no loss; each component coded as 0200 codes a material. */
+   no loss; each component coded as 0200 codes a material, whose code and unit (not written) the
+   pass before 0190 hands on to 0200 and 0190. */
 WITH componentes AS (
   SELECT i.codigo_material, i.quantidade
     FROM telva_pcp.ficha_tecnica_item i
@@ -15,8 +16,11 @@ SELECT DISTINCT /*PRG# 8819*/ '0210' reg,
        substr('M' || CAST(c.codigo_material AS varchar), 1, 60) cod_item_comp,
        replace(to_char(c.quantidade / CASE WHEN COALESCE(p.peso_liquido, 0) = 0 THEN 1 ELSE p.peso_liquido END,
                        'fm9999999999999990.000000'), '.', ',') qtd_comp,
-       '0,0000' perda
+       '0,0000' perda,
+       c.codigo_material,
+       trim(m.unidade_medida) unid
   FROM componentes c
   JOIN telva_ven.produto p ON p.codigo_produto = :codigo_produto
+  LEFT JOIN telva_mat.material m ON m.codigo_material = c.codigo_material
  WHERE c.codigo_material IS NOT NULL
  ORDER BY 2

@@ -5,8 +5,8 @@
    the same kind of lines, of lots of its own production tables of the settlement whose
    parameter is a leftover yield lot of own production and whose group measures the yield on the
    production weight. Per day and item (the leftovers under the produced product, with no
-   substitute); the substitute is the highest one the produced product's sheet allows for the
-   weighed product's material. */
+   substitute); the substitute is the one the produced product's sheet allows for the weighed
+   product's material (telva_fis.efd009_substituto_k235). */
 WITH faixa AS (
   SELECT date_trunc('day', CAST(:data_inicial AS timestamp)) inicio,
          date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day' fim
@@ -55,9 +55,7 @@ pesagens AS (
 consumo AS (
   SELECT p.codigo_produto, p.dia,
          CASE WHEN p.sobra THEN ' ' ELSE
-           COALESCE(substr((SELECT max(s.codigo_produto_substituto) FROM telva_pcp.ficha_tecnica_item_sub s
-                             WHERE s.codigo_produto = :codigo_produto AND s.codigo_material = pr.codigo_material), 1, 60),
-                    ' ') END cod_ins_subst,
+           COALESCE(telva_fis.efd009_substituto_k235(CAST(:codigo_produto AS varchar), pr.codigo_material), ' ') END cod_ins_subst,
          p.peso, pr.codigo_material, pr.unidade_medida
     FROM pesagens p
     LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = p.codigo_produto

@@ -1,14 +1,12 @@
 /* The inputs that the order's production tables (telva_fis.bloco_k230 of the settlement)
    withdrew for the produced product: per day and material, quantities above zero. The
-   substitute is the highest one the produced product's sheet allows for the material. Block 0
-   reads the columns after the register's. */
+   substitute is the one the produced product's sheet allows for the material
+   (telva_fis.efd009_substituto_k235). Block 0 reads the columns after the register's. */
 SELECT /*PRG# 8819*/ 'K235' reg,
        to_char(date_trunc('day', r.data_atendimento), 'ddmmyyyy') dt_saida,
        'M' || i.codigo_material cod_item,
        replace(to_char(sum(i.quantidade), 'FM9999999999999990.000'), '.', ',') qtd_enc,
-       COALESCE(substr((SELECT max(s.codigo_produto_substituto) FROM telva_pcp.ficha_tecnica_item_sub s
-                         WHERE s.codigo_produto = :codigo_produto AND s.codigo_material = i.codigo_material), 1, 60),
-                ' ') cod_ins_subst,
+       COALESCE(telva_fis.efd009_substituto_k235(CAST(:codigo_produto AS varchar), i.codigo_material), ' ') cod_ins_subst,
        max(m.unidade_medida) unid,
        'M' tipo_material,
        i.codigo_material

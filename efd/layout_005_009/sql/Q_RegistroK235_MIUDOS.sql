@@ -5,8 +5,8 @@
    were produced, the yield weighings of own production of the company, the entries booked by
    hand for the items of those tables of own production whose group measures the yield by hand,
    and the carcasses (both halves) of the company's lines. Lines by the date as written (day
-   first); the substitute is the highest one the produced product's sheet allows for the
-   received product's material. */
+   first); the substitute is the one the produced product's sheet allows for the received
+   product's material (telva_fis.efd009_substituto_k235). */
 WITH faixa AS (
   SELECT date_trunc('day', CAST(:data_inicial AS timestamp)) inicio,
          date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day' fim
@@ -81,9 +81,7 @@ SELECT /*PRG# 8819*/ 'K235' reg,
        to_char(x.dia, 'ddmmyyyy') dt_saida,
        substr(x.codigo_produto, 1, 60) cod_item,
        telva_fis.efd_quantidade_k(x.peso) qtd_enc,
-       COALESCE(substr((SELECT max(s.codigo_produto_substituto) FROM telva_pcp.ficha_tecnica_item_sub s
-                         WHERE s.codigo_produto = :codigo_produto AND s.codigo_material = pr.codigo_material), 1, 60),
-                ' ') cod_ins_subst,
+       COALESCE(telva_fis.efd009_substituto_k235(CAST(:codigo_produto AS varchar), pr.codigo_material), ' ') cod_ins_subst,
        'P' tipo_material, pr.codigo_material, pr.unidade_medida unid
   FROM consumo x
   LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = x.codigo_produto

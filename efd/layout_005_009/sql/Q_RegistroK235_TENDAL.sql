@@ -1,7 +1,7 @@
 /* The carcasses quartered into entry lots of the produced product under the order's production
    tables (telva_fis.bloco_k230 of the settlement), produced in the period: per day and carcass
-   product, the weight of those lots. The substitute is the highest one the produced product's
-   sheet allows for the carcass product's material. */
+   product, the weight of those lots. The substitute is the one the produced product's sheet
+   allows for the carcass product's material (telva_fis.efd009_substituto_k235). */
 WITH lotes AS (
   SELECT DISTINCT q.codigo_produto, b.id_lote_entrada, b.peso, CAST(b.data_producao AS date) dia
     FROM telva_pcp.lote_entrada b
@@ -17,9 +17,7 @@ SELECT /*PRG# 8819*/ 'K235' reg,
        to_char(x.dia, 'ddmmyyyy') dt_saida,
        substr(x.codigo_produto, 1, 60) cod_item,
        telva_fis.efd_quantidade_k(sum(x.peso)) qtd_enc,
-       COALESCE(substr((SELECT max(s.codigo_produto_substituto) FROM telva_pcp.ficha_tecnica_item_sub s
-                         WHERE s.codigo_produto = :codigo_produto AND s.codigo_material = pr.codigo_material), 1, 60),
-                ' ') cod_ins_subst,
+       COALESCE(telva_fis.efd009_substituto_k235(CAST(:codigo_produto AS varchar), pr.codigo_material), ' ') cod_ins_subst,
        'P' tipo_material, pr.codigo_material, pr.unidade_medida unid
   FROM lotes x
   LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = x.codigo_produto

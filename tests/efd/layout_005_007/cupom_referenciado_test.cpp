@@ -5,7 +5,7 @@
 #include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
 
 #include "efd/layout_005_007/layout_005_007_run.hpp"
-#include "shell/data_base.hpp"
+#include "tests/efd/engine/inconsistency_section.hpp"
 
 namespace efdtest {
 namespace {
@@ -17,20 +17,13 @@ protected:
     std::string data(int d) const { return dia(d).substr(8, 2) + dia(d).substr(5, 2) + dia(d).substr(0, 4); }
 
     // The rows of one section of the run's inconsistency report: the code column of each.
-    Strings secao(const std::string& titulo)
+    Strings secao(const std::string& titulo) const
     {
         const Mes mes = mesDe(leiaute);
-        shell::ConsultaDataBase Q_Inscricao(efd::layout005_007::consultas(leiaute).text("Q_Inscricao"));
-        Q_Inscricao.paramByName("codigo_empresa").setValue(db::Variant(Empresa));
-        Q_Inscricao.paramByName("data_inicial").setValue(db::Variant(db::DateTime::fromDate(mes.ano, mes.mes, 1)));
-        Q_Inscricao.paramByName("data_final")
-            .setValue(db::Variant(db::DateTime::fromDate(mes.ano, mes.mes, db::DateTime::daysInMonth(mes.ano, mes.mes))));
-        Q_Inscricao.open();
-        Strings codigos;
-        for (; !Q_Inscricao.eof(); Q_Inscricao.next())
-            if (Q_Inscricao.fieldByName("RELATORIO").asString() == titulo)
-                codigos.push_back(Q_Inscricao.fieldByName("CODIGO").asString());
-        return codigos;
+        return efdtest::secao(efd::layout005_007::consultas(leiaute).text("Q_Inscricao"), Empresa,
+                              db::DateTime::fromDate(mes.ano, mes.mes, 1),
+                              db::DateTime::fromDate(mes.ano, mes.mes, db::DateTime::daysInMonth(mes.ano, mes.mes)),
+                              titulo);
     }
 };
 
@@ -40,14 +33,18 @@ TEST_P(CupomReferenciado, TheCouponHasItsNumberAndDateOrTheExitIsReported)
     exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, numero_serie,"
          " id_modelo_documento_efd) VALUES (1, 1, '001', 'E1', 'BE0123456789012345678999', 1),"
          " (2, 1, '002', 'SAT', 'SAT0001', 2)");
-    // The CF-e 321 of day 8, a document of its own.
+    // The CF-e 321 of day 8, a document of its own, and two coupons kept as documents: one of six
+    // digits and one of seven, which C114's six cannot hold.
     nota(7010, 1, "modelo = '59', registro_efd = 'C800', documento = 321, data_emissao = '" + dia(8) + "'");
-    // Exits referring to a printer's coupon kept on the record, to that CF-e, and to a coupon the
-    // record neither numbers nor dates.
+    nota(7011, 1, "modelo = '59', registro_efd = 'C800', documento = 123456, data_emissao = '" + dia(7) + "'");
+    nota(7012, 1, "modelo = '59', registro_efd = 'C800', documento = 1234567, data_emissao = '" + dia(7) + "'");
+    // Exits referring to a printer's coupon kept on the record, to that CF-e, to a coupon the
+    // record neither numbers nor dates, and through the printer to the coupon documents.
     exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
          " data_emissao_cupom_fiscal, id_nota_fiscal_referencia) VALUES"
-         " (7001, 1, 1, '000045', '" + dia(9) + "', NULL), (7002, 1, 2, NULL, NULL, 7010), (7003, 1, 1, NULL, NULL, NULL)");
-    for (const int id : {7001, 7002, 7003}) {
+         " (7001, 1, 1, '000045', '" + dia(9) + "', NULL), (7002, 1, 2, NULL, NULL, 7010), (7003, 1, 1, NULL, NULL, NULL),"
+         " (7004, 1, 1, NULL, NULL, 7011), (7005, 1, 1, NULL, NULL, 7012)");
+    for (const int id : {7001, 7002, 7003, 7004, 7005}) {
         nota(id, 1, "observacoes = 'CUPOM REFERENCIADO'");
         item(id, 1);
     }
@@ -57,10 +54,11 @@ TEST_P(CupomReferenciado, TheCouponHasItsNumberAndDateOrTheExitIsReported)
     const std::string fabricacao = leiaute == "007" ? "BE0123456789012345678" : "BE012345678901234567";
     // The CF-e is no fiscal-printer coupon, which is all C114 names.
     const auto cupons = withCode(linhas(), "C114");
-    ASSERT_EQ(cupons.size(), 1u);
+    ASSERT_EQ(cupons.size(), 2u);
     EXPECT_EQ(cupons[0].fields, (Strings{"C114", "2D", fabricacao, "001", "000045", data(9)}));
+    EXPECT_EQ(cupons[1].fields, (Strings{"C114", "2D", fabricacao, "001", "123456", data(7)}));
     esperaRegras();
-    EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), Strings{"7003"});
+    EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), (Strings{"7003", "7005"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CupomReferenciado, testing::Values("005", "006", "007"),

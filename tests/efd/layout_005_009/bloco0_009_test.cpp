@@ -249,9 +249,11 @@ TEST_F(Bloco0009, ProducedItemsListTheirComponentsOnlyInAFileWithBlockK)
         exec(std::string("UPDATE telva_ven.produto SET peso_liquido = ") + caso.pesoLiquido);
         gera();
 
-        // 0200 does not list the components that 0210 names when no document names them.
-        esperaRegras(caso.geraBlocoK ? Blocos009ComK : Blocos009, {"0210 field COD_ITEM_COMP"});
+        esperaRegras(caso.geraBlocoK ? Blocos009ComK : Blocos009);
         EXPECT_EQ(campos("0210", 3), caso.quantidades);
+        // 0200 lists the components that 0210 names, though no document names them.
+        EXPECT_EQ(campos("0200", 2),
+                  caso.geraBlocoK ? (Strings{"601", "M501", "M504", "M505"}) : (Strings{"601", "M501"}));
         if (!caso.quantidades.empty()) {
             EXPECT_EQ(campos("0210", 2), (Strings{"M501", "M504", "M505"}));
             EXPECT_EQ(campos("0210", 4), (Strings{"0,0000", "0,0000", "0,0000"}));
@@ -286,14 +288,44 @@ TEST_F(Ciap009, GoodsWithMovementBringTheirAccountsCostCentresAndSupplier)
 {
     gera();
 
-    // 0300 does not list the good that an aggregated good with movement belongs to.
-    esperaRegras(Blocos009, {"0300 field COD_PRNC"});
-    EXPECT_EQ(linha("0300").fields, (Strings{"0300", "MAQ-1-M", "2", "MOTOR", "MAQ-1", "1.2.3.01", "48"}));
-    // Five years of useful life are sixty months.
-    EXPECT_EQ(linha("0305").fields, (Strings{"0305", "CC-1", "LINHA 1", "60"}));
+    esperaRegras();
+    // The motor has movement; the packing machine it is part of, which its COD_PRNC names, is
+    // listed with it.
+    const auto bens = withCode(linhas(), "0300");
+    ASSERT_EQ(bens.size(), 2u);
+    EXPECT_EQ(bens[0].fields, (Strings{"0300", "MAQ-1", "1", "EMPACOTADORA", "", "1.2.3.01", "48"}));
+    EXPECT_EQ(bens[1].fields, (Strings{"0300", "MAQ-1-M", "2", "MOTOR", "MAQ-1", "1.2.3.01", "48"}));
+    // Useful lives of ten and five years are 120 and 60 months.
+    const auto centros = withCode(linhas(), "0305");
+    ASSERT_EQ(centros.size(), 2u);
+    EXPECT_EQ(centros[0].fields, (Strings{"0305", "CC-1", "LINHA 1", "120"}));
+    EXPECT_EQ(centros[1].fields, (Strings{"0305", "CC-1", "LINHA 1", "60"}));
     EXPECT_EQ(linha("0500").field(7), "MAQUINAS");
     EXPECT_EQ(linha("0600").fields, (Strings{"0600", "02012014", "CC-1", "PRODUCAO"}));
     EXPECT_EQ(campos("0150", 2), (Strings{"72"}));
+}
+
+// The good an aggregated good belongs to brings its own account and cost centre, and the good
+// that one belongs to in turn is listed too.
+TEST_F(Ciap009, ThePrincipalGoodsBringTheirOwnAccountsAndCostCentres)
+{
+    exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"
+         " grupo_contas, ativa, data_criacao) VALUES (901, 1, '1232', '1.2.3.02', 'INSTALACOES', '01', 1, '2014-01-02')");
+    exec("INSERT INTO telva_ger.objeto_custo VALUES (2, 'CC-2', 'EMBALAGEM', 1, '2014-01-03')");
+    exec("INSERT INTO telva_fis.categoria_bem VALUES (2, 'INSTALACOES', 901)");
+    exec("INSERT INTO telva_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, id_categoria_bem, id_objeto_custo,"
+         " localizacao, vida_util, id_entidade_fornecedor) VALUES"
+         " (3, 1, 'LINHA-1', 'LINHA DE EMBALAGEM', 2, 2, 'GALPAO 2', 20, NULL)");
+    exec("INSERT INTO telva_fis.bem_agregado VALUES (1, 3)");
+    exec("UPDATE telva_fis.bem SET id_categoria_bem = 2, id_objeto_custo = 2 WHERE id_bem = 1");
+
+    gera();
+
+    esperaRegras();
+    EXPECT_EQ(campos("0300", 2), (Strings{"LINHA-1", "MAQ-1", "MAQ-1-M"}));
+    EXPECT_EQ(campos("0300", 5), (Strings{"", "LINHA-1", "MAQ-1"}));
+    EXPECT_EQ(campos("0500", 6), (Strings{"1.2.3.01", "1.2.3.02"}));
+    EXPECT_EQ(campos("0600", 3), (Strings{"CC-1", "CC-2"}));
 }
 
 TEST_F(Ciap009, WithoutMovementInThePeriodNoGoodsRegisterIsWritten)

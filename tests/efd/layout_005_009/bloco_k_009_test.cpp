@@ -15,9 +15,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// A finding the writer still gives: 0200 does not list the substitute input that K235 names.
-constexpr char SubstitutoFora[] = "K235 field COD_INS_SUBST";
-
 class BlocoK009 : public Run009 {
 protected:
     BlocoK009()
@@ -42,6 +39,8 @@ protected:
     // (boneless meat), with what each consumed.
     //   610 tripe (offal)    620 boneless meat    630 hindquarter    640 half carcass
     //   650 live ox (what the species is received as)    M503 salt
+    //   631 another hindquarter, which the meat's sheet allows in place of 630; so does 632,
+    //       a code of the sheet that is no product
     // Raw-material groups: 1 = {650, 610, 640} (offal), 2 = {620, 630} (deboning).
     void producao()
     {
@@ -50,10 +49,11 @@ protected:
         exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
              " codigo_tipo_item) VALUES (610, 'BUCHO', 'P', '610', 'KG', 1), (620, 'CARNE DESOSSADA', 'P', '620', 'KG', 1),"
              " (630, 'TRASEIRO', 'P', '630', 'KG', 4), (640, 'MEIA CARCACA', 'P', '640', 'KG', 4),"
-             " (650, 'BOI VIVO', 'P', '650', 'KG', 4), (503, 'SAL', 'M', NULL, 'KG', 2)");
+             " (650, 'BOI VIVO', 'P', '650', 'KG', 4), (503, 'SAL', 'M', NULL, 'KG', 2),"
+             " (631, 'TRASEIRO ESPECIAL', 'P', '631', 'KG', 4)");
         exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida) VALUES"
              " ('610', 'BUCHO', 610, 'KG'), ('620', 'CARNE DESOSSADA', 620, 'KG'), ('630', 'TRASEIRO', 630, 'KG'),"
-             " ('640', 'MEIA CARCACA', 640, 'KG'), ('650', 'BOI VIVO', 650, 'KG')");
+             " ('640', 'MEIA CARCACA', 640, 'KG'), ('650', 'BOI VIVO', 650, 'KG'), ('631', 'TRASEIRO ESPECIAL', 631, 'KG')");
         exec("INSERT INTO telva_pcp.grupo (id_grupo, descricao, apuracao_rendimento) VALUES (1, 'MIUDOS', 'P'),"
              " (2, 'DESOSSA', 'P')");
         exec("INSERT INTO telva_pcp.grupo_materia_prima VALUES ('650', 1), ('610', 1), ('640', 1), ('620', 2), ('630', 2)");
@@ -141,7 +141,7 @@ TEST_F(BlocoK009, StockOrdersAndInputsAreWrittenAndListedInBlockZero)
 
     gera();
 
-    esperaRegras(Blocos009ComK, {SubstitutoFora});
+    esperaRegras(Blocos009ComK);
     EXPECT_EQ(codigos('K'), (Strings{"K001", "K100", "K200", "K200", "K230", "K235", "K990"}));
     EXPECT_EQ(linha("K001").field(2), "0");
     const auto estoque = withCode(linhas(), "K200");
@@ -171,7 +171,7 @@ TEST_F(BlocoK009, OffalOrdersComeFirstEachWithWhatItConsumed)
 
     gera();
 
-    esperaRegras(Blocos009ComK, {SubstitutoFora});
+    esperaRegras(Blocos009ComK);
     EXPECT_EQ(linhasDe('K'), (Strings{
                                  "|K001|0|",
                                  "|K100|01032015|31032015|",
@@ -181,16 +181,17 @@ TEST_F(BlocoK009, OffalOrdersComeFirstEachWithWhatItConsumed)
                                  "|K230|10032015|11032015|800|610|30,000|",
                                  "|K235|10032015|650|240,000||",
                                  "|K235|10032015|M503|1,000||",
-                                 // Deboning (the meat less its leftover, the hindquarter with its
-                                 // substitute), the quartered carcass, the salt.
+                                 // Deboning (the meat less its leftover, the hindquarter with the
+                                 // substitute that is a product), the quartered carcass, the salt.
                                  "|K230|12032015|12032015|900|620|54,000|",
                                  "|K235|12032015|620|6,000||",
-                                 "|K235|12032015|630|60,000|632|",
+                                 "|K235|12032015|630|60,000|631|",
                                  "|K235|12032015|640|50,000||",
                                  "|K235|12032015|M503|2,000||",
                                  "|K990|12|",
                              }));
-    EXPECT_EQ(itens0200(), (Strings{"610", "620", "630", "640", "650", "M503"}));
+    // The substitute that K235 names is an item of 0200 too.
+    EXPECT_EQ(itens0200(), (Strings{"610", "620", "630", "631", "640", "650", "M503"}));
     for (const auto& [registro, quantidade] : {std::pair{"K230", "2"}, {"K235", "6"}}) {
         bool achou = false;
         for (const EfdLine& line : withCode(linhas(), "9900"))
@@ -217,7 +218,7 @@ TEST_F(BlocoK009, OnlyASettlementWithBlockKRecordsItsProductionOrders)
     exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_k = 1");
     gera();
 
-    esperaRegras(Blocos009ComK, {SubstitutoFora});
+    esperaRegras(Blocos009ComK);
     EXPECT_EQ(testsupport::scalar(host, "SELECT string_agg(numero_op || ':' || codigo_produto, ' ' ORDER BY numero_op)"
                                         " FROM telva_fis.bloco_k230 WHERE id_apuracao_icms = 10"),
               "800:610 900:620");
@@ -249,7 +250,7 @@ TEST_F(BlocoK009, TransformationsOfTheCompanyBetweenDifferentItems)
 
     gera();
 
-    esperaRegras(Blocos009ComK, {SubstitutoFora});
+    esperaRegras(Blocos009ComK);
     Strings k220;
     for (const std::string& linha : linhasDe('K'))
         if (linha.rfind("|K220|", 0) == 0)
@@ -284,7 +285,7 @@ TEST_F(BlocoK009, ThirdPartyConsumptionAddsUpToWhatTheyReturned)
 
     gera();
 
-    esperaRegras(Blocos009ComK, {SubstitutoFora});
+    esperaRegras(Blocos009ComK);
     Strings terceiros;
     for (const std::string& linha : linhasDe('K'))
         if (linha.rfind("|K25", 0) == 0)
@@ -298,7 +299,7 @@ TEST_F(BlocoK009, WithoutStockTheBlockIsItsFrame)
 {
     gera();
 
-    esperaRegras(Blocos009ComK, {SubstitutoFora});
+    esperaRegras(Blocos009ComK);
     EXPECT_EQ(codigos('K'), (Strings{"K001", "K990"}));
     EXPECT_EQ(linha("K001").field(2), "1");
     EXPECT_EQ(linha("K990").field(2), "2");

@@ -6,8 +6,8 @@
 
 #include "efd/engine/sql_source.hpp"
 #include "efd/layout_005_009/layout_009_tree.hpp"
-#include "shell/data_base.hpp"
 #include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/inconsistency_section.hpp"
 
 namespace efdtest {
 namespace {
@@ -46,41 +46,38 @@ protected:
              + ", " + std::to_string(id) + ", 1, 601, '601', 'UN', 1, 10, 10, '060', '5405')");
     }
 
-    Strings secao(const std::string& titulo)
+    Strings secao(const std::string& titulo) const
     {
-        shell::ConsultaDataBase Q_Inscricao(
-            efd::engine::SqlSource::resources(efd::layout009::SqlPrefix).text("Q_Inscricao"));
-        Q_Inscricao.paramByName("codigo_empresa").setValue(db::Variant(1));
-        Q_Inscricao.paramByName("data_inicial").setValue(db::Variant(db::DateTime::fromDate(2015, 3, 1)));
-        Q_Inscricao.paramByName("data_final").setValue(db::Variant(db::DateTime::fromDate(2015, 3, 31)));
-        Q_Inscricao.open();
-        Strings codigos;
-        for (; !Q_Inscricao.eof(); Q_Inscricao.next())
-            if (Q_Inscricao.fieldByName("RELATORIO").asString() == titulo)
-                codigos.push_back(Q_Inscricao.fieldByName("CODIGO").asString());
-        return codigos;
+        return efdtest::secao(efd::engine::SqlSource::resources(efd::layout009::SqlPrefix).text("Q_Inscricao"), 1,
+                              db::DateTime::fromDate(2015, 3, 1), db::DateTime::fromDate(2015, 3, 31), titulo);
     }
 };
 
 TEST_F(CupomReferenciado009, TheCouponHasItsNumberAndDateOrTheInvoiceIsReported)
 {
-    // The CF-e 321 of day 8, a document of its own; invoices referring to a printer's coupon kept
-    // on the record, to that CF-e, and to a coupon the record neither numbers nor dates.
+    // The CF-e 321 of day 8, a document of its own, and two coupons kept as documents: one of six
+    // digits and one of seven, which C114's six cannot hold. Invoices referring to a printer's
+    // coupon kept on the record, to that CF-e, to a coupon the record neither numbers nor dates,
+    // and through the printer to the coupon documents.
     nota(321, "C800", "59", 8);
-    for (const int id : {701, 702, 703})
+    nota(123456, "C800", "59", 7);
+    nota(1234567, "C800", "59", 7);
+    for (const int id : {701, 702, 703, 704, 705})
         nota(id, "C100", "55", 10);
     exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
          " data_emissao_cupom_fiscal, id_nota_fiscal_referencia) VALUES"
-         " (701, 1, 1, '000045', '2015-03-09', NULL), (702, 1, 2, NULL, NULL, 321), (703, 1, 1, NULL, NULL, NULL)");
+         " (701, 1, 1, '000045', '2015-03-09', NULL), (702, 1, 2, NULL, NULL, 321), (703, 1, 1, NULL, NULL, NULL),"
+         " (704, 1, 1, NULL, NULL, 123456), (705, 1, 1, NULL, NULL, 1234567)");
 
     gera();
 
     // The CF-e is no fiscal-printer coupon, which is all C114 names.
     const auto cupons = withCode(linhas(), "C114");
-    ASSERT_EQ(cupons.size(), 1u);
+    ASSERT_EQ(cupons.size(), 2u);
     EXPECT_EQ(cupons[0].fields, (Strings{"C114", "2D", "BE0123456789", "001", "000045", "09032015"}));
+    EXPECT_EQ(cupons[1].fields, (Strings{"C114", "2D", "BE0123456789", "001", "123456", "07032015"}));
     expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
-    EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), Strings{"703"});
+    EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), (Strings{"703", "705"}));
 }
 
 }

@@ -114,23 +114,26 @@ TEST_F(Layout008, TheInventoryIsTheCompanysOwnOnTenFieldsAtThePeriodsEnd)
 TEST_F(Layout008, StAdjustmentsAreCodedByStateAndKindOfTheirHistory)
 {
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
-         " (1, 'OUTROS DEBITOS', 'D', 0), (2, 'ESTORNO', 'E', 1)");
-    // The ST balance of SP is its debit adjustment, to pay by its obligation.
+         " (1, 'OUTROS DEBITOS', 'D', 0), (2, 'ESTORNO DE CREDITO', 'C', 1), (3, 'OUTROS CREDITOS', 'C', 0),"
+         " (4, 'ESTORNO DE DEBITO', 'D', 1), (5, 'DEDUCAO', 'E', 0), (6, 'DEDUCAO ESTORNADA', 'E', 1)");
+    // The ST row of SP as the settlement closes it: its reversals in its own columns, its balance
+    // the debits less the credits, to pay less the deductions by its obligation.
     exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (2, '002', 'ICMS ST')");
-    exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, saldo_devedor,"
-         " imposto_recolher, id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher) VALUES"
-         " (1, 10, 'SP', 7, 7, 2, '100099', '2015-04-09')");
+    exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, estorno_credito,"
+         " estorno_debito, saldo_devedor, deducao, imposto_recolher, id_tabela_obrigacao_icms, codigo_receita_efd,"
+         " data_vencimento_recolher) VALUES (1, 10, 'SP', 4, 6, 18, 5, 13, 2, '100099', '2015-04-09')");
     exec("INSERT INTO telva_fis.apuracao_icms_st_item (id_apuracao_icms_st_item, id_apuracao_icms_st, id_apuracao_icms,"
-         " id_historico_icms, codigo_ajuste, valor) VALUES (1, 1, 10, 1, 'SP100001', 7), (2, 1, 10, 2, 'SP100002', 3)");
+         " id_historico_icms, codigo_ajuste, valor) VALUES (1, 1, 10, 1, 'SP100001', 30), (2, 1, 10, 2, NULL, 4),"
+         " (3, 1, 10, 3, 'SP120001', 10), (4, 1, 10, 4, NULL, 6), (5, 1, 10, 5, 'SP140001', 2), (6, 1, 10, 6, NULL, 3)");
 
     gera008();
 
-    // An "E" history with reversal gives E220 no code.
-    esperaRegras(Blocos009, {"E220 field COD_AJ_APUR: required field is empty"});
-    const auto ajustes = withCode(linhas(), "E220");
-    ASSERT_EQ(ajustes.size(), 2u);
-    EXPECT_EQ(ajustes[0].field(2), "SP109999");
-    EXPECT_EQ(ajustes[1].field(2), "");
+    esperaRegras();
+    Strings codigos;
+    for (const EfdLine& ajuste : withCode(linhas(), "E220"))
+        codigos.push_back(ajuste.field(2));
+    // A deduction is coded as one whether it is reversed or not.
+    EXPECT_EQ(codigos, (Strings{"SP109999", "SP119999", "SP129999", "SP139999", "SP149999", "SP149999"}));
 }
 
 // The ICMS base and amount of an NFC-e are those its C190 lines add up to, as in layout 009.
@@ -152,12 +155,17 @@ TEST_F(Layout008, AnNfceKeepsItsIcmsAmounts)
     fechaApuracao();
     gera008();
 
-    // 0190, 0200 and 0400 do not list what the C170 line of an NFC-e names.
-    esperaRegras(Blocos009, {"C170 field COD_ITEM", "C170 field UNID", "C170 field COD_NAT"});
+    esperaRegras();
     const EfdLine nfce = linha("C100");
     EXPECT_EQ(nfce.field(17), "9");
     EXPECT_EQ(nfce.field(21), "10,00");
     EXPECT_EQ(nfce.field(22), "1,70");
+    // Block 0 lists what its C170 line names; the NFC-e names no participant.
+    EXPECT_EQ(linha("C170").field(3), "X");
+    EXPECT_EQ(linha("0200").field(2), "X");
+    EXPECT_EQ(linha("0190").field(2), "UN");
+    EXPECT_EQ(linha("0400").field(2), "5102");
+    EXPECT_TRUE(withCode(linhas(), "0150").empty());
 }
 
 TEST_F(Layout008, TheEditorCheckBoxOpensTheEditorAndHoldsTheFileBackUntilTheInventoryIsLoaded)
@@ -229,10 +237,11 @@ TEST_F(Layout008, BlockZeroListsTheProductsOfTheExportsOfOnlyTheInvoicesThatLayo
 
     gera();
 
-    // 0190 of layout 009 does not list the unit of an exported product no document names.
-    esperaRegras(Blocos009, {"0200 field UNID_INV"});
+    esperaRegras();
     EXPECT_EQ(withCode(linhas(), "1105").size(), 1u);
     EXPECT_EQ(itens(), (Strings{"777"}));
+    // The unit of the exported product, which no document of the period names.
+    EXPECT_EQ(linha("0190").field(2), "KG");
 
     gera008();
 
