@@ -61,8 +61,7 @@ Writer writerOf(const std::string& code)
     if (code == "016")
         return {&efd::layout014_016::layout(code), efd::layout014_016::hooksSemJanela(), efd::layout014_016::consultas()};
     if (code == "013")
-        return {&efd::layout010_013::layout(code), efd::layout010_013::hooksSemJanela(),
-                SqlSource::resources(efd::layout010_013::SqlPrefix)};
+        return {&efd::layout010_013::layout(code), efd::layout010_013::hooksSemJanela(), efd::layout010_013::consultas()};
     if (code == "009")
         return {&efd::layout009::layout(), efd::layout009::hooks(), efd::layout009::consultas()};
     if (code == "004")
