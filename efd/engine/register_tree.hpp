@@ -113,7 +113,8 @@ struct Node {
     std::string_view fromParent = {}; // "param" or "param=COLUMN" of the parent row, comma separated
     // This node's own parameter values, "param=value" comma separated: they take the place
     // of the run values of the same name for this node only, so two nodes that share a query
-    // can ask it different things. A value of digits binds as an integer, any other as text.
+    // can ask it different things. A value of digits binds as an integer, any other as text;
+    // one in single quotes binds as the text between them ("leiaute='010'").
     std::string_view params = {};
     Rows rows = Rows::All;
     Fetch fetch = Fetch::PerRow;

@@ -63,9 +63,13 @@ std::vector<OwnParam> ownOf(const Node& node, const std::vector<ParamLink>& link
         for (const ParamLink& link : links)
             if (db::detail::FoldedEqual{}(link.param, param))
                 throw TreeError(named(node) + "parameter " + std::string(param) + " is given by the parent row and by the node");
+        const bool quoted = value.size() >= 2 && value.front() == '\'' && value.back() == '\'';
         const bool digits = !value.empty() && value.size() < 10
                             && value.find_first_not_of("0123456789") == std::string_view::npos;
-        own.push_back({std::string(param), digits ? db::Variant(std::stoi(std::string(value))) : db::Variant(value)});
+        if (quoted)
+            own.push_back({std::string(param), db::Variant(std::string(value.substr(1, value.size() - 2)))});
+        else
+            own.push_back({std::string(param), digits ? db::Variant(std::stoi(std::string(value))) : db::Variant(value)});
     }
     return own;
 }

@@ -30,7 +30,9 @@ inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_
 // The goods documents and their document-level children, each bound to the document. The C113
 // to C115 groups follow the document's first C110 line, once: the guide knows them only under
 // an observation. The bills, items and analytic lines are
-// those of layout 010 (their queries bound as that layout's, ComoLeiaute010_005_007).
+// those of layout 010 (their queries bound as that layout's: the bills through
+// ComoLeiaute010_005_007, the items, read beside the run for the whole period, by their own
+// value).
 inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
     {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
@@ -38,8 +40,9 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
      .fromParent = "id_nota_fiscal"},
     {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .gate = "PrimeiraObservacao",
      .fromParent = "id_nota_fiscal"},
+    // Layout 010's query, which serves a batch of documents at once.
     {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .gate = "PrimeiraObservacao",
-     .fromParent = "id_nota_fiscal"},
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
      .fromParent = "id_nota_fiscal"},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
@@ -55,10 +58,11 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
 // The items, analytic lines and book observations of each goods document.
 inline constexpr auto ItensC100 = std::to_array<engine::Node>({
     {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .beforeOpen = "ComoLeiaute010_005_007"},
+     .params = "leiaute='010'", .fetch = engine::Fetch::Stream},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
      .rows = engine::Rows::First},
-    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
 });
 

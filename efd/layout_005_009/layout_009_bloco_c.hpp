@@ -31,8 +31,9 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
     {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
-    {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
-     .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
+    // ISSQN is of model 01 items only (the query's own condition too).
+    {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
+     .fromParent = "id_item_nota", .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
     {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",

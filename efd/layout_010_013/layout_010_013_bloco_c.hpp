@@ -40,23 +40,26 @@ inline constexpr auto PasseC160 = std::to_array<engine::Node>({
 inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
     {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
     {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
-     .fromParent = "id_nota_fiscal"},
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
-    {.code = "C113", .query = "Q_RegistroC113", .columns = engine::ToEndMark, .parent = "C110", .gate = "PrimeiraObservacao",
-     .fromParent = "id_nota_fiscal", .since = "011"},
+    {.code = "C113", .query = "Q_RegistroC113", .columns = engine::ToEndMark, .parent = "C110",
+     .gate = "PrimeiraObservacao", .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch, .since = "011"},
     // Layout 010 knew no access key of the referenced document.
-    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .gate = "PrimeiraObservacao", .fromParent = "id_nota_fiscal",
-     .until = "010"},
-    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .gate = "PrimeiraObservacao", .fromParent = "id_nota_fiscal"},
-    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .gate = "PrimeiraObservacao", .fromParent = "id_nota_fiscal"},
-    {.code = "C116", .query = "Q_RegistroC116", .columns = 6, .parent = "C110", .gate = "PrimeiraObservacao", .fromParent = "id_nota_fiscal",
-     .since = "011"},
+    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .gate = "PrimeiraObservacao",
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch, .until = "010"},
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .gate = "PrimeiraObservacao",
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
+    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .gate = "PrimeiraObservacao",
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
+    {.code = "C116", .query = "Q_RegistroC116", .columns = 6, .parent = "C110", .gate = "PrimeiraObservacao",
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch, .since = "011"},
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
      .fromParent = "id_nota_fiscal"},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
      .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
-    {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100",
+    // The bills are those of a model 01 document only (the query's own condition too).
+    {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100", .gate = "Modelo01",
      .fromParent = "id_nota_fiscal,data_doc=data_documento", .rows = engine::Rows::First,
      .fetch = engine::Fetch::Ahead},
     {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
@@ -66,18 +69,20 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
 });
 
 // The items, analytic lines and book observations of each goods document, after its
-// document-level children. C191 follows every C190 line; C197 only the first C195 line.
+// document-level children. C191 follows every C190 line; C197 only the first C195 line. The
+// items of the period, the most lines of the file, come from one query that the server computes
+// beside the run; the analytic lines and the rest, per batch of documents.
 inline constexpr auto ItensC100 = std::to_array<engine::Node>({
     {.code = "C170", .query = "Q_RegistroC170", .columns = 38, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Ahead, .since = "013"},
+     .fetch = engine::Fetch::Stream, .since = "013"},
     {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Ahead, .until = "012"},
+     .fetch = engine::Fetch::Stream, .until = "012"},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
-     .fromParent = "id_item_nota", .rows = engine::Rows::First, .fetch = engine::Fetch::Ahead},
+     .fromParent = "id_item_nota", .rows = engine::Rows::First},
     {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Ahead},
+     .fetch = engine::Fetch::Batch},
     {.code = "C191", .query = "Q_RegistroC191", .columns = 4, .parent = "C190", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Ahead, .since = "013"},
+     .fetch = engine::Fetch::Batch, .since = "013"},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "C197PrimeiraObservacao",

@@ -55,9 +55,10 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .gate = "Modelo01ou04",
      .fromParent = "id_nota_fiscal", .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
     // The items, the analytic totals with their FCP, and the observations, whose first one is
-    // followed by the document's adjustments.
-    {.code = "C170", .query = "Q_RegistroC170", .columns = 38, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Batch},
+    // followed by the document's adjustments. The items of the period, the most lines of the
+    // file, come from one query that the server computes beside the run.
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 38, .parent = "C100",
+     .fromParent = "documento=ordem,id_nota_fiscal", .fetch = engine::Fetch::Stream},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
      .fromParent = "id_item_nota", .rows = engine::Rows::First},
     {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",

@@ -1,17 +1,20 @@
 /* The fiscal coupon an exit refers to: its exit record's point of sale (entries and exits are
    numbered apart in the stock module, so only an exit has one), unless that one issues
-   CF-e or NFC-e (a point of sale without model counts as 55). */
+   CF-e or NFC-e (a point of sale without model counts as 55). One execution serves a batch of
+   documents, document by document. */
 SELECT /*PRG# 8819*/ DISTINCT 'C114' reg,
        COALESCE(NULLIF(m.codigo, ''), ' ') cod_mod,
        COALESCE(NULLIF(substr(p.numero_serie, 1, 21), ''), ' ') ecf_fab,
        COALESCE(NULLIF(substr(p.codigo_pdv, 1, 3), ''), ' ') ecf_cx,
        COALESCE(NULLIF(substr(ns.numero_cupom_fiscal, 1, 6), ''), ' ') num_doc,
-       COALESCE(to_char(ns.data_emissao_cupom_fiscal, 'DDMMYYYY'), ' ') dt_doc
+       COALESCE(to_char(ns.data_emissao_cupom_fiscal, 'DDMMYYYY'), ' ') dt_doc,
+       n.id_nota_fiscal
   FROM telva_nfe.nota_fiscal n
   JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
   JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
   LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
- WHERE n.id_nota_fiscal = :id_nota_fiscal
+ WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND n.tipo_documento = 1
    -- a CF-e or an NFC-e is no fiscal printer's coupon: C116 refers to the CF-e
    AND COALESCE(NULLIF(m.codigo, ''), '55') NOT IN ('59', '65')
+ ORDER BY n.id_nota_fiscal

@@ -1,5 +1,6 @@
 /* The places of collection (the company) and delivery (the order's delivery place) of an exit of
-   model 01, 1B or 04 whose sales order names a delivery place. */
+   model 01, 1B or 04 whose sales order names a delivery place. One execution serves a batch of
+   documents, document by document. */
 SELECT /*PRG# 8819*/ DISTINCT 'C115' reg,
        '0' ind_carga,
        CASE WHEN e.tipo_pessoa = 'J' THEN COALESCE(NULLIF(substr(translate(e.cgc, '.-/', ''), 1, 14), ''), ' ') ELSE ' ' END cnpj_col,
@@ -12,7 +13,8 @@ SELECT /*PRG# 8819*/ DISTINCT 'C115' reg,
             THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.rg_inscricao AS varchar)), 1, 14), ''), ' ') ELSE ' ' END ie_entg,
        CASE WHEN v.tipo_entidade = 'F' THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.cpf_cnpj AS varchar)), 1, 11), ''), ' ')
             ELSE ' ' END cpf_entg,
-       COALESCE(to_char(cl.codigo_municipio_ibge, 'FM0000000'), ' ') cod_mun_entg
+       COALESCE(to_char(cl.codigo_municipio_ibge, 'FM0000000'), ' ') cod_mun_entg,
+       v.id_nota_fiscal
   FROM telva_fis.v_nota_saida_icms v
   JOIN telva_fis.empresa e ON e.codigo_empresa = v.codigo_empresa
   JOIN telva_ven.pedido ped ON ped.sequencial_pedido = v.sequencial_pedido
@@ -21,5 +23,6 @@ SELECT /*PRG# 8819*/ DISTINCT 'C115' reg,
   LEFT JOIN telva_fin.cidade ce ON ce.id_cidade = cpe.id_cidade
   LEFT JOIN telva_fin.cep cpl ON cpl.cep = le.cep
   LEFT JOIN telva_fin.cidade cl ON cl.id_cidade = cpl.id_cidade
- WHERE v.id_nota_fiscal = :id_nota_fiscal
+ WHERE v.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND trim(v.modelo) IN ('01', '1B', '04')
+ ORDER BY v.id_nota_fiscal

@@ -2,9 +2,12 @@
    principal product (a material with products but no principal one gives no line; with two, two
    lines), numbered in the order they come after the items of no quantity are left out. Exits
    count the item's freight in its value; entries round PIS and COFINS. Layouts 010 and 011 move
-   every item (IND_MOV 1) and name no account; layout 013 adds VL_ABAT_NT. */
+   every item (IND_MOV 1) and name no account; layout 013 adds VL_ABAT_NT. One query for the
+   whole period, read beside the rest of the run: the documents are those of Q_RegistroC100 (exits
+   by issue date, entries by entry date), in its order, by key, and each row carries the key by
+   which the run gives each C100 line its items. */
 SELECT /*PRG# 8819*/ 'C170' reg,
-       CAST(row_number() OVER (ORDER BY i.ordem, i.id_item_nota, i.codigo_produto_principal) AS varchar) num_item,
+       CAST(row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.ordem, i.id_item_nota, i.codigo_produto_principal) AS varchar) num_item,
        i.cod_item,
        COALESCE(NULLIF(trim(telva.tira_acento(translate(i.descr_compl, chr(13) || chr(10) || chr(9), ''))), ''), ' ') descr_compl,
        replace(to_char(i.quantidade, 'FM9999999999999990.00000'), '.', ',') qtd,
@@ -43,8 +46,9 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        CASE WHEN CAST(:leiaute AS varchar) IN ('010', '011') THEN ' ' ELSE COALESCE(NULLIF(i.cod_cta_item, ''), ' ') END cod_cta,
        '0,00' vl_abat_nt,
        i.quantidade,
-       i.id_item_nota
-  FROM (SELECT v.id_item_nota, 1 ordem, v.codigo_produto cod_item, p.codigo_produto codigo_produto_principal,
+       i.id_item_nota,
+       i.id_nota_fiscal
+  FROM (SELECT v.id_nota_fiscal, v.id_item_nota, 1 ordem, v.codigo_produto cod_item, p.codigo_produto codigo_produto_principal,
                COALESCE(p.descricao, m.nome) descr_compl, trunc(v.quantidade, 3) quantidade, v.unidade_medida,
                v.total_item + COALESCE(v.valor_frete, 0) vl_item, v.valor_desconto, v.ind_mov, v.cst_icms, v.cfop,
                v.base_calculo_icms, v.aliquota_icms, v.valor_icms, v.base_calculo_icms_st, v.aliquota_icms_st,
@@ -54,12 +58,15 @@ SELECT /*PRG# 8819*/ 'C170' reg,
           FROM telva_fis.v_nota_saida_icms v
           LEFT JOIN telva_mat.material m ON m.codigo_material = v.codigo_material
           LEFT JOIN telva_ven.produto p ON p.codigo_material = m.codigo_material
-         WHERE v.id_nota_fiscal = :id_nota_fiscal
+         WHERE v.codigo_empresa = :codigo_empresa
+           AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+           AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.registro_efd = 'C100'
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND v.geraregistroitem = 1
            AND (p.codigo_produto IS NULL OR p.principal = 1)
         UNION ALL
-        SELECT v.id_item_nota, 2, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), p.codigo_produto,
+        SELECT v.id_nota_fiscal, v.id_item_nota, 2, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), p.codigo_produto,
                COALESCE(p.descricao, m.nome), trunc(v.quantidade, 3), v.unidade_medida,
                v.total_item, v.valor_desconto, v.ind_mov, v.cst_icms, v.cfop,
                v.base_calculo_icms, v.aliquota_icms, v.valor_icms, v.base_calculo_icms_st, v.aliquota_icms_st,
@@ -69,9 +76,12 @@ SELECT /*PRG# 8819*/ 'C170' reg,
           FROM telva_fis.v_nota_entrada_icms v
           LEFT JOIN telva_mat.material m ON m.codigo_material = v.codigo_material
           LEFT JOIN telva_ven.produto p ON p.codigo_material = m.codigo_material
-         WHERE v.id_nota_fiscal = :id_nota_fiscal
+         WHERE v.codigo_empresa = :codigo_empresa
+           AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
+           AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+           AND v.registro_efd = 'C100'
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND v.geraregistroitem = 1
            AND (p.codigo_produto IS NULL OR p.principal = 1)) i
  WHERE i.quantidade > 0
- ORDER BY i.ordem, i.id_item_nota, i.codigo_produto_principal
+ ORDER BY i.id_nota_fiscal, i.ordem, i.id_item_nota, i.codigo_produto_principal

@@ -2,17 +2,31 @@
    exits and then entries, each with its material and the material's principal product (a product
    without the mark counts as principal); numbered within the document in item order. From layout
    016 on the values are rounded, before it truncated (the entries' PIS and COFINS always rounded).
-   One execution serves a batch of documents, document by document. */
-WITH itens AS (
+   One query for the whole period, read beside the rest of the run: the documents are those of
+   Q_RegistroC100 (entries by entry date, exits by issue date), in its order (document number,
+   key), and the rows carry both keys, by which the run gives each C100 line its items. */
+WITH notas AS (
+  SELECT n.id_nota_fiscal, n.documento
+    FROM telva_nfe.nota_fiscal n
+   WHERE n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+     AND n.situacao <> 'D'
+     AND n.registro_efd = 'C100'
+     AND ((n.tipo_documento = 0
+           AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
+           AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+          OR (n.tipo_documento = 1
+              AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+              AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+), itens AS (
   SELECT s.tipo_documento, s.id_nota_fiscal, s.id_item_nota, s.numero_item, s.codigo_produto, s.codigo_material,
          s.quantidade, s.unidade_medida, s.total_item + COALESCE(s.valor_frete, 0) vl_item, s.valor_desconto, s.ind_mov,
          s.cst_icms, s.cfop, s.base_calculo_icms, s.aliquota_icms, s.valor_icms, s.base_calculo_icms_st,
          s.aliquota_icms_st, s.valor_icms_st, s.cst_ipi, s.base_calculo_ipi, s.aliquota_ipi, s.vlr_ipi_item,
          s.cst_pis, s.base_calculo_pis, s.aliquota_pis, s.valor_pis, s.cst_cofins, s.base_calculo_cofins,
-         s.aliquota_cofins, s.valor_cofins, s.cod_cta_item
+         s.aliquota_cofins, s.valor_cofins, s.cod_cta_item, d.documento
     FROM telva_fis.v_nota_saida_icms s
-   WHERE s.id_nota_fiscal = ANY(:id_nota_fiscal)
-     AND s.geraregistroitem = 1
+    JOIN notas d ON d.id_nota_fiscal = s.id_nota_fiscal
+   WHERE s.geraregistroitem = 1
      AND s.cod_sit NOT IN ('02', '03', '04', '05')
   UNION ALL
   SELECT e.tipo_documento, e.id_nota_fiscal, e.id_item_nota, e.numero_item,
@@ -21,10 +35,10 @@ WITH itens AS (
          e.cst_icms, e.cfop, e.base_calculo_icms, e.aliquota_icms, e.valor_icms, e.base_calculo_icms_st,
          e.aliquota_icms_st, e.valor_icms_st, e.cst_ipi, e.base_calculo_ipi, e.aliquota_ipi, e.vlr_ipi_item,
          e.cst_pis, COALESCE(e.base_calculo_pis, 0), e.aliquota_pis, COALESCE(e.valor_pis, 0), e.cst_cofins,
-         COALESCE(e.base_calculo_cofins, 0), e.aliquota_cofins, COALESCE(e.valor_cofins, 0), e.cod_cta_item
+         COALESCE(e.base_calculo_cofins, 0), e.aliquota_cofins, COALESCE(e.valor_cofins, 0), e.cod_cta_item, d.documento
     FROM telva_fis.v_nota_entrada_icms e
-   WHERE e.id_nota_fiscal = ANY(:id_nota_fiscal)
-     AND e.geraregistroitem = 1
+    JOIN notas d ON d.id_nota_fiscal = e.id_nota_fiscal
+   WHERE e.geraregistroitem = 1
      AND e.cod_sit NOT IN ('02', '03', '04', '05')
 )
 SELECT /*PRG# 8819*/ 'C170' reg,
@@ -68,7 +82,8 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        '0,00' vl_abat_nt,
        trunc(i.quantidade, 3) quantidade,
        i.id_item_nota,
-       i.id_nota_fiscal
+       i.id_nota_fiscal,
+       i.documento
   FROM itens i
   CROSS JOIN (SELECT CAST(:leiaute AS varchar) >= '016' arredonda) f
   LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
@@ -77,4 +92,4 @@ SELECT /*PRG# 8819*/ 'C170' reg,
                       WHERE p.codigo_material = i.codigo_material AND COALESCE(p.principal, 1) = 1
                       ORDER BY p.codigo_produto LIMIT 1) pr ON true
  WHERE trunc(i.quantidade, 3) > 0
- ORDER BY i.id_nota_fiscal, i.numero_item, i.id_item_nota
+ ORDER BY i.documento, i.id_nota_fiscal, i.numero_item, i.id_item_nota

@@ -30,6 +30,8 @@ TEST_F(EngineTest, SharedQueryTakesTwoValuesInOneRun)
         // Without values of its own the node takes the run's.
         {.code = "C500", .query = "Q_Rotulo", .columns = 2},
         {.code = "C600", .query = "Q_Soma", .columns = 2, .params = "n=41"},
+        // Quoted digits stay text, leading zero and all.
+        {.code = "C800", .query = "Q_Rotulo", .columns = 2, .params = "reg=C800, rotulo='010'"},
     };
     const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = tree};
     RunValues runValues = values();
@@ -44,6 +46,7 @@ TEST_F(EngineTest, SharedQueryTakesTwoValuesInOneRun)
     EXPECT_EQ(fieldsOf(all, "C400"), (std::vector<std::string>{"B"}));
     EXPECT_EQ(fieldsOf(all, "C500"), (std::vector<std::string>{"da execucao"}));
     EXPECT_EQ(fieldsOf(all, "C600"), (std::vector<std::string>{"42"}));  // digits bind as a number
+    EXPECT_EQ(fieldsOf(all, "C800"), (std::vector<std::string>{"010"}));
     efdtest::expectValidFrame(all, "0CD9");
 }
 
