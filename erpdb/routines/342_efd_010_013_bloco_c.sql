@@ -91,3 +91,25 @@ LANGUAGE sql STABLE AS $$
                         AND z.data < date_trunc('day', n.data_emissao) + INTERVAL '1 day')
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd010_vendas_sem_reducao_z(numeric, timestamp, timestamp) TO telva_user;
+
+-- The item rows of the exit utility bills of one C600 group of a profile-B company (day, model,
+-- municipality of the consumers and series, as C600 forms them), cancelled bills included: C601,
+-- C610 and C690 of layouts 010 to 013 read their group here. Plain SQL, so the planner inlines it.
+CREATE OR REPLACE FUNCTION telva_fis.efd010_itens_grupo_c600(p_codigo_empresa numeric, p_dia timestamp,
+                                                             p_cod_mod varchar, p_cod_mun varchar, p_ser varchar)
+RETURNS SETOF telva_fis.v_nota_saida_icms
+LANGUAGE sql STABLE AS $$
+  SELECT v.*
+    FROM telva_fis.v_nota_saida_icms v
+   WHERE v.codigo_empresa = p_codigo_empresa
+     AND v.registro_efd = 'C500'
+     AND v.valor_total > 0
+     AND v.data_emissao >= p_dia
+     AND v.data_emissao < p_dia + INTERVAL '1 day'
+     AND v.ind_perfil = 'B'
+     AND trim(v.modelo) = p_cod_mod
+     AND COALESCE(lpad(NULLIF(trim(CAST(v.codigo_municipio AS varchar)), ''), 7, '0'), ' ')
+         = COALESCE(NULLIF(trim(p_cod_mun), ''), ' ')
+     AND COALESCE(NULLIF(substr(trim(v.serie), 1, 4), ''), ' ') = COALESCE(NULLIF(trim(p_ser), ''), ' ')
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd010_itens_grupo_c600(numeric, timestamp, varchar, varchar, varchar) TO telva_user;

@@ -17,21 +17,12 @@ SELECT /*PRG# 8819*/ 'C610' reg,
        replace(to_char(trunc(sum(COALESCE(v.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
        replace(to_char(trunc(sum(COALESCE(v.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
        ' ' cod_cta
-  FROM telva_fis.v_nota_saida_icms v
+  FROM telva_fis.efd010_itens_grupo_c600(CAST(:codigo_empresa AS numeric), CAST(:dia AS timestamp),
+                                        CAST(:cod_mod AS varchar), CAST(:cod_mun AS varchar), CAST(:ser AS varchar)) v
   LEFT JOIN telva_ven.produto p ON p.codigo_produto = v.codigo_produto
   LEFT JOIN telva_fis.classificacao_item_nfe cp ON cp.codigo_material = p.codigo_material
   LEFT JOIN telva_fis.classificacao_item_nfe cm ON cm.codigo_material = v.codigo_material
- WHERE v.codigo_empresa = :codigo_empresa
-           AND v.registro_efd = 'C500'
-           AND v.valor_total > 0
-           AND v.data_emissao >= CAST(:dia AS timestamp)
-           AND v.data_emissao < CAST(:dia AS timestamp) + INTERVAL '1 day'
-           AND v.ind_perfil = 'B'
-           AND trim(v.modelo) = CAST(:cod_mod AS varchar)
-           AND COALESCE(lpad(NULLIF(trim(CAST(v.codigo_municipio AS varchar)), ''), 7, '0'), ' ')
-               = COALESCE(NULLIF(trim(CAST(:cod_mun AS varchar)), ''), ' ')
-           AND COALESCE(NULLIF(substr(trim(v.serie), 1, 4), ''), ' ') = COALESCE(NULLIF(trim(CAST(:ser AS varchar)), ''), ' ')
-   AND v.cod_sit NOT IN ('02', '03')
+ WHERE v.cod_sit NOT IN ('02', '03')
    AND v.geraregistroitem = 1
  GROUP BY COALESCE(NULLIF(COALESCE(cp.codigo_classificacao, cm.codigo_classificacao), ''), ' '), v.codigo_produto,
           COALESCE(NULLIF(trim(v.unidade_medida), ''), ' '), v.cst_icms, v.cfop, v.aliquota_icms

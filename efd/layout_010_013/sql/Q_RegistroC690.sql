@@ -11,18 +11,9 @@ SELECT /*PRG# 8819*/ 'C690' reg,
        replace(to_char(trunc(sum(COALESCE(v.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
        replace(to_char(trunc(sum(COALESCE(v.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
        ' ' cod_obs
-  FROM telva_fis.v_nota_saida_icms v
- WHERE v.codigo_empresa = :codigo_empresa
-           AND v.registro_efd = 'C500'
-           AND v.valor_total > 0
-           AND v.data_emissao >= CAST(:dia AS timestamp)
-           AND v.data_emissao < CAST(:dia AS timestamp) + INTERVAL '1 day'
-           AND v.ind_perfil = 'B'
-           AND trim(v.modelo) = CAST(:cod_mod AS varchar)
-           AND COALESCE(lpad(NULLIF(trim(CAST(v.codigo_municipio AS varchar)), ''), 7, '0'), ' ')
-               = COALESCE(NULLIF(trim(CAST(:cod_mun AS varchar)), ''), ' ')
-           AND COALESCE(NULLIF(substr(trim(v.serie), 1, 4), ''), ' ') = COALESCE(NULLIF(trim(CAST(:ser AS varchar)), ''), ' ')
-   AND v.cod_sit NOT IN ('02', '03')
+  FROM telva_fis.efd010_itens_grupo_c600(CAST(:codigo_empresa AS numeric), CAST(:dia AS timestamp),
+                                        CAST(:cod_mod AS varchar), CAST(:cod_mun AS varchar), CAST(:ser AS varchar)) v
+ WHERE v.cod_sit NOT IN ('02', '03')
  GROUP BY to_char(trunc(CAST(v.cst_icms AS numeric)), 'FM000'), to_char(trunc(CAST(v.cfop AS numeric)), 'FM0000'),
           trunc(COALESCE(v.aliquota_icms, 0), 2)
  ORDER BY 2, 3, 4
