@@ -84,9 +84,9 @@ TEST_F(ContasPerfilB002_004, ExitUtilityAndCommunicationInvoicesOfProfileBAreCon
             if (grupo == 1 && line.field(1) == "C610")
                 c610[line.field(3)] = line.fields;
         }
-        EXPECT_EQ(c610[caso.c610[2]], caso.c610);
         ASSERT_EQ(c610.size(), 2u);
         ASSERT_EQ(c610.count("M501"), 1u);
+        EXPECT_EQ(c610[caso.c610[2]], caso.c610);
         EXPECT_EQ(c610["M501"][5], "10,00");
         EXPECT_EQ(withCode(linhas(), "C690")[1].fields,
                   (Strings{"C690", "040", "5102", "0,00", "10,00", "0,00", "0,00", "0,00", "0,00", "0,00", ""}));
