@@ -3,10 +3,11 @@
 // Block C of layouts 002 to 004: the goods invoices (C100 and the registers under it), the
 // consumer sales notes of model 02 summed per series and day (C300 to C321, files of profile B)
 // or one by one (C350 to C390, the other profiles), the fiscal printers with their Z readings
-// and sales (C400 to C490, layout 004 only) and the utility invoices (C500 to C590). The
-// registers whose query is the same as layout 009's read its text (layout_002_004_run.cpp);
-// those write a blank where a field is empty, so their lines are trimmed. The block has movement
-// when any of its groups has a document.
+// and sales (C400 to C490, layout 004 only) and the utility invoices (C500 to C590, the exits of
+// a file of profile B consolidated in C600 to C690). The registers whose query is the same as
+// layout 009's read its text (layout_002_004_run.cpp); those write a blank where a field is
+// empty, so their lines are trimmed. The block has movement when any of its groups has a
+// document.
 
 #include "efd/engine/register_tree.hpp"
 
@@ -87,6 +88,15 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .gate = "SaidaC500",
      .fromParent = "id_nota_fiscal", .line = engine::Line::Trimmed},
     {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal",
+     .line = engine::Line::Trimmed},
+    // The exit utility invoices of a file of profile B (always in layout 002), which C500 leaves
+    // out, consolidated per day as its guide asks.
+    {.code = "C600", .query = "Q_RegistroC600", .columns = 22, .line = engine::Line::Trimmed},
+    {.code = "C601", .query = "Q_RegistroC601", .columns = 2, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser",
+     .line = engine::Line::Trimmed},
+    {.code = "C610", .query = "Q_RegistroC610", .columns = 17, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser",
+     .line = engine::Line::Trimmed},
+    {.code = "C690", .query = "Q_RegistroC690", .columns = 11, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser",
      .line = engine::Line::Trimmed},
 });
 

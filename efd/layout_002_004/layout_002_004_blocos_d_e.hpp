@@ -1,10 +1,10 @@
 #pragma once
 
 // Blocks D and E of layouts 002 to 004. Block D: the transport documents (D100 with the
-// registers its model calls for) and the communication invoices (D500 to D590). Block E: the
-// own-ICMS settlement (E100 to E116), one ICMS-ST group per state of the period's invoices with
-// ICMS-ST (E200 to E250) and the IPI settlement (E500 to E530), zeros where the period has
-// none. The registers whose query is layout 009's trim their lines (layout_002_004_bloco_c.hpp).
+// registers its model calls for) and the communication invoices (D500 to D590, the exits of a
+// file of profile B consolidated in D600 to D690). Block E: the own-ICMS settlement (E100 to
+// E116), one ICMS-ST group per state of the period's invoices with ICMS-ST (E200 to E250) and the
+// IPI settlement (E500 to E530), zeros where the period has none. The registers whose query is layout 009's trim their lines (layout_002_004_bloco_c.hpp).
 
 #include "efd/engine/register_tree.hpp"
 
@@ -36,6 +36,13 @@ inline constexpr auto BlocoD = std::to_array<engine::Node>({
      .count = engine::Count::Always, .line = engine::Line::Trimmed},
     {.code = "D590", .query = "Q_RegistroD590", .columns = 11, .parent = "D500", .fromParent = "id_nota_fiscal",
      .count = engine::Count::Always, .line = engine::Line::Trimmed},
+    // The exit communication invoices of a file of profile B (always in layout 002), which D500
+    // leaves out, consolidated per day.
+    {.code = "D600", .query = "Q_RegistroD600", .columns = 18, .line = engine::Line::Trimmed},
+    {.code = "D610", .query = "Q_RegistroD610", .columns = 18, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser",
+     .line = engine::Line::Trimmed},
+    {.code = "D690", .query = "Q_RegistroD690", .columns = 11, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser",
+     .line = engine::Line::Trimmed},
 });
 
 inline constexpr auto BlocoE = std::to_array<engine::Node>({

@@ -22,9 +22,9 @@ constexpr int ChavesDoInicio003[] = {2, 10, 11, 7, 8, 9};
 // a value of 1400 or a contingency range; block E always has the settlement of the period.
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree},
-    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100 C300 C350 C400 C500",
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100 C300 C350 C400 C500 C600",
      .body = Body::WithMovement},
-    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementRows = "D100 D500"},
+    {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementRows = "D100 D500 D600"},
     {.letter = 'E', .openingQuery = "Q_RegistroE001"},
     {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "G009ComCiap", .since = "004"},
     {.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor002_004",

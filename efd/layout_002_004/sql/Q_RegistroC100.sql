@@ -2,7 +2,9 @@
    C300 or C350): entries dated by the later of entry and issue, exits by issue, then the NF-e
    numbers voided in the period, in the order of the document number and key. Cancelled, denied
    and voided numbering keep only the fields up to the number (an invoice of a special regime, 08,
-   keeps its values, which the guide requires). After the 29 fields come the columns that the
+   keeps its values, which the guide requires). A rural producer's purchase carries its ICMS also
+   where the company keeps that tax out of its books: the settlement's closing counts the credit,
+   and E110 has to agree with the analytical records. After the 29 fields come the columns that the
    children and gates read (a voided number has no key, so no child). */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
@@ -28,10 +30,8 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_frt, 2), 'FM9999999999999990.00'), '.', ',') END vl_frt,
        CASE WHEN NOT d.sem_valores THEN '0' END vl_seg,
        CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
-       CASE WHEN d.sem_valores THEN NULL WHEN d.sem_icms THEN '0,00'
-            ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.sem_valores THEN NULL WHEN d.sem_icms THEN '0,00'
-            ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
+       CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
        CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms_st,
        CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms_st,
        CASE WHEN NOT d.sem_valores THEN replace(to_char(trunc(d.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') END vl_ipi,
@@ -61,13 +61,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
                sum(round(COALESCE(i.valor_pis, 0), 2)) vl_pis,
                sum(round(COALESCE(i.valor_cofins, 0), 2)) vl_cofins,
-               max(i.geraregistroitem) geraregistroitem,
-               -- Layout 004: a rural producer's entry with a purchase for industrialisation of CST 0
-               -- carries no ICMS where the company does not print the tax in its books.
-               (CAST(:leiaute AS varchar) >= '004' AND n.tipo_documento = 0 AND n.origem = 'FE'
-                AND bool_or(i.cfop = '2101' AND COALESCE(NULLIF(trim(i.cst_icms), ''), '0') ~ '^0+$')
-                AND COALESCE((SELECT p.imprime_imposto_livros FROM telva_pec.parametros p
-                               WHERE p.codigo_empresa = n.codigo_empresa), 1) = 0) sem_icms
+               max(i.geraregistroitem) geraregistroitem
           FROM telva_nfe.nota_fiscal n
           -- The situation of the file, as the item views give it.
           CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
@@ -88,7 +82,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
          GROUP BY n.id_nota_fiscal, s.cod_sit
         UNION ALL
         SELECT NULL, 1, 0, NULL, '55', '05', true, true, v.serie, CAST(v.numero AS numeric), NULL, NULL, NULL, NULL,
-               NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, false
+               NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL
           FROM pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(:data_inicial, :data_final) v
          WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)) d
  ORDER BY d.documento, d.id_nota_fiscal

@@ -5,13 +5,10 @@
 SELECT /*PRG# 8819*/ 'C190' reg,
        g.cst cst_icms,
        g.cfop,
-       CASE WHEN g.sem_icms THEN '0,00' ELSE replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ',') END
-         aliq_icms,
+       replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
        replace(to_char(g.vl_opr, 'FM9999999999999990.00'), '.', ',') vl_opr,
-       CASE WHEN g.sem_icms THEN '0,00' ELSE replace(to_char(trunc(g.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END
-         vl_bc_icms,
-       CASE WHEN g.sem_icms THEN '0,00' ELSE replace(to_char(trunc(g.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END
-         vl_icms,
+       replace(to_char(trunc(g.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(g.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        replace(to_char(trunc(g.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
        replace(to_char(trunc(g.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
        replace(to_char(g.vl_red_bc, 'FM9999999999999990.00'), '.', ',') vl_red_bc,
@@ -34,16 +31,10 @@ SELECT /*PRG# 8819*/ 'C190' reg,
                    + CASE WHEN i.tipo_documento = 0
                           THEN COALESCE(i.base_desoneracao_icms, 0) * COALESCE(i.aliquota_desoneracao_icms, 0) / 100
                           ELSE 0 END) vl_red_bc,
-               sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi,
-               -- As in C100: layout 004's rural producer's purchase for industrialisation of CST 0
-               -- without the tax in the books.
-               (CAST(:leiaute AS varchar) >= '004' AND i.tipo_documento = 0 AND i.origem = 'FE'
-                AND substr(i.cfop, 1, 4) = '2101' AND lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') = '000'
-                AND COALESCE((SELECT p.imprime_imposto_livros FROM telva_pec.parametros p
-                               WHERE p.codigo_empresa = i.codigo_empresa), 1) = 0) sem_icms
+               sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi
           FROM telva_nfe.v_item_nota_fiscal i
          WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND i.cod_sit NOT IN ('02', '03', '04', '05')
-         GROUP BY i.id_nota_fiscal, i.tipo_documento, i.observacoes, i.origem, i.codigo_empresa, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
+         GROUP BY i.id_nota_fiscal, i.tipo_documento, i.observacoes, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
                   COALESCE(i.aliquota_icms, 0)) g
  ORDER BY g.id_nota_fiscal, g.cst, g.cfop, g.aliquota

@@ -1,6 +1,7 @@
 /* The utility invoices of the file's companies routed to C500 with a total above zero: entries by the
-   later of entry and issue date, then exits by issue date of a company whose profile is not B;
-   one row per invoice with its items summed. Situations 02 and 03 keep their identity only. */
+   later of entry and issue date, then exits by issue date of a company whose profile is not B
+   (none in layout 002, of profile B; C600 sums the others); one row per invoice with its items
+   summed. Situations 02 and 03 keep their identity only. */
 SELECT /*PRG# 8819*/ 'C500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,

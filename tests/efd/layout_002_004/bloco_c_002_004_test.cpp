@@ -77,31 +77,25 @@ TEST_F(BlocoC002_004, ACouponReferredWithoutNumberOrDateTakesThoseOfItsDocumentO
     EXPECT_EQ(user->pendingAnswers(), 0u);
 }
 
-TEST_F(BlocoC002_004, ARuralProducersPurchaseCarriesNoIcmsWhereTheCompanyKeepsItOutOfItsBooks)
+// A rural producer's purchase for industrialisation carries its ICMS also where the company keeps
+// that tax out of its books: the closing counts its credit, and E110 with it.
+TEST_F(BlocoC002_004, ARuralProducersPurchaseCarriesTheIcmsWhoseCreditTheClosingCounts)
 {
     nota({.id = 7, .tipo = 0, .emitente = 1, .entidade = 70});
     exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE'");
     exec("UPDATE telva_nfe.item_nota SET cfop = '2101'");
-    struct Caso {
-        const char* imprime;
-        const char* icms;
-    };
-    for (const Caso& caso : {Caso{"1", "17,00"}, Caso{"0", "0,00"}}) {
-        SCOPED_TRACE(caso.imprime);
+    for (const char* imprime : {"1", "0"}) {
+        SCOPED_TRACE(imprime);
         exec(std::string("INSERT INTO telva_pec.parametros (codigo_empresa, imprime_imposto_livros) VALUES (1, ")
-             + caso.imprime + ") ON CONFLICT (codigo_empresa) DO UPDATE SET imprime_imposto_livros = EXCLUDED.imprime_imposto_livros");
-        // A purchase kept out of the books gives the settlement no credit either.
-        if (caso.imprime == std::string("0")) {
-            apuracaoDoTeste = true;
-            exec("UPDATE telva_fis.apuracao_icms SET valor_entrada = 0");
-        }
+             + imprime + ") ON CONFLICT (codigo_empresa) DO UPDATE SET imprime_imposto_livros = EXCLUDED.imprime_imposto_livros");
 
         gera();
 
         expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
-        EXPECT_EQ(linha("C100").field(22), caso.icms);
-        EXPECT_EQ(linha("C190").field(7), caso.icms);
-        EXPECT_EQ(linha("C190").field(5), "100,00");
+        EXPECT_EQ(linha("C100").field(22), "17,00");
+        EXPECT_EQ(linha("C190").fields, (Strings{"C190", "000", "2101", "17,00", "100,00", "100,00", "17,00", "0,00",
+                                                 "0,00", "0,00", "0,00", ""}));
+        EXPECT_EQ(linha("E110").field(6), "17,00");
     }
 }
 
@@ -213,11 +207,12 @@ TEST_F(BlocoC002_004, UtilityInvoicesListTheItemsOfExitsOnly)
     EXPECT_EQ(withCode(linhas(), "C500")[0].field(5), "06");
     EXPECT_EQ(linha("C510").field(3), "601");
 
-    // Profile B lists the entries only.
+    // Profile B lists the entries one by one and sums the exits per day.
     exec("UPDATE telva_fis.empresa SET perfil_efd = 'B'");
     gera();
 
-    EXPECT_EQ(codigos('C'), (Strings{"C001", "C500", "C590", "C990"}));
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C500", "C590", "C600", "C610", "C690", "C990"}));
 }
 
 }

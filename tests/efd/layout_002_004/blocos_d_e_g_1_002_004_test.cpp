@@ -307,11 +307,14 @@ TEST_F(BlocosDEG1002_004, AnExportListsTheInvoicesOfItsContainersWithTheItemsNam
 
         gera();
 
-        // Without a settlement E110 has zeros that the exit's ICMS cannot agree with.
+        // Without a settlement E110 has zeros, which the rule finds short of the exit's ICMS.
         RuleOptions regras = regrasDosFixtures();
-        if (!caso.apuracao)
-            regras.skip.insert("settlement");
+        regras.skip.insert("settlement");
         expectFile002_004FollowsTheRules(caminho(), regras);
+        EXPECT_EQ(findingsOf(caminho(), "settlement"),
+                  caso.apuracao ? Strings{}
+                                : Strings{"E110 field VL_TOT_DEBITOS: 0,00, the ICMS of the exits' analytical lines gives "
+                                          "17,00"});
         EXPECT_EQ(linha("1001").field(2), "0");
         EXPECT_EQ(linha("1100").fields, (Strings{"1100", "0", "1", "1203" + a, "0", "110001234001", "1203" + a, "BL-1",
                                                  "1203" + a, "1503" + a, "10", "249"}));

@@ -30,18 +30,21 @@ protected:
 
 // Each item of a utility, communication or transport document is named as 0200 lists it: "P" and
 // the product before layout 004, the bare product in 004, and "M" and the material for an item
-// without product; a transport entry lists its items too.
+// without product; a transport entry lists its items too. Layout 002, whose profile is B, sums the
+// exit utility and communication invoices' items in C610 and D610.
 TEST_F(Diferencas002_004, ItemsOfUtilityCommunicationAndTransportDocumentsAreNamedAs0200ListsThem)
 {
     struct Caso {
         const char* leiaute;
-        Strings c510;  // the exit utility invoice's items (none in layout 002, whose profile is B)
+        Strings c510;  // the exit utility invoice's items
         Strings d510;
         Strings d110;  // the exit's item, then the entry's
+        Strings c610;  // the exit invoices' items, summed in layout 002
+        Strings d610;
     };
-    for (const Caso& caso : {Caso{"004", {"601", "M501"}, {"601"}, {"601", "M501"}},
-                             Caso{"003", {"P601", "M501"}, {"P601"}, {"P601", "M501"}},
-                             Caso{"002", {}, {}, {"P601", "M501"}}}) {
+    for (const Caso& caso : {Caso{"004", {"601", "M501"}, {"601"}, {"601", "M501"}, {}, {}},
+                             Caso{"003", {"P601", "M501"}, {"P601"}, {"P601", "M501"}, {}, {}},
+                             Caso{"002", {}, {}, {"P601", "M501"}, {"M501", "P601"}, {"P601"}}}) {
         SCOPED_TRACE(caso.leiaute);
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");
@@ -62,13 +65,8 @@ TEST_F(Diferencas002_004, ItemsOfUtilityCommunicationAndTransportDocumentsAreNam
 
         gera();
 
-        // Profile B sums a period's exit utility and communication invoices in registers that
-        // layout 002 does not write (C600, D600): the settlement counts an ICMS its file lacks.
-        RuleOptions regras = regrasDosFixtures();
-        if (caso.leiaute == std::string("002"))
-            regras.skip.insert("settlement");
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR,
-                                  std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003, regras);
+                                  std::string(caso.leiaute) == "004" ? Blocos004 : Blocos002_003, regrasDosFixtures());
         const std::set<std::string> itens = listados("0200", 2);
         const std::set<std::string> unidades = listados("0190", 2);
         auto usados = [&](const std::string& code) {
@@ -82,8 +80,12 @@ TEST_F(Diferencas002_004, ItemsOfUtilityCommunicationAndTransportDocumentsAreNam
         EXPECT_EQ(usados("C510"), caso.c510);
         EXPECT_EQ(usados("D510"), caso.d510);
         EXPECT_EQ(usados("D110"), caso.d110);
+        EXPECT_EQ(usados("C610"), caso.c610);
+        EXPECT_EQ(usados("D610"), caso.d610);
         for (const EfdLine& line : withCode(linhas(), "C510"))
             EXPECT_TRUE(unidades.count(line.field(6))) << line.field(6);
+        for (const EfdLine& line : withCode(linhas(), "C610"))
+            EXPECT_TRUE(unidades.count(line.field(5))) << line.field(5);
         EXPECT_TRUE(unidades.count("UN"));
     }
 }
@@ -216,17 +218,18 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
         Strings d160;
         const char* d190Base;
         Strings e210;  // the state's VL_DEVOL_ST, VL_OUT_CRED_ST and VL_RETENCAO_ST
+        Strings documentos;  // what the rule between a document and its analytical records finds
     };
     exec("UPDATE telva_ven.entidade SET cep = '79002000' WHERE id_entidade = 70");
     exec("UPDATE telva_ven.entidade SET rg_inscricao = 'ISENTO' WHERE id_entidade = 72");
     exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('1410', 'DEVOLUCAO DE VENDA ST')");
     for (const Caso& caso :
          {Caso{"004", {"D160", "", "22333444000181", "110042490114", "5002704", "12345678909", "", ""}, "0,00",
-               {"5,00", "0,00", "50,00"}},
+               {"5,00", "0,00", "50,00"}, {"D100 field VL_BC_ICMS: 100,00, the sum of its D190 gives 0,00"}},
           Caso{"003", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "", "5002704"},
-               "100,00", {"0,00", "0,00", "50,00"}},
+               "100,00", {"0,00", "0,00", "50,00"}, {}},
           Caso{"002", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "", "5002704"},
-               "100,00", {"0,00", "0,00", "80,00"}}}) {
+               "100,00", {"0,00", "0,00", "80,00"}, {}}}) {
         SCOPED_TRACE(caso.leiaute);
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");
@@ -259,12 +262,12 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
 
         gera();
 
-        // Layout 004 leaves the base of CST 040 out of D190, and D100 keeps the document's: a
-        // document with such a base cannot agree with its analytical records there.
+        // Layout 004 leaves the base of CST 040 out of D190, and D100 keeps the document's: the
+        // rule flags a document with such a base there.
         RuleOptions opcoes = regrasDosFixtures();
-        if (caso.leiaute == std::string("004"))
-            opcoes.skip.insert("documents");
+        opcoes.skip.insert("documents");
         expectFile002_004FollowsTheRules(caminho(), opcoes);
+        EXPECT_EQ(findingsOf(caminho(), "documents"), caso.documentos);
         EXPECT_EQ(linha("D160").fields, caso.d160);
         EXPECT_EQ(linha("D190").field(6), caso.d190Base);
         const EfdLine e210 = linha("E210");

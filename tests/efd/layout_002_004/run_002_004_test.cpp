@@ -274,6 +274,12 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
     RuleOptions regras = regrasDosFixtures();
     regras.skip.insert("settlement");
     expectFile002_004FollowsTheRules(caminho(), regras);
+    EXPECT_EQ(findingsOf(caminho(), "settlement"),
+              (std::vector<std::string>{
+                  "E110 field VL_TOT_DEBITOS: 1100,55, the ICMS of the exits' analytical lines gives 0,00",
+                  "E110 field VL_TOT_CREDITOS: 450,00, the ICMS of the entries' analytical lines gives 0,00",
+                  "E520 field VL_DEB_IPI: 80,00, the IPI of the E510 exits gives 0,00",
+                  "E520 field VL_CRED_IPI: 30,00, the IPI of the E510 entries gives 0,00"}));
     EXPECT_EQ(linha("E001").field(2), "0");
     EXPECT_EQ(linha("E100").fields, (std::vector<std::string>{"E100", "01032011", "31032011"}));
     EXPECT_EQ(linha("E110").fields,

@@ -1,0 +1,22 @@
+/* The analytical record of a C600 group: every item of its invoices that the settlement counts,
+   by CST, CFOP and rate as C590 of the layout groups and sums them. */
+SELECT /*PRG# 8819*/ 'C690' reg,
+       lpad(COALESCE(trim(v.cst_icms), ''), 3, '0') cst_icms,
+       lpad(trim(v.cfop), 4, '0') cfop,
+       replace(to_char(trunc(COALESCE(v.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(CASE WHEN CAST(:leiaute AS varchar) = '002' THEN trunc(sum(COALESCE(v.total_item, 0)), 2)
+                            ELSE sum(round(COALESCE(v.total_item, 0), 2)) END, 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(sum(COALESCE(v.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(COALESCE(v.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(sum(COALESCE(v.valor_reducao_base_calculo, 0)), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       replace(to_char(trunc(sum(COALESCE(v.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(sum(COALESCE(v.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       ' ' cod_obs
+  FROM telva_fis.efd002_004_contas_perfil_b(CAST(:leiaute AS varchar), 'C500', CAST(:data_inicial AS timestamp),
+                                            CAST(:data_final AS timestamp)) v
+ WHERE v.dia = CAST(:dia AS timestamp) AND v.cod_mod = CAST(:cod_mod AS varchar)
+   AND v.cod_mun = COALESCE(NULLIF(trim(CAST(:cod_mun AS varchar)), ''), ' ')
+   AND v.ser = COALESCE(NULLIF(trim(CAST(:ser AS varchar)), ''), ' ')
+   AND v.valido
+ GROUP BY lpad(COALESCE(trim(v.cst_icms), ''), 3, '0'), lpad(trim(v.cfop), 4, '0'), trunc(COALESCE(v.aliquota_icms, 0), 2)
+ ORDER BY 2, 3, 4
