@@ -5,6 +5,8 @@
 #include "tests/efd/layout_002_004/documentos_002_004_fixture.hpp"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace efdtest {
 namespace {
@@ -97,6 +99,11 @@ TEST_F(ContasPerfilB002_004, ExitUtilityAndCommunicationInvoicesOfProfileBAreCon
         EXPECT_EQ(linha("D690").fields,
                   (Strings{"D690", "000", "5102", "17,00", "50,00", "50,00", "8,50", caso.d610[12], caso.d610[13], "0,00",
                            ""}));
+        // C600 and D600 name no participant: 0150 lists only the entry bill's.
+        std::vector<std::string> participantes;
+        for (const EfdLine& line : withCode(linhas(), "0150"))
+            participantes.push_back(line.field(2));
+        EXPECT_EQ(participantes, (Strings{"70"}));
         // The exits' ICMS of the settlement is the one of C690 and D690.
         EXPECT_EQ(linha("E110").field(2), "52,70");
     }
