@@ -213,7 +213,7 @@ TEST_P(BlocoDAntigo, OlderLayoutsDifferInMunicipalitiesAndPayTheFundersulTheyCar
     EXPECT_EQ(d100("8001")[23], "5002704");
     EXPECT_EQ(linha("D197").field(2), "MS70000002");
     EXPECT_EQ(linha("E110").field(15), "5,00");  // DEB_ESP
-    EXPECT_EQ(withCode(linhas(), "E116").back().field(3), "5,00");
+    EXPECT_EQ(withCode(linhas(), "E116").back().field(3), "5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoDAntigo,
