@@ -220,6 +220,22 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoDAntigo,
                          testing::Values(Diferenca{"016", true}, Diferenca{"015", false}, Diferenca{"014", false}),
                          [](const testing::TestParamInfo<Diferenca>& info) { return std::string(info.param.leiaute); });
 
+// A CT-e with Fundersul and no observation takes the Fundersul text that 0460 lists, and its
+// adjustment under it: E110 counts the special debit that E116 pays.
+TEST_F(BlocoD, FundersulWithoutAnObservationHangsUnderTheFundersulText)
+{
+    preenche("016");
+    exec("DELETE FROM telva_fis.observacao_livro");
+    geraDeNovo();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    const std::string texto = "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL";
+    EXPECT_EQ(campos("D195"), (std::vector<Campos>{{"D195", "FUNDER", texto}}));
+    EXPECT_EQ(linha("D197").fields, (Campos{"D197", "MS70000002", "", "601", "0,00", "0,00", "5,00", "0,00"}));
+    EXPECT_EQ(campos("0460"), (std::vector<Campos>{{"0460", "FUNDER", texto}}));
+    EXPECT_EQ(linha("E110").field(15), "5,00");  // DEB_ESP
+}
+
 // A cancelled CT-e keeps its identification only; layout 014 still names its municipalities.
 TEST_F(BlocoD, CancelledCteKeepsItsIdentification)
 {
