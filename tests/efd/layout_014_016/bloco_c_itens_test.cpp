@@ -143,11 +143,12 @@ TEST_F(BlocoCAjustes, AdjustmentsFollowTheFirstObservationOfTheirDocument)
     EXPECT_EQ(ajustes[2].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "1,24", "0,00"}));
     // The exit without an observation takes the Fundersul text that 0460 lists, its adjustment under it.
     EXPECT_EQ(grupoDoDocumento("403"), (Strings{"C100", "C170", "C190", "C195", "C197"}));
-    EXPECT_EQ(observacoes[2].fields, (Strings{"C195", "000003", "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL"}));
-    EXPECT_EQ(observacoes[3].fields, (Strings{"C195", "FUNDER", "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL"}));
+    const std::string texto = "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL";
+    EXPECT_EQ(observacoes[2].fields, (Strings{"C195", "000003", texto}));
+    EXPECT_EQ(observacoes[3].fields, (Strings{"C195", "FUNDER", texto}));
     EXPECT_EQ(ajustes[3].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "2,00", "0,00"}));
-    EXPECT_THAT(registros("0460"), testing::Contains(testing::Field(&EfdLine::fields, (Strings{
-                    "0460", "FUNDER", "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL"}))));
+    EXPECT_THAT(registros("0460"),
+                testing::Contains(testing::Field(&EfdLine::fields, (Strings{"0460", "FUNDER", texto}))));
     // DEB_ESP carries the documents' Fundersul, and E116 pays the closing's entry of the same amount.
     EXPECT_EQ(linha("E110").field(15), "3,24");
     EXPECT_EQ(registros("E116").back().field(3), "3,24");

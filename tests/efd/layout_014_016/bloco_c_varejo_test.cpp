@@ -65,7 +65,8 @@ TEST_F(BlocoCVarejo, ZReadingsTakeTheReceiptsOfTheirStretchOfTheDay)
 
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(codigosDe('4', '4'), (Strings{"C400", "C405", "C410", "C420", "C420", "C460", "C470", "C490",
-                                             "C405", "C410", "C460", "C470", "C460", "C470", "C460", "C460", "C470", "C490",
+                                             "C405", "C410", "C460", "C470", "C460", "C470", "C460", "C460", "C470",
+                                             "C490",
                                              "C405", "C410"}));
     EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "ECF-IF TESTE", "BE0123456789", "001"}));
     const auto reducoes = registros("C405");

@@ -212,17 +212,17 @@ protected:
         // The IPI of the exits (016 the group's 15, before it the company's 10) and 10 of debits, less
         // 11 of credits, the partial settlement's 4 among them.
         const bool grupo = leiaute == "016";
-        exec(std::string("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, valor_entrada,"
-             " estorno_credito, estorno_debito, imposto_recolher) VALUES (10, 1, ") + (grupo ? "15" : "10") + ", 0, 0, 0, "
-             + (grupo ? "14" : "9") + "), (11, 1, 0, 0, 0, 0, 0)");
+        exec(std::string("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida,"
+                         " valor_entrada, estorno_credito, estorno_debito, imposto_recolher) VALUES (10, 1, ")
+             + (grupo ? "15" : "10") + ", 0, 0, 0, " + (grupo ? "14" : "9") + "), (11, 1, 0, 0, 0, 0, 0)");
         exec("INSERT INTO telva_fis.apuracao_ipi_item (id_apuracao_ipi_item, id_apuracao_ipi, id_historico_ipi,"
              " codigo_ajuste, valor, observacao) VALUES (1, 10, 1, '001', 10, NULL),"
              " (2, 10, 3, '101', 7, E'crédito\\r\\n de IPI'), (3, 11, 3, '102', 4, 'PARCIAL')");
         // The exit: its ICMS and Fundersul (C197 under the Fundersul text, for want of an observation).
         exec("INSERT INTO telva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (1, 'VENDA')");
         notaComIpi(9201, 1, dia(leiaute, "01-20"), 1, "5101", "110, 100, 10, 10", "categoria = 1");
-        exec("UPDATE telva_nfe.item_nota SET cst_icms = '000', base_calculo_icms = 100, aliquota_icms = 12, valor_icms = 12,"
-             " valor_fundersul = 12 WHERE id_nota_fiscal = 9201");
+        exec("UPDATE telva_nfe.item_nota SET cst_icms = '000', base_calculo_icms = 100, aliquota_icms = 12,"
+             " valor_icms = 12, valor_fundersul = 12 WHERE id_nota_fiscal = 9201");
         // Another branch of the CNPJ: its IPI is the group's only from 016 on.
         notaComIpi(9202, 1, dia(leiaute, "01-21"), 2, "5101", "55, 50, 10, 5");
         // Cancelled: no IPI.
