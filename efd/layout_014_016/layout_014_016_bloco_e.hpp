@@ -38,8 +38,9 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
     // is written nor counted.
     {.code = "E500", .query = "Q_RegistroE500", .columns = 4, .gate = "IPI014_016"},
     {.code = "E510", .query = "Q_RegistroE510", .columns = 6, .parent = "E500"},
+    // E520 sums the adjustments that E530 lists, in every layout (the queries of 018).
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = engine::Rows::First},
-    {.code = "E530", .query = "Q_RegistroE530", .columns = 7, .parent = "E520", .since = "016"},
+    {.code = "E530", .query = "Q_RegistroE530", .columns = 7, .parent = "E520"},
 });
 
 void addHooksBlocoE(engine::Hooks& hooks);

@@ -1,9 +1,11 @@
 /* The book observations of the document (not for cancelled documents nor exits of model 65) under
    the codes that 0460 gives them, the rate differential first, then the Fundersul, then the
    others; line breaks become blanks. gera_c197 marks the first observation of each document, which
-   its adjustments follow. One execution serves a batch of documents, document by document. */
+   its adjustments follow. An exit with Fundersul but no observation gets the Fundersul text under
+   the code FUNDER that 0460 lists, so that its adjustment is in the file as the settlement counts
+   it. One execution serves a batch of documents, document by document. */
 SELECT /*PRG# 8819*/ 'C195' reg,
-       lpad(right(CAST(o.id_observacao_livro AS varchar), 6), 6, '0') cod_obs,
+       o.cod_obs,
        substr(replace(substr(replace(o.descricao, chr(13), ' '), 1, 247), chr(10), ' '), 1, 247) txt_compl,
        '#FIM#' delimitador_fim,
        o.id_nota_fiscal,
@@ -12,6 +14,7 @@ SELECT /*PRG# 8819*/ 'C195' reg,
        CASE WHEN row_number() OVER (PARTITION BY o.id_nota_fiscal ORDER BY o.ordem, o.id_observacao_livro) = 1
             THEN 1 ELSE 0 END gera_c197
   FROM (SELECT ol.id_nota_fiscal, ol.id_observacao_livro, ol.descricao,
+               lpad(right(CAST(ol.id_observacao_livro AS varchar), 6), 6, '0') cod_obs,
                CASE WHEN trim(ol.descricao) = 'Recolhimento da contribuição destinada ao FUNDERSUL' THEN 'MS70000002'
                     WHEN ol.descricao LIKE '%Dif. Aliquota no vr de%' THEN 'MS70000001'
                     ELSE 'OUTROS' END ordem
@@ -21,5 +24,19 @@ SELECT /*PRG# 8819*/ 'C195' reg,
            AND ol.descricao IS NOT NULL
            AND n.situacao <> 'D'
            AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
-           AND NOT (n.tipo_documento = 1 AND trim(n.modelo) = '65')) o
+           AND NOT (n.tipo_documento = 1 AND trim(n.modelo) = '65')
+        UNION ALL
+        SELECT n.id_nota_fiscal, NULL, 'Recolhimento da contribuição destinada ao FUNDERSUL', 'FUNDER', 'MS70000002'
+          FROM telva_nfe.nota_fiscal n
+         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
+           AND n.tipo_documento = 1
+           AND n.situacao <> 'D'
+           AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
+           AND trim(n.modelo) <> '65'
+           AND NOT EXISTS (SELECT 1 FROM telva_fis.observacao_livro ol
+                            WHERE ol.id_nota_fiscal = n.id_nota_fiscal AND ol.descricao IS NOT NULL)
+           AND EXISTS (SELECT 1 FROM telva_fis.v_nota_saida_icms s
+                         JOIN telva_ven.categoria_pedido c ON c.sequencial_categoria_pedido = s.categoria
+                        WHERE s.id_nota_fiscal = n.id_nota_fiscal AND s.data_emissao >= TIMESTAMP '2019-03-01'
+                          AND s.valor_fundersul > 0)) o
  ORDER BY o.id_nota_fiscal, o.ordem, o.id_observacao_livro

@@ -1,6 +1,7 @@
 /* The adjustments that the document itself gives, after its first observation: the rate
    differential of entries of a company that writes C197 (in the value or in the other values, as
-   the company chooses), the Fundersul of exits from March 2019 on and, from layout 016 on and
+   the company chooses), the Fundersul of exits from March 2019 on (rounded to the cent, as the
+   settlement's Fundersul entry sums it) and, from layout 016 on and
    when the settlement asks for it, the presumed credit of entries and exits. The adjustment code
    of an entry is the item's own (from layout 016 on) or else its category's. Equal lines once,
    in the order of their fields. */
@@ -40,7 +41,7 @@ SELECT /*PRG# 8819*/ a.*
            AND e.cod_aj IS NOT NULL
         UNION
         SELECT 'C197', 'MS70000002', ' ', s.codigo_produto, '0,00', '0,00',
-               replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+               replace(to_char(round(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
           FROM saidas s
          WHERE s.valor_fundersul > 0
         UNION

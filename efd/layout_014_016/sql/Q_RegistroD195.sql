@@ -1,7 +1,9 @@
 /* The book observations of the transport document not cancelled, under the code that 0460
    gives them (the last six digits of the observation key). From 016 on a text of blanks only
    is no observation; before it only the carriage returns are blanked before that test, so such
-   a text is an empty line. */
+   a text is an empty line. An exit with Fundersul but no observation gets the Fundersul text
+   under the code FUNDER that 0460 lists, so that its adjustment is in the file as the
+   settlement counts it. */
 WITH o AS (
   SELECT ol.id_observacao_livro, ol.descricao, ol.id_nota_fiscal,
          CASE WHEN CAST(:leiaute AS varchar) >= '016'
@@ -12,12 +14,28 @@ WITH o AS (
      AND EXISTS (SELECT 1 FROM telva_nfe.v_item_nota_fiscal i
                   WHERE i.id_nota_fiscal = ol.id_nota_fiscal AND i.cod_sit NOT IN ('02', '03', '04', '05'))
    GROUP BY ol.id_observacao_livro, ol.descricao, ol.id_nota_fiscal
+),
+obs AS (
+  SELECT lpad(right(CAST(o.id_observacao_livro AS varchar), 6), 6, '0') cod_inf,
+         COALESCE(NULLIF(substr(translate(o.texto, E'\n', ' '), 1, 247), ''), ' ') txt_compl,
+         o.id_nota_fiscal, o.id_observacao_livro ordem
+    FROM o
+   WHERE o.texto IS NOT NULL
+  UNION ALL
+  SELECT 'FUNDER', 'Recolhimento da contribuição destinada ao FUNDERSUL', n.id_nota_fiscal, 0
+    FROM telva_nfe.nota_fiscal n
+   WHERE n.id_nota_fiscal = :id_nota_fiscal
+     AND NOT EXISTS (SELECT 1 FROM o WHERE o.texto IS NOT NULL)
+     AND EXISTS (SELECT 1 FROM telva_nfe.v_item_nota_fiscal s
+                   JOIN telva_ven.categoria_pedido p ON p.sequencial_categoria_pedido = s.categoria
+                  WHERE s.id_nota_fiscal = n.id_nota_fiscal AND s.tipo_documento = 1
+                    AND s.cod_sit NOT IN ('02', '03', '04', '05')
+                    AND s.data_emissao >= TIMESTAMP '2019-03-01' AND s.valor_fundersul > 0)
 )
 SELECT /*PRG# 8819*/ 'D195' reg,
-       lpad(right(CAST(o.id_observacao_livro AS varchar), 6), 6, '0') cod_inf,
-       COALESCE(NULLIF(substr(translate(o.texto, E'\n', ' '), 1, 247), ''), ' ') txt_compl,
-       o.id_nota_fiscal,
-       CASE WHEN row_number() OVER (ORDER BY o.id_observacao_livro) = 1 THEN 1 ELSE 0 END primeira
-  FROM o
- WHERE o.texto IS NOT NULL
- ORDER BY o.id_observacao_livro
+       obs.cod_inf,
+       obs.txt_compl,
+       obs.id_nota_fiscal,
+       CASE WHEN row_number() OVER (ORDER BY obs.ordem) = 1 THEN 1 ELSE 0 END primeira
+  FROM obs
+ ORDER BY obs.ordem

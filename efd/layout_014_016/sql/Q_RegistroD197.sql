@@ -1,7 +1,8 @@
 /* The adjustments of the transport document, under its first D195 line: the rate differential
    of its entry items (the item's code, else the category's; before 016 the category's only)
    as ICMS or other values by the company's option, and the Fundersul of its exit items of an
-   order category. Equal lines once. */
+   order category under the special-debit code block C gives it (rounded to the cent, as the
+   settlement's Fundersul entry sums it, which E116 pays). Equal lines once. */
 WITH itens AS (
   SELECT v.*, v.cod_sit NOT IN ('02', '03', '04', '05') valida
     FROM telva_nfe.v_item_nota_fiscal v
@@ -30,9 +31,9 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND e.valida
        AND e.diferencial_aliquota_icms > 0
     UNION
-    SELECT CASE WHEN CAST(:leiaute AS varchar) >= '015' THEN 'SP90090104' ELSE 'MS70000002' END, ' ',
+    SELECT 'MS70000002', ' ',
            COALESCE(s.codigo_produto, 'M' || CAST(s.codigo_material AS varchar)),
-           '0,00', '0,00', replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+           '0,00', '0,00', replace(to_char(round(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
       FROM itens s
       JOIN telva_ven.categoria_pedido p ON p.sequencial_categoria_pedido = s.categoria
      WHERE s.tipo_documento = 1

@@ -2,26 +2,17 @@
    adjustment entries by the third and fourth characters of their codes, exactly those E111
    lists; the adjustments of the documents as the file's own adjustment lines carried them (run
    values kept while blocks C and D were written, by the effect their code gives). Where the
-   state takes the funds as information (E115), their debits and the Fundersul are special
-   debits, as E116 pays them. A row of zeros when the settlement has no such row. Amounts
-   truncated to the cent. */
+   state takes the funds as information (E115) they are no debit of this settlement: neither a
+   special debit here nor an obligation of E116. A row of zeros when the settlement has no such
+   row. Amounts truncated to the cent. */
 WITH a AS (
-  SELECT api.*, e.uf uf_empresa
+  SELECT api.*
     FROM telva_fis.apuracao_icms api
-    JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
    WHERE api.id_apuracao_icms = :id_apuracao_icms AND api.tipo = 'P'
 ),
 aj AS (
   SELECT substr(e.codigo_ajuste, 3, 1) p3, substr(e.codigo_ajuste, 4, 1) p4, e.valor
     FROM telva_fis.efd014_ajustes_e111(:id_apuracao_icms, CAST(:leiaute AS varchar)) e
-),
-informados AS (
-  SELECT COALESCE(sum(i.valor), 0) valor
-    FROM a
-    JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms
-    JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-   WHERE h.efd_gia = 1 AND h.estorno = 0 AND i.origem IN ('F', 'U') AND (h.tipo = 'D' OR i.origem = 'U')
-     AND a.uf_empresa IN ('BA', 'PB', 'AL', 'GO', 'MG', 'TO', 'AC', 'AP', 'AM', 'DF', 'MT', 'PR', 'RJ', 'RS')
 ),
 somas AS (
   SELECT a.valor_saida vl_tot_debitos,
@@ -38,7 +29,7 @@ somas AS (
          a.imposto_recolher vl_icms_recolher,
          a.saldo_credor_transportar vl_sld_credor_transportar,
          COALESCE((SELECT sum(valor) FROM aj WHERE p3 = '0' AND p4 = '5'), 0)
-         + CAST(:aj_doc_deb_esp AS numeric) + (SELECT valor FROM informados) deb_esp
+         + CAST(:aj_doc_deb_esp AS numeric) deb_esp
     FROM a
   UNION ALL
   SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0

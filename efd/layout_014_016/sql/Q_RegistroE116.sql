@@ -2,11 +2,13 @@
    summed; the Fundersul items summed per due date; the rate differential of the company's
    entry invoices when it writes C197 and pays it here (code x70); the other special debits
    that E111 lists (due on the item's date, else the settlement's), so that the lines add up to
-   the amount to pay and the special debits of E110. From layout 016 on the
+   the amount to pay and the special debits of E110. The funds of a state that takes them as
+   information (E115) are no obligation here. From layout 016 on the
    obligation and revenue codes come from the book parameters of the company, else the
    defaults; before 016 they are fixed, and the differential takes the category's code only. */
 WITH a AS (
-  SELECT api.*, COALESCE(e.gerar_registro_c197, 0) c197
+  SELECT api.*, COALESCE(e.gerar_registro_c197, 0) c197,
+         e.uf IN ('BA', 'PB', 'AL', 'GO', 'MG', 'TO', 'AC', 'AP', 'AM', 'DF', 'MT', 'PR', 'RJ', 'RS') fundos_informados
     FROM telva_fis.apuracao_icms api
     JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
    WHERE api.id_apuracao_icms = :id_apuracao_icms
@@ -31,7 +33,7 @@ itens AS (
     FROM a
     JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms
     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-   WHERE h.efd_gia = 1 AND i.origem IN ('F', 'U')
+   WHERE h.efd_gia = 1 AND i.origem IN ('F', 'U') AND NOT a.fundos_informados
 ),
 dif AS (
   SELECT trunc(COALESCE(n.valor_icms_diferencial, 0), 2) valor,

@@ -4,6 +4,8 @@
 
 #include "tests/efd/layout_014_016/bloco_c_fixture.hpp"
 
+#include <gmock/gmock.h>
+
 namespace efdtest {
 namespace {
 
@@ -92,11 +94,6 @@ TEST_F(BlocoCItens, AnalyticTotalsGroupTheItemsAndTheirFundFollowsEachLine)
     EXPECT_EQ(grupoDoDocumento("302"), (Strings{"C100", "C101", "C170", "C190"}));
 }
 
-// The rules between registers these files do not meet yet:
-// - settlement: the Fundersul of the exits (C197, code x70) is a special debit that E116 pays only through the
-//   settlement's Fundersul entry, which the closing computes apart and this fixture does not store
-const RuleOptions SemFundersulDaApuracao{{"settlement"}};
-
 class BlocoCAjustes : public BlocoCItens {
 protected:
     void mes()
@@ -113,6 +110,8 @@ protected:
         exec("INSERT INTO telva_fis.observacao_livro VALUES (1000001, 401, 'OUTRA OBSERVACAO'),"
              " (1000002, 401, 'Dif. Aliquota no vr de R$ 5,00')");
         // An exit with Fundersul and its observation; an exit with Fundersul and no observation.
+        // The closing sums their Fundersul into its own entry, which E116 pays.
+        pagaFundersul();
         nota({.id = 402}, "categoria = 1");
         item(402, 1, "valor_fundersul = 1.239");
         exec("INSERT INTO telva_fis.observacao_livro VALUES (1000003, 402,"
@@ -128,7 +127,7 @@ TEST_F(BlocoCAjustes, AdjustmentsFollowTheFirstObservationOfTheirDocument)
     exec("UPDATE telva_fis.apuracao_icms SET gera_registro_c197 = 1");
     creditosDosDocumentos = "2";  // the presumed credit of C197
     gera();
-    confereGuia(SemFundersulDaApuracao);
+    confereGuia();
 
     // The rate differential's observation first, its adjustments right after it, then the others.
     EXPECT_EQ(grupoDoDocumento("401"), (Strings{"C100", "C170", "C190", "C195", "C197", "C197", "C195"}));
@@ -136,13 +135,23 @@ TEST_F(BlocoCAjustes, AdjustmentsFollowTheFirstObservationOfTheirDocument)
     EXPECT_EQ(observacoes[0].fields, (Strings{"C195", "000002", "Dif. Aliquota no vr de R$ 5,00"}));
     EXPECT_EQ(observacoes[1].fields, (Strings{"C195", "000001", "OUTRA OBSERVACAO"}));
     const auto ajustes = registros("C197");
-    ASSERT_EQ(ajustes.size(), 3u);
+    ASSERT_EQ(ajustes.size(), 4u);
     EXPECT_EQ(ajustes[0].fields, (Strings{"C197", "MS10000001", "", "601", "100,00", "5,00", "0,00", "5,00"}));
     EXPECT_EQ(ajustes[1].fields, (Strings{"C197", "MS10000001", "CR\xC9" "DITO PRESUMIDO", "", "100,00", "2,00", "2,00", "0,00"}));
+    // The Fundersul rounded to the cent, as the closing's entry sums it.
     EXPECT_EQ(grupoDoDocumento("402"), (Strings{"C100", "C170", "C190", "C195", "C197"}));
-    EXPECT_EQ(ajustes[2].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "1,23", "0,00"}));
-    // Adjustments without an observation have no line.
-    EXPECT_EQ(grupoDoDocumento("403"), (Strings{"C100", "C170", "C190"}));
+    EXPECT_EQ(ajustes[2].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "1,24", "0,00"}));
+    // The exit without an observation takes the Fundersul text that 0460 lists, its adjustment under it.
+    EXPECT_EQ(grupoDoDocumento("403"), (Strings{"C100", "C170", "C190", "C195", "C197"}));
+    const std::string texto = "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL";
+    EXPECT_EQ(observacoes[2].fields, (Strings{"C195", "000003", texto}));
+    EXPECT_EQ(observacoes[3].fields, (Strings{"C195", "FUNDER", texto}));
+    EXPECT_EQ(ajustes[3].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "2,00", "0,00"}));
+    EXPECT_THAT(registros("0460"),
+                testing::Contains(testing::Field(&EfdLine::fields, (Strings{"0460", "FUNDER", texto}))));
+    // DEB_ESP carries the documents' Fundersul, and E116 pays the closing's entry of the same amount.
+    EXPECT_EQ(linha("E110").field(15), "3,24");
+    EXPECT_EQ(registros("E116").back().field(3), "3,24");
 }
 
 TEST_F(BlocoCAjustes, BeforeLayout016ThePresumedCreditAndTheItemsOwnCodeHaveNoLine)
@@ -153,13 +162,14 @@ TEST_F(BlocoCAjustes, BeforeLayout016ThePresumedCreditAndTheItemsOwnCodeHaveNoLi
     // An item code of its own is not read before 016: the category's stands.
     exec("UPDATE telva_nfe.item_nota SET cod_ajuste_difal = 'MS99999999' WHERE id_nota_fiscal = 401");
     gera("015");
-    confereGuia(SemFundersulDaApuracao);
+    confereGuia();
 
     const auto ajustes = registros("C197");
-    ASSERT_EQ(ajustes.size(), 2u);
+    ASSERT_EQ(ajustes.size(), 3u);
     EXPECT_EQ(ajustes[0].field(2), "MS10000001");
     EXPECT_EQ(ajustes[0].field(3), "");
     EXPECT_EQ(ajustes[1].field(2), "MS70000002");
+    EXPECT_EQ(ajustes[2].field(2), "MS70000002");
 }
 
 }

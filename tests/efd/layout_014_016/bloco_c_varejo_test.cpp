@@ -56,18 +56,17 @@ TEST_F(BlocoCVarejo, ZReadingsTakeTheReceiptsOfTheirStretchOfTheDay)
     exec("INSERT INTO telva_fis.tipo_totalizador_ecf VALUES (1, '01T1200', 'TRIBUTADO 12%', 1), (2, 'F1', 'ST', 0)");
     exec("INSERT INTO telva_fis.reducao_z_item VALUES (1, 1, 1, 20.019), (2, 1, 2, 10), (3, 1, 1, 5)");
     cupom(99, "10");
-    cupom(100, "10");
+    cupom(101, "10");
     cupom(150, "10");
     cupom(120, "10", true);
     cupom(130, "10", false, "situacao_nfe = 'C'");
     gera();
-    // Receipt 100 bears the first reading's own COO, which no receipt of a real printer bears: the
-    // closing counts its ICMS, and no register carries it.
-    confereGuia(RuleOptions{{"settlement"}});
+    confereGuia();
 
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(codigosDe('4', '4'), (Strings{"C400", "C405", "C410", "C420", "C420", "C460", "C470", "C490",
-                                             "C405", "C410", "C460", "C470", "C460", "C460", "C470", "C490",
+                                             "C405", "C410", "C460", "C470", "C460", "C470", "C460", "C460", "C470",
+                                             "C490",
                                              "C405", "C410"}));
     EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "ECF-IF TESTE", "BE0123456789", "001"}));
     const auto reducoes = registros("C405");
@@ -75,21 +74,21 @@ TEST_F(BlocoCVarejo, ZReadingsTakeTheReceiptsOfTheirStretchOfTheDay)
     const auto totalizadores = registros("C420");
     EXPECT_EQ(totalizadores[0].fields, (Strings{"C420", "01T1200", "25,01", "1", "1 - TRIBUTADO 12%"}));
     EXPECT_EQ(totalizadores[1].fields, (Strings{"C420", "F1", "10,00", "", ""}));
-    // Receipt 99 closes before the first reading's COO, 120 and 150 come after it; 100 is the
-    // first reading's own COO and belongs to neither. A reading without receipts has empty values.
+    // Receipt 99 closes just before the first reading's COO, 101 just after it, with 120 and 150,
+    // in the second reading. A reading without receipts has empty values.
     Strings recibos;
     for (const EfdLine& line : registros("C460"))
         recibos.push_back(line.field(4));
-    EXPECT_EQ(recibos, (Strings{"99", "120", "130", "150"}));
+    EXPECT_EQ(recibos, (Strings{"99", "101", "120", "130", "150"}));
     const auto pis = registros("C410");
     EXPECT_EQ(pis[0].fields, (Strings{"C410", "0,16", "0,75"}));
     EXPECT_EQ(pis[2].fields, (Strings{"C410", "", ""}));
     EXPECT_EQ(registros("C460")[0].fields, (Strings{"C460", "2D", "00", "99", "10012022", "100,00", "0,16", "0,75", "", ""}));
-    EXPECT_EQ(registros("C460")[2].fields, (Strings{"C460", "2D", "02", "130", "", "", "", "", "", ""}));
+    EXPECT_EQ(registros("C460")[3].fields, (Strings{"C460", "2D", "02", "130", "", "", "", "", "", ""}));
     EXPECT_EQ(registros("C470")[0].fields, (Strings{"C470", "601", "1,000", "000", "CX", "10,01", "000", "5102", "12,00",
                                                     "0,16", "0,75"}));
     // The cancelled receipt is left out of the totals of its reading.
-    EXPECT_EQ(registros("C490")[1].fields, (Strings{"C490", "000", "5102", "12,00", "20,02", "20,00", "2,40", ""}));
+    EXPECT_EQ(registros("C490")[1].fields, (Strings{"C490", "000", "5102", "12,00", "30,03", "30,00", "3,60", ""}));
     // The receipt whose series no printer carries is reported, though its exit record names one.
     EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',') FROM telva.clausula_in WHERE chave = 12"), "120");
 }

@@ -13,10 +13,6 @@
 
 namespace {
 const efdtest::RuleOptions Regras{};
-// The rules between registers layout 014's file does not meet yet:
-// - settlement: the Fundersul that its D197 lines carry as a special debit (code x70) is paid in E116 only through
-//   the settlement's Fundersul entries, which the closing computes apart and this fixture does not store
-const efdtest::RuleOptions RegrasDo014{{"settlement"}};
 }
 
 namespace efdtest {
@@ -46,6 +42,7 @@ protected:
         exec("INSERT INTO telva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (3, 'FRETES')");
         exec("UPDATE telva_fis.empresa SET perfil_efd = 'A', gerar_registro_d197 = 1, cons_dif_aliquota_d197 = 'I'"
              " WHERE codigo_empresa = 1");
+        pagaFundersul();
     }
 
     std::string dia(const std::string& leiaute, int d) const
@@ -169,7 +166,7 @@ TEST_F(BlocoD, Layout016WritesEachDocumentWithTheChildrenOfItsModel)
                                     "0,00", "", "", "5002704", "3550308"}));
     EXPECT_EQ(linha("D101").fields, (Campos{"D101", "2,00", "10,00", "0,00"}));
     EXPECT_EQ(campos("D195"), (std::vector<Campos>{{"D195", "700001", "PRIMEIRA  OBSERVACAO"}, {"D195", "700002", "SEGUNDA"}}));
-    EXPECT_EQ(linha("D197").fields, (Campos{"D197", "SP90090104", "", "601", "0,00", "0,00", "5,00", "0,00"}));
+    EXPECT_EQ(linha("D197").fields, (Campos{"D197", "MS70000002", "", "601", "0,00", "0,00", "5,00", "0,00"}));
     EXPECT_EQ(campos("D190"), (std::vector<Campos>{{"D190", "000", "6352", "12,00", "300,00", "300,00", "36,00", "0,00", ""},
                                                    {"D190", "090", "5353", "0,00", "50,00", "0,00", "0,00", "0,00", ""},
                                                    {"D190", "000", "5353", "12,00", "40,00", "40,00", "4,80", "0,00", ""}}));
@@ -196,31 +193,48 @@ TEST_F(BlocoD, Layout016WritesEachDocumentWithTheChildrenOfItsModel)
 
 struct Diferenca {
     const char* leiaute;
-    const char* fundersul;
     bool municipiosNaSaida;  // road freight (model 08) names its municipalities
 };
 
 class BlocoDAntigo : public BlocoD, public testing::WithParamInterface<Diferenca> {};
 
-TEST_P(BlocoDAntigo, OlderLayoutsDifferInMunicipalitiesAndFundersulCode)
+// The Fundersul of D197 is the special debit that E110 counts and E116 pays through the
+// closing's Fundersul entry, under the code of C197 in every layout.
+TEST_P(BlocoDAntigo, OlderLayoutsDifferInMunicipalitiesAndPayTheFundersulTheyCarry)
 {
     const Diferenca d = GetParam();
     preenche(d.leiaute);
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016,
-                              std::string(d.leiaute) == "014" ? RegrasDo014 : Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     const Campos frete = d100("8002");
     ASSERT_EQ(frete.size(), 25u);
     EXPECT_EQ(frete[18], "0,00");  // VL_BC_ICMS: a CST of 190 adds no base, as in D190
     EXPECT_EQ(frete[23], d.municipiosNaSaida ? "5002704" : "");
     EXPECT_EQ(d100("8001")[23], "5002704");
-    EXPECT_EQ(linha("D197").field(2), d.fundersul);
+    EXPECT_EQ(linha("D197").field(2), "MS70000002");
+    EXPECT_EQ(linha("E110").field(15), "5,00");  // DEB_ESP
+    EXPECT_EQ(withCode(linhas(), "E116").back().field(3), "5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoDAntigo,
-                         testing::Values(Diferenca{"016", "SP90090104", true}, Diferenca{"015", "SP90090104", false},
-                                         Diferenca{"014", "MS70000002", false}),
+                         testing::Values(Diferenca{"016", true}, Diferenca{"015", false}, Diferenca{"014", false}),
                          [](const testing::TestParamInfo<Diferenca>& info) { return std::string(info.param.leiaute); });
+
+// A CT-e with Fundersul and no observation takes the Fundersul text that 0460 lists, and its
+// adjustment under it: E110 counts the special debit that E116 pays.
+TEST_F(BlocoD, FundersulWithoutAnObservationHangsUnderTheFundersulText)
+{
+    preenche("016");
+    exec("DELETE FROM telva_fis.observacao_livro");
+    geraDeNovo();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    const std::string texto = "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL";
+    EXPECT_EQ(campos("D195"), (std::vector<Campos>{{"D195", "FUNDER", texto}}));
+    EXPECT_EQ(linha("D197").fields, (Campos{"D197", "MS70000002", "", "601", "0,00", "0,00", "5,00", "0,00"}));
+    EXPECT_EQ(campos("0460"), (std::vector<Campos>{{"0460", "FUNDER", texto}}));
+    EXPECT_EQ(linha("E110").field(15), "5,00");  // DEB_ESP
+}
 
 // A cancelled CT-e keeps its identification only; layout 014 still names its municipalities.
 TEST_F(BlocoD, CancelledCteKeepsItsIdentification)

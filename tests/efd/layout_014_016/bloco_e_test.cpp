@@ -14,14 +14,6 @@
 
 namespace {
 const efdtest::RuleOptions Regras{};
-// The rules between registers the file of the whole settlement does not meet yet:
-// - settlement: its rows are stored by hand for the sums by code it shows (no documents carry their ICMS); E210
-//   and E520 take their other credits and debits from the histories and reversals of the rows, not from the codes
-//   of the E220 and E530 lines (mended apart)
-const efdtest::RuleOptions RegrasDaApuracaoInteira{{"settlement"}};
-// - settlement: in the states that take the funds as information (E115) E110 counts them among its special debits,
-//   which the guide sums from E111 and the documents' adjustments only
-const efdtest::RuleOptions RegrasDosFundosInformados{{"settlement"}};
 }
 
 namespace efdtest {
@@ -161,16 +153,22 @@ TEST_F(BlocoE, NonIndustrialInformantHasNoIpiSettlementNorItsCounts)
 // One settlement with every kind of item, read by each layout: E110 sums the items E111 lists by
 // the third and fourth characters of their codes (a document adjustment code, x30 or x10, counts
 // in none of its fields: only the documents' own adjustment lines do); 016 lists only the
-// automatic items its options send, 015 and 014 every item, and pay at fixed codes.
+// automatic items its options send, 015 and 014 every item, and pay at fixed codes. The rows
+// are stored by hand as a closing leaves them for what each layout shows: the ICMS of the exit,
+// the adjustments E111 lists, the IPI of the exits E510 lists with the adjustments of E530.
 class BlocoECompleto : public BlocoE {
 protected:
     void preenche(const std::string& leiaute)
     {
         abre(leiaute);  // moves the settlement into the layout's year
-        exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000.55, valor_entrada = 400, estorno_credito = 1,"
-             " estorno_debito = 2, saldo_devedor = 600, imposto_recolher = 600, id_tabela_obrigacao_icms = 1,"
-             " codigo_receita_efd = '1015', data_vencimento_recolher = '" + dia(leiaute, "02-10") + "',"
-             " saida_registro_e111 = 1, devolucao_saida_e111 = 0 WHERE id_apuracao_icms = 10");
+        // Debits 12 and the x00 debits listed (016: 50; before it the automatic 9 as well), less
+        // the x02 credits 50.
+        const std::string saldo = leiaute == "016" ? "12" : "21";
+        exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 12, valor_entrada = 0, estorno_credito = 0,"
+             " estorno_debito = 0, saldo_devedor = " + saldo + ", imposto_recolher = " + saldo + ","
+             " id_tabela_obrigacao_icms = 1, codigo_receita_efd = '1015', data_vencimento_recolher = '"
+             + dia(leiaute, "02-10") + "', saida_registro_e111 = 1, devolucao_saida_e111 = 0"
+             " WHERE id_apuracao_icms = 10");
         item(101, 1, "MS000099", "50");     // other debit, code x00: VL_TOT_AJ_DEBITOS
         item(102, 1, "MS300001", "7.5");    // debit x30: a document adjustment code
         item(103, 3, "MS020099", "20");     // credit x02: VL_TOT_AJ_CREDITOS
@@ -179,6 +177,7 @@ protected:
         item(106, 1, "MS000099", "9", "automatico = 1");   // an automatic debit no option sends (016)
         item(107, 5, "MS000099", "99");     // history outside the GIA
         item(108, 1, "MS050001", "64", "origem = 'F'");    // FEEF: SP lists it in E111, pays it in E116
+        // The Fundersul entry of the exit's Fundersul, due on the date the user gave it.
         item(109, 1, "MS050002", "12", "origem = 'U', data_vencimento = '" + dia(leiaute, "02-15") + "'");
         exec("INSERT INTO telva_fis.historico_icms_inf_adicionais (id_hist_icms_adicionais, id_apuracao_icms_item,"
              " numero_processo, origem_processo, descricao) VALUES (1, 101, '123/2024', 0, 'PROCESSO'),"
@@ -191,31 +190,39 @@ protected:
              " valor_ajuste) VALUES (1, 1, 77, 30.5), (2, 2, 77, 20)");
         exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_tabela_obrigacao_feef, codigo_receita_feef)"
              " VALUES (1, 7, '9999')");
-        // ICMS-ST: SP with an adjustment and nothing to pay.
+        // ICMS-ST: SP with an other credit (x12) as large as its retention, nothing to pay.
         exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida,"
              " estorno_debito, imposto_recolher, id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher)"
-             " VALUES (1, 10, 'SP', 100, 3, 0, 6, '100099', '" + dia(leiaute, "02-09") + "')");
+             " VALUES (1, 10, 'SP', 10, 3, 0, 6, '100099', '" + dia(leiaute, "02-09") + "')");
         exec("INSERT INTO telva_fis.apuracao_icms_st_item (id_apuracao_icms_st_item, id_apuracao_icms_st,"
-             " id_apuracao_icms, id_historico_icms, codigo_ajuste, valor) VALUES (1, 1, 10, 3, 'SP110099', 10)");
-        // DIFAL and FCP of RJ.
+             " id_apuracao_icms, id_historico_icms, codigo_ajuste, valor) VALUES (1, 1, 10, 3, 'SP120099', 10)");
+        // DIFAL and FCP of RJ, each with an other debit of its own code (x20 DIFAL, x30 FCP).
         exec("INSERT INTO telva_fis.apuracao_difal (id_apuracao_difal, id_apuracao_icms, uf, origem, valor_saida_difal,"
              " valor_saida_fcp, saldo_devedor, imposto_recolher, codigo_receita_efd, data_vencimento_recolher) VALUES"
-             " (1, 10, 'RJ', 'D', 120, 0, 120, 120, '100102', '" + dia(leiaute, "02-10") + "'),"
-             " (2, 10, 'RJ', 'F', 0, 40, 40, 40, '100102', '" + dia(leiaute, "02-10") + "')");
+             " (1, 10, 'RJ', 'D', 120, 0, 125, 125, '100102', '" + dia(leiaute, "02-10") + "'),"
+             " (2, 10, 'RJ', 'F', 0, 40, 42.5, 42.5, '100102', '" + dia(leiaute, "02-10") + "')");
         exec("INSERT INTO telva_fis.apuracao_difal_item (id_apuracao_difal_item, id_apuracao_difal, id_historico_icms,"
-             " codigo_ajuste, valor) VALUES (1, 1, 1, 'RJ200099', 5), (2, 2, 1, 'RJ200099', 2.5)");
+             " codigo_ajuste, valor) VALUES (1, 1, 1, 'RJ200099', 5), (2, 2, 1, 'RJ300099', 2.5)");
         // IPI with a partial settlement of the month.
         exec("INSERT INTO telva_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno, codigo_ajuste) VALUES"
              " (1, 'OD', 'D', 0, '001'), (3, 'OC', 'C', 0, '101')");
         exec("BEGIN; INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final)"
              " VALUES (11, 1, '" + dia(leiaute, "01-01") + "', '" + dia(leiaute, "01-15") + "');"
              " INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1, 10, 11); COMMIT");
-        exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, valor_entrada,"
-             " estorno_credito, estorno_debito, imposto_recolher) VALUES (10, 1, 500, 200, 1, 2, 305), (11, 1, 0, 0, 0, 0, 0)");
+        // The IPI of the exits (016 the group's 15, before it the company's 10) and 10 of debits, less
+        // 11 of credits, the partial settlement's 4 among them.
+        const bool grupo = leiaute == "016";
+        exec(std::string("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida,"
+                         " valor_entrada, estorno_credito, estorno_debito, imposto_recolher) VALUES (10, 1, ")
+             + (grupo ? "15" : "10") + ", 0, 0, 0, " + (grupo ? "14" : "9") + "), (11, 1, 0, 0, 0, 0, 0)");
         exec("INSERT INTO telva_fis.apuracao_ipi_item (id_apuracao_ipi_item, id_apuracao_ipi, id_historico_ipi,"
              " codigo_ajuste, valor, observacao) VALUES (1, 10, 1, '001', 10, NULL),"
              " (2, 10, 3, '101', 7, E'crédito\\r\\n de IPI'), (3, 11, 3, '102', 4, 'PARCIAL')");
-        notaComIpi(9201, 1, dia(leiaute, "01-20"), 1, "5101", "110, 100, 10, 10");
+        // The exit: its ICMS and Fundersul (C197 under the Fundersul text, for want of an observation).
+        exec("INSERT INTO telva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (1, 'VENDA')");
+        notaComIpi(9201, 1, dia(leiaute, "01-20"), 1, "5101", "110, 100, 10, 10", "categoria = 1");
+        exec("UPDATE telva_nfe.item_nota SET cst_icms = '000', base_calculo_icms = 100, aliquota_icms = 12,"
+             " valor_icms = 12, valor_fundersul = 12 WHERE id_nota_fiscal = 9201");
         // Another branch of the CNPJ: its IPI is the group's only from 016 on.
         notaComIpi(9202, 1, dia(leiaute, "01-21"), 2, "5101", "55, 50, 10, 5");
         // Cancelled: no IPI.
@@ -228,13 +235,13 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
 {
     preenche("016");
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, RegrasDaApuracaoInteira);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E116 E116 E116"
-                     " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E530 E530 E990");
+                     " E200 E210 E220 E250 E300 E310 E311 E311 E316 E500 E510 E520 E530 E530 E530 E990");
     // VL_TOT_AJ_DEBITOS 50 and VL_TOT_AJ_CREDITOS 20 + 30 by their codes; DEB_ESP the FEEF that
-    // E111 lists.
-    EXPECT_EQ(linha("E110").fields, (Campos{"E110", "1000,55", "0,00", "50,00", "1,00", "400,00", "0,00", "50,00",
-                                        "2,00", "0,00", "600,00", "0,00", "600,00", "0,00", "64,00"}));
+    // E111 lists and the exit's Fundersul that C197 carries.
+    EXPECT_EQ(linha("E110").fields, (Campos{"E110", "12,00", "0,00", "50,00", "0,00", "0,00", "0,00", "50,00",
+                                        "0,00", "0,00", "12,00", "0,00", "12,00", "0,00", "76,00"}));
     EXPECT_EQ(campos("E111"), (std::vector<Campos>{{"E111", "MS000099", "OUTROS DEBITOS", "50"},
                                                {"E111", "MS300001", "OUTROS DEBITOS", "7,5"},
                                                {"E111", "MS020099", "OUTROS CREDITOS", "20"},
@@ -247,7 +254,7 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
           (std::vector<Campos>{{"E113", "500", "55", "1", "", "4501", "05012022", "77", "30,5", chaveE113("016")},
                                {"E113", "500", "01", "A", "2", "77", "06012022", "77", "20", ""}}));
     EXPECT_EQ(campos("E116"), (std::vector<Campos>{
-                              {"E116", "000", "600", "10022022", "1015", "", "", "", "", "012022"},
+                              {"E116", "000", "12", "10022022", "1015", "", "", "", "", "012022"},
                               {"E116", "006", "64", "05022022", "9999", "", "", "",
                                "Fundo Estadual de Equil\xED" "brio Fiscal de Mato Grosso - FEEF/MT", "012022"},
                               {"E116", "090", "12", "15022022", "910", "", "", "",
@@ -256,8 +263,8 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
     const EfdLine e210 = linha("E210");
     EXPECT_EQ(e210.field(2), "1");
     EXPECT_EQ(e210.field(6), "10,00");   // VL_OUT_CRED_ST: the entries E220 lists (the row's reversal has none)
-    EXPECT_EQ(e210.field(8), "100,00");  // VL_RETENCAO_ST
-    EXPECT_EQ(linha("E220").fields, (Campos{"E220", "SP110099", "OUTROS CREDITOS", "10"}));
+    EXPECT_EQ(e210.field(8), "10,00");   // VL_RETENCAO_ST
+    EXPECT_EQ(linha("E220").fields, (Campos{"E220", "SP120099", "OUTROS CREDITOS", "10"}));
     // Nothing to pay, and still its obligation line.
     EXPECT_EQ(linha("E250").fields, (Campos{"E250", "999", "0", "09022022", "100099", "", "", "", "", "012022"}));
     EXPECT_EQ(linha("E300").field(2), "RJ");
@@ -267,12 +274,15 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
     EXPECT_EQ(e310.field(5), "5,00");    // VL_OUT_DEB_DIFAL
     EXPECT_EQ(e310.field(14), "40,00");  // VL_TOT_DEB_FCP
     EXPECT_EQ(e310.field(15), "2,50");   // VL_OUT_DEB_FCP
-    EXPECT_EQ(linha("E311").fields, (Campos{"E311", "RJ200099", "OUTROS DEBITOS", "7,50"}));
-    EXPECT_EQ(linha("E316").fields, (Campos{"E316", "003", "160,00", "10022022", "100102", "", "", "", "", "012022"}));
+    EXPECT_EQ(campos("E311"), (std::vector<Campos>{{"E311", "RJ200099", "OUTROS DEBITOS", "5,00"},
+                                               {"E311", "RJ300099", "OUTROS DEBITOS", "2,50"}}));
+    EXPECT_EQ(linha("E316").fields, (Campos{"E316", "003", "167,50", "10022022", "100102", "", "", "", "", "012022"}));
     EXPECT_EQ(linha("E510").fields, (Campos{"E510", "5101", "50", "165", "150", "15"}));
-    // Other debits take the reversal of credits, other credits the reversal of debits.
-    EXPECT_EQ(linha("E520").fields, (Campos{"E520", "0,00", "500,00", "200,00", "11,00", "9,00", "0,00", "305,00"}));
-    EXPECT_EQ(campos("E530"), (std::vector<Campos>{{"E530", "1", "7,00", "101", "9", "", "credito de IPI"},
+    // Other debits and credits are the sums of the E530 lines: the settlement's and its partial
+    // settlement's entries.
+    EXPECT_EQ(linha("E520").fields, (Campos{"E520", "0,00", "15,00", "0,00", "10,00", "11,00", "0,00", "14,00"}));
+    EXPECT_EQ(campos("E530"), (std::vector<Campos>{{"E530", "0", "10,00", "001", "9", "", "OD"},
+                                               {"E530", "1", "7,00", "101", "9", "", "credito de IPI"},
                                                {"E530", "1", "4,00", "102", "9", "", "PARCIAL"}}));
 }
 
@@ -289,7 +299,7 @@ TEST_F(BlocoECompleto, BlockZeroListsTheIssuerAndTheItemThatOnlyE113Names)
     exec("UPDATE telva_fis.historico_icms_doc_itens SET codigo_material = 78 WHERE id_doc_item = 2");
     janela->executaGeracao();
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, RegrasDaApuracaoInteira);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(campos("E113")[1][1], "501");
     EXPECT_EQ(campos("E113")[1][7], "M78");
     std::vector<std::string> participantes;
@@ -302,13 +312,16 @@ TEST_F(BlocoECompleto, BlockZeroListsTheIssuerAndTheItemThatOnlyE113Names)
     EXPECT_THAT(itens, testing::Contains("M78"));
 }
 
-TEST_F(BlocoECompleto, Layout015SumsByKindListsEveryItemAndPaysAtFixedCodes)
-{
-    preenche("015");
+class BlocoECompletoAntigo : public BlocoECompleto, public testing::WithParamInterface<const char*> {};
 
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, RegrasDaApuracaoInteira);
+// 015 and 014 alike; both list the IPI adjustments in E530 as 016 does, and E520 sums them.
+TEST_P(BlocoECompletoAntigo, SumsByKindListsEveryItemAndPaysAtFixedCodes)
+{
+    preenche(GetParam());
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E111 E116 E116 E116"
-                         " E200 E210 E220 E250 E300 E310 E311 E316 E500 E510 E520 E990");
+                         " E200 E210 E220 E250 E300 E310 E311 E311 E316 E500 E510 E520 E530 E530 E530 E990");
     const EfdLine e110 = linha("E110");
     EXPECT_EQ(e110.field(3), "0,00");   // VL_AJ_DEBITOS
     EXPECT_EQ(e110.field(4), "59,00");  // VL_TOT_AJ_DEBITOS: the listed x00 debits, the automatic one too
@@ -318,7 +331,13 @@ TEST_F(BlocoECompleto, Layout015SumsByKindListsEveryItemAndPaysAtFixedCodes)
     EXPECT_EQ(campos("E116")[1][1], "090");
     EXPECT_EQ(campos("E116")[1][4], "9800");
     EXPECT_EQ(linha("E510").fields, (Campos{"E510", "5101", "50", "110", "100", "10"}));
+    EXPECT_EQ(linha("E520").fields, (Campos{"E520", "0,00", "10,00", "0,00", "10,00", "11,00", "0,00", "9,00"}));
+    EXPECT_EQ(campos("E530"), (std::vector<Campos>{{"E530", "0", "10,00", "001", "9", "", "OD"},
+                                               {"E530", "1", "7,00", "101", "9", "", "credito de IPI"},
+                                               {"E530", "1", "4,00", "102", "9", "", "PARCIAL"}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoECompletoAntigo, testing::Values("015", "014"));
 
 // The rate differential of the entries: from 016 the invoice's own code counts, before it only
 // the category's; its C197 lines route it to VL_AJ_CREDITOS or DEB_ESP by their code, and E116
@@ -364,9 +383,10 @@ struct Feef {
 
 class BlocoEFeef : public BlocoE, public testing::WithParamInterface<Feef> {};
 
-// FEEF and Fundersul items are information values (E115) in the states that publish them;
-// elsewhere each FEEF debit, manual or automatic, is an adjustment of its own that E110 counts
-// among the special debits E116 pays.
+// FEEF and Fundersul items are information values (E115) in the states that publish them, no
+// debit of the settlement: neither a special debit of E110 nor an obligation of E116. Elsewhere
+// each FEEF debit, manual or automatic, is an adjustment of its own that E110 counts among the
+// special debits E116 pays.
 TEST_P(BlocoEFeef, FundsAreAdjustmentsOrInformationByTheState)
 {
     exec(std::string("UPDATE telva_fis.empresa SET uf = '") + GetParam().uf + "', inscricao_estadual = '"
@@ -377,10 +397,14 @@ TEST_P(BlocoEFeef, FundsAreAdjustmentsOrInformationByTheState)
     gera();
 
     const bool informados = std::string(GetParam().registro) == "E115";
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, informados ? RegrasDosFundosInformados : Regras);
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(withCode(linhas(), GetParam().registro).size(), 2u);
     EXPECT_TRUE(withCode(linhas(), GetParam().outro).empty());
-    EXPECT_EQ(linha("E110").field(15), "72,00");  // DEB_ESP
+    EXPECT_EQ(linha("E110").field(15), informados ? "0,00" : "72,00");  // DEB_ESP
+    std::vector<std::string> obrigacoes;
+    for (const Campos& c : campos("E116"))
+        obrigacoes.push_back(c[1] + " " + c[2]);
+    EXPECT_EQ(obrigacoes, informados ? std::vector<std::string>{} : std::vector<std::string>{"090 72"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Estados, BlocoEFeef,

@@ -87,8 +87,20 @@ void Run014_016::geraDeNovo()
     janela->executaGeracao();
 }
 
+void Run014_016::pagaFundersul()
+{
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, efd_gia) VALUES"
+         " (90, 'FUNDERSUL', 'D', 0, 1) ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_historico_fundersul, codigo_ajuste_fundersul)"
+         " VALUES (1, 90, 'MS050002') ON CONFLICT (codigo_empresa) DO UPDATE SET id_historico_fundersul = 90,"
+         " codigo_ajuste_fundersul = 'MS050002'");
+}
+
 void Run014_016::apura()
 {
+    // The routine adds nothing for a month without Fundersul.
+    exec("SELECT pkg_apuracao_icms.apurar_fundersul(1, data_inicial, data_final, 10, 0, 1)"
+         " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 10");
     storeOwnSettlement(host, OwnSettlement{
         .id = 10,
         .companies = "SELECT telva_fis.efd_empresas_leiaute(1, '" + leiauteAberto + "')",

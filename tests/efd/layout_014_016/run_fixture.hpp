@@ -43,10 +43,14 @@ protected:
     void gera(const std::string& leiaute = "016", int finalidade = 0);
     // Runs the open window again, from settlement 10 as its closing stores it now.
     void geraDeNovo();
-    // The own-ICMS and IPI totals of settlement 10 as the closing stores them
+    // Settlement 10 as the closing stores it: the Fundersul entry of the period's exits (the
+    // settlement routine's own, see pagaFundersul), then the own-ICMS and IPI totals
     // (storeOwnSettlement): the documents of the companies the open layout reads, the entries
     // whose history the file shows, and the documents' own adjustment lines below.
     void apura();
+    // The book parameters of company 1 that the Fundersul routine needs (its GIA history and
+    // adjustment code), for a month whose exits carry Fundersul.
+    void pagaFundersul();
     std::string debitosDosDocumentos = "0";
     std::string creditosDosDocumentos = "0";
     std::string caminho() const { return arquivo.toStdString(); }
