@@ -2,8 +2,10 @@
 -- layouts that read the settlement's IPI row (002 to 009): the items of a debit history (0) or a
 -- credit history (1) that is no reversal, with the item's code, else its history's, else the
 -- guide's generic 199 other debits or 099 other credits, and the item's note, else the history's
--- text; then the settlement's reversals, which its row keeps as totals, on the side its closing
--- counts them: the credit reversals among the debits, the debit reversals among the credits.
+-- text; then the settlement's reversals and deductions, which its row keeps as totals, on the
+-- side its closing counts them: the credit reversals among the debits, the debit reversals and the
+-- deductions among the credits (E520 has no field of deductions, and its balance is the amount to
+-- pay after them).
 CREATE OR REPLACE FUNCTION telva_fis.efd_ajustes_ipi(p_id_apuracao_ipi numeric)
 RETURNS TABLE (ind_aj varchar, valor numeric, cod_aj varchar, descricao varchar, ordem numeric)
 LANGUAGE sql STABLE AS $$
@@ -22,7 +24,8 @@ LANGUAGE sql STABLE AS $$
   SELECT CAST(r.ind_aj AS varchar), r.valor, CAST(r.cod_aj AS varchar), CAST(r.descricao AS varchar), NULL
     FROM telva_fis.apuracao_ipi p
    CROSS JOIN LATERAL (VALUES ('0', p.estorno_credito, '199', 'ESTORNO DE CREDITOS'),
-                              ('1', p.estorno_debito, '099', 'ESTORNO DE DEBITOS')) r (ind_aj, valor, cod_aj, descricao)
+                              ('1', p.estorno_debito, '099', 'ESTORNO DE DEBITOS'),
+                              ('1', p.deducao, '099', 'DEDUCOES')) r (ind_aj, valor, cod_aj, descricao)
    WHERE p.id_apuracao_ipi = p_id_apuracao_ipi AND COALESCE(r.valor, 0) <> 0
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_ajustes_ipi(numeric) TO telva_user;

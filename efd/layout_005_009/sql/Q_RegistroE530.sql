@@ -8,4 +8,4 @@ SELECT /*PRG# 8819*/ 'E530' reg,
        CAST(NULL AS varchar) num_doc,
        a.descricao descr_aj
   FROM telva_fis.efd_ajustes_ipi(:id_apuracao_icms) a
- ORDER BY a.ordem NULLS LAST, a.ind_aj
+ ORDER BY a.ordem NULLS LAST, a.ind_aj, a.descricao
