@@ -35,7 +35,8 @@ inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_
 // value).
 inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
     {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
-    {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal"},
+    {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .gate = "ForaDeNfce",
+     .fromParent = "id_nota_fiscal"},
     {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .gate = "PrimeiraObservacao",
      .fromParent = "id_nota_fiscal"},
     {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .gate = "PrimeiraObservacao",
@@ -45,8 +46,8 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
      .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
      .fromParent = "id_nota_fiscal"},
-    {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .rows = engine::Rows::First},
+    {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .gate = "ForaDeNfce",
+     .fromParent = "id_nota_fiscal", .rows = engine::Rows::First},
     {.code = "C140", .query = "Q_RegistroC140", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
      .rows = engine::Rows::First, .beforeOpen = "ComoLeiaute010_005_007"},
     {.code = "C141", .query = "Q_RegistroC141", .columns = 4, .parent = "C140",
@@ -55,10 +56,11 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
      .rows = engine::Rows::First},
 });
 
-// The items, analytic lines and book observations of each goods document.
+// The items, analytic lines and book observations of each goods document; an NFC-e has no items
+// (ForaDeNfce, as its observation and its C130).
 inline constexpr auto ItensC100 = std::to_array<engine::Node>({
-    {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .params = "leiaute='010'", .fetch = engine::Fetch::Stream},
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .gate = "ForaDeNfce",
+     .fromParent = "id_nota_fiscal", .params = "leiaute='010'", .fetch = engine::Fetch::Stream},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .fromParent = "id_item_nota",
      .rows = engine::Rows::First},
     {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",

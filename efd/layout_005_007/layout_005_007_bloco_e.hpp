@@ -2,8 +2,9 @@
 
 // Block E of layouts 005 to 007: the ICMS and IPI settlements. They have no rate differential
 // (E300 to E316) and write the IPI settlement whatever the informant's activity. Own ICMS is
-// layout 009's (entries by their stored code, else their history's kind); the ST adjustments are
-// named by the history's kind, as the state's totals sum them.
+// layout 009's (entries by their stored code, else their history's kind), and so is the IPI
+// settlement with the E530 lines that E520 sums; the ST adjustments are named by the history's
+// kind, as the state's totals sum them.
 // The layout's tree places these nodes in file order; the hooks join the layout's hooks.
 
 #include "efd/engine/hooks.hpp"
@@ -33,6 +34,7 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
     {.code = "E510", .query = "Q_RegistroE510", .columns = 6, .parent = "E500", .count = engine::Count::Always},
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = engine::Rows::First,
      .count = engine::Count::Always},
+    {.code = "E530", .query = "Q_RegistroE530", .columns = 7, .parent = "E520"},
 });
 
 void addHooksBlocoE(engine::Hooks& hooks);

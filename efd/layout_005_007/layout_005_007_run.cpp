@@ -11,12 +11,14 @@ namespace efd::layout005_007 {
 
 namespace {
 
-// The own-ICMS settlement as layouts 008 and 009 write it: the adjustment entries by their codes,
+// The settlement as layouts 008 and 009 write it: the own-ICMS adjustment entries by their codes,
 // the totals summed by those codes and an obligation for each special debit, which the codes of
-// the history's kinds cannot name.
+// the history's kinds cannot name; the IPI row with the adjustments of its own entries and the
+// reversals it keeps, each an E530 line.
 const std::set<std::string, std::less<>>& de009()
 {
-    static const std::set<std::string, std::less<>> nomes{"Q_RegistroE110", "Q_RegistroE111", "Q_RegistroE116"};
+    static const std::set<std::string, std::less<>> nomes{"Q_RegistroE110", "Q_RegistroE111", "Q_RegistroE116",
+                                                          "Q_RegistroE520", "Q_RegistroE530"};
     return nomes;
 }
 

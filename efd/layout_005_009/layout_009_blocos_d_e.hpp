@@ -3,7 +3,7 @@
 // Blocks D and E of layout 009. Block D: the transport documents (D100 with the registers its
 // model calls for, the voided CT-e numbers) and the communication invoices (D500 to D590).
 // Block E: the own-ICMS settlement (E100 to E116), one ICMS-ST group per state (E200 to E250)
-// and, for an industrial informant, the IPI settlement (E500 to E520).
+// and, for an industrial informant, the IPI settlement (E500 to E530).
 
 #include "efd/engine/register_tree.hpp"
 
@@ -46,6 +46,7 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
     {.code = "E500", .query = "Q_RegistroE500", .columns = 4, .gate = "IPI"},
     {.code = "E510", .query = "Q_RegistroE510", .columns = 6, .parent = "E500"},
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = engine::Rows::First},
+    {.code = "E530", .query = "Q_RegistroE530", .columns = 7, .parent = "E520"},
 });
 
 }

@@ -46,3 +46,24 @@ LANGUAGE sql STABLE AS $$
                     AND COALESCE(c.cod_mod, '55') NOT IN ('59', '65'))
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_saidas_cupom_incompleto(numeric, timestamp, timestamp) TO telva_user;
+
+-- The NFC-e an exit of a point of sale stands for (its exit record's reference), as C113 of
+-- layouts 006 to 009 names it: the guides that know model 65 take it there, under no participant
+-- (an NFC-e names none), while C114 is for fiscal-printer coupons only.
+CREATE OR REPLACE FUNCTION telva_fis.efd_nfce_referenciada(p_id_nota_fiscal numeric)
+RETURNS TABLE (ind_oper varchar, ind_emit varchar, cod_mod varchar, ser varchar, num_doc varchar, dt_doc varchar)
+LANGUAGE sql STABLE AS $$
+  SELECT CAST(r.tipo_documento AS varchar), CAST(r.emitente AS varchar), CAST(m.codigo AS varchar),
+         CAST(COALESCE(NULLIF(r.serie, ''), ' ') AS varchar), CAST(substr(CAST(r.documento AS varchar), 1, 9) AS varchar),
+         CAST(to_char(r.data_emissao, 'DDMMYYYY') AS varchar)
+    FROM telva_nfe.nota_fiscal n
+    JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
+    JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
+    JOIN telva_nfe.nota_fiscal r ON r.id_nota_fiscal = ns.id_nota_fiscal_referencia
+    JOIN telva_fis.modelo_documento_efd m ON m.codigo = trim(r.modelo)
+   WHERE n.id_nota_fiscal = p_id_nota_fiscal
+     AND n.tipo_documento = 1
+     AND ns.origem = 'M'
+     AND m.codigo = '65'
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_nfce_referenciada(numeric) TO telva_user;

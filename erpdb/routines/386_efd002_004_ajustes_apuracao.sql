@@ -221,32 +221,14 @@ LANGUAGE sql STABLE AS $$
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_apuracoes_ipi(timestamp, timestamp) TO telva_user;
 
--- The adjustments of those IPI settlements as E530 lists them and E520 sums them by IND_AJ: the
--- items of a debit history (0) or a credit history (1) that is no reversal, with the item's code,
--- else its history's, else the guide's generic 199 other debits or 099 other credits, and the
--- item's note, else the history's text; then each settlement's debit reversals among the debits
--- and its credit reversals among the credits, as E520 has always counted them.
+-- The adjustments of those IPI settlements (telva_fis.efd_ajustes_ipi), as E530 lists them and
+-- E520 sums them by IND_AJ.
 CREATE OR REPLACE FUNCTION telva_fis.efd002_004_ajustes_ipi(p_data_inicial timestamp, p_data_final timestamp)
 RETURNS TABLE (ind_aj varchar, valor numeric, cod_aj varchar, descricao varchar, id_apuracao_ipi numeric,
                ordem numeric)
 LANGUAGE sql STABLE AS $$
-  SELECT CAST(CASE WHEN h.tipo = 'D' THEN '0' ELSE '1' END AS varchar), i.valor,
-         CAST(COALESCE(NULLIF(trim(i.codigo_ajuste), ''), NULLIF(trim(h.codigo_ajuste), ''),
-                       CASE WHEN h.tipo = 'D' THEN '199' ELSE '099' END) AS varchar),
-         CAST(COALESCE(NULLIF(substr(trim(telva.tira_acento(translate(COALESCE(i.observacao, ''), E'\r\n\t', '   '))),
-                                     1, 250), ''),
-                       trim(h.descricao)) AS varchar),
-         p.id_apuracao_ipi, i.id_apuracao_ipi_item
+  SELECT a.ind_aj, a.valor, a.cod_aj, a.descricao, p.id_apuracao_ipi, a.ordem
     FROM telva_fis.efd002_004_apuracoes_ipi(p_data_inicial, p_data_final) p
-    JOIN telva_fis.apuracao_ipi_item i ON i.id_apuracao_ipi = p.id_apuracao_ipi
-    JOIN telva_fis.historico_ipi h ON h.id_historico_ipi = i.id_historico_ipi
-   WHERE h.tipo IN ('D', 'C') AND h.estorno = 0 AND COALESCE(i.valor, 0) <> 0
-  UNION ALL
-  SELECT CAST(r.ind_aj AS varchar), r.valor, CAST(r.cod_aj AS varchar), CAST(r.descricao AS varchar), p.id_apuracao_ipi,
-         NULL
-    FROM telva_fis.efd002_004_apuracoes_ipi(p_data_inicial, p_data_final) p
-   CROSS JOIN LATERAL (VALUES ('0', p.estorno_debito, '199', 'ESTORNO DE DEBITOS'),
-                              ('1', p.estorno_credito, '099', 'ESTORNO DE CREDITOS')) r (ind_aj, valor, cod_aj, descricao)
-   WHERE COALESCE(r.valor, 0) <> 0
+   CROSS JOIN LATERAL telva_fis.efd_ajustes_ipi(p.id_apuracao_ipi) a
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_ajustes_ipi(timestamp, timestamp) TO telva_user;

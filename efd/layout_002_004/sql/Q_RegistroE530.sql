@@ -8,4 +8,4 @@ SELECT /*PRG# 8819*/ 'E530' reg,
        CAST(NULL AS varchar) num_doc,
        a.descricao descr_aj
   FROM telva_fis.efd002_004_ajustes_ipi(:data_inicial, :data_final) a
- ORDER BY a.id_apuracao_ipi, a.ordem NULLS LAST, a.ind_aj
+ ORDER BY a.id_apuracao_ipi, a.ordem NULLS LAST, a.ind_aj, a.descricao

@@ -1,8 +1,9 @@
 /* The participants of the period, one row per participant (the first found), ordered by
    participant: the parties of the entries (by the later of entry and issue date) and exits of
-   C100, C500, D100 and D500 that are not cancelled, denied or voided, with the entity's CNPJ or
-   CPF; and the suppliers of the fixed assets of the CIAP. These layouts list no participant of the
-   other blocks' passes. The assets: layout 007 takes those with instalments in the period, not
+   C100, C500, D100 and D500 that are not cancelled, denied or voided (and, from layout 006 on,
+   no NFC-e of C100, which names none), with the entity's CNPJ or CPF; and the suppliers of the
+   fixed assets of the CIAP. These layouts list no participant of the other blocks' passes. The
+   assets: layout 007 takes those with instalments in the period, not
    written off before it; 006 and 005 those with instalments in the month before the period and
    not written off in the period. A foreign participant has no municipality, except in layout 006;
    layout 005 writes every participant under Brazil. IE: for a legal person the registration
@@ -21,6 +22,7 @@ documentos AS (
      AND GREATEST(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
      AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND NOT (v.registro_efd = 'C100' AND COALESCE(trim(v.modelo), '') = '65' AND CAST(:leiaute AS varchar) >= '006')
   UNION
   SELECT v.id_entidade, v.origem
     FROM telva_fis.v_nota_saida_icms v
@@ -29,6 +31,7 @@ documentos AS (
      AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
      AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND NOT (v.registro_efd = 'C100' AND COALESCE(trim(v.modelo), '') = '65' AND CAST(:leiaute AS varchar) >= '006')
 ),
 candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem

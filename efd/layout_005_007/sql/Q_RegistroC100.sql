@@ -3,16 +3,17 @@
    voided NF-e numbers of the company, all of them as exits. The guide of 005 knows the models
    01, 1B, 04 and 55 only, those of 006 and 007 also the NFC-e (65), whose key they require: any
    other model is written as 55, without the key of its own model. Cancelled documents (02 to
-   05) keep their identification only, and a document in situation 08 its date. The freight
-   modality goes by the older table of the guide; in 005 the payment and freight indicators are
-   the document's own (those of 006 when it has none: both fields are required), and in 005 and
-   006 an exit without discount gives its total as the goods' value. After the 29 fields come
-   the columns that the children read; a voided number has no document key, so nothing is read
-   under it. Documents come by key, then the voided numbers. */
+   05) keep their identification only, and a document in situation 08 its date. An NFC-e names
+   no participant and leaves ST, IPI, PIS and COFINS blank, and an exit of it has no freight, as
+   the guide asks of the model. The freight modality goes by the older table of the guide; in
+   005 the payment and freight indicators are the document's own (those of 006 when it has none:
+   both fields are required), and in 005 and 006 an exit without discount gives its total as the
+   goods' value. After the 29 fields come the columns that the children read; a voided number has
+   no document key, so nothing is read under it. Documents come by key, then the voided numbers. */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
-       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(d.cod_part, ' ') END cod_part,
+       CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' ' ELSE COALESCE(d.cod_part, ' ') END cod_part,
        d.cod_mod,
        d.cod_sit,
        COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
@@ -32,6 +33,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_abat_nt,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_merc, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
        CASE WHEN d.sem_valores THEN ' '
+            WHEN d.tipo_documento = 1 AND d.cod_mod = '65' THEN '9'
             ELSE COALESCE(CASE WHEN CAST(:leiaute AS varchar) = '005' THEN NULLIF(d.identificador_frete, '') END,
                           CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
                                ELSE CAST(d.modalidade_frete AS varchar) END, ' ') END ind_frt,
@@ -40,17 +42,19 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
        CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.sem_valores THEN ' '
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
             ELSE replace(to_char(trunc(d.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms_st,
-       CASE WHEN d.sem_valores THEN ' '
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
             WHEN d.vl_bc_icms_st = 0 THEN '0,00'
             ELSE replace(to_char(trunc(d.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms_st,
-       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') END vl_ipi,
-       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
-       CASE WHEN d.sem_valores THEN ' '
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
+            ELSE replace(to_char(trunc(d.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') END vl_ipi,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
+            ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
             ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
-       CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_pis_st,
-       CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_cofins_st,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_pis_st,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_cofins_st,
        d.valor_total,
        d.total_item,
        d.id_nota_fiscal,

@@ -1,17 +1,13 @@
-/* The IPI settlement: the totals of the IPI row of the settlement and the sums of its debit and
-   credit adjustments (reversals left out) with its reversals, added to a row of zeros. Amounts
+/* The IPI settlement: the totals of the IPI row of the settlement and the sums of the
+   adjustments that E530 lists (telva_fis.efd_ajustes_ipi), added to a row of zeros. Amounts
    truncated. */
 WITH a AS (
   SELECT ipi.saldo_credor_periodo_anterior, ipi.valor_saida, ipi.valor_entrada, ipi.saldo_credor_transportar,
          ipi.imposto_recolher,
-         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_ipi_item i
-                     JOIN telva_fis.historico_ipi h ON h.id_historico_ipi = i.id_historico_ipi
-                    WHERE i.id_apuracao_ipi = ipi.id_apuracao_ipi AND h.tipo = 'D' AND h.estorno = 0), 0)
-           + COALESCE(ipi.estorno_debito, 0) vl_od_ipi,
-         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_ipi_item i
-                     JOIN telva_fis.historico_ipi h ON h.id_historico_ipi = i.id_historico_ipi
-                    WHERE i.id_apuracao_ipi = ipi.id_apuracao_ipi AND h.tipo = 'C' AND h.estorno = 0), 0)
-           + COALESCE(ipi.estorno_credito, 0) vl_oc_ipi
+         COALESCE((SELECT sum(j.valor) FROM telva_fis.efd_ajustes_ipi(ipi.id_apuracao_ipi) j WHERE j.ind_aj = '0'), 0)
+           vl_od_ipi,
+         COALESCE((SELECT sum(j.valor) FROM telva_fis.efd_ajustes_ipi(ipi.id_apuracao_ipi) j WHERE j.ind_aj = '1'), 0)
+           vl_oc_ipi
     FROM telva_fis.apuracao_ipi ipi
     JOIN telva_fis.empresa e ON e.codigo_empresa = ipi.codigo_empresa
    WHERE ipi.id_apuracao_ipi = :id_apuracao_icms

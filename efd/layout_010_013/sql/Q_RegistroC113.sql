@@ -1,7 +1,7 @@
 /* The documents a document refers to: the entries and the exits it returns (exits neither NFC-e
    nor, from layout 011 on, CF-e); from layout 013 on, for a complementary note of a cattle
    settlement, the settlement's own note; from layout 011 on, for the entry note of a cattle
-   settlement, the rural producers' notes of its purchase order, and for an exit of a point of
+   settlement, the rural producers' notes of its purchase order; and for an exit of a point of
    sale the NFC-e it stands for. Every participant is named by its entity id, as 0150 lists it
    (the block 0 pass of C113 puts those of earlier documents there). Layout 010 writes the fields
    up to DT_DOC. The part's name follows the end mark. One execution serves a batch of documents,
@@ -82,7 +82,6 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
           JOIN telva_fis.modelo_documento_efd m ON m.codigo = trim(ref.modelo)
          WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND n.tipo_documento = 1
-           AND CAST(:leiaute AS varchar) <> '010'
            AND ns.origem = 'M'
            AND m.codigo = '65') r
  ORDER BY r.id_nota_fiscal, r.num_doc, r.descricao

@@ -263,7 +263,7 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
     exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor)"
          " VALUES (1, 1, 1, 10), (2, 1, 2, 20), (3, 2, 3, 30), (4, 2, 4, 40), (5, 1, 5, 5)");
     exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, valor_entrada,"
-         " estorno_debito, imposto_recolher) VALUES (1, 1, 80, 30, 5, 55)");
+         " estorno_debito, imposto_recolher) VALUES (1, 1, 80, 30, 5, 45)");
     abre();
     janela->MemoEmpresa->setPlainText("1\n2");
     // Settlements without documents, whose totals show the sum: the settlement rules cannot hold.
@@ -294,10 +294,10 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
                                                  "MS029999 OUTROS CREDITOS 30,00", "MS039999 ESTORNO DE DEBITO 40,00",
                                                  "MS049999 DEDUCOES 5,00"}));
     EXPECT_EQ(linha("E520").fields,
-              (std::vector<std::string>{"E520", "0,00", "80,00", "30,00", "5,00", "0,00", "0,00", "55,00"}));
-    // The settlement's debit reversals, which E520 counts among the other debits.
+              (std::vector<std::string>{"E520", "0,00", "80,00", "30,00", "0,00", "5,00", "0,00", "45,00"}));
+    // The settlement's debit reversals, which E520 counts among the other credits as the closing does.
     EXPECT_EQ(linha("E530").fields,
-              (std::vector<std::string>{"E530", "0", "5,00", "199", "9", "", "ESTORNO DE DEBITOS"}));
+              (std::vector<std::string>{"E530", "1", "5,00", "099", "9", "", "ESTORNO DE DEBITOS"}));
 }
 
 // H010 names the account 246 in layout 004, and 0500 lists it: as the company's chart has it,

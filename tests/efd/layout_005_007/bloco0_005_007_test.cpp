@@ -6,6 +6,8 @@
 
 #include "tests/efd/engine/valid_identifiers.hpp"
 
+#include <map>
+
 namespace efdtest {
 namespace {
 
@@ -81,7 +83,8 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
     documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "UN"});
     documento({.id = 2, .tipo = 0, .entidade = 71, .material = "502", .produto = "", .unidade = "KG"});
     documento({.id = 3, .tipo = 1, .entidade = 70, .material = "123456789", .produto = "602", .unidade = "PCT"});
-    // An NFC-e of another customer names it too.
+    // An NFC-e of another customer: from 006 on, whose guides know the model, it names no
+    // participant, in 005 it is a model 55 that does.
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
          " endereco, numero, bairro) VALUES (74, 74, 'CONSUMIDOR', 'F', '11144477735', 'MS', 9001, 'RUA E', '5',"
          " 'CENTRO')");
@@ -91,8 +94,9 @@ TEST_P(Bloco0Leiautes, ParticipantsUnitsAndItemsOfThePeriod)
     gera();
 
     esperaRegras();
-    EXPECT_EQ(campos("0150", 2), (Strings{"70", "71", "74"}));
-    EXPECT_EQ(campos("0150", 4), (Strings{"01058", leiaute == "005" ? "01058" : "05860", "01058"}));
+    EXPECT_EQ(campos("0150", 2), leiaute == "005" ? (Strings{"70", "71", "74"}) : (Strings{"70", "71"}));
+    EXPECT_EQ(campos("0150", 4),
+              leiaute == "005" ? (Strings{"01058", "01058", "01058"}) : (Strings{"01058", "05860"}));
     // 007 reads an item's unit, else its product's; 006 and 005 the document's and the one their
     // 0200 gives the item (the product's).
     EXPECT_EQ(campos("0190", 2), e007() ? (Strings{"KG", "PCT", "UN"}) : (Strings{"CX", "KG", "PCT", "UN"}));
@@ -141,8 +145,16 @@ TEST_P(Bloco0Leiautes, TextsOfTheDocumentsWithNfceAndCoupons)
     gera();
 
     esperaRegras();
-    EXPECT_EQ(campos("0450", 3), e007() ? (Strings{"NFC-E", "PEDIDO 55"}) : (Strings{"NFC-E", "CUPOM", "PEDIDO 55"}));
-    EXPECT_EQ(campos("0450", 2), e007() ? (Strings{"000002", "234567"}) : (Strings{"000002", "000003", "234567"}));
+    // From 006 on an NFC-e has no observation line (C110), nor 0450 its text; 007 writes no
+    // coupon of C400 with its text.
+    const std::map<std::string, Strings> textos{{"005", {"NFC-E", "CUPOM", "PEDIDO 55"}},
+                                                {"006", {"CUPOM", "PEDIDO 55"}},
+                                                {"007", {"PEDIDO 55"}}};
+    const std::map<std::string, Strings> codigos{{"005", {"000002", "000003", "234567"}},
+                                                 {"006", {"000003", "234567"}},
+                                                 {"007", {"234567"}}};
+    EXPECT_EQ(campos("0450", 3), textos.at(leiaute));
+    EXPECT_EQ(campos("0450", 2), codigos.at(leiaute));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Bloco0Leiautes, testing::Values("005", "006", "007"),

@@ -4,6 +4,8 @@
 
 #include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
 
+#include <algorithm>
+
 namespace efdtest {
 namespace {
 
@@ -46,13 +48,16 @@ TEST_P(DocumentosC, TheFieldsOfTheDocumentsByLayout)
         return scalar("SELECT chave_acesso FROM telva_nfe.nota_fiscal WHERE id_nota_fiscal = " + std::to_string(nota));
     };
     ASSERT_EQ(notas.size(), 4u);
-    // The guides of 007 and 006 know the NFC-e; that of 005 does not: there it is a model 55
-    // without the key of a model 65.
+    // The guides of 007 and 006 know the NFC-e: it names no participant, has no freight and leaves
+    // ST, IPI, PIS and COFINS blank. That of 005 does not: there it is a model 55 without the key
+    // of a model 65, with the freight its document tells.
+    const bool nfce = l != "005";
     EXPECT_EQ(notas[0].fields,
-              (Strings{"C100", "1", "0", "70", l == "005" ? "55" : "65", "00", "1", "4001",
-                       l == "005" ? "" : chave(4001), data(10), data(10), "100,00",
-                       l == "005" ? "2" : "1", "0,00", "0", l == "007" ? "120,00" : "100,00", l == "005" ? "9" : "1",
-                       "0,00", "0", "0,00", "100,00", "12,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0", "0"}));
+              (Strings{"C100", "1", "0", nfce ? "" : "70", nfce ? "65" : "55", "00", "1", "4001",
+                       nfce ? chave(4001) : "", data(10), data(10), "100,00",
+                       l == "005" ? "2" : "1", "0,00", "0", l == "007" ? "120,00" : "100,00", "9",
+                       "0,00", "0", "0,00", "100,00", "12,00", nfce ? "" : "0,00", nfce ? "" : "0,00",
+                       nfce ? "" : "0,00", nfce ? "" : "0,00", nfce ? "" : "0,00", nfce ? "" : "0", nfce ? "" : "0"}));
     EXPECT_EQ(notas[1].field(16), "130,00");
     // Before April 2012 a third party's key is not written.
     EXPECT_EQ(notas[2].field(9), l == "005" ? "" : chave(4003));
@@ -126,8 +131,20 @@ TEST_P(DocumentosC, NeitherNfceNorCancelledExitsAreLeftOut)
     gera();
 
     esperaRegras();
-    EXPECT_EQ(linha("C110").fields, (Strings{"C110", "006001", "NFC-E"}));
-    EXPECT_EQ(linha("C130").fields, (Strings{"C130", "100", "100", "5", "0", "0", "0", "0"}));
+    // From 006 on, whose guides know the model, the NFC-e has only its analytic lines and book
+    // observations; in 005 it is a model 55 with every child.
+    const std::vector<EfdLine> bloco = linhas();
+    Strings filhos;
+    for (auto line = std::find_if(bloco.begin(), bloco.end(), [](const EfdLine& l) { return l.code() == "C100"; });
+         line != bloco.end() && (filhos.empty() || line->code() != "C100"); ++line)
+        filhos.push_back(line->code());
+    if (leiaute == "005") {
+        EXPECT_EQ(filhos, (Strings{"C100", "C110", "C130", "C170", "C190", "C195"}));
+        EXPECT_EQ(linha("C110").fields, (Strings{"C110", "006001", "NFC-E"}));
+        EXPECT_EQ(linha("C130").fields, (Strings{"C130", "100", "100", "5", "0", "0", "0", "0"}));
+    } else {
+        EXPECT_EQ(filhos, (Strings{"C100", "C190", "C195"}));
+    }
     EXPECT_EQ(linha("C195").fields, (Strings{"C195", "000001", "OBSERVACAO  DO LIVRO"}));
     // An unknown number of volumes is 0 in every layout; 005 and 006 keep the cancelled exit.
     const auto volumes = withCode(linhas(), "C160");

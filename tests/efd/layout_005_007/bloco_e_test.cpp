@@ -98,7 +98,7 @@ TEST_P(BlocoE005_007, TheSettlementWithTheAdjustmentCodesOfItsHistories)
     expectValidFrame(linhas(), Blocos005_007);
     EXPECT_EQ(scalar("SELECT string_agg(caracter || '=' || numero, ' ' ORDER BY caracter) FROM telva.clausula_in"
                      " WHERE chave = 2 AND caracter LIKE 'E%'"),
-              "E001=1 E100=1 E110=1 E111=6 E116=1 E200=1 E210=1 E220=2 E250=1 E500=1 E510=0 E520=1 E990=1");
+              "E001=1 E100=1 E110=1 E111=6 E116=1 E200=1 E210=1 E220=2 E250=1 E500=1 E510=0 E520=1 E530=0 E990=1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BlocoE005_007,
@@ -108,6 +108,51 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BlocoE005_007,
                          [](const testing::TestParamInfo<DiferencaE>& info) {
                              return std::string("L") + info.param.leiaute;
                          });
+
+// The IPI adjustments of the settlement are E530 lines that add up to the other debits and
+// credits of E520: each debit or credit entry with its code (its own, else its history's, else the
+// guide's generic one) and its note (else its history's text), then the reversals and deductions
+// the settlement row keeps as totals, on the side its closing counts them; the balance is the
+// closing's amount to pay.
+class AjustesIpi : public BlocosDE005_007, public testing::WithParamInterface<std::string> {
+protected:
+    AjustesIpi() : BlocosDE005_007(GetParam()) {}
+};
+
+TEST_P(AjustesIpi, TheAdjustmentsAreTheE530LinesThatE520Sums)
+{
+    exec("INSERT INTO telva_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno, codigo_ajuste) VALUES"
+         " (1, 'OUTROS DEBITOS', 'D', 0, NULL), (2, 'CREDITO PRESUMIDO', 'C', 0, '010'),"
+         " (3, 'ESTORNO DE CREDITO', 'C', 1, NULL), (4, 'ESTORNO DE DEBITO', 'D', 1, NULL),"
+         " (5, 'OUTROS CREDITOS', 'C', 0, NULL), (6, 'DEDUCAO', 'E', 0, NULL)");
+    // As the closing stores it: debits 12,50 and the credit reversal 3,00, credits 5,50 and the
+    // debit reversal 2,00, a balance of 8,00 less the deduction of 1,00 to pay.
+    exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, estorno_credito, estorno_debito,"
+         " deducao, saldo_devedor, imposto_recolher) VALUES (10, 1, 3, 2, 1, 8, 7)");
+    exec("INSERT INTO telva_fis.apuracao_ipi_item (id_apuracao_ipi_item, id_apuracao_ipi, id_historico_ipi,"
+         " codigo_ajuste, valor, observacao) VALUES (1, 10, 1, NULL, 12.5, NULL), (2, 10, 2, NULL, 4, 'PRESUMIDO'),"
+         " (3, 10, 3, NULL, 3, NULL), (4, 10, 4, NULL, 2, NULL), (5, 10, 5, '011', 1.5, NULL),"
+         " (6, 10, 6, NULL, 1, NULL)");
+
+    gera();
+
+    esperaRegras();
+    EXPECT_EQ(linha("E520").fields, (Linhas{"E520", "0,00", "0,00", "0,00", "15,50", "8,50", "0,00", "7,00"}));
+    std::vector<Linhas> e530;
+    for (const EfdLine& line : withCode(linhas(), "E530"))
+        e530.push_back(line.fields);
+    EXPECT_EQ(e530, (std::vector<Linhas>{{"E530", "0", "12,50", "199", "9", "", "OUTROS DEBITOS"},
+                                          {"E530", "1", "4,00", "010", "9", "", "PRESUMIDO"},
+                                          {"E530", "1", "1,50", "011", "9", "", "OUTROS CREDITOS"},
+                                          {"E530", "0", "3,00", "199", "9", "", "ESTORNO DE CREDITOS"},
+                                          {"E530", "1", "1,00", "099", "9", "", "DEDUCOES"},
+                                          {"E530", "1", "2,00", "099", "9", "", "ESTORNO DE DEBITOS"}}));
+    EXPECT_EQ(problemasDoGuia(), Linhas{});
+    EXPECT_EQ(scalar("SELECT numero FROM telva.clausula_in WHERE chave = 2 AND caracter = 'E530'"), "6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AjustesIpi, testing::Values("005", "006", "007"),
+                         [](const testing::TestParamInfo<std::string>& info) { return "L" + info.param; });
 
 // The own-ICMS obligation comes from the settlement row when there is an amount to pay: nothing,
 // or a negative amount the guide has no form for, gives no line.

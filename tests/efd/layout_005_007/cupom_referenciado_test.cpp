@@ -61,6 +61,35 @@ TEST_P(CupomReferenciado, TheCouponHasItsNumberAndDateOrTheExitIsReported)
     EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), (Strings{"7003", "7005"}));
 }
 
+// The NFC-e that an exit of a point of sale stands for is no fiscal-printer coupon (C114): from
+// 006 on, whose guides know model 65, C113 names it without participant; 005 has no register for it.
+TEST_P(CupomReferenciado, TheNfceOfAnExitOfAPointOfSaleIsItsC113FromLayout006On)
+{
+    exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (2, '65', 'NFC-E')");
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, id_modelo_documento_efd)"
+         " VALUES (2, 1, '002', '5', 2)");
+    // NFC-e 88 of series 5, issued the month before.
+    nota(7020, 1, "modelo = '65', documento = 88, serie = '5', data_emissao = DATE '" + dia(28)
+                      + "' - INTERVAL '1 month', data_saida_entrada = DATE '" + dia(28) + "' - INTERVAL '1 month'");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, origem, sequencial_pdv,"
+         " id_nota_fiscal_referencia) VALUES (7021, 1, 'M', 2, 7020)");
+    nota(7021, 1, "observacoes = 'NFC-E VINCULADA'");
+    item(7021, 1);
+
+    gera();
+
+    esperaRegras();
+    EXPECT_TRUE(withCode(linhas(), "C114").empty());
+    const auto referenciados = withCode(linhas(), "C113");
+    if (leiaute == "005") {
+        EXPECT_TRUE(referenciados.empty());
+    } else {
+        ASSERT_EQ(referenciados.size(), 1u);
+        const std::string mesAnterior = scalar("SELECT to_char(DATE '" + dia(28) + "' - INTERVAL '1 month', 'DDMMYYYY')");
+        EXPECT_EQ(referenciados[0].fields, (Strings{"C113", "1", "0", "", "65", "5", "", "88", mesAnterior}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, CupomReferenciado, testing::Values("005", "006", "007"),
                          [](const testing::TestParamInfo<std::string>& info) { return "L" + info.param; });
 

@@ -206,6 +206,30 @@ TEST_F(BlocosDE009, TheOwnSettlementAddsUpByTheCodesOfItsAdjustments)
     EXPECT_EQ(obrigacoes[1].fields, (Strings{"E116", "090", "12,5", "05042015", "046-2", "", "", "", "FEEF", "032015"}));
 }
 
+// The IPI adjustments of an industrial informant are E530 lines that add up to the other debits
+// and credits of E520, the reversals the settlement row keeps on the side its closing counts them.
+TEST_F(BlocosDE009, TheIpiAdjustmentsAreTheE530LinesThatE520Sums)
+{
+    exec("INSERT INTO telva_fis.historico_ipi (id_historico_ipi, descricao, tipo, estorno, codigo_ajuste) VALUES"
+         " (1, 'OUTROS DEBITOS', 'D', 0, '101'), (2, 'OUTROS CREDITOS', 'C', 0, NULL), (3, 'ESTORNO', 'D', 1, NULL)");
+    exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, estorno_debito, saldo_devedor,"
+         " imposto_recolher) VALUES (10, 1, 1, 4.25, 4.25)");
+    exec("INSERT INTO telva_fis.apuracao_ipi_item (id_apuracao_ipi_item, id_apuracao_ipi, id_historico_ipi, valor,"
+         " observacao) VALUES (1, 10, 1, 7.25, 'DEBITO' || chr(13) || chr(10) || 'DO MES'), (2, 10, 2, 2, NULL),"
+         " (3, 10, 3, 1, NULL)");
+
+    gera();
+
+    esperaRegras();
+    EXPECT_EQ(linha("E520").fields, (Strings{"E520", "0,00", "0,00", "0,00", "7,25", "3,00", "0,00", "4,25"}));
+    std::vector<Strings> e530;
+    for (const EfdLine& line : withCode(linhas(), "E530"))
+        e530.push_back(line.fields);
+    EXPECT_EQ(e530, (std::vector<Strings>{{"E530", "0", "7,25", "101", "9", "", "DEBITO  DO MES"},
+                                          {"E530", "1", "2,00", "099", "9", "", "OUTROS CREDITOS"},
+                                          {"E530", "1", "1,00", "099", "9", "", "ESTORNO DE DEBITOS"}}));
+}
+
 TEST_F(BlocosDE009, AnInformantOfOtherActivitiesHasNoIpiSettlement)
 {
     exec("UPDATE telva_fis.apuracao_icms SET atividade_preponderante = 1");

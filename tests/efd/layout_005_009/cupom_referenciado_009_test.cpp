@@ -80,5 +80,28 @@ TEST_F(CupomReferenciado009, TheCouponHasItsNumberAndDateOrTheInvoiceIsReported)
     EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), (Strings{"703", "705"}));
 }
 
+
+// The NFC-e that an invoice of a point of sale stands for is no fiscal-printer coupon (C114):
+// C113 names it, without participant, as the guide takes model 65 there.
+TEST_F(CupomReferenciado009, TheNfceOfAnInvoiceOfAPointOfSaleIsItsC113)
+{
+    exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (3, '65', 'NFC-E')");
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, id_modelo_documento_efd)"
+         " VALUES (3, 1, '003', '5', 3)");
+    nota(88, "C100", "65", 5);
+    nota(706, "C100", "55", 10);
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, origem, sequencial_pdv,"
+         " id_nota_fiscal_referencia) VALUES (706, 1, 'M', 3, 88)");
+
+    gera();
+
+    EXPECT_TRUE(withCode(linhas(), "C114").empty());
+    std::vector<Strings> referenciados;
+    for (const EfdLine& line : withCode(linhas(), "C113"))
+        referenciados.push_back(line.fields);
+    EXPECT_EQ(referenciados, (std::vector<Strings>{{"C113", "1", "0", "", "65", "1", "", "88", "05032015"}}));
+    expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
+}
+
 }
 }

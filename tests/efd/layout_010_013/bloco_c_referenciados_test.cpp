@@ -13,7 +13,7 @@ const std::string DoMesAnterior = ", data_emissao = '2018-12-28', data_saida_ent
 
 class Referenciados : public BlocoC {
 protected:
-    Referenciados()
+    explicit Referenciados(std::string leiaute = "013") : BlocoC(std::move(leiaute))
     {
         exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (1, '2D', 'CUPOM FISCAL'), (2, '65', 'NFC-E'),"
              " (3, '59', 'CF-E SAT')");
@@ -62,6 +62,24 @@ TEST_F(Referenciados, AnExitOfAPointOfSaleNamesTheCouponItStandsFor)
                                                          chave(3010)}}));
     EXPECT_EQ(doRegistro("C116"), (std::vector<Strings>{{"59", "900004019", chave(3011),
                                                          "123456", "28122018"}}));
+}
+
+// Layout 010 names the NFC-e in C113 too, in the nine fields it has (no key).
+class Referenciados010 : public Referenciados {
+protected:
+    Referenciados010() : Referenciados("010") {}
+};
+
+TEST_F(Referenciados010, AnExitOfAPointOfSaleNamesTheNfceItStandsFor)
+{
+    nota(3010, 1, "modelo = '65', documento = 88, serie = '5', data_emissao = '2015-12-28', data_saida_entrada = '2015-12-28'");
+    saidaDoPdv(3002, 2, "3010");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(doRegistro("C113"), (std::vector<Strings>{{"1", "0", "", "65", "5", "", "88", "28122015"}}));
+    EXPECT_TRUE(doRegistro("C114").empty());
 }
 
 TEST_F(Referenciados, AnEntryNeverTakesTheCouponOfTheExitRecordWithItsKey)
