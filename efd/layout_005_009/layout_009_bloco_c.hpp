@@ -36,8 +36,9 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     // ISSQN is of model 01 items only (the query's own condition too): few, one by one.
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
      .fromParent = "id_item_nota", .rows = engine::Rows::First},
-    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Batch},
+    // The analytical records of the month, read beside the run as the items are.
+    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100",
+     .fromParent = "tipo_documento=ind_oper,id_nota_fiscal", .fetch = engine::Fetch::Stream},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     // The printers' group counts also in a period without ECF sales.
