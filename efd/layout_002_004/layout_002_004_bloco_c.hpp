@@ -49,10 +49,9 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .rows = engine::Rows::First, .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .gate = "ItensDaNota002_004",
      .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
-    // ISSQN is of model 01 items only (the query's own condition too).
+    // ISSQN is of model 01 items only (the query's own condition too): few, one by one.
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
-     .fromParent = "id_item_nota", .rows = engine::Rows::First, .fetch = engine::Fetch::Batch,
-     .line = engine::Line::Trimmed},
+     .fromParent = "id_item_nota", .rows = engine::Rows::First, .line = engine::Line::Trimmed},
     // Layout 002: the last entry with ICMS-ST of the goods of each exit item.
     {.code = "C176", .query = "Q_RegistroC176", .columns = 9, .parent = "C170", .fromParent = "id_item_nota",
      .rows = engine::Rows::First, .line = engine::Line::Trimmed, .until = "002"},

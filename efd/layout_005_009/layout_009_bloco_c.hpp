@@ -29,13 +29,16 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .fromParent = "id_nota_fiscal,chave_titulo=chave,parcela_titulo=parcela"},
     {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
      .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
-    {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Batch},
-    // ISSQN is of model 01 items only (the query's own condition too).
+    // The items of the period, the most lines of the file, come from one query that the server
+    // computes beside the run, in C100's order: entries, then exits, each by key.
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100",
+     .fromParent = "tipo_documento=ind_oper,id_nota_fiscal", .fetch = engine::Fetch::Stream},
+    // ISSQN is of model 01 items only (the query's own condition too): few, one by one.
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
-     .fromParent = "id_item_nota", .rows = engine::Rows::First, .fetch = engine::Fetch::Batch},
-    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Batch},
+     .fromParent = "id_item_nota", .rows = engine::Rows::First},
+    // The analytical records of the month, read beside the run as the items are.
+    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100",
+     .fromParent = "tipo_documento=ind_oper,id_nota_fiscal", .fetch = engine::Fetch::Stream},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     // The printers' group counts also in a period without ECF sales.

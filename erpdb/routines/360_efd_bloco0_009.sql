@@ -2,14 +2,15 @@
 -- file of this layout covers no other), the registers C100, C400, C500, D100 and D500, the
 -- situations other than cancelled, denied and voided. Entries dated by the later of entry and
 -- issue when p_data_entrada is 'G', by the entry date when it is 'E'; exits by issue, NFC-e
--- left out.
+-- left out. The company is compared as the integer the column is, so that the planner expects
+-- the month's items (compared as numeric, it guessed a few hundred and probed them one by one).
 CREATE OR REPLACE FUNCTION telva_fis.efd009_itens_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
                                                          p_data_final timestamp, p_data_entrada varchar)
 RETURNS SETOF telva_nfe.v_item_nota_fiscal
 LANGUAGE sql STABLE AS $$
   SELECT v.*
     FROM telva_nfe.v_item_nota_fiscal v
-   WHERE v.codigo_empresa = p_codigo_empresa
+   WHERE v.codigo_empresa = CAST(p_codigo_empresa AS integer)
      AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND ((v.tipo_documento = 0
@@ -41,7 +42,7 @@ LANGUAGE sql STABLE AS $$
   UNION ALL
   SELECT v.*
     FROM telva_nfe.v_item_nota_fiscal v
-   WHERE v.codigo_empresa = p_codigo_empresa
+   WHERE v.codigo_empresa = CAST(p_codigo_empresa AS integer)
      AND v.tipo_documento = 1
      AND v.modelo = '65'
      AND v.registro_efd = 'C100'

@@ -69,7 +69,9 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                                                         ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
                                           AS varchar(2)) cod_sit) s
           JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = n.id_nota_fiscal
-         WHERE n.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
+         -- The companies as one array, so that the planner expects the period's invoices and joins
+         -- their items in one pass (as a join to the list it guessed a few, fetched one by one).
+         WHERE n.codigo_empresa = ANY (ARRAY(SELECT CAST(c.numero AS integer) FROM telva.clausula_in c WHERE c.chave = 1))
            AND n.situacao <> 'D'
            AND n.registro_efd = 'C100'
            AND trim(n.modelo) <> '02'

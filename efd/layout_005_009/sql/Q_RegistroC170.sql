@@ -1,10 +1,12 @@
-/* The items of the invoice, exits then entries (situations 02 to 05 and quantities below a
+/* The items of the period's invoices (situations 02 to 05 and quantities below a
    thousandth left out), each with the principal product of its material or with no product;
    numbered in the order written. An item is named and measured as 0200 and 0190 list it: its
    product, else "M" and its material; its unit, else its material's product's, else the
-   material's. One execution serves a batch of invoices, invoice by invoice. */
+   material's. One query for the whole period, read beside the rest of the run, in C100's order
+   (entries, then exits, each by key): the rows carry both, by which the run gives each C100
+   line its items. */
 SELECT /*PRG# 8819*/ 'C170' reg,
-       CAST(row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.tipo_documento DESC, i.numero_item, i.id_item_nota) AS varchar) num_item,
+       CAST(row_number() OVER (PARTITION BY i.tipo_documento, i.id_nota_fiscal ORDER BY i.numero_item, i.id_item_nota) AS varchar) num_item,
        COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || CAST(i.codigo_material AS varchar)) cod_item,
        COALESCE(NULLIF(btrim(telva.tira_acento(translate(COALESCE(pr.descricao, m.nome, ''), E'\r\n\t', ''))), ''), ' ') descr_compl,
        replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.00000'), '.', ',') qtd,
@@ -45,13 +47,21 @@ SELECT /*PRG# 8819*/ 'C170' reg,
                             ELSE round(COALESCE(i.valor_cofins, 0), 2) END, 'FM9999999999999990.00'), '.', ',') vl_cofins,
        ' ' cod_cta,
        i.id_item_nota,
-       i.id_nota_fiscal
+       i.id_nota_fiscal,
+       i.tipo_documento
   FROM telva_nfe.v_item_nota_fiscal i
   LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
   LEFT JOIN telva_ven.produto pr ON pr.codigo_material = i.codigo_material AND pr.principal = 1
   LEFT JOIN telva_ven.produto pu ON pu.codigo_produto = m.codigo_produto
- WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
+ WHERE i.codigo_empresa = :codigo_empresa
+   AND i.registro_efd = 'C100'
+   AND ((i.tipo_documento = 0
+         AND i.data_saida_entrada >= :data_inicial
+         AND i.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+        OR (i.tipo_documento = 1
+            AND i.data_emissao >= :data_inicial
+            AND i.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
    AND i.geraregistroitem = 1
    AND i.cod_sit NOT IN ('02', '03', '04', '05')
    AND trunc(i.quantidade, 3) > 0
- ORDER BY i.id_nota_fiscal, i.tipo_documento DESC, i.numero_item, i.id_item_nota
+ ORDER BY i.tipo_documento, i.id_nota_fiscal, i.numero_item, i.id_item_nota

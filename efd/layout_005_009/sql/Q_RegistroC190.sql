@@ -1,5 +1,7 @@
-/* The analytical record of the invoice: its items (situations 02 to 05 left out), entries then
-   exits, by CST, CFOP and rate. One execution serves a batch of invoices, invoice by invoice. */
+/* The analytical record of the invoice: its items (situations 02 to 05 left out), by CST, CFOP
+   and rate. One query for the whole period, read beside the rest of the run, in C100's order
+   (entries, then exits, each by key): the rows carry both, by which the run gives each C100 line
+   its analytical records. */
 SELECT /*PRG# 8819*/ 'C190' reg,
        g.cst cst_icms,
        g.cfop,
@@ -12,7 +14,8 @@ SELECT /*PRG# 8819*/ 'C190' reg,
        COALESCE(replace(to_char(g.vl_red_bc, 'FM9999999999999990.00'), '.', ','), ' ') vl_red_bc,
        replace(to_char(trunc(g.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
        ' ' cod_obs,
-       g.id_nota_fiscal
+       g.id_nota_fiscal,
+       g.tipo_documento
   FROM (SELECT i.tipo_documento,
                lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst,
                lpad(trim(i.cfop), 4, '0') cfop,
@@ -26,7 +29,14 @@ SELECT /*PRG# 8819*/ 'C190' reg,
                sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi,
                i.id_nota_fiscal
           FROM telva_nfe.v_item_nota_fiscal i
-         WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
+         WHERE i.codigo_empresa = :codigo_empresa
+           AND i.registro_efd = 'C100'
+           AND ((i.tipo_documento = 0
+                 AND i.data_saida_entrada >= :data_inicial
+                 AND i.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+                OR (i.tipo_documento = 1
+                    AND i.data_emissao >= :data_inicial
+                    AND i.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
            AND i.cod_sit NOT IN ('02', '03', '04', '05')
          GROUP BY i.id_nota_fiscal, i.tipo_documento, 2, 3, 4) g
- ORDER BY g.id_nota_fiscal, g.tipo_documento, g.cst, g.cfop, g.aliquota
+ ORDER BY g.tipo_documento, g.id_nota_fiscal, g.cst, g.cfop, g.aliquota

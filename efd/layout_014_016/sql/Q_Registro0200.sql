@@ -77,9 +77,14 @@ itens AS (
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = trim(k.caracter)
    WHERE k.chave = 10 AND NULLIF(trim(k.caracter), '') IS NOT NULL
 ),
+-- the month's items repeat a few thousand rows: each once before it is coded and summed (the
+-- first value and the greatest of a group are the same without the repeats)
+distintos AS (
+  SELECT DISTINCT * FROM itens
+),
 codificados AS (
   SELECT COALESCE(i.cod_dipam, telva_fis.efd_codigo_item(i.codigo_material, i.codigo_produto)) cod_item, i.*
-    FROM itens i
+    FROM distintos i
    WHERE i.codigo_material IS NOT NULL OR NULLIF(i.codigo_produto, '') IS NOT NULL OR i.cod_dipam IS NOT NULL
 ),
 um AS (

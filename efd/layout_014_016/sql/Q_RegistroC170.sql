@@ -4,7 +4,8 @@
    016 on the values are rounded, before it truncated (the entries' PIS and COFINS always rounded).
    One query for the whole period, read beside the rest of the run: the documents are those of
    Q_RegistroC100 (entries by entry date, exits by issue date), in its order (document number,
-   key), and the rows carry both keys, by which the run gives each C100 line its items. */
+   key), and the rows carry both keys, by which the run gives each C100 line its items; numbered
+   and ordered in one sort. */
 WITH notas AS (
   SELECT n.id_nota_fiscal, n.documento
     FROM telva_nfe.nota_fiscal n
@@ -42,7 +43,7 @@ WITH notas AS (
      AND e.cod_sit NOT IN ('02', '03', '04', '05')
 )
 SELECT /*PRG# 8819*/ 'C170' reg,
-       CAST(row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.numero_item, i.id_item_nota) AS varchar) num_item,
+       CAST(row_number() OVER (PARTITION BY i.documento, i.id_nota_fiscal ORDER BY i.numero_item, i.id_item_nota) AS varchar) num_item,
        i.codigo_produto cod_item,
        COALESCE(NULLIF(trim(telva.tira_acento(translate(COALESCE(pr.descricao, m.nome, ''), E'\r\n\t', ''))), ''), ' ') descr_compl,
        replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.00000'), '.', ',') qtd,
@@ -87,9 +88,11 @@ SELECT /*PRG# 8819*/ 'C170' reg,
   FROM itens i
   CROSS JOIN (SELECT CAST(:leiaute AS varchar) >= '016' arredonda) f
   LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
-  -- The material's principal product, one even where several carry no mark.
-  LEFT JOIN LATERAL (SELECT p.descricao FROM telva_ven.produto p
-                      WHERE p.codigo_material = i.codigo_material AND COALESCE(p.principal, 1) = 1
-                      ORDER BY p.codigo_produto LIMIT 1) pr ON true
+  -- The material's principal product, one even where several carry no mark: the first by code,
+  -- chosen once per material rather than looked up for every item.
+  LEFT JOIN (SELECT DISTINCT ON (p.codigo_material) p.codigo_material, p.descricao
+               FROM telva_ven.produto p
+              WHERE COALESCE(p.principal, 1) = 1
+              ORDER BY p.codigo_material, p.codigo_produto) pr ON pr.codigo_material = i.codigo_material
  WHERE trunc(i.quantidade, 3) > 0
  ORDER BY i.documento, i.id_nota_fiscal, i.numero_item, i.id_item_nota
