@@ -1,11 +1,12 @@
 /* The invoices of a batch of the period's C100 notes (Q_NotasC100 picks and orders them), one
    row per invoice whatever the items carry. Cancelled, denied and voided numbering keep only
    the fields up to the access key (a voided number has none). After the 29 fields come the
-   columns that the children and gates read. The items are summed straight from the tables,
-   grouped on the keys of the note, its company and its participant: grouped on every column
-   of the wide item views, the sums took most of the block's time. One execution serves a
-   batch of notes, by their keys: summed for the whole period at once, the items of every note
-   had to be sorted on disk before the first line. */
+   columns that the children and gates read. The items are summed straight from their table,
+   per note, before the note, its company and its participant join: grouped on every column of
+   the wide item views, or on the keys of the joined rows, the sums took most of the block's
+   time. One execution serves a batch of notes, by their keys: summed for the whole period at
+   once, the items of every note had to be sorted on disk before the first line. The amounts are
+   formed by efd_decimal, which gives what to_char gives at a fraction of its cost. */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -21,29 +22,29 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        CASE WHEN d.cancelada THEN ' '
             WHEN d.tipo_documento = 1 THEN to_char(d.data_emissao, 'DDMMYYYY')
             ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_doc, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_doc, 2), 2) END vl_doc,
        CASE WHEN d.cancelada THEN ' ' ELSE CAST(COALESCE(d.forma_pagamento, 0) AS varchar) END ind_pgto,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_desc, 2), 2) END vl_desc,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_abat_nt,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_merc, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_merc, 2), 2) END vl_merc,
        CASE WHEN d.cancelada THEN ' '
             WHEN d.tipo_documento = 1 AND d.cod_mod = '65' THEN '9'
             ELSE CAST(COALESCE(d.modalidade_frete, 9) AS varchar) END ind_frt,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_frt, 2), 'FM9999999999999990.00'), '.', ',') END vl_frt,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_frt, 2), 2) END vl_frt,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_seg,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_out_da, 2), 2) END vl_out_da,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_bc_icms, 2), 2) END vl_bc_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_icms, 2), 2) END vl_icms,
        CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms_st,
+            ELSE telva_fis.efd_decimal(trunc(d.vl_bc_icms_st, 2), 2) END vl_bc_icms_st,
        CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms_st,
+            ELSE telva_fis.efd_decimal(trunc(d.vl_icms_st, 2), 2) END vl_icms_st,
        CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') END vl_ipi,
+            ELSE telva_fis.efd_decimal(trunc(d.vl_ipi, 2), 2) END vl_ipi,
        CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+            ELSE telva_fis.efd_decimal(trunc(d.vl_pis, 2), 2) END vl_pis,
        CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+            ELSE telva_fis.efd_decimal(trunc(d.vl_cofins, 2), 2) END vl_cofins,
        CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_pis_st,
        CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_cofins_st,
        d.vl_doc valor_total,
@@ -65,46 +66,55 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                           WHERE o.id_nota_fiscal = d.id_nota_fiscal AND o.id_nota_fiscal = ANY(:id_nota_fiscal))
             THEN 1 ELSE 0 END gera_c195
   FROM (SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade,
-               CAST(COALESCE(n.uf, p.uf) AS varchar(2)) uf, e.uf uf_empresa,
+               CAST(u.uf AS varchar(2)) uf, e.uf uf_empresa,
                CASE WHEN trim(n.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(n.modelo) ELSE '55' END cod_mod,
                s.cod_sit, s.cod_sit IN ('02', '03', '04', '05') cancelada,
                n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada, n.forma_pagamento,
                n.modalidade_frete,
-               CASE WHEN n.tipo_documento = 0
-                         AND bool_or(i.cst_icms = '090' AND i.possui_regime_especial = 1
-                                     AND COALESCE(i.valor_desoneracao_icms, 0) > 0)
-                    THEN sum(COALESCE(i.valor_contabil, 0)) ELSE n.valor_total END vl_doc,
-               CASE WHEN n.tipo_documento = 1 THEN sum(i.total_item)
-                    WHEN COALESCE(n.origem, ' ') IN ('FE', 'ES', 'DS') AND sum(i.total_item) <> n.valor_total
+               CASE WHEN n.tipo_documento = 0 AND a.desonerado THEN a.valor_contabil ELSE n.valor_total END vl_doc,
+               CASE WHEN n.tipo_documento = 1 THEN a.total_item
+                    WHEN COALESCE(n.origem, ' ') IN ('FE', 'ES', 'DS') AND a.total_item <> n.valor_total
                     THEN n.total_produtos ELSE n.valor_total END vl_merc,
-               sum(i.total_item) total_item,
-               sum(COALESCE(i.valor_desconto, 0)) vl_desc,
-               sum(COALESCE(i.valor_frete, 0)) vl_frt,
-               sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
-               sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
-               sum(COALESCE(i.valor_icms, 0)) vl_icms,
-               sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
-               sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
-               sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
-               sum(round(COALESCE(i.valor_pis, 0), 2)) vl_pis,
-               sum(round(COALESCE(i.valor_cofins, 0), 2)) vl_cofins,
+               a.total_item, a.vl_desc, a.vl_frt, a.vl_out_da, a.vl_bc_icms, a.vl_icms, a.vl_bc_icms_st, a.vl_icms_st,
+               a.vl_ipi, a.vl_pis, a.vl_cofins,
                CAST(n.observacoes AS varchar) observacoes,
-               max(i.geraregistroitem) geraregistroitem,
-               COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G') AND COALESCE(n.uf, p.uf) <> e.uf
-                 AND bool_or(i.valor_icms_inter_uf_destino > 0 AND i.aliq_icms_interna_uf_destino > 0) difal,
-               n.tipo_documento = 1
-                 AND bool_or(i.id_item_nota IN (SELECT t.id_item_nota FROM telva_fis.tributacao_saida t
-                                                 WHERE t.tipo_imposto IN (5, 6, 11))) retencao,
-               sum(COALESCE(i.valor_fcp_uf_destino, 0)) total_fundo_combate_pobreza
-          FROM telva_nfe.nota_fiscal n
+               a.geraregistroitem,
+               COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G') AND u.uf <> e.uf AND a.difal difal,
+               n.tipo_documento = 1 AND a.retencao retencao,
+               a.total_fundo_combate_pobreza
+          -- The items summed per note first, in the order of their index: the note, its company
+          -- and its participant then join once per note, not once per item.
+          FROM (SELECT i.id_nota_fiscal,
+                       bool_or(i.cst_icms = '090' AND i.possui_regime_especial = 1
+                               AND COALESCE(i.valor_desoneracao_icms, 0) > 0) desonerado,
+                       sum(COALESCE(i.valor_contabil, 0)) valor_contabil,
+                       sum(i.total_item) total_item,
+                       sum(COALESCE(i.valor_desconto, 0)) vl_desc,
+                       sum(COALESCE(i.valor_frete, 0)) vl_frt,
+                       sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
+                       sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
+                       sum(COALESCE(i.valor_icms, 0)) vl_icms,
+                       sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+                       sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
+                       sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
+                       sum(round(COALESCE(i.valor_pis, 0), 2)) vl_pis,
+                       sum(round(COALESCE(i.valor_cofins, 0), 2)) vl_cofins,
+                       max(i.geraregistroitem) geraregistroitem,
+                       bool_or(i.valor_icms_inter_uf_destino > 0 AND i.aliq_icms_interna_uf_destino > 0) difal,
+                       bool_or(i.id_item_nota IN (SELECT t.id_item_nota FROM telva_fis.tributacao_saida t
+                                                   WHERE t.tipo_imposto IN (5, 6, 11))) retencao,
+                       sum(COALESCE(i.valor_fcp_uf_destino, 0)) total_fundo_combate_pobreza
+                  FROM telva_nfe.item_nota i
+                 WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
+                 GROUP BY i.id_nota_fiscal) a
+          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = a.id_nota_fiscal
           -- The situation of the file, as the item views give it.
           CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
                                                    CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
                                                         ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
                                           AS varchar(2)) cod_sit) s
-          JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-          LEFT JOIN telva_ven.entidade p ON p.id_entidade = n.id_entidade
-          JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = n.id_nota_fiscal
-         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
-         GROUP BY n.id_nota_fiscal, e.codigo_empresa, p.id_entidade, s.cod_sit) d
+          -- The state of the note, else of its participant, read only when the note has none.
+          CROSS JOIN LATERAL (SELECT COALESCE(n.uf, (SELECT p.uf FROM telva_ven.entidade p
+                                                      WHERE p.id_entidade = n.id_entidade)) uf) u
+          JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa) d
  ORDER BY d.id_nota_fiscal
