@@ -102,7 +102,7 @@ TEST_F(CuponsC, APrinterNamedByItsSalesAndTheSeriesThatNoPrinterCarries)
     esperaGuia({"settlement"});
     EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(v.id_nota_fiscal AS integer) AS varchar) || '/'"
                      " || CAST(CAST(v.sequencial_pdv AS integer) AS varchar), ',')"
-                     " FROM telva_fis.efd010_vendas_sem_reducao_z(1, " + dia(1) + ", " + dia(31) + ") v"),
+                     " FROM telva_fis.efd_vendas_sem_reducao_z(1, '" + leiaute + "', " + dia(1) + ", " + dia(31) + ") v"),
               "202/1");
     ASSERT_FALSE(user->messages().empty());
     EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
