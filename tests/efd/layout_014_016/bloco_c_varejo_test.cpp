@@ -104,10 +104,15 @@ TEST_F(BlocoCVarejo, ReceiptsOfADayWithoutAZReadingAreReportedNotWritten)
         exec("DELETE FROM telva_mat.nota_saida; DELETE FROM telva_fis.reducao_z;"
              " DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
         exec("INSERT INTO telva_fis.reducao_z VALUES (1, 1, 1, " + dia("10") + ", '1', '41', 100, 5000, 10)");
+        exec("INSERT INTO telva_fin.pdv VALUES (3, 1, '003', 'E3', 'ECF-IF TESTE', 'BE0123456790', NULL, 1)"
+             " ON CONFLICT DO NOTHING");
         cupom(90, "10");
         // The printer has no reading on days 12 and 13: by its series and by the exit record.
         cupom(91, "12");
         cupom(92, "13", true);
+        // Printer 3, named by an exit record only, has no reading at all: no C400 line either.
+        cupom(93, "14");
+        exec("UPDATE telva_mat.nota_saida SET sequencial_pdv = 3 WHERE sequencial_nota = 93");
         gera(leiaute);
         // The settlement counts the two receipts, which only their reading could carry.
         confereGuia(RuleOptions{{"settlement"}});
@@ -118,7 +123,7 @@ TEST_F(BlocoCVarejo, ReceiptsOfADayWithoutAZReadingAreReportedNotWritten)
         const db::DateTime fim = db::DateTime::fromDate(ano(l), 1, 31);
         EXPECT_EQ(secao(efd::layout014_016::consultas().text("Q_Inscricao"), 1, inicio, fim,
                         "Cupons Fiscais de ECF em Dia sem Redução Z (fora do Bloco C)", l),
-                  (Strings{"91", "92"}));
+                  (Strings{"91", "92", "93"}));
         ASSERT_FALSE(user->messages().empty());
         EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
     }

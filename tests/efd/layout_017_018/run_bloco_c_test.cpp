@@ -470,6 +470,13 @@ TEST_F(BlocoC, EcfSalesOfADayWithoutAZReadingAreReportedNotWritten)
                       " data_emissao = '2024-01-13'");
     item(9403, 1, "000", "5102", "17");
     exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES (9403, 1, 1)");
+    // Printer 2, named by an exit record only, has no reading at all: no C400 line either.
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+         " VALUES (2, 1, '002', 'EC2', 'MODELO X', 'FAB124')");
+    nota(9404, 1, 44, "registro_efd = 'C400', modelo = '2D', serie = 'X9', id_entidade = NULL,"
+                      " data_emissao = '2024-01-14'");
+    item(9404, 1, "000", "5102", "17");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES (9404, 1, 2)");
 
     gera();
 
@@ -482,7 +489,7 @@ TEST_F(BlocoC, EcfSalesOfADayWithoutAZReadingAreReportedNotWritten)
     EXPECT_EQ(secao(efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"), 1,
                     data(1, 1, 2024), data(31, 1, 2024), "Cupons Fiscais de ECF em Dia sem Redução Z (fora do Bloco C)",
                     "018"),
-              (std::vector<std::string>{"42", "43"}));
+              (std::vector<std::string>{"42", "43", "44"}));
     ASSERT_FALSE(user->messages().empty());
     EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
 }
