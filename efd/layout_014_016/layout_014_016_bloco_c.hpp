@@ -13,7 +13,7 @@ namespace efd::layout014_016 {
 // The block's row of the block table: it has movement when one of its document queries returns
 // a row.
 inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001",
-                                                 .movementRows = "C100 C400 C500 C800 C860"};
+                                                 .movementRows = "C100 C400 C500 C600 C800 C860"};
 
 // Block 0 passes, before the participants are staged: the participants of the C160 and C113 lines,
 // read for the whole period at once rather than through every document of C100, and what E113 names.
@@ -87,6 +87,11 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C500", .query = "Q_RegistroC500", .columns = 40, .since = "016"},
     {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .fromParent = "id_nota_fiscal"},
     {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal"},
+    // The exit bills of a company of profile B that C500 leaves out, consolidated per day.
+    {.code = "C600", .query = "Q_RegistroC600", .columns = 22},
+    {.code = "C601", .query = "Q_RegistroC601", .columns = 2, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C610", .query = "Q_RegistroC610", .columns = 17, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C690", .query = "Q_RegistroC690", .columns = 11, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
     // Electronic receipts: one by one for profile A, per equipment and day for profiles B and C.
     {.code = "C800", .query = "Q_RegistroC800"},
     {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal"},

@@ -37,12 +37,9 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
           LEFT JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal
          WHERE s.sequencial_nota_saida IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
         UNION ALL
-        SELECT 'Cupons Fiscais de ECF em Dia sem Redução Z (fora do Bloco C)',
-               'Número Cupom', 'Série', 'Data', ' ',
-               CAST(n.documento AS varchar), n.serie, to_char(n.data_emissao, 'DD/MM/YYYY'), ' '
-          FROM telva_fis.efd010_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:data_inicial AS timestamp),
-                                                     CAST(:data_final AS timestamp)) v
-          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal
+        SELECT * FROM telva_fis.efd_secao_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
+                                                               CAST(:data_inicial AS timestamp),
+                                                               CAST(:data_final AS timestamp))
         UNION ALL
         SELECT 'Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste',
                'Nota Entrada', 'Serie Nota', 'Categoria Entrada', ' ',

@@ -1,6 +1,8 @@
 /* The inconsistencies the run found, by section: one row per distinct row of a section, with how
    often it occurs (contador). Keys 7, 8, 9, 12 and 16 hold what this run put there; the section
-   of card sales through an intermediary without an entity is computed here, from layout 016 on. */
+   of card sales through an intermediary without an entity is computed here, from layout 016 on,
+   and so are the fiscal-printer sales on a day without a Z reading: block C has no reading to
+   list them under. */
 SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
        codigo, nome, rg_inscricao, uf, count(codigo) AS contador
   FROM (SELECT 'Inconsistências Inscrição Estadual' AS relatorio, 'Código' AS coluna_codigo, 'Nome' AS coluna_nome,
@@ -35,6 +37,10 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
           FROM telva_nfe.nota_fiscal n
          WHERE n.tipo_documento = 1
            AND n.sequencial_nota IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
+        UNION ALL
+        SELECT * FROM telva_fis.efd_secao_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
+                                                               CAST(:data_inicial AS timestamp),
+                                                               CAST(:data_final AS timestamp))
         UNION ALL
         SELECT 'Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste',
                'Nota Entrada', 'Serie Nota', 'Categoria Entrada', ' ',

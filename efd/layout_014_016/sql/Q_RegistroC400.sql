@@ -1,6 +1,7 @@
-/* The fiscal printers with sales of the period routed to C400: sales whose exit record names the
-   printer, or that carry its series on the day of one of its Z readings while their exit record
-   names no equipment. In the order of the printer code. */
+/* The fiscal printers with sales of the period routed to C400 on the day of one of their Z
+   readings: sales whose exit record names the printer, or that carry its series while their exit
+   record names no equipment. A printer's day without a reading has no register to go under (the
+   inconsistency report lists its sales). In the order of the printer code. */
 SELECT /*PRG# 8819*/ 'C400' reg,
        COALESCE(NULLIF(m.codigo, ''), '2D') cod_mod,
        substr(p.modelo, 1, 20) ecf_mod,
@@ -26,8 +27,12 @@ SELECT /*PRG# 8819*/ 'C400' reg,
     OR EXISTS (SELECT 1
                  FROM telva_nfe.nota_fiscal n
                  JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
+                 JOIN telva_fis.reducao_z z ON z.sequencial_pdv = p.sequencial_pdv
+                                           AND z.data >= date_trunc('day', n.data_emissao)
+                                           AND z.data < date_trunc('day', n.data_emissao) + INTERVAL '1 day'
                 WHERE ns.sequencial_pdv = p.sequencial_pdv
                   AND n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+                  AND z.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
                   AND n.tipo_documento = 1
                   AND n.situacao <> 'D'
                   AND n.registro_efd = 'C400'

@@ -4,7 +4,8 @@
    The payment intermediaries are read from the period itself, whatever the file holds: the
    card-paid coupons whose intermediary CNPJ (as register 1601 takes it) is no entity's, and the
    agencies of the bank credits received that register 1601 would list by a CNPJ they lack or
-   have wrong. */
+   have wrong. The fiscal-printer sales on a day without a Z reading are found here too: block C
+   has no reading to list them under. */
 SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
        codigo, nome, rg_inscricao, uf, count(*) AS contador
   FROM (SELECT 'Inconsistências Inscrição Estadual' AS relatorio, 'Código' AS coluna_codigo, 'Nome' AS coluna_nome,
@@ -38,6 +39,10 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
          WHERE n.tipo_documento = 1
            AND n.registro_efd = 'C400'
            AND n.sequencial_nota IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
+        UNION ALL
+        SELECT * FROM telva_fis.efd_secao_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
+                                                               CAST(:data_inicial AS timestamp),
+                                                               CAST(:data_final AS timestamp))
         UNION ALL
         SELECT DISTINCT 'Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste',
                'Nota Entrada', 'Serie Nota', 'Categoria Entrada', ' ',

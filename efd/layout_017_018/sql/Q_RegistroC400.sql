@@ -1,6 +1,7 @@
-/* The fiscal printers with sales of the period routed to C400: sales whose exit record names the
-   printer, or that carry its series on a day of one of its Z readings while their exit record
-   names no equipment. In the order of the printer code. */
+/* The fiscal printers with sales of the period routed to C400 on the day of one of their Z
+   readings: sales whose exit record names the printer, or that carry its series while their exit
+   record names no equipment. A printer's day without a reading has no register to go under (the
+   inconsistency report lists its sales). In the order of the printer code. */
 SELECT /*PRG# 8819*/ 'C400' reg,
        COALESCE(NULLIF(m.codigo, ''), '2D') cod_mod,
        substr(p.modelo, 1, 20) ecf_mod,
@@ -22,11 +23,10 @@ SELECT /*PRG# 8819*/ 'C400' reg,
                   AND n.registro_efd = 'C400'
                   AND n.data_emissao >= :data_inicial
                   AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-                  AND (ns.sequencial_pdv = p.sequencial_pdv
-                       OR ns.sequencial_pdv IS NULL AND n.serie = p.serie_nota
-                          AND EXISTS (SELECT 1 FROM telva_fis.reducao_z z
-                                       WHERE z.sequencial_pdv = p.sequencial_pdv
-                                         AND z.codigo_empresa = n.codigo_empresa
-                                         AND z.data >= date_trunc('day', n.data_emissao)
-                                         AND z.data < date_trunc('day', n.data_emissao) + INTERVAL '1 day')))
+                  AND (ns.sequencial_pdv = p.sequencial_pdv OR ns.sequencial_pdv IS NULL AND n.serie = p.serie_nota)
+                  AND EXISTS (SELECT 1 FROM telva_fis.reducao_z z
+                               WHERE z.sequencial_pdv = p.sequencial_pdv
+                                 AND z.codigo_empresa = n.codigo_empresa
+                                 AND z.data >= date_trunc('day', n.data_emissao)
+                                 AND z.data < date_trunc('day', n.data_emissao) + INTERVAL '1 day'))
  ORDER BY p.codigo_pdv, p.sequencial_pdv

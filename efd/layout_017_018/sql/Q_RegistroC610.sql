@@ -1,20 +1,30 @@
-/* The ERP keeps no data of register C610: the query returns no row. */
+/* The items of the bills of a C600 group that ask for it, cancelled bills left out, summed by
+   classification, item, unit, CST, CFOP and rate; the classification as C510 takes it. */
 SELECT /*PRG# 8819*/ 'C610' reg,
-       CAST(NULL AS varchar) cod_class,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) qtd,
-       CAST(NULL AS varchar) unid,
-       CAST(NULL AS varchar) vl_item,
-       CAST(NULL AS varchar) vl_desc,
-       CAST(NULL AS varchar) cst_icms,
-       CAST(NULL AS varchar) cfop,
-       CAST(NULL AS varchar) aliq_icms,
-       CAST(NULL AS varchar) vl_bc_icms,
-       CAST(NULL AS varchar) vl_icms,
-       CAST(NULL AS varchar) vl_bc_icms_st,
-       CAST(NULL AS varchar) vl_icms_st,
-       CAST(NULL AS varchar) vl_pis,
-       CAST(NULL AS varchar) vl_cofins,
-       CAST(NULL AS varchar) cod_cta
-  FROM dual
- WHERE false
+       COALESCE(NULLIF(COALESCE(cp.codigo_classificacao, cm.codigo_classificacao), ''), ' ') cod_class,
+       v.codigo_produto cod_item,
+       replace(to_char(trunc(sum(COALESCE(v.quantidade, 0)), 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       COALESCE(NULLIF(trim(v.unidade_medida), ''), ' ') unid,
+       replace(to_char(sum(round(COALESCE(v.total_item, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(trunc(sum(COALESCE(v.valor_desconto, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       lpad(trim(v.cst_icms), 3, '0') cst_icms,
+       to_char(trunc(CAST(v.cfop AS numeric)), 'FM0000') cfop,
+       replace(to_char(trunc(COALESCE(v.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(trunc(sum(COALESCE(v.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(sum(COALESCE(v.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(sum(COALESCE(v.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(sum(COALESCE(v.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       replace(to_char(trunc(sum(COALESCE(v.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
+       replace(to_char(trunc(sum(COALESCE(v.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
+       ' ' cod_cta
+  FROM telva_fis.efd_itens_grupo_c600(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
+                                     CAST(:dia AS timestamp), CAST(:cod_mod AS varchar), CAST(:cod_mun AS varchar),
+                                     CAST(:ser AS varchar)) v
+  LEFT JOIN telva_ven.produto p ON p.codigo_produto = v.codigo_produto
+  LEFT JOIN telva_fis.classificacao_item_nfe cp ON cp.codigo_material = p.codigo_material
+  LEFT JOIN telva_fis.classificacao_item_nfe cm ON cm.codigo_material = v.codigo_material
+ WHERE v.cod_sit NOT IN ('02', '03')
+   AND v.geraregistroitem = 1
+ GROUP BY COALESCE(NULLIF(COALESCE(cp.codigo_classificacao, cm.codigo_classificacao), ''), ' '), v.codigo_produto,
+          COALESCE(NULLIF(trim(v.unidade_medida), ''), ' '), v.cst_icms, v.cfop, v.aliquota_icms
+ ORDER BY 3, 2, 5, 9, 10

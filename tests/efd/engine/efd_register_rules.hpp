@@ -9,7 +9,7 @@
 //   settlement   E110, E210, E310 and E520 follow their own arithmetic, their adjustment
 //                lines (E111, E220, E311, E530), their obligations (E116, E250, E316) and, for
 //                E110 and E520, the analytical and adjustment registers of the documents;
-//   documents    C100/C500 against their C190/C590, D100/D500 against D190/D590, H005
+//   documents    C100/C500/C600 against their C190/C590/C690, D100/D500 against D190/D590, H005
 //                against its H010 lines;
 //   identifiers  CNPJ and CPF check digits, access keys (check digit, state, year and month,
 //                issuer, model, series and number of the document they stand for), state
@@ -499,6 +499,9 @@ inline void checkDocuments(const std::vector<Line>& all, std::vector<std::string
          {{"VL_BC_ICMS", "VL_BC_ICMS"}, {"VL_ICMS", "VL_ICMS"}, {"VL_BC_ICMS_ST", "VL_BC_ICMS_ST"},
           {"VL_ICMS_ST", "VL_ICMS_ST"}, {"VL_IPI", "VL_IPI"}}},
         {"C500", "C590",
+         {{"VL_BC_ICMS", "VL_BC_ICMS"}, {"VL_ICMS", "VL_ICMS"}, {"VL_BC_ICMS_ST", "VL_BC_ICMS_ST"},
+          {"VL_ICMS_ST", "VL_ICMS_ST"}}},
+        {"C600", "C690",
          {{"VL_BC_ICMS", "VL_BC_ICMS"}, {"VL_ICMS", "VL_ICMS"}, {"VL_BC_ICMS_ST", "VL_BC_ICMS_ST"},
           {"VL_ICMS_ST", "VL_ICMS_ST"}}},
         {"D100", "D190", {{"VL_BC_ICMS", "VL_BC_ICMS"}, {"VL_ICMS", "VL_ICMS"}}},

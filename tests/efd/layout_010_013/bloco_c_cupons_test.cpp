@@ -89,21 +89,25 @@ TEST_F(CuponsC, ReadingsOfEachPrinterWithTheirOwnSales)
 TEST_F(CuponsC, APrinterNamedByItsSalesAndTheSeriesThatNoPrinterCarries)
 {
     // Printer 2 is named by the exit record of a sale of series X9, which no printer carries; its
-    // reading of that day takes the sale. Printer 1 has a sale of its series but no reading.
+    // reading of that day takes the sale. Printer 1 has a sale of its series and one its exit
+    // record names, but no reading.
     reducao(21, 2, 12, 10);
     cupom(201, "X9", 5, 12);
     exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES (201, 1, 2)");
     cupom(202, "E1", 6, 12);
+    cupom(203, "E1", 7, 13);
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES (203, 1, 1)");
 
     gera();
 
-    // The settlement counts printer 1's sale, which the file has no reading to list under: only
-    // the printer's own reading can give its counters, so the run reports the sale instead.
+    // The settlement counts printer 1's sales, which the file has no reading to list under: only
+    // the printer's own reading can give their counters, so the run reports the sales instead,
+    // and printer 1 has no C400 line without a reading under it.
     esperaGuia({"settlement"});
     EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(v.id_nota_fiscal AS integer) AS varchar) || '/'"
-                     " || CAST(CAST(v.sequencial_pdv AS integer) AS varchar), ',')"
-                     " FROM telva_fis.efd010_vendas_sem_reducao_z(1, " + dia(1) + ", " + dia(31) + ") v"),
-              "202/1");
+                     " || CAST(CAST(v.sequencial_pdv AS integer) AS varchar), ',' ORDER BY v.id_nota_fiscal)"
+                     " FROM telva_fis.efd_vendas_sem_reducao_z(1, '" + leiaute + "', " + dia(1) + ", " + dia(31) + ") v"),
+              "202/1,203/1");
     ASSERT_FALSE(user->messages().empty());
     EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
     EXPECT_EQ(linha("C001").field(2), "0");

@@ -4,7 +4,9 @@
 
 #include "tests/efd/layout_014_016/bloco_c_fixture.hpp"
 
+#include "efd/layout_014_016/layout_014_016_tree.hpp"
 #include "tests/efd/engine/efd_identifiers.hpp"
+#include "tests/efd/engine/inconsistency_section.hpp"
 
 namespace efdtest {
 namespace {
@@ -91,6 +93,40 @@ TEST_F(BlocoCVarejo, ZReadingsTakeTheReceiptsOfTheirStretchOfTheDay)
     EXPECT_EQ(registros("C490")[1].fields, (Strings{"C490", "000", "5102", "12,00", "30,03", "30,00", "3,60", ""}));
     // The receipt whose series no printer carries is reported, though its exit record names one.
     EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',') FROM telva.clausula_in WHERE chave = 12"), "120");
+}
+
+TEST_F(BlocoCVarejo, ReceiptsOfADayWithoutAZReadingAreReportedNotWritten)
+{
+    for (const std::string l : {"016", "015", "014"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        user->clear();
+        exec("DELETE FROM telva_mat.nota_saida; DELETE FROM telva_fis.reducao_z;"
+             " DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        exec("INSERT INTO telva_fis.reducao_z VALUES (1, 1, 1, " + dia("10") + ", '1', '41', 100, 5000, 10)");
+        exec("INSERT INTO telva_fin.pdv VALUES (3, 1, '003', 'E3', 'ECF-IF TESTE', 'BE0123456790', NULL, 1)"
+             " ON CONFLICT DO NOTHING");
+        cupom(90, "10");
+        // The printer has no reading on days 12 and 13: by its series and by the exit record.
+        cupom(91, "12");
+        cupom(92, "13", true);
+        // Printer 3, named by an exit record only, has no reading at all: no C400 line either.
+        cupom(93, "14");
+        exec("UPDATE telva_mat.nota_saida SET sequencial_pdv = 3 WHERE sequencial_nota = 93");
+        gera(leiaute);
+        // The settlement counts the two receipts, which only their reading could carry.
+        confereGuia(RuleOptions{{"settlement"}});
+
+        EXPECT_EQ(codigosDe('4', '4'), (Strings{"C400", "C405", "C410", "C460", "C470", "C490"}));
+        EXPECT_EQ(registros("C460")[0].field(4), "90");
+        const db::DateTime inicio = db::DateTime::fromDate(ano(l), 1, 1);
+        const db::DateTime fim = db::DateTime::fromDate(ano(l), 1, 31);
+        EXPECT_EQ(secao(efd::layout014_016::consultas().text("Q_Inscricao"), 1, inicio, fim,
+                        "Cupons Fiscais de ECF em Dia sem Redução Z (fora do Bloco C)", l),
+                  (Strings{"91", "92", "93"}));
+        ASSERT_FALSE(user->messages().empty());
+        EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
+    }
 }
 
 TEST_F(BlocoCVarejo, UtilityDocumentsHaveTheFieldsOfTheirLayout)

@@ -1,8 +1,15 @@
 // Block C of layout 018 on small fixtures of the January 2024 settlement: the invoices by
 // situation, their items, analytical records, observations and adjustments, the codes of the
-// complementary texts, and the Z readings of a fiscal printer.
+// complementary texts, the Z readings of a fiscal printer and the sales no reading takes, and
+// the exit utility bills of a company of profile B.
 
 #include "tests/efd/layout_017_018/run_fixture.hpp"
+
+#include "efd/engine/sql_source.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
+#include "tests/efd/engine/efd_settlement.hpp"
+#include "tests/efd/engine/inconsistency_section.hpp"
 
 #include <algorithm>
 #include <string>
@@ -382,6 +389,109 @@ TEST_F(BlocoC, CfeOfProfileBAreSummarisedPerEquipmentAndDay)
     const Campos observacao{"C895", "000001", "Venda a consumidor"};
     EXPECT_EQ(resumo, (std::vector<Campos>{{"C860", "59", "900000001", "10012024", "11", "12"}, analitico1, observacao,
                                            {"C860", "59", "900000002", "10012024", "13", "13"}, analitico2, observacao}));
+}
+
+// The company's exit bills of models 06, 28 and 29 as a profile-B company gives them: C500 leaves
+// them out and C600 consolidates them per day, model, municipality and series; the file's E110
+// then counts what its registers carry, against the settlement its closing stores.
+TEST_F(BlocoC, ExitBillsOfProfileBAreConsolidatedPerDayAndCountInTheSettlement)
+{
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'B', nome_fantasia = 'TESTE', endereco = 'RUA DAS FLORES',"
+         " numero = '10', bairro = 'CENTRO' WHERE codigo_empresa = 1");
+    exec("UPDATE telva_ven.entidade SET id_cidade = 9001, endereco = 'RUA A', numero = '1', bairro = 'CENTRO'"
+         " WHERE id_entidade = 500");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade, e_mail) VALUES"
+         " (900, 'ESCRITORIO CONTABIL', 'J', '44555666000181', 'MS', 9001, 'escritorio@exemplo.com.br')");
+    exec("UPDATE telva_fis.apuracao_icms SET id_entidade_escritorio = 900 WHERE id_apuracao_icms = 10");
+    const std::string conta = "registro_efd = 'C500', modelo = '06', chave_acesso = NULL";
+    nota(9301, 1, 301, conta);
+    item(9301, 1, "000", "5253", "17");
+    nota(9302, 1, 302, conta);
+    item(9302, 1, "000", "5253", "17");
+    // Cancelled: counted and numbered, of no value; denied: no bill at all.
+    nota(9303, 1, 303, conta + ", situacao_nfe = 'C'");
+    item(9303, 1, "000", "5253", "17");
+    nota(9304, 1, 304, conta + ", situacao_nfe = 'G'");
+    item(9304, 1, "000", "5253", "17");
+    // A water bill of the next day forms a group of its own; an electronic energy bill (66) stays
+    // in C500, with its key.
+    nota(9305, 1, 305, "registro_efd = 'C500', modelo = '29', chave_acesso = NULL, data_emissao = '2024-01-11'");
+    item(9305, 1, "000", "5253", "12");
+    nota(9306, 1, 306, "registro_efd = 'C500', modelo = '66'");
+    item(9306, 1, "000", "5253", "17");
+    storeOwnSettlement(host, OwnSettlement{
+        .companies = "SELECT e.codigo_empresa FROM telva_fis.empresa e JOIN telva_fis.empresa c"
+                     " ON trim(c.cgc) = trim(e.cgc) AND trim(c.inscricao_estadual) = trim(e.inscricao_estadual)"
+                     " WHERE c.codigo_empresa = 1"});
+
+    gera();
+
+    // The fixture's participants carry no valid identifiers.
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos018, RuleOptions{{"identifiers"}});
+    EXPECT_EQ(linha("C001").field(2), "0");
+    std::string registros;
+    for (const EfdLine& line : linhas())
+        if (line.code() >= "C500" && line.code() < "C990")
+            registros += (registros.empty() ? "" : " ") + line.code();
+    EXPECT_EQ(registros, "C500 C510 C590 C600 C601 C610 C690 C600 C610 C690");
+    EXPECT_EQ(linha("C500").field(10), "306");
+    const auto grupos = doRegistro("C600");
+    ASSERT_EQ(grupos.size(), 2u);
+    EXPECT_EQ(grupos[0].fields,
+              (Campos{"C600", "06", "5002704", "1", "", "", "2", "1", "10012024", "200,00", "0,00", "", "200,00", "0", "0",
+                      "0,00", "200,00", "34,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(grupos[1].field(2), "29");
+    EXPECT_EQ(grupos[1].field(9), "11012024");
+    EXPECT_EQ(linha("C601").fields, (Campos{"C601", "303"}));
+    EXPECT_EQ(doRegistro("C610")[0].fields,
+              (Campos{"C610", "", "P77", "4,000", "UN", "200,00", "0,00", "000", "5253", "17,00", "200,00", "34,00",
+                      "0,00", "0,00", "0,00", "0,00", ""}));
+    EXPECT_EQ(doRegistro("C690")[0].fields,
+              (Campos{"C690", "000", "5253", "17,00", "200,00", "200,00", "34,00", "0,00", "0,00", "0,00", ""}));
+    // The two groups and the bill of C500.
+    EXPECT_EQ(linha("E110").field(2), "63,00");
+}
+
+// A printer's sales on a day it has no Z reading: the file has no reading to list them under, so
+// the run reports them, by the printer's series as by the exit record that names the printer.
+TEST_F(BlocoC, EcfSalesOfADayWithoutAZReadingAreReportedNotWritten)
+{
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+         " VALUES (1, 1, '001', 'ECF', 'MODELO X', 'FAB123')");
+    exec("INSERT INTO telva_fis.reducao_z (id_reducao_z, codigo_empresa, sequencial_pdv, data, contador_reinicio,"
+         " contador_reducao_z, numero_coo, valor_grande_total, valor_venda_bruta) VALUES"
+         " (1, 1, 1, '2024-01-10 20:00', '1', '10', 100, 1000, 10)");
+    const std::string cupom = "registro_efd = 'C400', modelo = '2D', serie = 'ECF', id_entidade = NULL";
+    nota(9401, 1, 41, cupom);
+    item(9401, 1, "000", "5102", "17");
+    nota(9402, 1, 42, cupom + ", data_emissao = '2024-01-12'");
+    item(9402, 1, "000", "5102", "17");
+    nota(9403, 1, 43, "registro_efd = 'C400', modelo = '2D', serie = 'X9', id_entidade = NULL,"
+                      " data_emissao = '2024-01-13'");
+    item(9403, 1, "000", "5102", "17");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES (9403, 1, 1)");
+    // Printer 2, named by an exit record only, has no reading at all: no C400 line either.
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+         " VALUES (2, 1, '002', 'EC2', 'MODELO X', 'FAB124')");
+    nota(9404, 1, 44, "registro_efd = 'C400', modelo = '2D', serie = 'X9', id_entidade = NULL,"
+                      " data_emissao = '2024-01-14'");
+    item(9404, 1, "000", "5102", "17");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES (9404, 1, 2)");
+
+    gera();
+
+    std::string registros;
+    for (const EfdLine& line : linhas())
+        if (line.code() >= "C400" && line.code() < "C500")
+            registros += (registros.empty() ? "" : " ") + line.code();
+    EXPECT_EQ(registros, "C400 C405 C410 C460 C470 C490");
+    EXPECT_EQ(linha("C460").field(4), "41");
+    EXPECT_EQ(secao(efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"), 1,
+                    data(1, 1, 2024), data(31, 1, 2024), "Cupons Fiscais de ECF em Dia sem Redução Z (fora do Bloco C)",
+                    "018"),
+              (std::vector<std::string>{"42", "43", "44"}));
+    ASSERT_FALSE(user->messages().empty());
+    EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
 }
 }
 }

@@ -1,0 +1,104 @@
+// Block C of layouts 014 to 016, the exit utility bills of a company of profile B: consolidated
+// per day, model, municipality and series in C600 with their cancelled numbers, items and analytic
+// lines, so that E110 counts the ICMS the file carries; a company of profile A lists the same
+// bills one by one in C500. Every file is read back against its guide and every rule between
+// registers, the settlement's among them.
+
+#include "tests/efd/layout_014_016/bloco_c_fixture.hpp"
+
+namespace efdtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ContasPerfilB : public BlocoCFixture, public testing::WithParamInterface<const char*> {
+protected:
+    ContasPerfilB() { leiaute = GetParam(); }
+
+    void perfil(const std::string& perfil) { exec("UPDATE telva_fis.empresa SET perfil_efd = '" + perfil + "'"); }
+
+    // An electricity bill of the client of São Paulo (tipo 1, exit) or of the local supplier
+    // (tipo 0, entry) on day `dia`, with one item of 100,00 taxed at 12%.
+    void conta(int id, int tipo, const std::string& dia, const std::string& conjunto = "")
+    {
+        nota({.id = id, .tipo = tipo, .modelo = "06", .entidade = tipo == 1 ? 70 : 71, .registro = "C500", .dia = dia},
+             conjunto);
+        item(id, 1, "cfop = '" + std::string(tipo == 1 ? "5253" : "1253") + "', base_calculo_icms = 100,"
+                    " valor_icms = 12, valor_pis = 0.65, valor_cofins = 3");
+    }
+
+    std::vector<std::string> codigosDoBloco() const
+    {
+        std::vector<std::string> codes;
+        for (const EfdLine& line : linhas())
+            if (line.code()[0] == 'C' && line.code() != "C001" && line.code() != "C990")
+                codes.push_back(line.code());
+        return codes;
+    }
+
+    std::string data(const std::string& dia) const { return dia + "01" + std::to_string(ano(leiaute)); }
+};
+
+TEST_P(ContasPerfilB, ExitBillsAreConsolidatedPerDayAndCountInTheSettlement)
+{
+    perfil("B");
+    conta(701, 1, "10");
+    // An item that asks for no line of its own still counts in the analytic line.
+    item(701, 2, "cfop = '5253', geraregistroitem = 0, total_item = 20.555, base_calculo_icms = 20, valor_icms = 2.4");
+    conta(702, 1, "10");
+    // Cancelled: counted and numbered, of no value and no tax.
+    conta(703, 1, "10", "cod_sit = '02'");
+    conta(704, 1, "11");
+    // The entry bill of the company is still a C500.
+    conta(705, 0, "10");
+
+    gera(leiaute);
+
+    confereGuia();
+    EXPECT_EQ(linha("C001").field(2), "0");
+    EXPECT_EQ(codigosDoBloco(), (Strings{"C500", "C510", "C590", "C600", "C601", "C610", "C690", "C600", "C610",
+                                         "C690"}));
+    EXPECT_EQ(linha("C500").field(2), "0");
+    const auto grupos = registros("C600");
+    ASSERT_EQ(grupos.size(), 2u);
+    EXPECT_EQ(grupos[0].fields,
+              (Strings{"C600", "06", "3550308", "1", "", "", "2", "1", data("10"), "200,00", "0,00", "", "200,00", "0",
+                       "0", "0,00", "220,00", "26,40", "0,00", "0,00", "1,30", "6,00"}));
+    EXPECT_EQ(grupos[1].field(7), "1");
+    EXPECT_EQ(grupos[1].field(8), "0");
+    EXPECT_EQ(grupos[1].field(9), data("11"));
+    EXPECT_EQ(linha("C601").fields, (Strings{"C601", "703"}));
+    const auto itens = registros("C610");
+    EXPECT_EQ(itens[0].fields,
+              (Strings{"C610", "", "601", "2,000", "CX", "200,00", "0,00", "000", "5253", "12,00", "200,00", "24,00",
+                       "0,00", "0,00", "1,30", "6,00", ""}));
+    const auto analiticos = registros("C690");
+    EXPECT_EQ(analiticos[0].fields,
+              (Strings{"C690", "000", "5253", "12,00", "220,56", "220,00", "26,40", "0,00", "0,00", "0,00", ""}));
+    EXPECT_EQ(analiticos[1].field(7), "12,00");
+    // The bills' debits, entry bill's credit aside: 26,40 and 12,00 of the two days.
+    EXPECT_EQ(linha("E110").field(2), "38,40");
+}
+
+TEST_P(ContasPerfilB, ACompanyOfProfileAListsTheSameBillsOneByOne)
+{
+    perfil("A");
+    conta(701, 1, "10");
+    conta(702, 1, "11");
+    conta(705, 0, "10");
+
+    gera(leiaute);
+
+    confereGuia();
+    EXPECT_TRUE(registros("C600").empty());
+    Strings documentos;
+    for (const EfdLine& line : registros("C500"))
+        documentos.push_back(line.field(2) + ":" + line.field(10));
+    EXPECT_EQ(documentos, (Strings{"1:701", "1:702", "0:705"}));
+    EXPECT_EQ(linha("E110").field(2), "24,00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, ContasPerfilB, testing::Values("014", "015", "016"));
+
+}
+}
