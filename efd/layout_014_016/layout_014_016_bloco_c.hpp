@@ -85,8 +85,10 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     // with layout 016.
     {.code = "C500", .query = "Q_RegistroC500", .columns = 33, .until = "015"},
     {.code = "C500", .query = "Q_RegistroC500", .columns = 40, .since = "016"},
-    {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .fromParent = "id_nota_fiscal"},
-    {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal"},
+    {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .gate = "ContaNaoCancelada",
+     .fromParent = "id_nota_fiscal"},
+    {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .gate = "ContaNaoCancelada",
+     .fromParent = "id_nota_fiscal"},
     // The exit bills of a company of profile B that C500 leaves out, consolidated per day.
     {.code = "C600", .query = "Q_RegistroC600", .columns = 22},
     {.code = "C601", .query = "Q_RegistroC601", .columns = 2, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},

@@ -251,6 +251,12 @@ void addGates(engine::Hooks& hooks)
         const std::string codigo = modelo(run);
         return codigo == "01" || codigo == "1B" || codigo == "04" || codigo == "55" || codigo == "65";
     };
+    // A cancelled utility bill (02, 03) keeps only its own line: no items, no analytic lines.
+    hooks.gates["ContaNaoCancelada"] = [](RunContext& run) {
+        const db::ResultRow* conta = run.row("C500");
+        const std::string situacao = conta ? text(*conta, "cod_sit") : std::string();
+        return situacao != "02" && situacao != "03";
+    };
     hooks.gates["NotaComFCP"] = [](RunContext& run) {
         const db::ResultRow* nota = run.row("C100");
         if (!nota)

@@ -21,7 +21,7 @@ WITH candidatos AS (
 primeiro AS (
   SELECT DISTINCT ON (c.id_entidade) c.id_entidade, c.origem
     FROM candidatos c
-   ORDER BY c.id_entidade, c.fonte
+   ORDER BY c.id_entidade, c.fonte, c.origem
 )
 SELECT /*PRG# 8819*/
        telva.so_numero(CAST(e.id_entidade AS varchar)) cod_part,

@@ -1,4 +1,5 @@
-/* The analytic totals of the utility document, any situation: its items by CST, CFOP and rate. */
+/* The analytic totals of the utility document (a cancelled one has none): its items by CST, CFOP
+   and rate. */
 SELECT /*PRG# 8819*/ 'C590' reg,
        lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
        substr(i.cfop, 1, 4) cfop,

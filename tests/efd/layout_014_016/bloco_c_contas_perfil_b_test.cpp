@@ -85,6 +85,8 @@ TEST_P(ContasPerfilB, ACompanyOfProfileAListsTheSameBillsOneByOne)
     perfil("A");
     conta(701, 1, "10");
     conta(702, 1, "11");
+    // Cancelled: its own line only, so that no analytic line carries ICMS the settlement leaves out.
+    conta(703, 1, "11", "cod_sit = '02'");
     conta(705, 0, "10");
 
     gera(leiaute);
@@ -94,7 +96,9 @@ TEST_P(ContasPerfilB, ACompanyOfProfileAListsTheSameBillsOneByOne)
     Strings documentos;
     for (const EfdLine& line : registros("C500"))
         documentos.push_back(line.field(2) + ":" + line.field(10));
-    EXPECT_EQ(documentos, (Strings{"1:701", "1:702", "0:705"}));
+    EXPECT_EQ(documentos, (Strings{"1:701", "1:702", "1:703", "0:705"}));
+    EXPECT_EQ(codigosDoBloco(), (Strings{"C500", "C510", "C590", "C500", "C510", "C590", "C500", "C500", "C510",
+                                         "C590"}));
     EXPECT_EQ(linha("E110").field(2), "24,00");
 }
 
