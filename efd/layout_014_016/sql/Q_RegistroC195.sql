@@ -1,9 +1,10 @@
 /* The book observations of the document (not for cancelled documents nor exits of model 65) under
    the codes that 0460 gives them, the rate differential first, then the Fundersul, then the
    others; line breaks become blanks. gera_c197 marks the first observation of each document, which
-   its adjustments follow. An exit with Fundersul but no observation gets the Fundersul text under
-   the code FUNDER that 0460 lists, so that its adjustment is in the file as the settlement counts
-   it. One execution serves a batch of documents, document by document. */
+   its adjustments follow. An exit whose adjustments have no observation to stand under gets the
+   text the file generates for it (Fundersul, presumed credit) under the code that 0460 lists, so
+   that its adjustment is in the file as the settlement counts it. One execution serves a batch
+   of documents, document by document. */
 SELECT /*PRG# 8819*/ 'C195' reg,
        o.cod_obs,
        substr(replace(substr(replace(o.descricao, chr(13), ' '), 1, 247), chr(10), ' '), 1, 247) txt_compl,
@@ -26,17 +27,9 @@ SELECT /*PRG# 8819*/ 'C195' reg,
            AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
            AND NOT (n.tipo_documento = 1 AND trim(n.modelo) = '65')
         UNION ALL
-        SELECT n.id_nota_fiscal, NULL, 'Recolhimento da contribuição destinada ao FUNDERSUL', 'FUNDER', 'MS70000002'
+        SELECT n.id_nota_fiscal, NULL, g.txt, g.cod_obs, 'MS70000002'
           FROM telva_nfe.nota_fiscal n
-         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
-           AND n.tipo_documento = 1
-           AND n.situacao <> 'D'
-           AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
-           AND trim(n.modelo) <> '65'
-           AND NOT EXISTS (SELECT 1 FROM telva_fis.observacao_livro ol
-                            WHERE ol.id_nota_fiscal = n.id_nota_fiscal AND ol.descricao IS NOT NULL)
-           AND EXISTS (SELECT 1 FROM telva_fis.v_nota_saida_icms s
-                         JOIN telva_ven.categoria_pedido c ON c.sequencial_categoria_pedido = s.categoria
-                        WHERE s.id_nota_fiscal = n.id_nota_fiscal AND s.data_emissao >= TIMESTAMP '2019-03-01'
-                          AND s.valor_fundersul > 0)) o
+         CROSS JOIN LATERAL telva_fis.efd014_observacao_gerada(n.id_nota_fiscal, CAST(:leiaute AS varchar),
+                                                               CAST(:id_apuracao_icms AS numeric)) g
+         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)) o
  ORDER BY o.id_nota_fiscal, o.ordem, o.id_observacao_livro

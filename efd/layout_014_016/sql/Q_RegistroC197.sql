@@ -1,9 +1,10 @@
 /* The adjustments that the document itself gives, after its first observation: the rate
    differential of entries of a company that writes C197 (in the value or in the other values, as
-   the company chooses), the Fundersul of exits from March 2019 on (rounded to the cent, as the
-   settlement's Fundersul entry sums it) and, from layout 016 on and
+   the company chooses), the Fundersul of exits (every exit item that charges it, as the
+   settlement's Fundersul entry takes them; rounded to the cent) and, from layout 016 on and
    when the settlement asks for it, the presumed credit of entries and exits. The adjustment code
-   of an entry is the item's own (from layout 016 on) or else its category's. Equal lines once,
+   of an entry is the item's own (from layout 016 on) or else its category's. One line per code,
+   text, item and rate, with the amounts of its items summed (two equal items are two amounts),
    in the order of their fields. */
 WITH entradas AS (
   SELECT e.*, emp.gerar_registro_c197, emp.cons_dif_aliquota_c197,
@@ -18,49 +19,46 @@ WITH entradas AS (
 ), saidas AS (
   SELECT s.*
     FROM telva_fis.v_nota_saida_icms s
-    JOIN telva_ven.categoria_pedido c ON c.sequencial_categoria_pedido = s.categoria
    WHERE s.id_nota_fiscal = :id_nota_fiscal
-     AND s.data_emissao >= TIMESTAMP '2019-03-01'
 ), presumido AS (
   SELECT CAST(:leiaute AS varchar) >= '016' AND COALESCE(CAST(:gera_registro_c197 AS integer), 0) = 1 sim
+), ajustes AS (
+  SELECT substr(e.cod_aj, 1, 10) cod_aj, ' ' descr_compl_aj,
+         telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,
+         trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2) vl_bc_icms,
+         trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2) aliq_icms,
+         CASE WHEN e.cons_dif_aliquota_c197 = 'I' THEN trunc(COALESCE(e.valor_icms_diferencial, 0), 2) ELSE 0 END vl_icms,
+         CASE WHEN e.cons_dif_aliquota_c197 = 'O' THEN trunc(COALESCE(e.valor_icms_diferencial, 0), 2) ELSE 0 END vl_outros
+    FROM entradas e
+   WHERE e.gerar_registro_c197 = 1
+     AND e.diferencial_aliquota_icms > 0
+     AND e.cod_aj IS NOT NULL
+  UNION ALL
+  SELECT 'MS70000002', ' ', s.codigo_produto, 0, 0, round(s.valor_fundersul, 2), 0
+    FROM saidas s
+   WHERE s.valor_fundersul > 0
+  UNION ALL
+  SELECT substr(e.cod_aj, 1, 10), 'CRÉDITO PRESUMIDO', ' ', trunc(COALESCE(e.base_credito_presumido, 0), 2),
+         trunc(e.aliquota_credito_presumido, 2), trunc(e.valor_credito_presumido, 2), 0
+    FROM entradas e, presumido p
+   WHERE p.sim
+     AND e.cod_aj IS NOT NULL
+     AND e.aliquota_credito_presumido > 0
+     AND e.valor_credito_presumido > 0
+  UNION ALL
+  SELECT substr(s.cod_ajuste_credito_presumido, 1, 10), 'CRÉDITO PRESUMIDO', ' ',
+         trunc(COALESCE(s.base_credito_presumido, 0), 2), trunc(s.aliquota_credito_presumido, 2),
+         trunc(s.valor_credito_presumido, 2), 0
+    FROM saidas s, presumido p
+   WHERE p.sim
+     AND s.aliquota_credito_presumido > 0
+     AND s.valor_credito_presumido > 0
 )
-SELECT /*PRG# 8819*/ a.*
-  FROM (SELECT 'C197' reg, substr(e.cod_aj, 1, 10) cod_aj, ' ' descr_compl_aj,
-               telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,
-               replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-               replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-               CASE WHEN e.cons_dif_aliquota_c197 = 'I'
-                    THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
-                    ELSE '0,00' END vl_icms,
-               CASE WHEN e.cons_dif_aliquota_c197 = 'O'
-                    THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
-                    ELSE '0,00' END vl_outros
-          FROM entradas e
-         WHERE e.gerar_registro_c197 = 1
-           AND e.diferencial_aliquota_icms > 0
-           AND e.cod_aj IS NOT NULL
-        UNION
-        SELECT 'C197', 'MS70000002', ' ', s.codigo_produto, '0,00', '0,00',
-               replace(to_char(round(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
-          FROM saidas s
-         WHERE s.valor_fundersul > 0
-        UNION
-        SELECT 'C197', substr(e.cod_aj, 1, 10), 'CRÉDITO PRESUMIDO', ' ',
-               replace(to_char(trunc(COALESCE(e.base_credito_presumido, 0), 2), 'FM9999999999999990.00'), '.', ','),
-               replace(to_char(trunc(e.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
-               replace(to_char(trunc(e.valor_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
-          FROM entradas e, presumido p
-         WHERE p.sim
-           AND e.cod_aj IS NOT NULL
-           AND e.aliquota_credito_presumido > 0
-           AND e.valor_credito_presumido > 0
-        UNION
-        SELECT 'C197', substr(s.cod_ajuste_credito_presumido, 1, 10), 'CRÉDITO PRESUMIDO', ' ',
-               replace(to_char(trunc(COALESCE(s.base_credito_presumido, 0), 2), 'FM9999999999999990.00'), '.', ','),
-               replace(to_char(trunc(s.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
-               replace(to_char(trunc(s.valor_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
-          FROM saidas s, presumido p
-         WHERE p.sim
-           AND s.aliquota_credito_presumido > 0
-           AND s.valor_credito_presumido > 0) a
- ORDER BY a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
+SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item,
+       replace(to_char(sum(a.vl_bc_icms), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(a.aliq_icms, 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(sum(a.vl_icms), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(sum(a.vl_outros), 'FM9999999999999990.00'), '.', ',') vl_outros
+  FROM ajustes a
+ GROUP BY a.cod_aj, a.descr_compl_aj, a.cod_item, a.aliq_icms
+ ORDER BY 2, 3, 4, 5, 6, 7, 8

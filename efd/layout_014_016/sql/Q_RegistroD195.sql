@@ -1,9 +1,9 @@
 /* The book observations of the transport document not cancelled, under the code that 0460
    gives them (the last six digits of the observation key). From 016 on a text of blanks only
    is no observation; before it only the carriage returns are blanked before that test, so such
-   a text is an empty line. An exit with Fundersul but no observation gets the Fundersul text
-   under the code FUNDER that 0460 lists, so that its adjustment is in the file as the
-   settlement counts it. */
+   a text is an empty line. An exit with Fundersul but no observation gets the text the file
+   generates for it under the code that 0460 lists (the same routine decides both), so that its
+   adjustment is in the file as the settlement counts it. */
 WITH o AS (
   SELECT ol.id_observacao_livro, ol.descricao, ol.id_nota_fiscal,
          CASE WHEN CAST(:leiaute AS varchar) >= '016'
@@ -22,15 +22,9 @@ obs AS (
     FROM o
    WHERE o.texto IS NOT NULL
   UNION ALL
-  SELECT 'FUNDER', 'Recolhimento da contribuição destinada ao FUNDERSUL', n.id_nota_fiscal, 0
-    FROM telva_nfe.nota_fiscal n
-   WHERE n.id_nota_fiscal = :id_nota_fiscal
-     AND NOT EXISTS (SELECT 1 FROM o WHERE o.texto IS NOT NULL)
-     AND EXISTS (SELECT 1 FROM telva_nfe.v_item_nota_fiscal s
-                   JOIN telva_ven.categoria_pedido p ON p.sequencial_categoria_pedido = s.categoria
-                  WHERE s.id_nota_fiscal = n.id_nota_fiscal AND s.tipo_documento = 1
-                    AND s.cod_sit NOT IN ('02', '03', '04', '05')
-                    AND s.data_emissao >= TIMESTAMP '2019-03-01' AND s.valor_fundersul > 0)
+  SELECT g.cod_obs, g.txt, CAST(:id_nota_fiscal AS numeric), 0
+    FROM telva_fis.efd014_observacao_gerada(CAST(:id_nota_fiscal AS numeric), CAST(:leiaute AS varchar),
+                                            CAST(:id_apuracao_icms AS numeric)) g
 )
 SELECT /*PRG# 8819*/ 'D195' reg,
        obs.cod_inf,

@@ -1,28 +1,29 @@
 /* The adjustments of the transport document, under its first D195 line: the rate differential
    of its entry items (the item's code, else the category's; before 016 the category's only)
-   as ICMS or other values by the company's option, and the Fundersul of its exit items of an
-   order category under the special-debit code block C gives it (rounded to the cent, as the
-   settlement's Fundersul entry sums it, which E116 pays). Equal lines once. */
+   as ICMS or other values by the company's option, and the Fundersul of its exit items (every
+   one that charges it, as the settlement's Fundersul entry takes them, which E116 pays) under
+   the special-debit code block C gives it, rounded to the cent. One line per code, item and
+   rate, with the amounts of its items summed (two equal items are two amounts). */
 WITH itens AS (
   SELECT v.*, v.cod_sit NOT IN ('02', '03', '04', '05') valida
     FROM telva_nfe.v_item_nota_fiscal v
    WHERE v.id_nota_fiscal = :ID_NOTA_FISCAL AND :primeira = 1
 )
-SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
+SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item,
+       replace(to_char(sum(a.vl_bc_icms), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(a.aliq_icms, 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(sum(a.vl_icms), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(sum(a.vl_outros), 'FM9999999999999990.00'), '.', ',') vl_outros
   FROM (
     SELECT substr(CASE WHEN CAST(:leiaute AS varchar) >= '016'
                        THEN COALESCE(NULLIF(trim(e.cod_ajuste_difal), ''), NULLIF(trim(c.codigo_ajuste_dif_aliquota), ''))
                        ELSE NULLIF(trim(c.codigo_ajuste_dif_aliquota), '') END, 1, 10) cod_aj,
            ' ' descr_compl_aj,
            telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,
-           replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-           replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-           CASE WHEN emp.cons_dif_aliquota_d197 = 'I'
-                THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
-                ELSE '0,00' END vl_icms,
-           CASE WHEN emp.cons_dif_aliquota_d197 = 'O'
-                THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
-                ELSE '0,00' END vl_outros
+           trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2) vl_bc_icms,
+           trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2) aliq_icms,
+           CASE WHEN emp.cons_dif_aliquota_d197 = 'I' THEN trunc(COALESCE(e.valor_icms_diferencial, 0), 2) ELSE 0 END vl_icms,
+           CASE WHEN emp.cons_dif_aliquota_d197 = 'O' THEN trunc(COALESCE(e.valor_icms_diferencial, 0), 2) ELSE 0 END vl_outros
       FROM itens e
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
       LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
@@ -30,14 +31,13 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND emp.gerar_registro_d197 = 1
        AND e.valida
        AND e.diferencial_aliquota_icms > 0
-    UNION
-    SELECT 'MS70000002', ' ',
-           COALESCE(s.codigo_produto, 'M' || CAST(s.codigo_material AS varchar)),
-           '0,00', '0,00', replace(to_char(round(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+    UNION ALL
+    SELECT 'MS70000002', ' ', COALESCE(s.codigo_produto, 'M' || CAST(s.codigo_material AS varchar)),
+           0, 0, round(s.valor_fundersul, 2), 0
       FROM itens s
-      JOIN telva_ven.categoria_pedido p ON p.sequencial_categoria_pedido = s.categoria
      WHERE s.tipo_documento = 1
-       AND s.data_emissao >= TIMESTAMP '2019-03-01'
+       AND s.valida
        AND s.valor_fundersul > 0) a
  WHERE a.cod_aj IS NOT NULL
- ORDER BY a.cod_aj, a.cod_item, a.vl_icms
+ GROUP BY a.cod_aj, a.descr_compl_aj, a.cod_item, a.aliq_icms
+ ORDER BY 2, 4, 7

@@ -1,7 +1,9 @@
 /* The adjustments from the invoice under its C195 line. An ordinary observation (parameter 0)
    gets those of the invoice: rate differential, Fundersul, presumed credit (when the settlement
-   asks for it), exempted ICMS; a CAT 66 observation only its own CAT 66 adjustments. The items
-   of the invoice are read once, from the tables the fiscal document views join. */
+   asks for it), exempted ICMS; a CAT 66 observation only its own CAT 66 adjustments. One line
+   per code, text, item and rate, with the amounts of its items summed, so that two equal items
+   are two amounts and not one line the union keeps once. The items of the invoice are read
+   once, from the tables the fiscal document views join. */
 WITH itens AS (
   SELECT i.*, n.tipo_documento, n.data_emissao, n.codigo_empresa, n.categoria,
          COALESCE(NULLIF(n.cod_sit, ''), CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
@@ -19,14 +21,14 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
     SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10) cod_aj,
            ' ' descr_compl_aj,
            telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,  -- as 0200 lists it
-           replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+           replace(to_char(sum(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
            replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-           CASE WHEN COALESCE(CAST(emp.cons_dif_aliquota_c197 AS varchar), 'I') = 'I'
-                THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
-                ELSE '0,00' END vl_icms,
-           CASE WHEN emp.cons_dif_aliquota_c197 = 'O'
-                THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
-                ELSE '0,00' END vl_outros
+           replace(to_char(sum(CASE WHEN COALESCE(CAST(emp.cons_dif_aliquota_c197 AS varchar), 'I') = 'I'
+                                    THEN trunc(COALESCE(e.valor_icms_diferencial, 0), 2) ELSE 0 END),
+                           'FM9999999999999990.00'), '.', ',') vl_icms,
+           replace(to_char(sum(CASE WHEN emp.cons_dif_aliquota_c197 = 'O'
+                                    THEN trunc(COALESCE(e.valor_icms_diferencial, 0), 2) ELSE 0 END),
+                           'FM9999999999999990.00'), '.', ',') vl_outros
       FROM itens e
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
       LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
@@ -36,15 +38,17 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND e.diferencial_aliquota_icms > 0
        AND COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
        AND e.da_nota
+     GROUP BY 1, 3, 5
     UNION
     -- Fundersul of exit items.
     SELECT 'MS70000002', ' ', telva_fis.efd_codigo_item(s.codigo_material, s.codigo_produto),
-           '0,00', '0,00', replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+           '0,00', '0,00', replace(to_char(sum(trunc(s.valor_fundersul, 2)), 'FM9999999999999990.00'), '.', ','), '0,00'
       FROM itens s
      WHERE s.tipo_documento = 1
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
        AND s.valor_fundersul > 0
        AND s.da_nota
+     GROUP BY 3
     UNION
     -- Presumed credit of entry items.
     SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10), 'CRÉDITO PRESUMIDO', ' ',

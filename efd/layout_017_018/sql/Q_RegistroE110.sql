@@ -4,8 +4,8 @@
    the third character of their code gives); the adjustment entries by the kind the fourth
    character of their code gives, exactly those E111 lists; the balance, the amount to pay and
    the credit carried over from those fields. Where the state takes the funds as information
-   (E115), their amounts are special debits, as their obligations are in E116. A missing
-   settlement row gives zeros. Amounts truncated to the cent. */
+   (E115) they are no debit of this settlement: neither a special debit here nor an obligation
+   of E116. A missing settlement row gives zeros. Amounts truncated to the cent. */
 WITH a AS (
   SELECT api.valor_saida, api.valor_entrada, api.saldo_credor_periodo_anterior
     FROM telva_fis.apuracao_icms api
@@ -16,16 +16,6 @@ WITH a AS (
 aj AS (
   SELECT substr(e.codigo_ajuste, 3, 1) p3, substr(e.codigo_ajuste, 4, 1) p4, round(e.valor, 2) valor
     FROM telva_fis.efd_ajustes_e111(:id_apuracao_icms) e
-),
-informados AS (
-  SELECT COALESCE(sum(i.valor), 0) valor
-    FROM telva_fis.apuracao_icms api
-    JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
-    JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = api.id_apuracao_icms
-    JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-   WHERE api.id_apuracao_icms = :id_apuracao_icms AND api.tipo = 'P' AND h.efd_gia = 1 AND h.estorno = 0
-     AND i.origem IN ('F', 'U') AND (h.tipo = 'D' OR i.origem = 'U')
-     AND e.uf IN ('BA', 'PB', 'AL', 'GO', 'MG', 'TO', 'AC', 'AP', 'AM', 'DF', 'MT', 'PR', 'RJ', 'RS')
 ),
 c AS (
   SELECT trunc(sum(a.valor_saida), 2) vl_tot_debitos,
@@ -40,7 +30,7 @@ c AS (
          (SELECT COALESCE(sum(valor), 0) FROM aj WHERE p3 = '0' AND p4 = '4')
            + trunc(CAST(:aj_doc_deducoes AS numeric), 2) vl_tot_ded,
          (SELECT COALESCE(sum(valor), 0) FROM aj WHERE p3 = '0' AND p4 = '5')
-           + trunc(CAST(:aj_doc_deb_esp AS numeric), 2) + (SELECT trunc(valor, 2) FROM informados) deb_esp
+           + trunc(CAST(:aj_doc_deb_esp AS numeric), 2) deb_esp
     FROM a
 ),
 s AS (

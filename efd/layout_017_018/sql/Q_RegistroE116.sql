@@ -3,10 +3,12 @@
    pays it through this register and the documents carry it as a special debit (C197 in
    VL_ICMS), and the other special debits that E111 lists (due on the entry's date, else the
    settlement's), so that the lines add up to the amount to pay and the special debits of E110;
-   codes of the book parameters, else the defaults. */
+   codes of the book parameters, else the defaults. The funds of a state that takes them as
+   information (E115) are no obligation here. */
 WITH a AS (
   SELECT api.*, e.gerar_registro_c197, e.gera_registro_e116_difal,
-         COALESCE(CAST(e.cons_dif_aliquota_c197 AS varchar), 'I') cons_c197
+         COALESCE(CAST(e.cons_dif_aliquota_c197 AS varchar), 'I') cons_c197,
+         e.uf IN ('BA', 'PB', 'AL', 'GO', 'MG', 'TO', 'AC', 'AP', 'AM', 'DF', 'MT', 'PR', 'RJ', 'RS') fundos_informados
     FROM telva_fis.apuracao_icms api
     JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
    WHERE api.id_apuracao_icms = :id_apuracao_icms
@@ -34,6 +36,7 @@ obrigacoes AS (
     FROM a JOIN p ON p.id_apuracao_icms = a.id_apuracao_icms
     JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms AND i.origem = 'F'
     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms AND h.efd_gia = 1
+   WHERE NOT a.fundos_informados
    GROUP BY a.data_final, p.obrigacao_feef, p.codigo_receita_feef
   UNION ALL
   SELECT 3, COALESCE(p.obrigacao_fundersul, '090'), sum(i.valor), to_char(i.data_vencimento, 'DDMMYYYY'),
@@ -42,6 +45,7 @@ obrigacoes AS (
     FROM a JOIN p ON p.id_apuracao_icms = a.id_apuracao_icms
     JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms AND i.origem = 'U'
     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms AND h.efd_gia = 1
+   WHERE NOT a.fundos_informados
    GROUP BY i.data_vencimento, a.data_final, p.obrigacao_fundersul, p.codigo_receita_fundersul
   UNION ALL
   SELECT 4, COALESCE(p.obrigacao_difal, '090'), sum(d.valor),

@@ -172,5 +172,55 @@ TEST_F(BlocoCAjustes, BeforeLayout016ThePresumedCreditAndTheItemsOwnCodeHaveNoLi
     EXPECT_EQ(ajustes[2].field(2), "MS70000002");
 }
 
+// Two equal Fundersul items of an exit are two amounts, summed on the line of their code and
+// item; an exit whose category is no order category pays its Fundersul in the closing, and the
+// file carries it too: DEB_ESP and E116 agree.
+TEST_F(BlocoCAjustes, FundersulOfEveryExitItemIsOneLinePerCodeAndItem)
+{
+    pagaFundersul();
+    nota({.id = 404});
+    item(404, 1, "valor_fundersul = 1.5");
+    item(404, 2, "valor_fundersul = 1.5");
+    gera();
+    confereGuia();
+
+    EXPECT_EQ(grupoDoDocumento("404"), (Strings{"C100", "C170", "C170", "C190", "C195", "C197"}));
+    EXPECT_EQ(registros("C197")[0].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "3,00", "0,00"}));
+    EXPECT_EQ(linha("E110").field(15), "3,00");
+    EXPECT_EQ(registros("E116").back().field(3), "3");
+}
+
+// From 016 on an exit whose only adjustment is a presumed credit and that has no observation
+// takes the presumed-credit text that 0460 lists, its adjustment under it; before 016 the
+// presumed credit has no line, so the exit has no observation either.
+TEST_F(BlocoCAjustes, PresumedCreditWithoutAnObservationHangsUnderItsText)
+{
+    for (const std::string l : {"016", "015"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 405});
+        item(405, 1, "base_credito_presumido = 100, aliquota_credito_presumido = 2, valor_credito_presumido = 2,"
+                     " cod_ajuste_credito_presumido = 'MS10000002'");
+        exec("UPDATE telva_fis.apuracao_icms SET gera_registro_c197 = 1");
+        creditosDosDocumentos = l == "016" ? "2" : "0";
+        gera(l);
+        confereGuia();
+
+        const std::string texto = "Cr\xE9" "dito presumido do ICMS";
+        if (l == "016") {
+            EXPECT_EQ(grupoDoDocumento("405"), (Strings{"C100", "C170", "C190", "C195", "C197"}));
+            EXPECT_EQ(registros("C195")[0].fields, (Strings{"C195", "CREDPR", texto}));
+            EXPECT_EQ(registros("C197")[0].fields,
+                      (Strings{"C197", "MS10000002", "CR\xC9" "DITO PRESUMIDO", "", "100,00", "2,00", "2,00", "0,00"}));
+            EXPECT_EQ(registros("0460").size(), 1u);
+            EXPECT_EQ(linha("0460").fields, (Strings{"0460", "CREDPR", texto}));
+        } else {
+            EXPECT_EQ(grupoDoDocumento("405"), (Strings{"C100", "C170", "C190"}));
+            EXPECT_TRUE(registros("0460").empty());
+        }
+    }
+}
+
 }
 }

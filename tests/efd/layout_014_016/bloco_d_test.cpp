@@ -220,12 +220,18 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoDAntigo,
                          testing::Values(Diferenca{"016", true}, Diferenca{"015", false}, Diferenca{"014", false}),
                          [](const testing::TestParamInfo<Diferenca>& info) { return std::string(info.param.leiaute); });
 
-// A CT-e with Fundersul and no observation takes the Fundersul text that 0460 lists, and its
-// adjustment under it: E110 counts the special debit that E116 pays.
-TEST_F(BlocoD, FundersulWithoutAnObservationHangsUnderTheFundersulText)
+// A CT-e with Fundersul and no observation, or only one of blanks (no observation from 016 on),
+// takes the Fundersul text that 0460 lists, and its adjustment under it: E110 counts the special
+// debit that E116 pays.
+class BlocoDSemObservacao : public BlocoD, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BlocoDSemObservacao, FundersulHangsUnderTheFundersulTextThat0460Lists)
 {
     preenche("016");
     exec("DELETE FROM telva_fis.observacao_livro");
+    if (*GetParam())
+        exec(std::string("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
+                         " VALUES (1700001, 8001, E'") + GetParam() + "')");
     geraDeNovo();
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
@@ -234,6 +240,26 @@ TEST_F(BlocoD, FundersulWithoutAnObservationHangsUnderTheFundersulText)
     EXPECT_EQ(linha("D197").fields, (Campos{"D197", "MS70000002", "", "601", "0,00", "0,00", "5,00", "0,00"}));
     EXPECT_EQ(campos("0460"), (std::vector<Campos>{{"0460", "FUNDER", texto}}));
     EXPECT_EQ(linha("E110").field(15), "5,00");  // DEB_ESP
+}
+
+INSTANTIATE_TEST_SUITE_P(Observacoes, BlocoDSemObservacao, testing::Values("", "  \\r\\n  "),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param ? "SoBrancos" : "Nenhuma");
+                         });
+
+// Two equal Fundersul items of a CT-e are two amounts, summed on the line of their code and
+// item; an exit whose category is no order category pays its Fundersul as the closing counts it.
+TEST_F(BlocoD, FundersulOfEveryExitItemIsOneLinePerCodeAndItem)
+{
+    preenche("016");
+    exec("UPDATE telva_nfe.nota_fiscal SET categoria = NULL WHERE id_nota_fiscal = 8001");
+    item(8001, 2, "000", "6352", "valor_contabil, valor_fundersul", "0, 5");
+    geraDeNovo();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    EXPECT_EQ(linha("D197").fields, (Campos{"D197", "MS70000002", "", "601", "0,00", "0,00", "10,00", "0,00"}));
+    EXPECT_EQ(linha("E110").field(15), "10,00");  // DEB_ESP
+    EXPECT_EQ(withCode(linhas(), "E116").back().field(3), "10");
 }
 
 // A cancelled CT-e keeps its identification only; layout 014 still names its municipalities.

@@ -231,6 +231,33 @@ TEST_F(BlocoC, AdjustmentsFollowTheFirstObservationAndEachCat66OneOfASettlement)
     EXPECT_EQ(cat66[5].fields, (Campos{"C197", "MS50000001", "CAT 66", "", "100,00", "17,00", "17,00", "0,00"}));
 }
 
+// Two equal items of one invoice are two adjustments: the Fundersul and the rate differential
+// of each summed on the line of their code and item, none lost to a line that equals another.
+TEST_F(BlocoC, EqualItemsOfAnInvoiceAreTwoAmountsOnTheLineOfTheirCode)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
+    nota(9014, 0, 720, "emitente = 1");
+    nota(9015, 1, 721);
+    for (const int numero : {1, 2}) {
+        item(9014, numero, "090", "2556", "0",
+             "diferencial_aliquota_icms = 10, base_calculo_icms_diferencial = 100, aliquota_icms_diferencial = 10,"
+             " valor_icms_diferencial = 10, cod_ajuste_difal = 'MS70000001'");
+        item(9015, numero, "000", "5102", "17", "valor_fundersul = 1.5");
+    }
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+         " (9014, 9014, 'Dif. Aliquota no vr de 20,00'),"
+         " (9015, 9015, 'Recolhimento da contribuição destinada ao FUNDERSUL')");
+
+    gera();
+
+    const auto difal = daNota("720");
+    ASSERT_EQ(codigos(difal), "C100 C170 C170 C190 C195 C197");
+    EXPECT_EQ(difal[5].fields, (Campos{"C197", "MS70000001", "", "P77", "200,00", "10,00", "20,00", "0,00"}));
+    const auto fundersul = daNota("721");
+    ASSERT_EQ(codigos(fundersul), "C100 C170 C170 C190 C195 C197");
+    EXPECT_EQ(fundersul[5].fields, (Campos{"C197", "MS70000002", "", "P77", "0,00", "0,00", "3,00", "0,00"}));
+}
+
 // The book observations of several invoices come in one query: the first observation of each
 // invoice, not only of the first, carries the invoice's adjustments.
 TEST_F(BlocoC, EveryInvoiceOfTheSameFetchGetsItsAdjustmentsUnderItsFirstObservation)

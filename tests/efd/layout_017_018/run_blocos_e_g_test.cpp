@@ -187,11 +187,13 @@ struct Feef {
     const char* registro;
     const char* outro;
     Campos campos;
+    const char* debitosEspeciais;
 };
 
 class FeefManual : public BlocosEG, public testing::WithParamInterface<Feef> {};
 
-// A manual FEEF debit is an adjustment where the state asks no information values, else one.
+// A manual FEEF debit is an adjustment where the state asks no information values, else one;
+// as information it is neither a special debit of E110 nor an obligation of E116.
 TEST_P(FeefManual, IsAnAdjustmentOrInformationByTheState)
 {
     exec(std::string("UPDATE telva_fis.empresa SET uf = '") + GetParam().uf + "' WHERE codigo_empresa = 1");
@@ -201,13 +203,15 @@ TEST_P(FeefManual, IsAnAdjustmentOrInformationByTheState)
 
     EXPECT_EQ(campos(GetParam().registro), (std::vector<Campos>{GetParam().campos}));
     EXPECT_TRUE(withCode(linhas(), GetParam().outro).empty());
-    EXPECT_EQ(linha("E110").field(15), "64,00");  // DEB_ESP
+    EXPECT_EQ(linha("E110").field(15), GetParam().debitosEspeciais);  // DEB_ESP
+    expectSettlementFollowsTheGuide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Estados, FeefManual,
-                         testing::Values(Feef{"SP", "E111", "E115", {"E111", "MS050001", "OBSERVACAO 201", "64,00"}},
-                                         Feef{"MT", "E115", "E111", {"E115", "MS050001", "64,00", "OBSERVACAO 201"}}),
-                         [](const testing::TestParamInfo<Feef>& info) { return std::string(info.param.uf); });
+INSTANTIATE_TEST_SUITE_P(
+    Estados, FeefManual,
+    testing::Values(Feef{"SP", "E111", "E115", {"E111", "MS050001", "OBSERVACAO 201", "64,00"}, "64,00"},
+                    Feef{"MT", "E115", "E111", {"E115", "MS050001", "64,00", "OBSERVACAO 201"}, "0,00"}),
+    [](const testing::TestParamInfo<Feef>& info) { return std::string(info.param.uf); });
 
 // The rate differential of a purchase for use and consumption is own ICMS: the settlement books
 // no DIFAL row for it, and block E reports it once, in E110 and its obligation.
