@@ -25,19 +25,19 @@ TEST_P(ContasPerfilB, ExitTelephoneBillsGoToD600AndNoExitBillNamesItsConsumer)
 {
     exec("UPDATE telva_fis.empresa SET perfil_efd = 'B' WHERE codigo_empresa = 1");
     conta(701, 1, 71, "D500", "22", "5303");
-    conta(702, 1, 72, "D500", "22", "5303");
+    conta(702, 1, 71, "D500", "22", "5303");
     item(702, 2, "cfop = '5303', geraregistroitem = 0, total_item = 20, valor_contabil = 20, base_calculo_icms = 20,"
                  " valor_icms = 2.4");
     // Cancelled: the settlement does not count it, and D600 has no place for it.
     conta(703, 1, 71, "D500", "22", "5303", "cod_sit = '02'");
     conta(704, 1, 72, "C500", "06", "5253", "codigo_tipo_ligacao = 2, codigo_grupo_tensao = 3");
-    // An entry bill is still a D500 of its party.
+    // An entry bill is still a D500 of its party (with no items listed).
     conta(705, 0, 70, "D500", "21", "1303");
 
     gera();
     esperaGuia();
 
-    EXPECT_EQ(codigosEntre("D001", "D990"), (Strings{"D500", "D510", "D590", "D600", "D610", "D690"}));
+    EXPECT_EQ(codigosEntre("D001", "D990"), (Strings{"D500", "D590", "D600", "D610", "D690"}));
     EXPECT_EQ(linha("D500").field(2), "0");
     EXPECT_EQ(linha("D600").fields,
               (Strings{"D600", "22", linha("D600").field(3), "1", "", "", "2", "10" + std::string("01")
