@@ -329,7 +329,8 @@ TEST_F(BlocoD, ProfileBListsTheCommunicationInvoicesTakenAndConsolidatesTheIssue
     gera();
 
     EXPECT_TRUE(doDocumento("53").empty());
-    EXPECT_EQ(codigos(doDocumento("54")), "D500 D590");
+    // The entry alone is a D500, with its analytical record; the D600 group follows it.
+    EXPECT_EQ(codigos(doDocumento("54")), "D500 D590 D600 D610 D690");
     const EfdLine grupo = linha("D600");
     EXPECT_EQ(grupo.fields, (Campos{"D600", "22", grupo.field(3), "1", "", "", "1", "10012024", "100,00", "0,00", "100,00",
                                     "0", "0", "0", "100,00", "25,00", "0,00", "0,00"}));
