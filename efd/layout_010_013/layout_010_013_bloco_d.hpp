@@ -12,7 +12,7 @@ namespace efd::layout010_013 {
 
 // The block's row of the block table: it has movement when D100 or D500 has a document.
 inline constexpr engine::Block AberturaBlocoD{.letter = 'D', .openingQuery = "Q_RegistroD001",
-                                                 .movementRows = "D100 D500"};
+                                                 .movementRows = "D100 D500 D600"};
 
 // The registers of the block, after its opening line. Each child of a D100 line runs for the
 // models that can have it (the gates test the COD_MOD of the line); every child reads the
@@ -42,6 +42,10 @@ inline constexpr auto BlocoD = std::to_array<engine::Node>({
      .count = engine::Count::Always},
     {.code = "D590", .query = "Q_RegistroD590", .columns = 11, .parent = "D500", .fromParent = "id_nota_fiscal",
      .count = engine::Count::Always},
+    // The exit communication invoices of a profile-B company, which D500 leaves out, per day.
+    {.code = "D600", .query = "Q_RegistroD600", .columns = 18},
+    {.code = "D610", .query = "Q_RegistroD610", .columns = 18, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "D690", .query = "Q_RegistroD690", .columns = 11, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
 });
 
 void addHooksBlocoD(engine::Hooks& hooks);

@@ -14,7 +14,7 @@ namespace efd::layout014_016 {
 // The block's row of the block table: it has data when there is a transport or a
 // communication document.
 inline constexpr engine::Block AberturaBlocoD{.letter = 'D', .openingQuery = "Q_RegistroD001",
-                                              .movementRows = "D100 D500"};
+                                              .movementRows = "D100 D500 D600"};
 
 // The registers of the block, after its opening line.
 inline constexpr auto BlocoD = std::to_array<engine::Node>({
@@ -39,6 +39,10 @@ inline constexpr auto BlocoD = std::to_array<engine::Node>({
     {.code = "D500", .query = "Q_RegistroD500", .columns = 24},
     {.code = "D510", .query = "Q_RegistroD510", .columns = 20, .parent = "D500", .fromParent = "ID_NOTA_FISCAL=id_nota_fiscal"},
     {.code = "D590", .query = "Q_RegistroD590", .columns = 11, .parent = "D500", .fromParent = "ID_NOTA_FISCAL=id_nota_fiscal"},
+    // The exit communication invoices of a profile-B company, which D500 leaves out, per day.
+    {.code = "D600", .query = "Q_RegistroD600", .columns = 18},
+    {.code = "D610", .query = "Q_RegistroD610", .columns = 18, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "D690", .query = "Q_RegistroD690", .columns = 11, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
 });
 
 void addHooksBlocoD(engine::Hooks& hooks);

@@ -1,6 +1,7 @@
 /* The participants of the period, one row per participant (the first found), ordered by
    participant: the parties of the entries (by the later of entry and issue date) and exits (not
-   NFC-e) of C100, C500, D100 and D500 that are not cancelled, denied or voided; the suppliers of
+   NFC-e, nor the bills of a profile-B company) of C100, C500, D100 and D500 that are not
+   cancelled, denied or voided; the suppliers of
    the fixed assets with CIAP installments in the period, not written off before it; the entities of
    key 13 (origin "FE"). A document gives the CNPJ or CPF it carries (layout 010: the entity's),
    else the entity's. IE: for a legal person the registration without ".", "-" and "/" ("ISENTO"
@@ -24,6 +25,8 @@ WITH documentos AS (
      AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND v.modelo <> '65'
+     -- a profile-B company's exit bills go to C600 and D600, which name no participant
+     AND NOT (v.registro_efd IN ('C500', 'D500') AND v.ind_perfil = 'B')
 ),
 candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem,

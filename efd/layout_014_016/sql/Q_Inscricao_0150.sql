@@ -1,5 +1,6 @@
 /* The participants of the period, the first row of each, ordered by participant:
-   (1) entries and (2) exits of C100, C500, D100 and D500, not cancelled (exits not of model 65);
+   (1) entries and (2) exits of C100, C500, D100 and D500, not cancelled (exits not of model 65,
+       nor the bills that C500 and D500 leave out for C600 and D600);
    (3) the parties of the CIAP goods with a CIAP entry in the period, not written off before it:
        the party of the entry G130 names, else the supplier kept with the good;
    (4) the entities of key 13, filled by the passes of the run (origin "FE").
@@ -12,8 +13,10 @@ WITH docs AS (
   SELECT v.tipo_documento, v.id_entidade, v.origem, v.id_nota_fiscal, v.codigo_cliente
     FROM (SELECT n.tipo_documento, n.id_entidade, n.origem, n.id_nota_fiscal, n.registro_efd, n.modelo,
                  n.codigo_empresa, n.data_emissao, n.data_saida_entrada, n.situacao_nfe, n.cod_sit,
-                 n.nota_complemento, CAST(NULL AS numeric) codigo_cliente
+                 n.nota_complemento, CAST(NULL AS numeric) codigo_cliente,
+                 COALESCE(NULLIF(em.perfil_efd, ''), 'B') ind_perfil
             FROM telva_nfe.nota_fiscal n
+            LEFT JOIN telva_fis.empresa em ON em.codigo_empresa = n.codigo_empresa
            WHERE n.situacao <> 'D') v
    WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
      AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
@@ -27,6 +30,14 @@ WITH docs AS (
           OR (v.tipo_documento = 1 AND v.modelo <> '65'
               AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
               AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+     -- the exit bills that C500 and D500 leave out go to C600 and D600, which name no participant
+     AND NOT (v.tipo_documento = 1
+              AND CASE v.registro_efd
+                       WHEN 'D500' THEN v.ind_perfil = 'B'
+                       WHEN 'C500' THEN CASE WHEN CAST(:leiaute AS varchar) >= '016'
+                                             THEN trim(v.modelo) IN ('06', '28', '29') AND v.ind_perfil <> 'A'
+                                             ELSE v.ind_perfil = 'B' END
+                       ELSE false END)
 ),
 candidatos AS (
   SELECT CASE d.tipo_documento WHEN 0 THEN 1 ELSE 2 END fonte, d.id_entidade, d.origem, d.id_nota_fiscal

@@ -1,8 +1,9 @@
 /* The participants of the period, one row per participant (the first found: its first document
    of the period), ordered by participant: (a) and (b) the entities of the entries and exits of
-   the period of C100, C500, D100 and D500; (c) the suppliers of CIAP goods with current-account
-   movement in the period that are not written off, or written off within it; (d) the entities
-   in key 13 (origin "FE"); (e) the bank agencies whose CNPJ is in key 13 (origin "FE").
+   the period of C100, C500, D100 and D500 (not the exit bills that C600 and D600 consolidate);
+   (c) the suppliers of CIAP goods with current-account movement in the period that are not
+   written off, or written off within it; (d) the entities in key 13 (origin "FE"); (e) the bank
+   agencies whose CNPJ is in key 13 (origin "FE").
    CNPJ for a legal person, CPF for a natural one; IE the registrations digits for a legal
    person ("ISENTO" blank), the rural producer registration for others (the producer's property
    with the participant's CNPJ, else the document's property, else the entity's); ie_verificar is the
@@ -10,7 +11,14 @@
 WITH candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem, d.id_nota_fiscal
     FROM telva_fis.efd_documentos_bloco0(:codigo_empresa, :data_inicial, :data_final) d
+    LEFT JOIN telva_fis.empresa em ON em.codigo_empresa = d.codigo_empresa
    WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND d.id_entidade IS NOT NULL
+     -- the exit bills that C500 and D500 leave out go to C600 and D600, which name no participant
+     AND NOT (d.tipo_documento = 1
+              AND CASE d.registro_efd
+                       WHEN 'D500' THEN COALESCE(NULLIF(em.perfil_efd, ''), 'B') = 'B'
+                       WHEN 'C500' THEN trim(d.modelo) IN ('06', '28', '29') AND COALESCE(NULLIF(em.perfil_efd, ''), 'B') <> 'A'
+                       ELSE false END)
   UNION ALL
   SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar), CAST(NULL AS numeric)
     FROM telva_fis.bem b

@@ -315,18 +315,36 @@ TEST_F(BlocoD, CommunicationInvoiceIsOneD500WhateverItsAccounts)
     expectCodesListedInBlockZero();
 }
 
-TEST_F(BlocoD, ProfileBListsOnlyTheCommunicationInvoicesTaken)
+TEST_F(BlocoD, ProfileBListsTheCommunicationInvoicesTakenAndConsolidatesTheIssuedOnesPerDay)
 {
     exec("UPDATE telva_fis.empresa SET perfil_efd = 'B' WHERE codigo_empresa = 1");
-    documento(8053, 1, "22", 53, "", "D500");
-    item(8053, 1, "6303");
+    documento(8053, 1, "22", 53, "id_entidade = 601", "D500");
+    item(8053, 1, "6303", "cst_icms = '000', base_calculo_icms = 100, aliquota_icms = 25, valor_icms = 25");
     documento(8054, 0, "22", 54, "", "D500");
     item(8054, 1, "1303");
+    // An issued electricity bill, which C500 leaves out as well.
+    documento(8055, 1, "06", 55, "id_entidade = 602", "C500");
+    item(8055, 1, "5253");
 
     gera();
 
     EXPECT_TRUE(doDocumento("53").empty());
-    EXPECT_EQ(codigos(doDocumento("54")), "D500 D590");
+    // The entry alone is a D500, with its analytical record; the D600 group follows it.
+    EXPECT_EQ(codigos(doDocumento("54")), "D500 D590 D600 D610 D690");
+    const EfdLine grupo = linha("D600");
+    EXPECT_EQ(grupo.fields, (Campos{"D600", "22", grupo.field(3), "1", "", "", "1", "10012024", "100,00", "0,00", "100,00",
+                                    "0", "0", "0", "100,00", "25,00", "0,00", "0,00"}));
+    EXPECT_EQ(linha("D610").fields, (Campos{"D610", "", "FRETE", "1,000", "UN", "100,00", "0,00", "000", "6303", "25,00",
+                                            "100,00", "25,00", "0", "0", "0,00", "0,00", "0,00", ""}));
+    EXPECT_EQ(linha("D690").fields,
+              (Campos{"D690", "000", "6303", "25,00", "100,00", "100,00", "25,00", "0", "0", "0,00", ""}));
+    // Neither issued bill names its consumer: 0150 lists the party of the entry alone.
+    std::vector<std::string> participantes;
+    for (const EfdLine& line : withCode(linhas(), "0150"))
+        participantes.push_back(line.field(2));
+    EXPECT_EQ(participantes, (Campos{"600"}));
+    expectBlockDFollowsTheGuide();
+    expectCodesListedInBlockZero();
 }
 
 TEST_F(BlocoD, DocumentOfACompanyWithoutPostalCodeIsLeftOut)
