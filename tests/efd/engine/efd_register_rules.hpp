@@ -787,6 +787,26 @@ inline void expectLinesFollowTheRules(const std::string& path, const std::vector
             ADD_FAILURE() << path << ": " << problem;
 }
 
+// The findings of one family of the rules between registers on the file at `path`, each without
+// the number of its line ("E110 field VL_TOT_DEBITOS: ..."): for a case the rule has to flag.
+inline std::vector<std::string> findingsOf(const std::string& path, const std::filesystem::path& guideDir,
+                                           const std::string& family)
+{
+    const std::vector<EfdLine> lines = readEfd(path);
+    if (lines.empty())
+        return {"no line in " + path};
+    RuleOptions only;
+    only.skip = {"references", "unique", "settlement", "documents", "identifiers"};
+    only.skip.erase(family);
+    std::vector<std::string> findings;
+    for (std::string problem : registerRuleProblems(lines, loadGuide(guideDir, lines.front().field(2)), only)) {
+        if (problem.rfind("line ", 0) == 0)
+            problem.erase(0, problem.find(' ', 5) + 1);
+        findings.push_back(problem);
+    }
+    return findings;
+}
+
 // The whole check of a file: the field tables of its layout's guide, the frame, and the rules
 // between registers.
 inline void expectFileFollowsTheRules(const std::string& path, const std::filesystem::path& guideDir,

@@ -44,23 +44,10 @@ inline void expectFile002_004FollowsTheRules(const std::string& path, const Rule
         ADD_FAILURE() << path << ": " << problem;
 }
 
-// The findings of one family of the rules between registers on the file at `path`, each without
-// the number of its line ("E110 field VL_TOT_DEBITOS: ..."): for a case the rule has to flag.
+// The findings of one family of the rules on the file at `path`, read with its layout's guide.
 inline std::vector<std::string> findingsOf(const std::string& path, const std::string& family)
 {
-    const std::vector<EfdLine> lines = readEfd(path);
-    if (lines.empty())
-        return {"no line in " + path};
-    RuleOptions only;
-    only.skip = {"references", "unique", "settlement", "documents", "identifiers"};
-    only.skip.erase(family);
-    std::vector<std::string> findings;
-    for (std::string problem : registerRuleProblems(lines, loadGuide(EFD_GUIDE_DIR, lines.front().field(2)), only)) {
-        if (problem.rfind("line ", 0) == 0)
-            problem.erase(0, problem.find(' ', 5) + 1);
-        findings.push_back(problem);
-    }
-    return findings;
+    return efdtest::findingsOf(path, EFD_GUIDE_DIR, family);
 }
 
 // The NF-e access key of a document: the issuer's state code, the year and month ("1103"), the

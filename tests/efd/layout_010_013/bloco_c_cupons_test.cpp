@@ -2,6 +2,7 @@
 // period, their Z readings with the sales of each, the series check of key 12, and the opening
 // line of a block that has coupons only.
 
+#include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/efd/layout_010_013/bloco_c_fixture.hpp"
 
 namespace efdtest {
@@ -104,6 +105,8 @@ TEST_F(CuponsC, APrinterNamedByItsSalesAndTheSeriesThatNoPrinterCarries)
     // the printer's own reading can give their counters, so the run reports the sales instead,
     // and printer 1 has no C400 line without a reading under it.
     esperaGuia({"settlement"});
+    EXPECT_EQ(findingsOf(caminho(), EFD_GUIDE_DIR, "settlement"),
+              (Strings{"E110 field VL_TOT_DEBITOS: 36,00, the ICMS of the exits' analytical lines gives 12,00"}));
     EXPECT_EQ(scalar("SELECT string_agg(CAST(CAST(v.id_nota_fiscal AS integer) AS varchar) || '/'"
                      " || CAST(CAST(v.sequencial_pdv AS integer) AS varchar), ',' ORDER BY v.id_nota_fiscal)"
                      " FROM telva_fis.efd_vendas_sem_reducao_z(1, '" + leiaute + "', " + dia(1) + ", " + dia(31) + ") v"),

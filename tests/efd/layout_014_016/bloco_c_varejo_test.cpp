@@ -114,8 +114,11 @@ TEST_F(BlocoCVarejo, ReceiptsOfADayWithoutAZReadingAreReportedNotWritten)
         cupom(93, "14");
         exec("UPDATE telva_mat.nota_saida SET sequencial_pdv = 3 WHERE sequencial_nota = 93");
         gera(leiaute);
-        // The settlement counts the two receipts, which only their reading could carry.
+        // The settlement counts the receipts, which only their reading could carry: E110 alone
+        // disagrees with the file.
         confereGuia(RuleOptions{{"settlement"}});
+        EXPECT_EQ(findingsOf(caminho(), EFD_GUIDE_DIR, "settlement"),
+                  (Strings{"E110 field VL_TOT_DEBITOS: 4,80, the ICMS of the exits' analytical lines gives 1,20"}));
 
         EXPECT_EQ(codigosDe('4', '4'), (Strings{"C400", "C405", "C410", "C460", "C470", "C490"}));
         EXPECT_EQ(registros("C460")[0].field(4), "90");
