@@ -1,5 +1,6 @@
 /* The documents that the invoice returns, as the fiscal views give them (exits of model 65 left
-   out), and the NFC-e an exit of a point of sale stands for (telva_fis.efd_nfce_referenciada). */
+   out), and the NFC-e an exit of a point of sale stands for (telva_fis.efd_nfce_referenciada),
+   which the guides know from layout 006 on: layouts 002 to 004 read this query too. */
 SELECT /*PRG# 8819*/ r.reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, r.sub, r.num_doc, r.dt_doc
   FROM (SELECT DISTINCT 'C113' reg,
                CAST(r.tipo_documento AS varchar) ind_oper,
@@ -16,5 +17,6 @@ SELECT /*PRG# 8819*/ r.reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser
            AND NOT (r.tipo_documento = 1 AND trim(r.modelo) = '65')
         UNION ALL
         SELECT 'C113', c.ind_oper, c.ind_emit, ' ', c.cod_mod, c.ser, ' ', c.num_doc, c.dt_doc
-          FROM telva_fis.efd_nfce_referenciada(:id_nota_fiscal) c) r
+          FROM telva_fis.efd_nfce_referenciada(:id_nota_fiscal) c
+         WHERE CAST(:leiaute AS varchar) >= '006') r
  ORDER BY r.num_doc, r.dt_doc

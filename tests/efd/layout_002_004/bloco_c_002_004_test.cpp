@@ -77,6 +77,25 @@ TEST_F(BlocoC002_004, ACouponReferredWithoutNumberOrDateTakesThoseOfItsDocumentO
     EXPECT_EQ(user->pendingAnswers(), 0u);
 }
 
+// An exit of a point of sale that stands for an NFC-e names no C113: these layouts' guides know no
+// model 65.
+TEST_F(BlocoC002_004, AnExitThatStandsForAnNfceNamesNoReferredDocument)
+{
+    exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (2, '65', 'NFC-E')");
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, id_modelo_documento_efd)"
+         " VALUES (2, 1, '002', '5', 2)");
+    nota({.id = 20, .modelo = "65", .data = "2011-02-27"});
+    nota({.id = 21});
+    exec("UPDATE telva_nfe.nota_fiscal SET observacoes = 'NFC-E VINCULADA' WHERE id_nota_fiscal = 21");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, origem, sequencial_pdv,"
+         " id_nota_fiscal_referencia) VALUES (21, 1, 'M', 2, 20)");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C110", "C190", "C990"}));
+}
+
 // A rural producer's purchase for industrialisation carries its ICMS also where the company keeps
 // that tax out of its books: the closing counts its credit, and E110 with it.
 TEST_F(BlocoC002_004, ARuralProducersPurchaseCarriesTheIcmsWhoseCreditTheClosingCounts)
