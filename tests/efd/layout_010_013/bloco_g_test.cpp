@@ -132,13 +132,16 @@ TEST_P(BlocoG, GoodsKnownByTheirEntryItemAloneAreListedInBlock0AsG130AndG140Name
          " '2010-01-01')");
     exec("UPDATE telva_nfe.item_nota SET codigo_material = 602, codigo_produto = NULL, unidade_medida = 'TON'"
          " WHERE id_item_nota = 93021");
-    exec("UPDATE telva_nfe.nota_fiscal SET id_entidade = 72 WHERE id_nota_fiscal = 9302");
+    const std::string ano = std::to_string(anoDe(leiaute) - 2);
+    exec("UPDATE telva_nfe.nota_fiscal SET id_entidade = 72, chave_acesso = '"
+         + accessKey("26", ano.substr(2, 2) + "05", "00012345678909", "55", "1", "9302")
+         + "' WHERE id_nota_fiscal = 9302");
     exec("UPDATE telva_fis.bem SET id_item_nota = NULL WHERE id_bem IN (2, 3)");
 
     gera();
 
-    // The entry moved to party 72 keeps the key its first issuer gave it.
-    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute), RuleOptions{{"identifiers"}});
+    // The entry moved to party 72, a person of another state, with the key of that party.
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(campos("G130", 3), (Strings{"71", "72", "72", "72"}));
     EXPECT_EQ(campos("G140", 3)[1], "M602");
     EXPECT_EQ(campos("0200", 2), (Strings{"601", "M602"}));

@@ -130,9 +130,11 @@ TEST_F(Bloco0, InvalidRegistrationsOfFirmsAreReportedWhenTheCheckIsOn)
     documento("016", {.id = 3, .tipo = 1, .entidade = 72, .material = "601", .produto = "601", .unidade = "CX"});
 
     // Unchecked: nothing is reported. The firm's registration is wrong on purpose: the file is
-    // checked for everything else.
+    // checked for everything else, and the check of identifiers finds that registration alone.
     gera();
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, RuleOptions{{"identifiers"}});
+    EXPECT_EQ(findingsOf(caminho(), EFD_GUIDE_DIR, "identifiers"),
+              Strings{"0150 field IE: \"110042490115\" is not a state registration of SP"});
     EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 7"), "0");
 
     exec("UPDATE telva.config_telva SET validar_inscricao_estadual = 1");
