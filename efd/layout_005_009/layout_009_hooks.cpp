@@ -64,6 +64,8 @@ void listaUnidade(RunContext& run, const std::string& unidade)
 engine::Hooks hooks()
 {
     engine::Hooks hooks = layout018::hooksSemJanela();
+    // Block 0's items and documents, staged once for its passes.
+    hooks.steps["PreparaBloco0"] = [](RunContext& run) { run.open("Q_PreparaBloco0"); };
     hooks.gates["CiapDoPeriodo"] = [](RunContext& run) { return run.hasRows("Q_CiapDoPeriodo"); };
     hooks.gates["CiapCom0300"] = [](RunContext& run) {
         return run.hasRows("Q_CiapDoPeriodo") && run.count("0300") > 0;

@@ -58,6 +58,9 @@ constexpr auto Bloco0 = std::to_array<Node>({
 
 // The participants, items and units of block 0 from the staging of 0150 on.
 constexpr auto Bloco0Participantes = std::to_array<Node>({
+    // The period's items and documents, staged once for the participants, units, items, natures
+    // and observations below.
+    {.code = "PreparaBloco0", .output = Output::None, .hook = "PreparaBloco0"},
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     // The items of 0200 read ahead, so that 0190 lists the unit of every one of them and 0200 the

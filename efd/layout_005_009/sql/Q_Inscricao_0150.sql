@@ -6,7 +6,7 @@
    registration as the check reads it ("ISENTO" kept); no municipality for a foreign one. */
 WITH candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem
-    FROM telva_fis.efd009_itens_bloco0(:codigo_empresa, :data_inicial, :data_final, 'G') d
+    FROM telva_fis.efd009_notas_bloco0('G') d
    WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND d.id_entidade IS NOT NULL
   UNION ALL
   SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar)

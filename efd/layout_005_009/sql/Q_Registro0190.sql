@@ -1,12 +1,12 @@
 /* The units the file refers to: of the document items written as item registers
-   (telva_fis.efd009_itens_escritos: entries of C100, C400, C500 and D500 by entry date, exits of
+   (telva_fis.efd009_itens_escritos as the run staged them: entries of C100, C400, C500 and D500 by entry date, exits of
    C100, C400, C500, D100 and D500, NFC-e included; the unit of the item, else of a product of its
    material, else of the material), of the items of the company's CIAP goods with movement in the
    period, and the units under key 11 (the inventory pass, and the pass over the items of 0200,
    which brings the unit of every item 0200 lists); each with its description, ordered by unit. */
 WITH unidades AS (
   SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
-    FROM telva_fis.efd009_itens_escritos(:codigo_empresa, :data_inicial, :data_final) d
+    FROM telva_nfe.temp_efd009_itens_bloco0 d
     LEFT JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
   UNION

@@ -1,5 +1,5 @@
 /* The items the file refers to: of the document items written as item registers
-   (telva_fis.efd009_itens_escritos: entries of C100, C400, C500 and D500 by entry date, exits of
+   (telva_fis.efd009_itens_escritos as the run staged them: entries of C100, C400, C500 and D500 by entry date, exits of
    C100, C400, C500, D100 and D500, NFC-e included), of the company's CIAP goods with movement in
    the period, the products of the export invoices of 1105, the materials under key 6 (the
    inventory and block K passes, the components of 0210) and the products under key 10,
@@ -11,7 +11,7 @@ WITH documentos AS (
   SELECT COALESCE(NULLIF(trim(d.codigo_produto), ''), 'M' || d.codigo_material) cod_item, d.codigo_material,
          NULLIF(telva.so_numero(COALESCE(d.ncm, '')), '') ncm, NULLIF(trim(d.unidade_medida), '') unid,
          NULLIF(trim(d.descricao), '') descricao, d.aliquota_icms
-    FROM telva_fis.efd009_itens_escritos(:codigo_empresa, :data_inicial, :data_final) d
+    FROM telva_nfe.temp_efd009_itens_bloco0 d
   UNION ALL
   SELECT COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || i.codigo_material), i.codigo_material,
          NULLIF(telva.so_numero(COALESCE(i.ncm, '')), ''), NULLIF(trim(i.unidade_medida), ''),

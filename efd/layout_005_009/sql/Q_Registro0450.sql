@@ -4,7 +4,7 @@
 SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
        lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') cod_inf,
        substr(trim(d.observacoes), 1, 247) txt
-  FROM telva_fis.efd009_itens_bloco0(:codigo_empresa, :data_inicial, :data_final, 'E') d
+  FROM telva_fis.efd009_notas_bloco0('E') d
  WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500')
    AND NULLIF(trim(d.observacoes), '') IS NOT NULL
  ORDER BY 2

@@ -5,7 +5,7 @@ SELECT /*PRG# 8819*/ '0460' reg, o.cod_obs, o.txt
   FROM (SELECT DISTINCT d.tipo_documento, ol.id_observacao_livro,
                lpad(right(CAST(ol.id_observacao_livro AS varchar), 6), 6, '0') cod_obs,
                substr(trim(replace(ol.descricao, E'\r', ' ')), 1, 247) txt
-          FROM telva_fis.efd009_itens_bloco0(:codigo_empresa, :data_inicial, :data_final, 'G') d
+          FROM telva_fis.efd009_notas_bloco0('G') d
           JOIN telva_fis.observacao_livro ol ON ol.id_nota_fiscal = d.id_nota_fiscal
          WHERE d.registro_efd IN ('C100', 'D100')) o
  WHERE NULLIF(o.txt, '') IS NOT NULL
