@@ -57,6 +57,7 @@ engine::Hooks hooks()
     hooks.gates["InventarioSelecionado002"] = [](RunContext&) { return false; };
     hooks.steps["InventarioSelecionado002"] = [](RunContext&) {};
     hooks.steps["H010Selecionado002"] = [](RunContext&) {};
+    hooks.steps["PreparaBloco0"] = [](RunContext& run) { run.open("Q_PreparaBloco0"); };
     // Registers 0015 to 0600 need the fiscal-year configuration (layouts 003 and 004 stop without
     // it; layout 002 leaves them out).
     hooks.gates["ComExercicio"] = [](RunContext& run) { return run.hasRows("Q_Registro0100"); };

@@ -57,6 +57,9 @@ constexpr auto Bloco0 = std::to_array<Node>({
     {.code = "Staging0015", .gate = "ComExercicio", .output = Output::None, .hook = "Staging0015", .since = "003"},
     {.code = "0015", .query = "Q_Registro0015", .columns = 3, .gate = "ComExercicio"},
     {.code = "0100", .query = "Q_Registro0100", .columns = 14, .gate = "ComExercicio", .rows = Rows::First},
+    // The period's items and documents, staged once for the participants, units, items, natures
+    // and observations below.
+    {.code = "PreparaBloco0", .gate = "ComExercicio", .output = Output::None, .hook = "PreparaBloco0"},
     // The participants, each with the registration the check chooses (layouts 003 and 004).
     {.code = "LimpaStaging0150", .gate = "ComExercicio", .output = Output::None, .hook = "LimpaStaging0150",
      .since = "003"},

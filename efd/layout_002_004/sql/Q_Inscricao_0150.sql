@@ -6,7 +6,7 @@
    registration as the check reads it ("ISENTO" kept); no municipality for a foreign one. */
 WITH candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem
-    FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
+    FROM telva_nfe.temp_efd002_004_notas_bloco0 d
    WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND d.id_entidade IS NOT NULL
      AND NOT (d.registro_efd IN ('C500', 'D500') AND d.tipo_documento = 1
               AND CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE d.ind_perfil END = 'B')

@@ -4,7 +4,7 @@
    description, ordered by unit. */
 WITH unidades AS (
   SELECT COALESCE(NULLIF(trim(d.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
-    FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
+    FROM telva_nfe.temp_efd002_004_itens_bloco0 d
     LEFT JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
    WHERE d.geraregistroitem = 1
@@ -26,7 +26,7 @@ WITH unidades AS (
   UNION
   -- Layouts 002 and 003: the units of the conversions 0220 lists under an item.
   SELECT trim(c.unidade_medida)
-    FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
+    FROM telva_nfe.temp_efd002_004_itens_bloco0 d
     JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
     JOIN telva_mat.conversao_unidade c ON c.codigo_material = m.codigo_material
    WHERE CAST(:leiaute AS varchar) < '004'

@@ -4,12 +4,11 @@
    of the documents without items; one row per item code, ordered by it. An item of the documents is coded as telva_fis.efd002_004_cod_item says. An item that needs an NCM and has none is written
    without one and flagged (ncm_ausente) for the inconsistency report. */
 WITH documentos AS (
-  SELECT telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), d.tipo_documento, d.codigo_produto, d.codigo_material,
-                                       d.id_item_nota) cod_item,
+  SELECT d.cod_item,
          d.codigo_material, NULLIF(trim(d.codigo_produto), '') codigo_produto,
          NULLIF(telva.so_numero(COALESCE(d.ncm, '')), '') ncm, NULLIF(trim(d.unidade_medida), '') unid,
          NULLIF(trim(d.descricao), '') descricao, d.aliquota_icms
-    FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
+    FROM telva_nfe.temp_efd002_004_itens_bloco0 d
    WHERE d.geraregistroitem = 1
      -- Entries: the items their registers list (the transport ones in D110, model 07 only).
      AND ((d.tipo_documento = 0 AND (d.registro_efd IN ('C100', 'C400', 'C500', 'D500')

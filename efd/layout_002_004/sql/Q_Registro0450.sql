@@ -4,7 +4,7 @@
 SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
        lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') cod_inf,
        trim(substr(telva.tira_acento(translate(d.observacoes, E'\r\n', '')), 1, 247)) txt
-  FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
+  FROM telva_nfe.temp_efd002_004_notas_bloco0 d
  WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500')
    AND NULLIF(trim(d.observacoes), '') IS NOT NULL
    -- Before layout 004 only the invoices of third parties cite their observation in C110.

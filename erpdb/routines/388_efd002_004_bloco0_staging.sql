@@ -1,0 +1,96 @@
+-- The document items of block 0 of layouts 002 to 004 (telva_fis.efd002_004_itens_bloco0),
+-- staged once per run: block 0 lists its units, items and natures from the same items (0190,
+-- 0200, 0400) and its participants and observations from the same documents (0150, 0450), and
+-- each of those passes over the month's items took seconds. Staged per connection, as the 0150
+-- staging is.
+
+-- The items by route, model, item code as 0200 lists it (efd002_004_cod_item), material,
+-- product, unit, NCM, text and CFOP, with the highest ICMS rate among them (some codes of
+-- layouts 002 and 003 name the item itself, so there the items are not grouped).
+CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd002_004_itens_bloco0_row (
+  sessao           integer NOT NULL DEFAULT telva.sessao_atual() REFERENCES telva.sessao ON DELETE CASCADE,
+  tipo_documento   numeric(1),
+  registro_efd     varchar(4),
+  modelo           varchar(2),
+  geraregistroitem numeric(1),
+  cod_item         varchar,
+  codigo_material  numeric(12),
+  codigo_produto   varchar(60),
+  unidade_medida   varchar(6),
+  ncm              varchar(8),
+  descricao        varchar(200),
+  cfop             varchar(4),
+  aliquota_icms    numeric(7,4)
+);
+CREATE INDEX IF NOT EXISTS temp_efd002_004_itens_bloco0_sessao ON telva_nfe.temp_efd002_004_itens_bloco0_row (sessao);
+CREATE OR REPLACE VIEW telva_nfe.temp_efd002_004_itens_bloco0 AS
+  SELECT tipo_documento, registro_efd, modelo, geraregistroitem, cod_item, codigo_material, codigo_produto,
+         unidade_medida, ncm, descricao, cfop, aliquota_icms
+    FROM telva_nfe.temp_efd002_004_itens_bloco0_row WHERE sessao = telva.sessao_lida();
+
+-- The documents as block 0 reads them: their participants, origins and profiles, and the key and
+-- text of those with a text, which 0450 lists; the others without key, so that each participant
+-- is a row or a few.
+CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd002_004_notas_bloco0_row (
+  sessao          integer NOT NULL DEFAULT telva.sessao_atual() REFERENCES telva.sessao ON DELETE CASCADE,
+  id_nota_fiscal  numeric(12),
+  tipo_documento  numeric(1),
+  registro_efd    varchar(4),
+  emitente        numeric(1),
+  id_entidade     numeric(12),
+  origem          varchar(2),
+  ind_perfil      varchar(1),
+  observacoes     varchar(4000)
+);
+CREATE INDEX IF NOT EXISTS temp_efd002_004_notas_bloco0_sessao ON telva_nfe.temp_efd002_004_notas_bloco0_row (sessao);
+CREATE OR REPLACE VIEW telva_nfe.temp_efd002_004_notas_bloco0 AS
+  SELECT id_nota_fiscal, tipo_documento, registro_efd, emitente, id_entidade, origem, ind_perfil, observacoes
+    FROM telva_nfe.temp_efd002_004_notas_bloco0_row WHERE sessao = telva.sessao_lida();
+
+GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd002_004_itens_bloco0_row, telva_nfe.temp_efd002_004_itens_bloco0,
+  telva_nfe.temp_efd002_004_notas_bloco0_row, telva_nfe.temp_efd002_004_notas_bloco0 TO telva_user;
+
+-- Replaces the connection's staged items and documents with those of the period of the file's
+-- companies (scratch-list key 1), one pass over the month's items for each; the items staged.
+-- Planned for the values of each call (see efd_prepara_itens_bloco0).
+CREATE OR REPLACE FUNCTION telva_fis.efd002_004_prepara_bloco0(p_leiaute varchar, p_data_inicial timestamp,
+                                                              p_data_final timestamp)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v_linhas integer;
+BEGIN
+  DELETE FROM telva_nfe.temp_efd002_004_itens_bloco0;
+  DELETE FROM telva_nfe.temp_efd002_004_notas_bloco0;
+  EXECUTE $q$
+    INSERT INTO telva_nfe.temp_efd002_004_itens_bloco0
+      (tipo_documento, registro_efd, modelo, geraregistroitem, cod_item, codigo_material, codigo_produto,
+       unidade_medida, ncm, descricao, cfop, aliquota_icms)
+    SELECT g.tipo_documento, g.registro_efd, g.modelo, g.geraregistroitem,
+           telva_fis.efd002_004_cod_item($1, g.tipo_documento, g.codigo_produto, g.codigo_material, g.id_item_nota),
+           g.codigo_material, g.codigo_produto, g.unidade_medida, g.ncm, g.descricao, g.cfop, g.aliquota_icms
+      -- The code once per group of items: the function is called, not inlined, and from layout
+      -- 004 on it does not depend on the item.
+      FROM (SELECT d.tipo_documento, d.registro_efd, d.modelo, d.geraregistroitem, d.codigo_material, d.codigo_produto,
+                   d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END id_item_nota,
+                   max(d.aliquota_icms) aliquota_icms
+              FROM telva_fis.efd002_004_itens_bloco0($2, $3) d
+             GROUP BY d.tipo_documento, d.registro_efd, d.modelo, d.geraregistroitem, d.codigo_material, d.codigo_produto,
+                      d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END) g
+  $q$ USING p_leiaute, p_data_inicial, p_data_final;
+  GET DIAGNOSTICS v_linhas = ROW_COUNT;
+  EXECUTE $q$
+    INSERT INTO telva_nfe.temp_efd002_004_notas_bloco0
+      (id_nota_fiscal, tipo_documento, registro_efd, emitente, id_entidade, origem, ind_perfil, observacoes)
+    SELECT CASE WHEN d.com_texto THEN d.id_nota_fiscal END, d.tipo_documento, d.registro_efd, d.emitente,
+           d.id_entidade, d.origem, d.ind_perfil, CASE WHEN d.com_texto THEN d.observacoes END
+      FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.registro_efd, v.emitente, v.id_entidade, v.origem,
+                   v.ind_perfil, v.observacoes, NULLIF(trim(v.observacoes), '') IS NOT NULL com_texto
+              FROM telva_fis.efd002_004_itens_bloco0($1, $2) v) d
+     GROUP BY CASE WHEN d.com_texto THEN d.id_nota_fiscal END, d.tipo_documento, d.registro_efd, d.emitente,
+              d.id_entidade, d.origem, d.ind_perfil, CASE WHEN d.com_texto THEN d.observacoes END
+  $q$ USING p_data_inicial, p_data_final;
+  RETURN v_linhas;
+END
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_prepara_bloco0(varchar, timestamp, timestamp) TO telva_user;
