@@ -15,10 +15,13 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C100", .query = "Q_RegistroC100", .columns = 29, .count = engine::Count::WhenWritten},
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
-    // The referenced documents follow every observation line of the invoice.
-    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .fromParent = "id_nota_fiscal"},
-    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal"},
-    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .fromParent = "id_nota_fiscal"},
+    // The referenced documents follow every observation line of the invoice, a batch of invoices at once.
+    {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .fromParent = "id_nota_fiscal",

@@ -1,5 +1,6 @@
 /* The collection and delivery places of an exit of models 01, 1B and 04 whose order names a
-   delivery place: the company's side and the participant's. */
+   delivery place: the company's side and the participant's. One execution serves a batch of
+   invoices, invoice by invoice. */
 SELECT DISTINCT /*PRG# 8819*/ 'C115' reg,
        '0' ind_carga,
        CASE WHEN e.tipo_pessoa = 'J' THEN COALESCE(NULLIF(substr(regexp_replace(COALESCE(e.cgc, ''), '[./-]', '', 'g'), 1, 14), ''), ' ')
@@ -11,7 +12,8 @@ SELECT DISTINCT /*PRG# 8819*/ 'C115' reg,
        CASE WHEN p.tipo_entidade = 'J' THEN COALESCE(NULLIF(telva.so_numero(p.cpf_cnpj), ''), ' ') ELSE ' ' END cnpj_entg,
        CASE WHEN p.tipo_entidade = 'E' THEN ' ' ELSE COALESCE(NULLIF(telva.so_numero(p.rg_inscricao), ''), ' ') END ie_entg,
        CASE WHEN p.tipo_entidade = 'F' THEN COALESCE(NULLIF(telva.so_numero(p.cpf_cnpj), ''), ' ') ELSE ' ' END cpf_entg,
-       COALESCE(lpad(CAST(cl.codigo_municipio_ibge AS varchar), 7, '0'), ' ') cod_mun_entg
+       COALESCE(lpad(CAST(cl.codigo_municipio_ibge AS varchar), 7, '0'), ' ') cod_mun_entg,
+       n.id_nota_fiscal
   FROM telva_nfe.nota_fiscal n
   JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
   JOIN telva_ven.pedido ped ON ped.sequencial_pedido = n.sequencial_pedido
@@ -21,6 +23,7 @@ SELECT DISTINCT /*PRG# 8819*/ 'C115' reg,
   LEFT JOIN telva_fin.cidade ce ON ce.id_cidade = cpe.id_cidade
   LEFT JOIN telva_fin.cep cpl ON cpl.cep = le.cep
   LEFT JOIN telva_fin.cidade cl ON cl.id_cidade = cpl.id_cidade
- WHERE n.id_nota_fiscal = :id_nota_fiscal
+ WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND n.tipo_documento = 1
    AND trim(n.modelo) IN ('01', '1B', '04')
+ ORDER BY n.id_nota_fiscal, 2, 3, 4, 5, 6, 7, 8, 9, 10
