@@ -77,6 +77,8 @@ constexpr auto Bloco0AteParticipantes = std::to_array<Node>({
 constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
+    // The document items of the period, staged once for the units, items, conversions and natures below.
+    {.code = "ItensBloco0", .output = Output::None, .hook = "ItensBloco0"},
     // Before 016 the components of the products' bills of materials are items and units of
     // block 0 too: a pass over the items of 0200 lists them before 0190 and 0200 are written.
     {.code = "Passe0200", .query = "Q_Registro0200", .output = Output::None, .until = "015"},

@@ -31,7 +31,8 @@ WITH notas AS (
      AND s.cod_sit NOT IN ('02', '03', '04', '05')
   UNION ALL
   SELECT e.tipo_documento, e.id_nota_fiscal, e.id_item_nota, e.numero_item,
-         telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto), e.codigo_material,
+         -- the item code of the material, worked out once per material below
+         e.codigo_produto, e.codigo_material,
          e.quantidade, e.unidade_medida, e.total_item, e.valor_desconto, e.ind_mov,
          e.cst_icms, e.cfop, e.base_calculo_icms, e.aliquota_icms, e.valor_icms, e.base_calculo_icms_st,
          e.aliquota_icms_st, e.valor_icms_st, e.cst_ipi, e.base_calculo_ipi, e.aliquota_ipi, e.vlr_ipi_item,
@@ -44,11 +45,13 @@ WITH notas AS (
 )
 SELECT /*PRG# 8819*/ 'C170' reg,
        CAST(row_number() OVER (PARTITION BY i.documento, i.id_nota_fiscal ORDER BY i.numero_item, i.id_item_nota) AS varchar) num_item,
-       i.codigo_produto cod_item,
-       COALESCE(NULLIF(trim(telva.tira_acento(translate(COALESCE(pr.descricao, m.nome, ''), E'\r\n\t', ''))), ''), ' ') descr_compl,
-       replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.00000'), '.', ',') qtd,
+       CASE WHEN i.tipo_documento = 0
+            THEN COALESCE(dm.cod_item, telva_fis.efd_codigo_item(i.codigo_material, i.codigo_produto))
+            ELSE i.codigo_produto END cod_item,
+       COALESCE(dm.descr_compl, ' ') descr_compl,
+       telva_fis.efd_decimal(trunc(i.quantidade, 3), 5) qtd,
        trim(i.unidade_medida) unid,
-       replace(to_char(trunc(i.vl_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+       telva_fis.efd_decimal(trunc(i.vl_item, 2), 2) vl_item,
        telva_fis.efd014_valor_item(i.valor_desconto, f.arredonda) vl_desc,
        CAST(COALESCE(i.ind_mov, 1) AS varchar) ind_mov,
        lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
@@ -87,12 +90,17 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        i.documento
   FROM itens i
   CROSS JOIN (SELECT CAST(:leiaute AS varchar) >= '016' arredonda) f
-  LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
-  -- The material's principal product, one even where several carry no mark: the first by code,
-  -- chosen once per material rather than looked up for every item.
-  LEFT JOIN (SELECT DISTINCT ON (p.codigo_material) p.codigo_material, p.descricao
-               FROM telva_ven.produto p
-              WHERE COALESCE(p.principal, 1) = 1
-              ORDER BY p.codigo_material, p.codigo_produto) pr ON pr.codigo_material = i.codigo_material
+  -- What the item takes from its material, worked out once per material rather than for every
+  -- item: the item code of an entry (an item without material has its own, above) and the text,
+  -- the principal product's (one even where several carry no mark: the first by code), else the
+  -- material's name.
+  LEFT JOIN (SELECT m.codigo_material, telva_fis.efd_codigo_item(m.codigo_material, NULL) cod_item,
+                    NULLIF(trim(telva.tira_acento(translate(COALESCE(pr.descricao, m.nome, ''), E'\r\n\t', ''))), '') descr_compl
+               FROM telva_mat.material m
+               LEFT JOIN (SELECT DISTINCT ON (p.codigo_material) p.codigo_material, p.descricao
+                            FROM telva_ven.produto p
+                           WHERE COALESCE(p.principal, 1) = 1
+                           ORDER BY p.codigo_material, p.codigo_produto) pr ON pr.codigo_material = m.codigo_material) dm
+         ON dm.codigo_material = i.codigo_material
  WHERE trunc(i.quantidade, 3) > 0
  ORDER BY i.documento, i.id_nota_fiscal, i.numero_item, i.id_item_nota
