@@ -33,7 +33,7 @@ inline constexpr auto PasseC160 = std::to_array<engine::Node>({
 inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
     {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
-     .fromParent = "id_nota_fiscal"},
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     {.code = "C113", .query = "Q_RegistroC113", .parent = "C110", .fromParent = "id_nota_fiscal",
