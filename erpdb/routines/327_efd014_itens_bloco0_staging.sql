@@ -1,9 +1,10 @@
 -- The document items of the period as block 0 of layouts 014 to 016 lists them (units, items,
--- unit conversions, operation natures), staged once per run rather than read by each of those
--- registers: the distinct route, situation, item, unit, NCM, text and CFOP of the items (entries
--- by entry date, exits by issue date, of the companies of the layout), with the highest rate
--- among them and what the item lists of 0200 ask of their document (a producer note, a document
--- with the adjustments of C197 or D197). Staged per connection, as the 0150 staging is.
+-- unit conversions, operation natures, accounts), staged once per run rather than read by each
+-- of those registers: the distinct route, situation, item, unit, NCM, text, CFOP and account of
+-- the items (entries by entry date, exits by issue date, of the companies of the layout), with
+-- the highest rate among them and what the item lists of 0200 ask of their document (a
+-- producer note, a document with the adjustments of C197 or D197). Staged per connection, as
+-- the 0150 staging is.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd014_itens_bloco0_row (
   sessao            integer NOT NULL DEFAULT telva.sessao_atual()
                     REFERENCES telva.sessao ON DELETE CASCADE,
@@ -19,12 +20,13 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd014_itens_bloco0_row (
   cfop              varchar(4),
   aliquota_icms     numeric(7,4),
   produtor          boolean,
-  ajuste_documento  boolean
+  ajuste_documento  boolean,
+  cod_cta_item      varchar(40)
 );
 CREATE INDEX IF NOT EXISTS temp_efd014_itens_bloco0_sessao ON telva_nfe.temp_efd014_itens_bloco0_row (sessao);
 CREATE OR REPLACE VIEW telva_nfe.temp_efd014_itens_bloco0 AS
   SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
-         ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento
+         ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item
     FROM telva_nfe.temp_efd014_itens_bloco0_row WHERE sessao = telva.sessao_lida();
 
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd014_itens_bloco0_row, telva_nfe.temp_efd014_itens_bloco0 TO telva_user;
@@ -46,9 +48,10 @@ BEGIN
   EXECUTE $q$
     INSERT INTO telva_nfe.temp_efd014_itens_bloco0
       (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
-       ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento)
+       ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item)
     SELECT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.cancelado, d.codigo_material, d.codigo_produto,
-           d.unidade_medida, d.ncm, d.descricao, d.cfop, max(d.aliquota_icms), d.produtor, d.ajuste_documento
+           d.unidade_medida, d.ncm, d.descricao, d.cfop, max(d.aliquota_icms), d.produtor, d.ajuste_documento,
+           d.cod_cta_item
       FROM (SELECT v.tipo_documento, v.registro_efd, v.geraregistroitem,
                    v.cod_sit IN ('02', '03', '04', '05') cancelado,
                    v.codigo_material, v.codigo_produto, v.unidade_medida, v.ncm, v.descricao, v.cfop, v.aliquota_icms,
@@ -63,7 +66,8 @@ BEGIN
                               AND ($4 >= '015'
                                    OR (v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0)
                                    OR (v.tipo_documento = 1 AND v.valor_fundersul > 0))))
-                     AND o.id_nota_fiscal IS NOT NULL ajuste_documento
+                     AND o.id_nota_fiscal IS NOT NULL ajuste_documento,
+                   NULLIF(trim(v.cod_cta_item), '') cod_cta_item
               FROM telva_nfe.v_item_nota_fiscal v
               JOIN telva_fis.empresa emp ON emp.codigo_empresa = v.codigo_empresa
               -- the documents' own lookups as joins, one hash each, not a probe per item
@@ -81,7 +85,7 @@ BEGIN
                         AND v.data_emissao >= date_trunc('day', $2)
                         AND v.data_emissao < date_trunc('day', $3) + INTERVAL '1 day'))) d
      GROUP BY d.tipo_documento, d.registro_efd, d.geraregistroitem, d.cancelado, d.codigo_material, d.codigo_produto,
-              d.unidade_medida, d.ncm, d.descricao, d.cfop, d.produtor, d.ajuste_documento
+              d.unidade_medida, d.ncm, d.descricao, d.cfop, d.produtor, d.ajuste_documento, d.cod_cta_item
   $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   RETURN v_linhas;
