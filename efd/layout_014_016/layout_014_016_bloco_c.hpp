@@ -33,7 +33,7 @@ inline constexpr auto PasseC160 = std::to_array<engine::Node>({
 inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
     {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
-     .fromParent = "id_nota_fiscal"},
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     {.code = "C113", .query = "Q_RegistroC113", .parent = "C110", .fromParent = "id_nota_fiscal",
@@ -68,11 +68,12 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C195", .query = "Q_RegistroC195", .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     // Before 016 the presumed credit has no adjustment line, whatever the settlement says.
+    // The adjustments of all the batch's observations in one round trip.
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
-     .fromParent = "id_nota_fiscal", .params = "gera_registro_c197=0",
+     .fromParent = "id_nota_fiscal", .params = "gera_registro_c197=0", .fetch = engine::Fetch::Ahead,
      .hook = "AjusteDocumento", .until = "015"},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
-     .fromParent = "id_nota_fiscal", .hook = "AjusteDocumento", .since = "016"},
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Ahead, .hook = "AjusteDocumento", .since = "016"},
     // Fiscal printers, each with its Z readings and their totalisers, receipts and totals.
     {.code = "C400", .query = "Q_RegistroC400", .columns = 5},
     {.code = "C405", .query = "Q_RegistroC405", .columns = 7, .parent = "C400", .fromParent = "sequencial_pdv"},

@@ -119,7 +119,7 @@ void addHooks(engine::Hooks& hooks)
         return item && componentesNoArquivo(run, *item);
     };
     hooks.gates["CIAPCom0305"] = [](RunContext& run) {
-        return run.hasRows("Q_RegistroG110") && run.count("0305") > 0;
+        return run.hasRows("Q_CiapDoPeriodo") && run.count("0305") > 0;
     };
     // The accounts H010, C170, D100 and D500 name: the inventory's when block H has one, and none
     // the CIAP list already carries.
@@ -127,7 +127,7 @@ void addHooks(engine::Hooks& hooks)
         const db::Variant total = run.value("ValorTotalInventario");
         const bool inventario = !total.isNull() && total.toCurrency() > db::Currency();
         run.values().set("tem_inventario", db::Variant(inventario ? 1 : 0));
-        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
+        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_CiapDoPeriodo") ? 1 : 0));
         return true;
     };
     addHooksBlocoC(hooks);

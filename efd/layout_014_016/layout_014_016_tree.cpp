@@ -77,6 +77,8 @@ constexpr auto Bloco0AteParticipantes = std::to_array<Node>({
 constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
+    // The document items of the period, staged once for the units, items, conversions and natures below.
+    {.code = "ItensBloco0", .output = Output::None, .hook = "ItensBloco0"},
     // Before 016 the components of the products' bills of materials are items and units of
     // block 0 too: a pass over the items of 0200 lists them before 0190 and 0200 are written.
     {.code = "Passe0200", .query = "Q_Registro0200", .output = Output::None, .until = "015"},
@@ -92,13 +94,13 @@ constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
      .fromParent = "codigo_material", .fetch = Fetch::Batch, .until = "015"},
     {.code = "0220", .query = "Q_Registro0220", .columns = 4, .parent = "0200", .gate = "ItemComMaterial",
      .fromParent = "codigo_material", .fetch = Fetch::Batch, .since = "016"},
-    // The CIAP registers only when the period has CIAP parcels (the G110 row of block G).
-    {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CIAP"},
+    // The CIAP registers only when the period has CIAP parcels (as the G110 row of block G).
+    {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CIAPDoPeriodo"},
     {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem"},
     {.code = "0400", .query = "Q_Registro0400", .columns = 3},
     {.code = "0450", .query = "Q_Registro0450", .columns = 3},
     {.code = "0460", .query = "Q_Registro0460", .columns = 3},
-    {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAP"},
+    {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAPDoPeriodo"},
     // The accounts the inventory and the document registers name, beyond the CIAP ones.
     {.code = "0500", .query = "Q_Registro0500Documentos", .columns = 7, .gate = "ContasDosDocumentos"},
     // The cost centres that the 0305 lines name.

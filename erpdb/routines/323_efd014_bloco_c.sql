@@ -1,12 +1,12 @@
 -- A value of the item lines of block C in layouts 014 to 016: rounded (from layout 016 on) or
 -- truncated (before it) to `p_casas` decimals, with a decimal comma; null stays null, so that the
--- field is empty. Stable as to_char is, so that the planner inlines it into the item queries: an
--- immutable function whose body is not runs as a call per value.
+-- field is empty. Stable as efd_decimal is, so that the planner inlines both into the item
+-- queries: an immutable function whose body is not runs as a call per value.
 CREATE OR REPLACE FUNCTION telva_fis.efd014_valor_item(p_valor numeric, p_arredonda boolean, p_casas integer DEFAULT 2)
 RETURNS varchar
-LANGUAGE sql STABLE AS $$
-  SELECT replace(to_char(CASE WHEN p_arredonda THEN round(p_valor, p_casas) ELSE trunc(p_valor, p_casas) END,
-                         'FM9999999999999990.' || repeat('0', p_casas)), '.', ',')
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT telva_fis.efd_decimal(CASE WHEN p_arredonda THEN round(p_valor, p_casas) ELSE trunc(p_valor, p_casas) END,
+                               p_casas)
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd014_valor_item(numeric, boolean, integer) TO telva_user;
 

@@ -6,15 +6,13 @@
    every item 0200 lists from keys 6 and 10 (the inventory and block K passes, the substitute
    inputs among them); and those of key 11. Codes without a unit row drop out; ordered by code. */
 WITH itens AS (
-  SELECT v.unidade_medida, v.codigo_material, v.codigo_produto
-    FROM telva_nfe.v_item_nota_fiscal v
-   WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
-     AND v.geraregistroitem = 1
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
-     AND ((v.tipo_documento = 0 AND v.registro_efd IN ('C100', 'C400', 'C500', 'D500')
-           AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-          OR (v.tipo_documento = 1 AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
-              AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+  -- the document items as the run staged them
+  SELECT d.unidade_medida, d.codigo_material, d.codigo_produto
+    FROM telva_nfe.temp_efd014_itens_bloco0 d
+   WHERE d.geraregistroitem = 1
+     AND NOT d.cancelado
+     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
+          OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
   UNION ALL
   SELECT i.unidade_medida, i.codigo_material, i.codigo_produto
     FROM telva_fis.bem b

@@ -7,32 +7,19 @@
    a parcel in the period; the items C197 and D197 name; the materials of key 6 and the products
    of key 10. An item whose type needs an NCM and has none is written with COD_NCM blank (the file
    takes eight digits there) and ncm_ausente sends it to the inconsistency report. */
-WITH docs AS (
-  -- only the columns read below: the view's document totals are sub-selects, which a kept
-  -- v.* would compute for every item of the month
-  SELECT v.id_nota_fiscal, v.codigo_empresa, v.tipo_documento, v.registro_efd, v.cod_sit, v.situacao_nfe, v.origem,
-         v.codigo_gia, v.id_entidade, v.categoria, v.geraregistroitem, v.codigo_material, v.codigo_produto,
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.diferencial_aliquota_icms, v.valor_fundersul
-    FROM telva_nfe.v_item_nota_fiscal v
-   WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
-     AND ((v.tipo_documento = 0 AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-          OR (v.tipo_documento = 1 AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
-),
-itens AS (
+-- the document items of the period as the run staged them (their flags say what the sources
+-- below ask of the document)
+WITH itens AS (
   -- the producer notes of the products of key 10 whose entry category has no DIPAM code
   SELECT 1 fonte, d.codigo_material, d.codigo_produto, NULL cod_dipam, d.descricao, d.unidade_medida, d.ncm,
          d.aliquota_icms
-    FROM docs d
-   WHERE d.tipo_documento = 0 AND d.origem = 'FE' AND d.codigo_gia IS NOT NULL
-     AND COALESCE(d.situacao_nfe, '') NOT IN ('C', 'G')
-     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe WHERE pe.id_entidade = d.id_entidade AND pe.tipo_pessoa = 'A')
+    FROM telva_nfe.temp_efd014_itens_bloco0 d
+   WHERE d.produtor
      AND d.codigo_produto IN (SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 10)
-     AND NOT EXISTS (SELECT 1 FROM telva_fis.parametro_dipam pd
-                      WHERE pd.codigo_empresa = :codigo_empresa AND pd.tipo = 'E' AND pd.categoria = d.categoria)
   UNION ALL
   SELECT 2, d.codigo_material, d.codigo_produto, NULL, d.descricao, d.unidade_medida, d.ncm, d.aliquota_icms
-    FROM docs d
-   WHERE d.geraregistroitem = 1 AND d.cod_sit NOT IN ('02', '03', '04', '05')
+    FROM telva_nfe.temp_efd014_itens_bloco0 d
+   WHERE d.geraregistroitem = 1 AND NOT d.cancelado
      AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
           OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
   UNION ALL
@@ -57,17 +44,8 @@ itens AS (
   UNION ALL
   -- the items of C197 (rate differential of entries, Fundersul of exits) and of D197
   SELECT 6, d.codigo_material, d.codigo_produto, NULL, d.descricao, d.unidade_medida, d.ncm, d.aliquota_icms
-    FROM docs d
-    JOIN telva_fis.empresa emp ON emp.codigo_empresa = d.codigo_empresa
-   WHERE EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = d.id_nota_fiscal AND o.descricao IS NOT NULL)
-     AND d.cod_sit NOT IN ('02', '03', '04', '05')
-     AND ((d.registro_efd = 'C100' AND emp.gerar_registro_c197 = 1
-           AND ((d.tipo_documento = 0 AND d.diferencial_aliquota_icms > 0)
-                OR (d.tipo_documento = 1 AND d.valor_fundersul > 0)))
-          OR (d.registro_efd = 'D100' AND emp.gerar_registro_d197 = 1
-              AND (CAST(:leiaute AS varchar) >= '015'
-                   OR (d.tipo_documento = 0 AND d.diferencial_aliquota_icms > 0)
-                   OR (d.tipo_documento = 1 AND d.valor_fundersul > 0))))
+    FROM telva_nfe.temp_efd014_itens_bloco0 d
+   WHERE d.ajuste_documento
   UNION ALL
   SELECT 7, CAST(k.numero AS numeric), NULL, NULL, NULL, NULL, NULL, NULL
     FROM telva.clausula_in k WHERE k.chave = 6 AND k.numero IS NOT NULL
@@ -77,8 +55,8 @@ itens AS (
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = trim(k.caracter)
    WHERE k.chave = 10 AND NULLIF(trim(k.caracter), '') IS NOT NULL
 ),
--- the month's items repeat a few thousand rows: each once before it is coded and summed (the
--- first value and the greatest of a group are the same without the repeats)
+-- the sources repeat rows: each once before it is coded and summed (the first value and the
+-- greatest of a group are the same without the repeats)
 distintos AS (
   SELECT DISTINCT * FROM itens
 ),

@@ -32,17 +32,15 @@ docs AS (
      AND ((v.tipo_documento = 0 AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
           OR (v.tipo_documento = 1 AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
 ),
+-- the units of the batch's materials in the items the run staged
 itens AS (
-  SELECT k.codigo_material, trim(v.unidade_medida) unid, CAST(NULL AS numeric) fator, CAST(NULL AS varchar) cod_barra
+  SELECT k.codigo_material, trim(d.unidade_medida) unid, CAST(NULL AS numeric) fator, CAST(NULL AS varchar) cod_barra
     FROM materiais k
-    JOIN telva_nfe.v_item_nota_fiscal v ON v.codigo_material = k.material
-    JOIN telva_mat.material m ON m.codigo_material = v.codigo_material
+    JOIN telva_nfe.temp_efd014_itens_bloco0 d ON d.codigo_material = k.material
+    JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
    WHERE CAST(:leiaute AS varchar) >= '016'
-     AND v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
-     AND NULLIF(trim(v.unidade_medida), '') IS NOT NULL
-     AND trim(v.unidade_medida) <> COALESCE(m.unidade_medida, '')
-     AND ((v.tipo_documento = 0 AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-          OR (v.tipo_documento = 1 AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+     AND NULLIF(trim(d.unidade_medida), '') IS NOT NULL
+     AND trim(d.unidade_medida) <> COALESCE(m.unidade_medida, '')
 )
 SELECT /*PRG# 8819*/ '0220' reg, u.unid unid_conv, COALESCE(max(u.fator), 1) fat_conv,
        COALESCE(max(u.cod_barra), ' ') cod_barra, u.codigo_material

@@ -29,4 +29,8 @@ SELECT DISTINCT '0460', g.cod_obs, g.txt
    AND n.tipo_documento = 1
    AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
    AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+   -- only an exit with an item of Fundersul or presumed credit can have a generated text: the
+   -- others are left out in one pass over the items, not asked one by one
+   AND n.id_nota_fiscal IN (SELECT i.id_nota_fiscal FROM telva_nfe.item_nota i
+                             WHERE i.valor_fundersul > 0 OR (i.aliquota_credito_presumido > 0 AND i.valor_credito_presumido > 0))
  ORDER BY 2

@@ -9,10 +9,16 @@
 WITH empresas AS (
   SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)) codigo_empresa
 ), documentos AS (
-  SELECT DISTINCT trim(v.cod_cta_item) cod_cta
+  -- the items of C100 that C170 writes, as the run staged them
+  SELECT DISTINCT d.cod_cta_item cod_cta
+    FROM telva_nfe.temp_efd014_itens_bloco0 d
+   WHERE d.registro_efd = 'C100' AND d.geraregistroitem = 1 AND NOT d.cancelado
+     AND d.cod_cta_item IS NOT NULL
+  UNION
+  SELECT DISTINCT trim(v.cod_cta_item)
     FROM telva_fis.v_nota_saida_icms v
    WHERE v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND (v.registro_efd IN ('D100', 'D500') OR (v.registro_efd = 'C100' AND v.geraregistroitem = 1))
+     AND v.registro_efd IN ('D100', 'D500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
      AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
@@ -21,13 +27,11 @@ WITH empresas AS (
   SELECT DISTINCT trim(v.cod_cta_item)
     FROM telva_fis.v_nota_entrada_icms v
    WHERE v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND (v.registro_efd IN ('D100', 'D500') OR (v.registro_efd = 'C100' AND v.geraregistroitem = 1))
+     AND v.registro_efd IN ('D100', 'D500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
-     AND CASE WHEN v.registro_efd = 'C100' THEN v.data_saida_entrada
-              ELSE greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) END
+     AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
          >= date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND CASE WHEN v.registro_efd = 'C100' THEN v.data_saida_entrada
-              ELSE greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) END
+     AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
          < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
      AND NULLIF(trim(v.cod_cta_item), '') IS NOT NULL
 ), inventario AS (

@@ -1,25 +1,28 @@
 /* DIFAL and FCP of an interstate operation with a final consumer: the exits and the entries of
-   the document, one row each, the sender and destination values swapped for entries. */
+   the document, one row each, the sender and destination values swapped for entries. One
+   execution serves a batch of documents, document by document, each found by its key. */
 SELECT /*PRG# 8819*/ 'C101' reg,
        replace(to_char(trunc(x.fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_fcp_uf_dest,
        replace(to_char(trunc(x.dest, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_dest,
-       replace(to_char(trunc(x.rem, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_rem
-  FROM (SELECT sum(COALESCE(s.vlr_combate_pobreza_tot, 0)) fcp, sum(COALESCE(s.vlr_icms_inter_uf_destino_tot, 0)) dest,
-               sum(COALESCE(s.vr_icms_inter_uf_rem_tot, 0)) rem
-          FROM telva_fis.v_nota_saida_icms s
-         WHERE s.id_nota_fiscal = :id_nota_fiscal
-           AND COALESCE(s.situacao_nfe, 'A') NOT IN ('C', 'G')
+       replace(to_char(trunc(x.rem, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_rem,
+       x.id_nota_fiscal
+  FROM (SELECT s.id_nota_fiscal, 0 fonte, sum(COALESCE(s.vlr_combate_pobreza_tot, 0)) fcp,
+               sum(COALESCE(s.vlr_icms_inter_uf_destino_tot, 0)) dest, sum(COALESCE(s.vr_icms_inter_uf_rem_tot, 0)) rem
+          FROM unnest(CAST(:id_nota_fiscal AS numeric[])) k(id_nota_fiscal)
+          JOIN telva_fis.v_nota_saida_icms s ON s.id_nota_fiscal = k.id_nota_fiscal
+         WHERE COALESCE(s.situacao_nfe, 'A') NOT IN ('C', 'G')
            AND s.vlr_icms_inter_uf_destino_tot > 0
            AND s.aliq_icms_interna_uf_destino > 0
            AND s.uf <> s.uf_empresa
-        HAVING count(*) > 0
+         GROUP BY s.id_nota_fiscal
         UNION ALL
-        SELECT max(COALESCE(e.valor_combate_pobreza_total, 0)), max(COALESCE(e.valor_icms_inter_rem_total, 0)),
-               max(COALESCE(e.valor_icms_inter_destino_total, 0))
-          FROM telva_fis.v_nota_entrada_icms e
-         WHERE e.id_nota_fiscal = :id_nota_fiscal
-           AND COALESCE(e.situacao_nfe, 'A') NOT IN ('C', 'G')
+        SELECT e.id_nota_fiscal, 1, max(COALESCE(e.valor_combate_pobreza_total, 0)),
+               max(COALESCE(e.valor_icms_inter_rem_total, 0)), max(COALESCE(e.valor_icms_inter_destino_total, 0))
+          FROM unnest(CAST(:id_nota_fiscal AS numeric[])) k(id_nota_fiscal)
+          JOIN telva_fis.v_nota_entrada_icms e ON e.id_nota_fiscal = k.id_nota_fiscal
+         WHERE COALESCE(e.situacao_nfe, 'A') NOT IN ('C', 'G')
            AND e.valor_icms_inter_destino_total > 0
            AND e.aliq_icms_interna_uf_destino > 0
            AND e.uf <> e.uf_empresa
-        HAVING count(*) > 0) x
+         GROUP BY e.id_nota_fiscal) x
+ ORDER BY x.id_nota_fiscal, x.fonte

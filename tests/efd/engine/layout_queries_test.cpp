@@ -71,7 +71,7 @@ std::vector<Writer> writers()
         {{"014", "015", "016"},
          [](const std::string& code) -> const Layout& { return layout014_016::layout(code); },
          [](const std::string&) { return layout014_016::consultas(); },
-         {"Q_Registro1100", "Q_Registro1400", "Q_Registro1600", "Q_Registro1601", "Q_Registro1700",
+         {"Q_CiapDoPeriodo", "Q_ItensBloco0", "Q_Registro1100", "Q_Registro1400", "Q_Registro1600", "Q_Registro1601", "Q_Registro1700",
           "Q_RegistroE500_Atividade", "Q_RegistroG110", "Q_RegistroG125", "Q_RegistroK200"}},
         {{"017", "018"},
          [](const std::string& code) -> const Layout& {

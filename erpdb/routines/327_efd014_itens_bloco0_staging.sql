@@ -1,0 +1,94 @@
+-- The document items of the period as block 0 of layouts 014 to 016 lists them (units, items,
+-- unit conversions, operation natures, accounts), staged once per run rather than read by each
+-- of those registers: the distinct route, situation, item, unit, NCM, text, CFOP and account of
+-- the items (entries by entry date, exits by issue date, of the companies of the layout), with
+-- the highest rate among them and what the item lists of 0200 ask of their document (a
+-- producer note, a document with the adjustments of C197 or D197). Staged per connection, as
+-- the 0150 staging is.
+CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd014_itens_bloco0_row (
+  sessao            integer NOT NULL DEFAULT telva.sessao_atual()
+                    REFERENCES telva.sessao ON DELETE CASCADE,
+  tipo_documento    numeric(1),
+  registro_efd      varchar(4),
+  geraregistroitem  numeric(1),
+  cancelado         boolean,
+  codigo_material   numeric(12),
+  codigo_produto    varchar(60),
+  unidade_medida    varchar(6),
+  ncm               varchar(8),
+  descricao         varchar(200),
+  cfop              varchar(4),
+  aliquota_icms     numeric(7,4),
+  produtor          boolean,
+  ajuste_documento  boolean,
+  cod_cta_item      varchar(40)
+);
+CREATE INDEX IF NOT EXISTS temp_efd014_itens_bloco0_sessao ON telva_nfe.temp_efd014_itens_bloco0_row (sessao);
+CREATE OR REPLACE VIEW telva_nfe.temp_efd014_itens_bloco0 AS
+  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
+         ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item
+    FROM telva_nfe.temp_efd014_itens_bloco0_row WHERE sessao = telva.sessao_lida();
+
+GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd014_itens_bloco0_row, telva_nfe.temp_efd014_itens_bloco0 TO telva_user;
+
+-- Replaces the connection's staged items with those of the period, in one pass over the items.
+-- produtor: an entry of origin FE from a municipality with a GIA code, not cancelled or denied,
+-- of no cattle farmer of type A and of a category without DIPAM code; ajuste_documento: a
+-- document not cancelled with a book observation whose C197 (C100: the rate differential of an
+-- entry, the Fundersul of an exit) or D197 (D100: from 015 on any, before it as C197) the
+-- company writes. Planned for the values of each call, as the 018 staging is.
+CREATE OR REPLACE FUNCTION telva_fis.efd014_prepara_itens_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
+                                                                 p_data_final timestamp, p_leiaute varchar)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v_linhas integer;
+BEGIN
+  DELETE FROM telva_nfe.temp_efd014_itens_bloco0;
+  EXECUTE $q$
+    INSERT INTO telva_nfe.temp_efd014_itens_bloco0
+      (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
+       ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item)
+    SELECT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.cancelado, d.codigo_material, d.codigo_produto,
+           d.unidade_medida, d.ncm, d.descricao, d.cfop, max(d.aliquota_icms), d.produtor, d.ajuste_documento,
+           d.cod_cta_item
+      FROM (SELECT v.tipo_documento, v.registro_efd, v.geraregistroitem,
+                   v.cod_sit IN ('02', '03', '04', '05') cancelado,
+                   v.codigo_material, v.codigo_produto, v.unidade_medida, v.ncm, v.descricao, v.cfop, v.aliquota_icms,
+                   v.tipo_documento = 0 AND v.origem = 'FE' AND v.codigo_gia IS NOT NULL
+                     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
+                     AND pe.id_entidade IS NULL AND pd.categoria IS NULL produtor,
+                   v.cod_sit NOT IN ('02', '03', '04', '05')
+                     AND ((v.registro_efd = 'C100' AND emp.gerar_registro_c197 = 1
+                           AND ((v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0)
+                                OR (v.tipo_documento = 1 AND v.valor_fundersul > 0)))
+                          OR (v.registro_efd = 'D100' AND emp.gerar_registro_d197 = 1
+                              AND ($4 >= '015'
+                                   OR (v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0)
+                                   OR (v.tipo_documento = 1 AND v.valor_fundersul > 0))))
+                     AND o.id_nota_fiscal IS NOT NULL ajuste_documento,
+                   NULLIF(trim(v.cod_cta_item), '') cod_cta_item
+              FROM telva_nfe.v_item_nota_fiscal v
+              JOIN telva_fis.empresa emp ON emp.codigo_empresa = v.codigo_empresa
+              -- the documents' own lookups as joins, one hash each, not a probe per item
+              LEFT JOIN (SELECT DISTINCT pe.id_entidade FROM telva_pec.pecuarista pe WHERE pe.tipo_pessoa = 'A') pe
+                     ON pe.id_entidade = v.id_entidade
+              LEFT JOIN (SELECT DISTINCT pd.categoria FROM telva_fis.parametro_dipam pd
+                          WHERE pd.codigo_empresa = $1 AND pd.tipo = 'E') pd ON pd.categoria = v.categoria
+              LEFT JOIN (SELECT DISTINCT o.id_nota_fiscal FROM telva_fis.observacao_livro o
+                          WHERE o.descricao IS NOT NULL) o ON o.id_nota_fiscal = v.id_nota_fiscal
+             WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute($1, $4))
+               AND ((v.tipo_documento = 0
+                     AND v.data_saida_entrada >= date_trunc('day', $2)
+                     AND v.data_saida_entrada < date_trunc('day', $3) + INTERVAL '1 day')
+                    OR (v.tipo_documento = 1
+                        AND v.data_emissao >= date_trunc('day', $2)
+                        AND v.data_emissao < date_trunc('day', $3) + INTERVAL '1 day'))) d
+     GROUP BY d.tipo_documento, d.registro_efd, d.geraregistroitem, d.cancelado, d.codigo_material, d.codigo_produto,
+              d.unidade_medida, d.ncm, d.descricao, d.cfop, d.produtor, d.ajuste_documento, d.cod_cta_item
+  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute;
+  GET DIAGNOSTICS v_linhas = ROW_COUNT;
+  RETURN v_linhas;
+END
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd014_prepara_itens_bloco0(numeric, timestamp, timestamp, varchar) TO telva_user;
