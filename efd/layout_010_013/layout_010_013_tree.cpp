@@ -65,10 +65,10 @@ constexpr auto Bloco0AteParticipantes = std::to_array<Node>({
 });
 
 constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
-    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
+    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150EmLotes"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     // The components of the products that block K reports (types 03 and 04), for 0190 and 0200.
-    {.code = "PasseFicha", .query = "Q_Registro0200", .output = Output::None},
+    {.code = "PasseFicha", .query = "Q_Registro0200", .gate = "PasseDasFichas", .output = Output::None},
     {.code = "PasseFicha0210", .query = "Q_Registro0210", .parent = "PasseFicha", .gate = "FichaDoPasse",
      .fromParent = "codigo_produto=cod_item", .output = Output::None, .hook = "ComponenteDaFicha"},
     {.code = "0190", .query = "Q_Registro0190", .columns = 3},
