@@ -2,9 +2,8 @@
 -- register.
 --
 -- The items as the block 0 lists read them (units, operation natures, unit conversions), staged
--- once per run: the distinct route, situation,
--- item, unit, NCM, text, CFOP and rate of the company's items, entries by entry date and exits
--- by issue date. Staged per connection, as the 0150 staging is.
+-- once per run: the distinct route, situation, material, unit and CFOP of the company's items,
+-- entries by entry date and exits by issue date. Staged per connection, as the 0150 staging is.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_0_010_013_row (
   sessao            integer NOT NULL DEFAULT telva.sessao_atual()
                     REFERENCES telva.sessao ON DELETE CASCADE,
@@ -14,18 +13,13 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_0_010_013_row (
   -- cancelled, denied or voided (COD_SIT 02 to 05)
   cancelado         boolean,
   codigo_material   numeric(12),
-  codigo_produto    varchar(60),
   unidade_medida    varchar(6),
-  ncm               varchar(8),
-  descricao         varchar(200),
-  cfop              varchar(4),
-  aliquota_icms     numeric(7,4)
+  cfop              varchar(4)
 );
 CREATE INDEX IF NOT EXISTS temp_efd_itens_0_010_013_material
   ON telva_nfe.temp_efd_itens_0_010_013_row (sessao, codigo_material);
 CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_0_010_013 AS
-  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto,
-         unidade_medida, ncm, descricao, cfop, aliquota_icms
+  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop
     FROM telva_nfe.temp_efd_itens_0_010_013_row WHERE sessao = telva.sessao_lida();
 
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_0_010_013_row, telva_nfe.temp_efd_itens_0_010_013
@@ -45,19 +39,18 @@ BEGIN
   DELETE FROM telva_nfe.temp_efd_itens_0_010_013;
   EXECUTE $q$
     INSERT INTO telva_nfe.temp_efd_itens_0_010_013
-      (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
-       ncm, descricao, cfop, aliquota_icms)
+      (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop)
     SELECT DISTINCT v.tipo_documento, v.registro_efd, v.geraregistroitem, v.cod_sit IN ('02', '03', '04', '05'),
-           v.codigo_material, v.codigo_produto, v.unidade_medida, v.ncm, v.descricao, v.cfop, v.aliquota_icms
+           v.codigo_material, v.unidade_medida, v.cfop
       FROM (SELECT e.tipo_documento, e.registro_efd, e.geraregistroitem, e.cod_sit, e.codigo_material,
-                   e.codigo_produto, e.unidade_medida, e.ncm, e.descricao, e.cfop, e.aliquota_icms
+                   e.unidade_medida, e.cfop
               FROM telva_fis.v_nota_entrada_icms e
              WHERE e.codigo_empresa = $1
                AND e.data_saida_entrada >= $2
                AND e.data_saida_entrada < $3 + INTERVAL '1 day'
             UNION ALL
             SELECT s.tipo_documento, s.registro_efd, s.geraregistroitem, s.cod_sit, s.codigo_material,
-                   s.codigo_produto, s.unidade_medida, s.ncm, s.descricao, s.cfop, s.aliquota_icms
+                   s.unidade_medida, s.cfop
               FROM telva_fis.v_nota_saida_icms s
              WHERE s.codigo_empresa = $1
                AND s.data_emissao >= $2
