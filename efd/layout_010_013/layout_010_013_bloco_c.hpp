@@ -70,8 +70,8 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
 
 // The items, analytic lines and book observations of each goods document, after its
 // document-level children. C191 follows every C190 line; C197 only the first C195 line. The
-// items of the period, the most lines of the file, come from one query that the server computes
-// beside the run; the analytic lines and the rest, per batch of documents.
+// items and the analytic lines of the period, the most lines of the file, come from queries that
+// the server computes beside the run; the rest, per batch of documents.
 inline constexpr auto ItensC100 = std::to_array<engine::Node>({
     {.code = "C170", .query = "Q_RegistroC170", .columns = 38, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Stream, .since = "013"},
@@ -79,10 +79,11 @@ inline constexpr auto ItensC100 = std::to_array<engine::Node>({
      .fetch = engine::Fetch::Stream, .until = "012"},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
      .fromParent = "id_item_nota", .rows = engine::Rows::First},
-    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Batch},
-    {.code = "C191", .query = "Q_RegistroC191", .columns = 4, .parent = "C190", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Batch, .since = "013"},
+    {.code = "C190", .query = "Q_RegistroC190DoPeriodo", .columns = 12, .parent = "C100",
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Stream},
+    // Few documents carry a poverty fund: the gate keeps C191 to them.
+    {.code = "C191", .query = "Q_RegistroC191", .columns = 4, .parent = "C190", .gate = "NotaComFCP",
+     .fromParent = "id_nota_fiscal", .since = "013"},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "C197PrimeiraObservacao",

@@ -59,7 +59,7 @@ void addHooksBlocoG(engine::Hooks& hooks)
         const db::Variant total = run.value("ValorTotalInventario");
         const bool inventario = !total.isNull() && total.toCurrency() > db::Currency();
         run.values().set("tem_inventario", db::Variant(inventario ? 1 : 0));
-        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_RegistroG110") ? 1 : 0));
+        run.values().set("tem_ciap", db::Variant(run.hasRows("Q_CiapDoPeriodo") ? 1 : 0));
         return true;
     };
 }

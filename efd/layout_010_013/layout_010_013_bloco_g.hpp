@@ -17,18 +17,19 @@ namespace efd::layout010_013 {
 inline constexpr engine::Block AberturaBlocoG{.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "CIAP",
                                                  .body = engine::Body::WithMovement};
 
-// Block 0, after the item registers: the assets (0300, 0305) of the CIAP.
+// Block 0, after the item registers: the assets (0300, 0305) of the CIAP. Block 0 asks whether
+// the period has instalments without the totals of its exits that G110 sums.
 inline constexpr auto Registros0300 = std::to_array<engine::Node>({
-    {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CIAP"},
+    {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CIAPDoPeriodo"},
     {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem"},
 });
 
 // Block 0, after 0460: the accounts and cost centres (0500, 0600) of the CIAP, then the other
 // accounts the file names; the cost centres only when a good was listed, since 0305 names them.
 inline constexpr auto Registros0500 = std::to_array<engine::Node>({
-    {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAP"},
+    {.code = "0500", .query = "Q_Registro0500", .columns = 7, .gate = "CIAPDoPeriodo"},
     {.code = "0500", .query = "Q_Registro0500Contas", .columns = 7, .gate = "ContasDoArquivo"},
-    {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPCom0300"},
+    {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPDoPeriodoCom0300"},
 });
 
 // The registers of the block, after its opening line: G110 built by hand from its query and the

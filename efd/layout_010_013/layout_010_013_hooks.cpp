@@ -34,11 +34,17 @@ std::string text(const db::ResultRow& row, std::string_view column)
     return field.isNull() ? std::string() : field.asString();
 }
 
+// Bills of materials go to the file only with a complete block K.
+bool comFichas(const RunContext& run)
+{
+    return flag(run, "gera_bloco_k") == 1 && flag(run, "bloco_k_completo") == 0;
+}
+
 // The bill of materials of an item goes to the file only for the products of a complete
 // block K: types 03 and 04.
 bool fichaDoItem(RunContext& run, std::string_view item)
 {
-    if (flag(run, "gera_bloco_k") != 1 || flag(run, "bloco_k_completo") != 0)
+    if (!comFichas(run))
         return false;
     const db::ResultRow* row = run.row(item);
     if (!row)
@@ -49,6 +55,9 @@ bool fichaDoItem(RunContext& run, std::string_view item)
 
 void addHooks(engine::Hooks& hooks)
 {
+    // The pass reads every item of 0200 for the components alone: without bills of materials
+    // it has nothing to gather.
+    hooks.gates["PasseDasFichas"] = [](RunContext& run) { return comFichas(run); };
     hooks.gates["FichaDoPasse"] = [](RunContext& run) { return fichaDoItem(run, "PasseFicha"); };
     hooks.gates["Ficha0210"] = [](RunContext& run) { return fichaDoItem(run, "0200"); };
     // A component that is a material joins the items of 0200 (layout 010 names every component

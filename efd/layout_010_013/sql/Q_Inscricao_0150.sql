@@ -6,27 +6,43 @@
    key 13 (origin "FE"). A document gives the CNPJ or CPF it carries (layout 010: the entity's),
    else the entity's. IE: for a legal person the registration without ".", "-" and "/" ("ISENTO"
    blank), blank for others; ie_verificar is the registration as the check reads it. */
+-- The documents themselves, each once, with at least one item (the rows of the item views): the
+-- parties are the documents', so the month's items are never read one by one.
 WITH documentos AS (
-  SELECT v.id_entidade, v.origem, n.cnpj_cpf_dest
-    FROM telva_fis.v_nota_entrada_icms v
-    JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal
-   WHERE v.codigo_empresa = :codigo_empresa
-     AND GREATEST(v.data_saida_entrada, v.data_emissao) >= CAST(:data_inicial AS timestamp)
-     AND GREATEST(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+  SELECT n.id_entidade, n.origem, n.cnpj_cpf_dest
+    FROM telva_nfe.nota_fiscal n
+    JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+   CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
+                                            CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                                                 ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
+                                   AS varchar(2)) cod_sit) s
+   WHERE n.codigo_empresa = :codigo_empresa
+     AND n.tipo_documento = 0
+     AND n.situacao <> 'D'
+     AND GREATEST(n.data_saida_entrada, n.data_emissao) >= CAST(:data_inicial AS timestamp)
+     AND GREATEST(n.data_saida_entrada, n.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500')
+     AND s.cod_sit NOT IN ('02', '03', '04', '05')
+     AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
   UNION
-  SELECT v.id_entidade, v.origem, n.cnpj_cpf_dest
-    FROM telva_fis.v_nota_saida_icms v
-    JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal
-   WHERE v.codigo_empresa = :codigo_empresa
-     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
-     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
-     AND v.modelo <> '65'
+  SELECT n.id_entidade, n.origem, n.cnpj_cpf_dest
+    FROM telva_nfe.nota_fiscal n
+    JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+   CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
+                                            CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                                                 ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
+                                   AS varchar(2)) cod_sit) s
+   WHERE n.codigo_empresa = :codigo_empresa
+     AND n.tipo_documento = 1
+     AND n.situacao <> 'D'
+     AND n.data_emissao >= CAST(:data_inicial AS timestamp)
+     AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500')
+     AND s.cod_sit NOT IN ('02', '03', '04', '05')
+     AND n.modelo <> '65'
      -- a profile-B company's exit bills go to C600 and D600, which name no participant
-     AND NOT (v.registro_efd IN ('C500', 'D500') AND v.ind_perfil = 'B')
+     AND NOT (n.registro_efd IN ('C500', 'D500') AND COALESCE(NULLIF(e.perfil_efd, ''), 'B') = 'B')
+     AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
 ),
 candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem,

@@ -5,22 +5,13 @@
    period (layout 010: not written off in it); the material's own unit where an item's differs (from
    layout 011); the units of the inventory, computed or stored, when block H is asked for; of the
    CT-e exits whose service starts in MT; and of key 11 (the other blocks' passes). */
+-- The document items as the run staged them.
 WITH itens AS (
-  SELECT v.codigo_material, v.unidade_medida
-    FROM telva_fis.v_nota_entrada_icms v
-   WHERE v.codigo_empresa = :codigo_empresa
-     AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
-     AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd IN ('C100', 'C400', 'C500', 'D500')
-     AND v.geraregistroitem = 1
-  UNION
-  SELECT v.codigo_material, v.unidade_medida
-    FROM telva_fis.v_nota_saida_icms v
-   WHERE v.codigo_empresa = :codigo_empresa
-     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
-     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
-     AND v.geraregistroitem = 1
+  SELECT DISTINCT d.codigo_material, d.unidade_medida
+    FROM telva_nfe.temp_efd_itens_0_010_013 d
+   WHERE d.geraregistroitem = 1
+     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
+          OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
 ),
 bens AS (
   SELECT i.codigo_material, i.unidade_medida

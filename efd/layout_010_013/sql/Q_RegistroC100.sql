@@ -60,63 +60,36 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        -- C101 only for a document of another state than the company's.
        CASE WHEN COALESCE(d.uf, '') <> d.uf_empresa THEN 1 ELSE 0 END gera_c101,
        d.observacoes,
+       -- the poverty fund of the document's items: C191 only under a document that has one
+       d.fcp total_fundo_combate_pobreza,
        0 ordem
   FROM (SELECT n.*, n.cod_sit IN ('02', '03', '04', '05') cancelada,
                n.cod_sit IN ('02', '03', '04', '05') OR (n.cod_sit = '08' AND CAST(:leiaute AS varchar) <> '013') sem_valores
-          FROM (SELECT v.tipo_documento, v.emitente, CAST(v.cod_part AS varchar) cod_part,
-                       CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(v.modelo) ELSE '55' END cod_mod,
-                       v.cod_sit, v.serie, v.documento, v.chave_acesso, v.data_emissao, v.data_saida_entrada,
-                       v.valor_total, v.forma_pagamento, v.origem, v.total_produtos, v.modalidade_frete,
-                       v.id_nota_fiscal, v.id_entidade, v.uf, v.uf_empresa, v.observacoes,
-                       sum(COALESCE(v.valor_desconto, 0)) vl_desc,
-                       sum(COALESCE(v.total_item, 0)) total_item,
-                       CASE WHEN COALESCE(v.origem, ' ') IN ('FE', 'ES', 'DS') AND sum(COALESCE(v.total_item, 0)) <> v.valor_total
-                            THEN v.total_produtos ELSE v.valor_total END vl_merc,
-                       sum(COALESCE(v.valor_frete, 0)) vl_frt,
-                       sum(COALESCE(v.despesas_acessorias, 0)) vl_out_da,
-                       sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
-                       sum(COALESCE(v.valor_icms, 0)) vl_icms,
-                       sum(COALESCE(v.base_calculo_icms_st, 0)) vl_bc_icms_st,
-                       sum(COALESCE(v.valor_icms_st, 0)) vl_icms_st,
-                       sum(COALESCE(v.vlr_ipi_item, 0)) vl_ipi,
-                       sum(round(COALESCE(v.valor_pis, 0), 2)) vl_pis,
-                       sum(round(COALESCE(v.valor_cofins, 0), 2)) vl_cofins
-                  FROM telva_fis.v_nota_entrada_icms v
-                 WHERE v.codigo_empresa = :codigo_empresa
-                   AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
-                   AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-                   AND v.registro_efd = 'C100'
-                 GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
-                          v.chave_acesso, v.data_emissao, v.data_saida_entrada, v.valor_total, v.forma_pagamento,
-                          v.origem, v.total_produtos, v.modalidade_frete, v.id_nota_fiscal, v.id_entidade, v.uf,
-                          v.uf_empresa, v.observacoes
-                UNION ALL
-                SELECT v.tipo_documento, v.emitente, CAST(v.cod_part AS varchar),
-                       CASE WHEN trim(v.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(v.modelo) ELSE '55' END,
-                       v.cod_sit, v.serie, v.documento, v.chave_acesso, v.data_emissao, v.data_saida_entrada,
-                       v.valor_total, v.forma_pagamento, v.origem, v.total_produtos, v.modalidade_frete,
-                       v.id_nota_fiscal, v.id_entidade, v.uf, v.uf_empresa, v.observacoes,
-                       sum(COALESCE(v.valor_desconto, 0)),
-                       sum(COALESCE(v.total_item, 0)),
-                       sum(COALESCE(v.total_item, 0)),
-                       sum(COALESCE(v.valor_frete, 0)),
-                       sum(COALESCE(v.despesas_acessorias, 0)),
-                       sum(COALESCE(v.base_calculo_icms, 0)),
-                       sum(COALESCE(v.valor_icms, 0)),
-                       sum(COALESCE(v.base_calculo_icms_st, 0)),
-                       sum(COALESCE(v.valor_icms_st, 0)),
-                       sum(COALESCE(v.vlr_ipi_item, 0)),
-                       sum(COALESCE(v.valor_pis, 0)),
-                       sum(COALESCE(v.valor_cofins, 0))
-                  FROM telva_fis.v_nota_saida_icms v
-                 WHERE v.codigo_empresa = :codigo_empresa
-                   AND v.data_emissao >= CAST(:data_inicial AS timestamp)
-                   AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-                   AND v.registro_efd = 'C100'
-                 GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
-                          v.chave_acesso, v.data_emissao, v.data_saida_entrada, v.valor_total, v.forma_pagamento,
-                          v.origem, v.total_produtos, v.modalidade_frete, v.id_nota_fiscal, v.id_entidade, v.uf,
-                          v.uf_empresa, v.observacoes) n) d
+          -- The items summed per document first (telva_fis.efd_somas_c100_010_013), then joined
+          -- to their document.
+          FROM (SELECT n.tipo_documento, n.emitente, CAST(n.id_entidade AS varchar) cod_part,
+                       CASE WHEN trim(n.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(n.modelo) ELSE '55' END cod_mod,
+                       s.cod_sit, n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada,
+                       n.valor_total, n.forma_pagamento, n.origem, n.total_produtos, n.modalidade_frete,
+                       n.id_nota_fiscal, n.id_entidade, u.uf, e.uf uf_empresa, n.observacoes,
+                       a.vl_desc, a.total_item,
+                       CASE WHEN n.tipo_documento = 1 THEN a.total_item
+                            WHEN COALESCE(n.origem, ' ') IN ('FE', 'ES', 'DS') AND a.total_item <> n.valor_total
+                            THEN n.total_produtos ELSE n.valor_total END vl_merc,
+                       a.vl_frt, a.vl_out_da, a.vl_bc_icms, a.vl_icms, a.vl_bc_icms_st, a.vl_icms_st, a.vl_ipi,
+                       a.vl_pis, a.vl_cofins, a.fcp
+                  FROM telva_fis.efd_somas_c100_010_013(CAST(:codigo_empresa AS integer), CAST(:data_inicial AS timestamp),
+                                                        CAST(:data_final AS timestamp)) a
+                  JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = a.id_nota_fiscal
+                  JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+                  -- the situation and the state as the item views give them
+                 CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
+                                                          CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                                                               ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
+                                                 AS varchar(2)) cod_sit) s
+                 CROSS JOIN LATERAL (SELECT CAST(COALESCE(n.uf, (SELECT p.uf FROM telva_ven.entidade p
+                                                                   WHERE p.id_entidade = n.id_entidade)) AS varchar(2)) uf) u
+               ) n) d
 UNION ALL
 -- A voided NF-e number: its operation as the row gives it, else by the series the company's
 -- parameters keep for exits and for entries.
@@ -127,14 +100,14 @@ SELECT 'C100',
                           ELSE 1 END) AS varchar),
        '0', ' ', '55', '05', COALESCE(NULLIF(i.serie, ''), ' '), substr(i.numero, 1, 9),
        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-       NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, 1
+       NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, 1
   FROM pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) i
   JOIN telva_ven.parametros p ON p.codigo_empresa = i.codigo_empresa
  WHERE i.codigo_empresa = :codigo_empresa
 UNION ALL
 SELECT 'C100', '1', '0', ' ', '65', '05', COALESCE(NULLIF(i.serie, ''), ' '), substr(i.numero, 1, 9),
        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-       NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, 2
+       NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, 2
   FROM pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) i
  WHERE i.codigo_empresa = :codigo_empresa
  ORDER BY ordem, id_nota_fiscal, num_doc

@@ -1,6 +1,5 @@
 /* The poverty fund of a document without interstate DIFAL (C101 has no row for it), one row per
-   item, each with the document's FCP total in the columns its CST calls for (070 in two). One
-   execution serves a batch of documents, document by document. */
+   item, each with the document's FCP total in the columns its CST calls for (070 in two). */
 SELECT /*PRG# 8819*/ 'C191' reg,
        replace(to_char(trunc(CASE WHEN f.cst IN ('000', '010', '020', '051', '070') THEN f.fcp ELSE 0 END, 2),
                        'FM9999999999999990.00'), '.', ',') vl_fcp_op,
@@ -11,7 +10,7 @@ SELECT /*PRG# 8819*/ 'C191' reg,
        f.id_nota_fiscal
   FROM (SELECT v.id_nota_fiscal, v.id_item_nota, lpad(trim(v.cst_icms), 3, '0') cst, v.valor_combate_pobreza_total fcp
           FROM telva_nfe.v_item_nota_fiscal v
-         WHERE v.id_nota_fiscal = ANY(:id_nota_fiscal)
+         WHERE v.id_nota_fiscal = CAST(:id_nota_fiscal AS numeric)
            AND v.valor_combate_pobreza_total > 0
            AND NOT EXISTS (SELECT 1
                              FROM telva_nfe.v_item_nota_fiscal d

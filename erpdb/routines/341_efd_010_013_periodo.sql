@@ -1,0 +1,107 @@
+-- What layouts 010 to 013 read of the period's document items once per run rather than once per
+-- register.
+--
+-- The items as the block 0 lists read them (units, operation natures, unit conversions), staged
+-- once per run: the distinct route, situation, material, unit and CFOP of the company's items,
+-- entries by entry date and exits by issue date. Staged per connection, as the 0150 staging is.
+CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_0_010_013_row (
+  sessao            integer NOT NULL DEFAULT telva.sessao_atual()
+                    REFERENCES telva.sessao ON DELETE CASCADE,
+  tipo_documento    numeric(1),
+  registro_efd      varchar(4),
+  geraregistroitem  numeric(1),
+  -- cancelled, denied or voided (COD_SIT 02 to 05)
+  cancelado         boolean,
+  codigo_material   numeric(12),
+  unidade_medida    varchar(6),
+  cfop              varchar(4)
+);
+CREATE INDEX IF NOT EXISTS temp_efd_itens_0_010_013_material
+  ON telva_nfe.temp_efd_itens_0_010_013_row (sessao, codigo_material);
+CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_0_010_013 AS
+  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop
+    FROM telva_nfe.temp_efd_itens_0_010_013_row WHERE sessao = telva.sessao_lida();
+
+GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_0_010_013_row, telva_nfe.temp_efd_itens_0_010_013
+  TO telva_user;
+
+-- Replaces the connection's staged items with those of the period, in one pass over the items.
+-- Planned for the values of each call, as the layout 018 staging is: a plan for any period
+-- would expect a few documents.
+CREATE OR REPLACE FUNCTION telva_fis.efd_prepara_itens_bloco0_010_013(p_codigo_empresa integer,
+                                                                      p_data_inicial timestamp,
+                                                                      p_data_final timestamp)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v_linhas integer;
+BEGIN
+  DELETE FROM telva_nfe.temp_efd_itens_0_010_013;
+  EXECUTE $q$
+    INSERT INTO telva_nfe.temp_efd_itens_0_010_013
+      (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop)
+    SELECT DISTINCT v.tipo_documento, v.registro_efd, v.geraregistroitem, v.cod_sit IN ('02', '03', '04', '05'),
+           v.codigo_material, v.unidade_medida, v.cfop
+      FROM (SELECT e.tipo_documento, e.registro_efd, e.geraregistroitem, e.cod_sit, e.codigo_material,
+                   e.unidade_medida, e.cfop
+              FROM telva_fis.v_nota_entrada_icms e
+             WHERE e.codigo_empresa = $1
+               AND e.data_saida_entrada >= $2
+               AND e.data_saida_entrada < $3 + INTERVAL '1 day'
+            UNION ALL
+            SELECT s.tipo_documento, s.registro_efd, s.geraregistroitem, s.cod_sit, s.codigo_material,
+                   s.unidade_medida, s.cfop
+              FROM telva_fis.v_nota_saida_icms s
+             WHERE s.codigo_empresa = $1
+               AND s.data_emissao >= $2
+               AND s.data_emissao < $3 + INTERVAL '1 day') v
+  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final;
+  GET DIAGNOSTICS v_linhas = ROW_COUNT;
+  RETURN v_linhas;
+END
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_prepara_itens_bloco0_010_013(integer, timestamp, timestamp) TO telva_user;
+
+-- The item sums of each goods document of the period that C100 writes (entries by entry date,
+-- exits by issue date; an entry sums its PIS and COFINS rounded item by item), with its poverty
+-- fund, which C191 asks for. Planned for the
+-- values of each call: the writer's statements are planned once for any period, which would
+-- expect a few documents and look their items up one document at a time.
+CREATE OR REPLACE FUNCTION telva_fis.efd_somas_c100_010_013(p_codigo_empresa integer, p_data_inicial timestamp,
+                                                            p_data_final timestamp)
+RETURNS TABLE (id_nota_fiscal numeric, vl_desc numeric, total_item numeric, vl_frt numeric, vl_out_da numeric,
+               vl_bc_icms numeric, vl_icms numeric, vl_bc_icms_st numeric, vl_icms_st numeric, vl_ipi numeric,
+               vl_pis numeric, vl_cofins numeric, fcp numeric)
+LANGUAGE plpgsql STABLE ROWS 10000 AS $$
+BEGIN
+  RETURN QUERY EXECUTE $q$
+    SELECT i.id_nota_fiscal,
+           sum(COALESCE(i.valor_desconto, 0)), sum(COALESCE(i.total_item, 0)), sum(COALESCE(i.valor_frete, 0)),
+           sum(COALESCE(i.despesas_acessorias, 0)), sum(COALESCE(i.base_calculo_icms, 0)),
+           sum(COALESCE(i.valor_icms, 0)), sum(COALESCE(i.base_calculo_icms_st, 0)),
+           sum(COALESCE(i.valor_icms_st, 0)), sum(COALESCE(i.valor_ipi, 0)),
+           sum(round(COALESCE(i.valor_pis, 0), 2)), sum(round(COALESCE(i.valor_cofins, 0), 2)),
+           sum(i.valor_fcp_uf_destino)
+      FROM telva_nfe.item_nota i
+     WHERE i.id_nota_fiscal IN (SELECT n.id_nota_fiscal FROM telva_nfe.nota_fiscal n
+                                 WHERE n.codigo_empresa = $1 AND n.tipo_documento = 0 AND n.situacao <> 'D'
+                                   AND n.data_saida_entrada >= $2 AND n.data_saida_entrada < $3 + INTERVAL '1 day'
+                                   AND n.registro_efd = 'C100')
+     GROUP BY i.id_nota_fiscal
+    UNION ALL
+    SELECT i.id_nota_fiscal,
+           sum(COALESCE(i.valor_desconto, 0)), sum(COALESCE(i.total_item, 0)), sum(COALESCE(i.valor_frete, 0)),
+           sum(COALESCE(i.despesas_acessorias, 0)), sum(COALESCE(i.base_calculo_icms, 0)),
+           sum(COALESCE(i.valor_icms, 0)), sum(COALESCE(i.base_calculo_icms_st, 0)),
+           sum(COALESCE(i.valor_icms_st, 0)), sum(COALESCE(i.valor_ipi, 0)),
+           sum(COALESCE(i.valor_pis, 0)), sum(COALESCE(i.valor_cofins, 0)), sum(i.valor_fcp_uf_destino)
+      FROM telva_nfe.item_nota i
+     WHERE i.id_nota_fiscal IN (SELECT n.id_nota_fiscal FROM telva_nfe.nota_fiscal n
+                                 WHERE n.codigo_empresa = $1 AND n.tipo_documento = 1 AND n.situacao <> 'D'
+                                   AND n.data_emissao >= $2 AND n.data_emissao < $3 + INTERVAL '1 day'
+                                   AND n.registro_efd = 'C100')
+     GROUP BY i.id_nota_fiscal
+  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final;
+END
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_somas_c100_010_013(integer, timestamp, timestamp) TO telva_user;
