@@ -1,6 +1,4 @@
-/* The items of a document that is not cancelled and that asks for them (an NFC-e exit has none:
-   the guide writes no C170 under a C100 of model 65; layout 005, whose guide does not know the
-   model, writes it as a model 55 with its items), each with its material's
+/* The items of a document that is not cancelled and that asks for them, each with its material's
    principal product (a material with products but no principal one gives no line; with two, two
    lines), numbered in the order they come after the items of no quantity are left out. Exits
    count the item's freight in its value; entries round PIS and COFINS. Layouts 010 and 011 move
@@ -65,7 +63,6 @@ SELECT /*PRG# 8819*/ 'C170' reg,
            AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
            AND v.registro_efd = 'C100'
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
-           AND NOT (trim(v.modelo) = '65' AND CAST(:leiaute AS varchar) >= '006')
            AND v.geraregistroitem = 1
            AND (p.codigo_produto IS NULL OR p.principal = 1)
         UNION ALL
