@@ -13,6 +13,11 @@ void addHooksBlocoC(engine::Hooks& hooks)
 {
     // The adjustments of a document follow its first book observation only: the last document
     // whose C197 lines were read is kept for the whole run.
+    // The guide writes no C170 under a C100 of model 65, whatever the items ask for.
+    hooks.gates["ItensForaDeNfce"] = [](engine::RunContext& run) {
+        const db::ResultRow* nota = run.row("C100");
+        return !nota || nota->fieldByName("cod_mod").asString() != "65";
+    };
     hooks.gates["C197PrimeiraObservacao"] = [](engine::RunContext& run) {
         const db::ResultRow* observacao = run.row("C195");
         if (!observacao)

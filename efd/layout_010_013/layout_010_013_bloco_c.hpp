@@ -69,14 +69,15 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
 });
 
 // The items, analytic lines and book observations of each goods document, after its
-// document-level children. C191 follows every C190 line; C197 only the first C195 line. The
-// items and the analytic lines of the period, the most lines of the file, come from queries that
-// the server computes beside the run; the rest, per batch of documents.
+// document-level children (an NFC-e has no items: the guide writes no C170 under a C100 of model
+// 65). C191 follows every C190 line; C197 only the first C195 line. The items and the analytic
+// lines of the period, the most lines of the file, come from queries that the server computes
+// beside the run; the rest, per batch of documents.
 inline constexpr auto ItensC100 = std::to_array<engine::Node>({
-    {.code = "C170", .query = "Q_RegistroC170", .columns = 38, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Stream, .since = "013"},
-    {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Stream, .until = "012"},
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 38, .parent = "C100", .gate = "ItensForaDeNfce",
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Stream, .since = "013"},
+    {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .gate = "ItensForaDeNfce",
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Stream, .until = "012"},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
      .fromParent = "id_item_nota", .rows = engine::Rows::First},
     {.code = "C190", .query = "Q_RegistroC190DoPeriodo", .columns = 12, .parent = "C100",

@@ -28,7 +28,7 @@ SELECT DISTINCT /*PRG# 8424*/ '0460' reg,
         UNION
         SELECT v.id_nota_fiscal, v.observacoes
           FROM vendas v
-         WHERE v.id_nota_fiscal IN (SELECT max(CASE WHEN NULLIF(trim(g.observacoes), '') IS NOT NULL THEN g.id_nota_fiscal END)
+         WHERE v.id_nota_fiscal IN (SELECT max(CASE WHEN telva_fis.efd_observacao_com_texto(g.observacoes) THEN g.id_nota_fiscal END)
                                       FROM vendas g
                                      WHERE g.perfil = 'B'
                                      GROUP BY COALESCE(g.serie, ''), date_trunc('day', g.data_emissao),
@@ -42,5 +42,5 @@ SELECT DISTINCT /*PRG# 8424*/ '0460' reg,
                 OR (v.registro_efd = 'D500' AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')))
            AND (v.tipo_documento = 0 OR v.perfil <> 'B')
            AND CAST(:leiaute AS varchar) < '004') d
- WHERE NULLIF(trim(d.observacoes), '') IS NOT NULL
+ WHERE telva_fis.efd_observacao_com_texto(d.observacoes)
  ORDER BY 2

@@ -13,7 +13,7 @@ SELECT /*PRG# 8819*/ 'C190' reg,
        telva_fis.efd_decimal(trunc(g.vl_icms_st, 2), 2) vl_icms_st,
        telva_fis.efd_decimal(g.vl_red_bc, 2) vl_red_bc,
        telva_fis.efd_decimal(trunc(g.vl_ipi, 2), 2) vl_ipi,
-       CASE WHEN CAST(:leiaute AS varchar) < '004' AND g.tipo_documento = 0 AND NULLIF(trim(g.observacoes), '') IS NOT NULL
+       CASE WHEN CAST(:leiaute AS varchar) < '004' AND g.tipo_documento = 0 AND telva_fis.efd_observacao_com_texto(g.observacoes)
             THEN lpad(right(CAST(g.id_nota_fiscal AS varchar), 6), 6, '0') END cod_obs,
        '#FIM#' fim,
        g.id_nota_fiscal,

@@ -15,7 +15,7 @@ SELECT /*PRG# 8819*/ 'C320' reg,
                                 ELSE 0 END),
                        'FM9999999999999990.00'), '.', ',') vl_red_bc,
        CASE WHEN CAST(:leiaute AS varchar) < '004'
-            THEN lpad(right(CAST(max(CASE WHEN NULLIF(trim(v.observacoes), '') IS NOT NULL THEN v.id_nota_fiscal END)
+            THEN lpad(right(CAST(max(CASE WHEN telva_fis.efd_observacao_com_texto(v.observacoes) THEN v.id_nota_fiscal END)
                                  AS varchar), 6), 6, '0') END cod_obs,
        COALESCE(v.serie, '') serie,
        date_trunc('day', v.data_emissao) dia

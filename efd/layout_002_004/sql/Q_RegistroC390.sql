@@ -14,7 +14,7 @@ SELECT /*PRG# 8819*/ 'C390' reg,
                                                 ELSE round(i.total_item, 2) END * i.aliquota_reducao_icms / 100, 2)
                                 ELSE 0 END),
                        'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       CASE WHEN CAST(:leiaute AS varchar) = '003' AND NULLIF(trim(max(i.observacoes)), '') IS NOT NULL
+       CASE WHEN CAST(:leiaute AS varchar) = '003' AND telva_fis.efd_observacao_com_texto(max(i.observacoes))
             THEN lpad(right(CAST(max(i.id_nota_fiscal) AS varchar), 6), 6, '0') END cod_obs
   FROM telva_fis.v_nota_saida_icms i
  WHERE i.id_nota_fiscal = :id_nota_fiscal

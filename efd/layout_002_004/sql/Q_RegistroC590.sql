@@ -12,7 +12,7 @@ SELECT /*PRG# 8819*/ 'C590' reg,
        replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
        replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
        replace(to_char(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       CASE WHEN CAST(:leiaute AS varchar) = '002' AND NULLIF(trim(max(i.observacoes)), '') IS NOT NULL
+       CASE WHEN CAST(:leiaute AS varchar) = '002' AND telva_fis.efd_observacao_com_texto(max(i.observacoes))
             THEN lpad(right(CAST(max(i.id_nota_fiscal) AS varchar), 6), 6, '0') END cod_obs
   FROM telva_nfe.v_item_nota_fiscal i
  WHERE i.id_nota_fiscal = :id_nota_fiscal

@@ -1,11 +1,11 @@
 /* The book observations of the transport document, under the code that 0460 gives them: the last
-   six digits of the observation key. */
+   six digits of the observation key; a blank text is no observation. */
 SELECT /*PRG# 8819*/ 'D195' reg,
        lpad(right(CAST(o.id_observacao_livro AS varchar), 6), 6, '0') cod_obs,
-       substr(trim(replace(o.descricao, E'\r', ' ')), 1, 247) txt_compl
+       substr(trim(translate(o.descricao, E'\r\n', '  ')), 1, 247) txt_compl
   FROM telva_fis.observacao_livro o
  WHERE o.id_nota_fiscal = :id_nota_fiscal
-   AND NULLIF(trim(o.descricao), '') IS NOT NULL
+   AND telva_fis.efd_observacao_com_texto(o.descricao)
    AND EXISTS (SELECT 1
                  FROM telva_nfe.v_item_nota_fiscal v
                 WHERE v.id_nota_fiscal = o.id_nota_fiscal

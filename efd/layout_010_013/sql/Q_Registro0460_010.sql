@@ -1,7 +1,8 @@
 /* The book observations as layout 010 lists them (exits of any model): one line per code, with the
-   greatest of its observations' trimmed texts without carriage returns. */
+   greatest of its observations' trimmed texts, line breaks as blanks; a blank text is no
+   observation. */
 SELECT /*PRG# 8819*/ '0460' reg, to_char(mod(d.id_observacao_livro, 1000000), 'FM000000') cod_inf,
-       max(substr(replace(trim(d.descricao), chr(13), ' '), 1, 247)) txt_compl
+       max(substr(trim(translate(d.descricao, E'\r\n', '  ')), 1, 247)) txt_compl
   FROM (SELECT o.id_nota_fiscal, o.id_observacao_livro, o.descricao
             FROM telva_fis.v_nota_entrada_icms v
             JOIN telva_fis.observacao_livro o ON o.id_nota_fiscal = v.id_nota_fiscal
@@ -10,7 +11,7 @@ SELECT /*PRG# 8819*/ '0460' reg, to_char(mod(d.id_observacao_livro, 1000000), 'F
              AND GREATEST(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
              AND v.registro_efd IN ('C100', 'D100')
              AND v.cod_sit NOT IN ('02', '03', '04', '05')
-             AND o.descricao IS NOT NULL
+             AND telva_fis.efd_observacao_com_texto(o.descricao)
           UNION
           SELECT o.id_nota_fiscal, o.id_observacao_livro, o.descricao
             FROM telva_fis.v_nota_saida_icms v
@@ -20,7 +21,6 @@ SELECT /*PRG# 8819*/ '0460' reg, to_char(mod(d.id_observacao_livro, 1000000), 'F
              AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
              AND v.registro_efd IN ('C100', 'D100')
              AND v.cod_sit NOT IN ('02', '03', '04', '05')
-             AND o.descricao IS NOT NULL) d
- WHERE NULLIF(trim(d.descricao), '') IS NOT NULL
+             AND telva_fis.efd_observacao_com_texto(o.descricao)) d
  GROUP BY to_char(mod(d.id_observacao_livro, 1000000), 'FM000000')
  ORDER BY 2

@@ -1,10 +1,12 @@
 /* The book observations of a transport document that is not void, issued or received, each once,
-   under the code that 0460 gives them (the last six digits of the key); carriage returns and
-   line feeds become blanks, and layouts 010 and 011 trim the text first. */
+   under the code that 0460 gives them (the last six digits of the key); a blank text is no
+   observation. Carriage returns and line feeds become blanks, and layouts 010 and 011 trim the
+   text first. */
 WITH o AS (
   SELECT DISTINCT ob.id_observacao_livro, ob.descricao, ob.id_nota_fiscal
     FROM telva_fis.observacao_livro ob
    WHERE ob.id_nota_fiscal = :id_nota_fiscal
+     AND telva_fis.efd_observacao_com_texto(ob.descricao)
      AND (EXISTS (SELECT 1 FROM telva_fis.v_nota_entrada_icms v
                    WHERE v.id_nota_fiscal = ob.id_nota_fiscal AND v.cod_sit NOT IN ('02', '03', '04', '05'))
           OR EXISTS (SELECT 1 FROM telva_fis.v_nota_saida_icms v
@@ -21,5 +23,4 @@ SELECT /*PRG# 8819*/ 'D195' reg,
        substr(replace(t.texto, chr(10), ' '), 1, 247) txt_compl,
        t.id_nota_fiscal
   FROM t
- WHERE NULLIF(t.texto, '') IS NOT NULL
  ORDER BY t.id_observacao_livro

@@ -1,8 +1,9 @@
-/* The items of the documents (situations 02 to 05 and quantities below a thousandth left out),
-   exits and then entries, each with its material and the material's principal product (a product
-   without the mark counts as principal); numbered within the document in item order. From layout
-   016 on the values are rounded, before it truncated (the entries' PIS and COFINS always rounded).
-   One query for the whole period, read beside the rest of the run: the documents are those of
+/* The items of the documents (situations 02 to 05 and quantities below a thousandth left out;
+   an NFC-e exit has none, the guide writes no C170 under a C100 of model 65), exits and then
+   entries, each with its material and the material's principal product (a product without the
+   mark counts as principal); numbered within the document in item order. From layout 016 on the
+   values are rounded, before it truncated (the entries' PIS and COFINS always rounded). One query
+   for the whole period, read beside the rest of the run: the documents are those of
    Q_RegistroC100 (entries by entry date, exits by issue date), in its order (document number,
    key), and the rows carry both keys, by which the run gives each C100 line its items; numbered
    and ordered in one sort. */
@@ -12,6 +13,7 @@ WITH notas AS (
    WHERE n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
      AND n.situacao <> 'D'
      AND n.registro_efd = 'C100'
+     AND NOT (n.tipo_documento = 1 AND trim(n.modelo) = '65')
      AND ((n.tipo_documento = 0
            AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
            AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')

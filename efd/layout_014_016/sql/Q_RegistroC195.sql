@@ -1,13 +1,14 @@
 /* The book observations of the document (not for cancelled documents nor exits of model 65) under
    the codes that 0460 gives them, the rate differential first, then the Fundersul, then the
-   others; line breaks become blanks. gera_c197 marks the first observation of each document, which
-   its adjustments follow. An exit whose adjustments have no observation to stand under gets the
-   text the file generates for it (Fundersul, presumed credit) under the code that 0460 lists, so
-   that its adjustment is in the file as the settlement counts it. One execution serves a batch
+   others; line breaks become blanks, and a blank text is no observation. gera_c197 marks the
+   first observation of each document, which its adjustments follow. A document whose
+   adjustments have no observation to stand under gets the text the file generates for it
+   (Fundersul, rate differential, presumed credit) under the code that 0460 lists, so that its
+   adjustment is in the file as the settlement counts it. One execution serves a batch
    of documents, document by document. */
 SELECT /*PRG# 8819*/ 'C195' reg,
        o.cod_obs,
-       substr(replace(substr(replace(o.descricao, chr(13), ' '), 1, 247), chr(10), ' '), 1, 247) txt_compl,
+       substr(trim(translate(o.descricao, E'\r\n', '  ')), 1, 247) txt_compl,
        '#FIM#' delimitador_fim,
        o.id_nota_fiscal,
        o.id_observacao_livro,
@@ -22,7 +23,7 @@ SELECT /*PRG# 8819*/ 'C195' reg,
           FROM telva_fis.observacao_livro ol
           JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = ol.id_nota_fiscal
          WHERE ol.id_nota_fiscal = ANY(:id_nota_fiscal)
-           AND ol.descricao IS NOT NULL
+           AND telva_fis.efd_observacao_com_texto(ol.descricao)
            AND n.situacao <> 'D'
            AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
            AND NOT (n.tipo_documento = 1 AND trim(n.modelo) = '65')

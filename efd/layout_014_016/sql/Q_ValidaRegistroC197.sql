@@ -1,6 +1,8 @@
-/* Entry items of C100 documents of the period, not cancelled, with a rate differential and a
-   book observation, of companies that write C197, without an adjustment code: the item's own
-   code (from layout 016 on) or else the entry category's. */
+/* Entry items of C100 documents of the period, not cancelled, with a rate differential, of
+   companies that write C197, without an adjustment code: the item's own code (from layout 016
+   on) or else the entry category's. An entry's adjustments have a C195 line to stand under
+   whether it has an observation or not (the file generates one), so such an item is a
+   differential the file leaves out either way. */
 SELECT /*PRG# 8819*/ ne.sequencial_nota_entrada
   FROM telva_fis.v_nota_entrada_icms ne
   JOIN telva_fis.empresa emp ON emp.codigo_empresa = ne.codigo_empresa
@@ -11,8 +13,6 @@ SELECT /*PRG# 8819*/ ne.sequencial_nota_entrada
    AND ne.diferencial_aliquota_icms > 0
    AND ne.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
    AND ne.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-   AND EXISTS (SELECT 1 FROM telva_fis.observacao_livro ol
-                WHERE ol.id_nota_fiscal = ne.id_nota_fiscal AND ol.descricao IS NOT NULL)
    AND emp.gerar_registro_c197 = 1
    AND CASE WHEN CAST(:leiaute AS varchar) >= '016'
             THEN COALESCE(NULLIF(ne.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, ''))

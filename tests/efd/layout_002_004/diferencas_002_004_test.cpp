@@ -169,20 +169,23 @@ TEST_F(Diferencas002_004, TheAnalyticalRecordsCiteTheObservationsOfTheirInvoices
         const char* d590;
         Strings obs;  // codes of 0460
     };
-    for (const Caso& caso : {Caso{"002", "000012", "000031", "000091", {"000012", "000031", "000091"}},
-                             Caso{"003", "000012", "", "000091", {"000012", "000091"}},
+    for (const Caso& caso : {Caso{"002", "000011", "000031", "000091", {"000011", "000031", "000091"}},
+                             Caso{"003", "000011", "", "000091", {"000011", "000091"}},
                              Caso{"004", "", "", "", {}}}) {
         SCOPED_TRACE(caso.leiaute);
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");
         exec("UPDATE telva_fis.empresa SET perfil_efd = 'B'");
         const char* data = ano(caso.leiaute);
-        // Two consumer sales of one series and day, one of them with an observation.
+        // Two consumer sales of one series and day, one of them with an observation: the other's
+        // line breaks are none (layout 004 cites no observation, so it has none there).
         nota({.id = 11, .modelo = "02", .data = data});
         nota({.id = 12, .modelo = "02", .data = data});
         nota({.id = 31, .tipo = 0, .emitente = 1, .modelo = "06", .registro = "C500", .data = data, .entidade = 70});
         nota({.id = 91, .tipo = 0, .emitente = 1, .modelo = "21", .registro = "D500", .data = data, .entidade = 70});
-        exec("UPDATE telva_nfe.nota_fiscal SET observacoes = 'OBSERVACAO ' || id_nota_fiscal WHERE id_nota_fiscal <> 11");
+        const std::string quebras = std::string(caso.leiaute) == "004" ? "NULL" : "E' \\r\\n '";
+        exec("UPDATE telva_nfe.nota_fiscal SET observacoes = CASE id_nota_fiscal WHEN 12 THEN " + quebras
+             + " ELSE 'OBSERVACAO ' || id_nota_fiscal END");
         abre(caso.leiaute);
 
         gera();

@@ -127,12 +127,16 @@ TEST_F(Bloco0009, BookObservationsOfEntriesAndExitsAreEachListed)
     documento({.id = 2, .tipo = 1, .entidade = 72, .material = "601", .produto = "'601'"});
     exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
          " (1234567, 1, E'  CREDITO\rPRESUMIDO  '), (8, 2, 'ESTORNO'), (9, 2, '   ')");
+    // Blanks and line breaks only are no observation: neither listed nor named by C195.
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+         " (10, 2, E'\r\n'), (11, 1, E' \n ')");
 
     gera();
 
     esperaRegras();
     EXPECT_EQ(campos("0460", 2), (Strings{"234567", "000008"}));
     EXPECT_EQ(campos("0460", 3), (Strings{"CREDITO PRESUMIDO", "ESTORNO"}));
+    EXPECT_EQ(campos("C195", 2), (Strings{"234567", "000008"}));
 }
 
 TEST_F(Bloco0009, AnItemThatNeedsAnNcmAndHasNoneIsLeftBlankAndReported)

@@ -89,8 +89,10 @@ TEST_F(ItensC, AdjustmentsFollowTheFirstBookObservationOfTheDocument)
     observacao(11, 5004, "'PRIMEIRA'");
     observacao(12, 5004, "'SEGUNDA' || chr(13) || chr(10) || 'LINHA'");
     observacao(13, 5004, "NULL");
-    // Without book observation there is no adjustment either.
+    // Without a book observation (one of blanks and line breaks is none) the entry takes the
+    // rate-differential text the file generates, listed in 0460, and its adjustment under it.
     entradaComDifal(5006, 1);
+    observacao(19, 5006, "'  ' || chr(13) || chr(10)");
     // Fundersul of an exit before March 2019.
     nota(5007, 1);
     item(5007, 1, "valor_fundersul = 3");
@@ -100,12 +102,74 @@ TEST_F(ItensC, AdjustmentsFollowTheFirstBookObservationOfTheDocument)
 
     esperaGuia();
     EXPECT_EQ(codigosEntre("C001", "C990"),
-              (Strings{"C100", "C170", "C190", "C195", "C197", "C195", "C100", "C170", "C190",
+              (Strings{"C100", "C170", "C190", "C195", "C197", "C195", "C100", "C170", "C190", "C195", "C197",
                        "C100", "C170", "C190", "C195"}));
-    EXPECT_EQ(withCode(linhas(), "C195")[1].fields, (Strings{"C195", "000012", "SEGUNDA  LINHA"}));
-    EXPECT_EQ(linha("C197").fields, (Strings{"C197", "MS10000001", "", "601", "100,00", "5,00", "0,00", "5,00"}));
+    const auto observacoes = withCode(linhas(), "C195");
+    EXPECT_EQ(observacoes[1].fields, (Strings{"C195", "000012", "SEGUNDA  LINHA"}));
+    const std::string texto = "Diferencial de al\xEDquota do ICMS";
+    EXPECT_EQ(observacoes[2].fields, (Strings{"C195", "DIFALQ", texto}));
+    const auto ajustes = withCode(linhas(), "C197");
+    ASSERT_EQ(ajustes.size(), 2u);
+    for (const auto& ajuste : ajustes)
+        EXPECT_EQ(ajuste.fields, (Strings{"C197", "MS10000001", "", "601", "100,00", "5,00", "0,00", "5,00"}));
+    EXPECT_EQ(campo("0460", 2), (Strings{"000011", "000012", "000014", "DIFALQ"}));
+    EXPECT_EQ(campo("0460", 3).back(), texto);
     EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 16"), "0");
 }
+
+// A book observation of blanks and line breaks is no observation in any layout: 0460 does not
+// list it and C195 does not name it.
+class ObservacaoEmBranco : public ItensC, public testing::WithParamInterface<const char*> {
+protected:
+    ObservacaoEmBranco() : ItensC(GetParam()) {}
+};
+
+TEST_P(ObservacaoEmBranco, IsNeitherListedNorNamed)
+{
+    nota(5010, 1);
+    item(5010, 1);
+    observacao(20, 5010, "'   '");
+    observacao(21, 5010, "chr(13) || chr(10)");
+    observacao(22, 5010, "' ' || chr(10) || ' '");
+    nota(5011, 1);
+    item(5011, 1);
+    observacao(23, 5011, "' VALE ' || chr(10)");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C100", "C170", "C190", "C100", "C170", "C190", "C195"}));
+    EXPECT_EQ(campo("C195", 2), (Strings{"000023"}));
+    EXPECT_EQ(campo("0460", 2), (Strings{"000023"}));
+    EXPECT_EQ(campo("0460", 3), (Strings{"VALE"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ObservacaoEmBranco, testing::Values("010", "011", "012", "013"),
+                         [](const auto& info) { return std::string("L") + info.param; });
+
+// An NFC-e exit has no items in the file whatever its items ask for: the guide writes no C170
+// under a C100 of model 65.
+class ItensNfce : public ItensC, public testing::WithParamInterface<const char*> {
+protected:
+    ItensNfce() : ItensC(GetParam()) {}
+};
+
+TEST_P(ItensNfce, AnNfceExitHasNoItems)
+{
+    nota(5012, 1, "modelo = '65'");
+    item(5012, 1, "geraregistroitem = 1");
+    nota(5013, 1);
+    item(5013, 1, "geraregistroitem = 1");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C100", "C190", "C100", "C170", "C190"}));
+    EXPECT_EQ(withCode(linhas(), "C100")[0].field(5), "65");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ItensNfce, testing::Values("010", "011", "012", "013"),
+                         [](const auto& info) { return std::string("L") + info.param; });
 
 TEST_F(ItensC, ADifferentialWithoutAdjustmentCodeIsReportedOncePerItemAndObservation)
 {

@@ -222,5 +222,102 @@ TEST_F(BlocoCAjustes, PresumedCreditWithoutAnObservationHangsUnderItsText)
     }
 }
 
+
+// A text of blanks and line breaks is no observation in any layout: 0460 does not list it and C195
+// does not name it; an exit whose adjustment needed an observation takes the generated text.
+TEST_F(BlocoCAjustes, ABlankObservationIsNoneAndTheGeneratedTextTakesItsPlace)
+{
+    pagaFundersul();
+    for (const std::string l : {"016", "015", "014"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_fis.observacao_livro; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 406});
+        item(406, 1, "valor_fundersul = 2");
+        nota({.id = 407});
+        item(407, 1);
+        exec("INSERT INTO telva_fis.observacao_livro VALUES (1000006, 406, E' \\r\\n '), (1000007, 407, '   '),"
+             " (1000008, 407, E'\\n'), (1000009, 407, '')");
+        gera(l);
+        confereGuia();
+
+        const std::string texto = "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL";
+        EXPECT_EQ(grupoDoDocumento("406"), (Strings{"C100", "C170", "C190", "C195", "C197"}));
+        EXPECT_EQ(linha("C195").fields, (Strings{"C195", "FUNDER", texto}));
+        EXPECT_EQ(grupoDoDocumento("407"), (Strings{"C100", "C170", "C190"}));
+        EXPECT_EQ(registros("0460").size(), 1u);
+        EXPECT_EQ(linha("0460").fields, (Strings{"0460", "FUNDER", texto}));
+    }
+}
+
+// An entry whose adjustments have no observation of its own takes the one the file generates, as
+// an exit does: the rate differential's text, or from 016 on, for an entry with only a presumed
+// credit, that credit's text. 0460 lists each code once, and the settlement counts what C197 says.
+TEST_F(BlocoCAjustes, AnEntryWithoutAnObservationTakesTheGeneratedText)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'O'");
+    exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,"
+         " codigo_ajuste_dif_aliquota) VALUES (1, 'USO E CONSUMO', 'MS10000001')");
+    for (const std::string l : {"016", "015", "014"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_fis.observacao_livro; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 408, .tipo = 0, .entidade = 71}, "categoria = 1");
+        item(408, 1, "diferencial_aliquota_icms = 1, base_calculo_icms_diferencial = 100, aliquota_icms_diferencial = 5,"
+                     " valor_icms_diferencial = 5");
+        exec("INSERT INTO telva_fis.observacao_livro VALUES (1000010, 408, '  ')");
+        nota({.id = 409, .tipo = 0, .entidade = 71}, "categoria = 1");
+        item(409, 1, "base_credito_presumido = 100, aliquota_credito_presumido = 2, valor_credito_presumido = 2");
+        exec("UPDATE telva_fis.apuracao_icms SET gera_registro_c197 = 1");
+        creditosDosDocumentos = l == "016" ? "2" : "0";
+        gera(l);
+        confereGuia();
+
+        const std::string diferencial = "Diferencial de al\xEDquota do ICMS";
+        const std::string presumido = "Cr\xE9" "dito presumido do ICMS";
+        EXPECT_EQ(grupoDoDocumento("408"), (Strings{"C100", "C170", "C190", "C195", "C197"}));
+        const auto observacoes = registros("C195");
+        const auto ajustes = registros("C197");
+        ASSERT_FALSE(ajustes.empty());
+        EXPECT_EQ(observacoes[0].fields, (Strings{"C195", "DIFALQ", diferencial}));
+        EXPECT_EQ(ajustes[0].fields, (Strings{"C197", "MS10000001", "", "601", "100,00", "5,00", "0,00", "5,00"}));
+        if (l == "016") {
+            EXPECT_EQ(grupoDoDocumento("409"), (Strings{"C100", "C170", "C190", "C195", "C197"}));
+            ASSERT_EQ(ajustes.size(), 2u);
+            EXPECT_EQ(observacoes[1].fields, (Strings{"C195", "CREDPR", presumido}));
+            EXPECT_EQ(ajustes[1].fields,
+                      (Strings{"C197", "MS10000001", "CR\xC9" "DITO PRESUMIDO", "", "100,00", "2,00", "2,00", "0,00"}));
+            EXPECT_EQ(registros("0460").size(), 2u);
+            EXPECT_THAT(registros("0460"),
+                        testing::Contains(testing::Field(&EfdLine::fields, (Strings{"0460", "CREDPR", presumido}))));
+        } else {
+            EXPECT_EQ(grupoDoDocumento("409"), (Strings{"C100", "C170", "C190"}));
+            EXPECT_EQ(registros("0460").size(), 1u);
+        }
+        EXPECT_THAT(registros("0460"),
+                    testing::Contains(testing::Field(&EfdLine::fields, (Strings{"0460", "DIFALQ", diferencial}))));
+    }
+}
+
+// An NFC-e exit has no items in the file whatever its items ask for: the guide writes no C170
+// under a C100 of model 65.
+TEST_F(BlocoCItens, AnNfceExitHasNoItems)
+{
+    for (const std::string l : {"016", "015", "014"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 410, .modelo = "65"});
+        item(410, 1, "geraregistroitem = 1");
+        nota({.id = 411});
+        item(411, 1, "geraregistroitem = 1");
+        gera(l);
+        confereGuia();
+
+        EXPECT_EQ(grupoDoDocumento("410"), (Strings{"C100", "C190"}));
+        EXPECT_EQ(grupoDoDocumento("411"), (Strings{"C100", "C170", "C190"}));
+    }
+}
+
 }
 }

@@ -8,6 +8,8 @@
 #include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
 
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
@@ -220,18 +222,23 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoDAntigo,
                          testing::Values(Diferenca{"016", true}, Diferenca{"015", false}, Diferenca{"014", false}),
                          [](const testing::TestParamInfo<Diferenca>& info) { return std::string(info.param.leiaute); });
 
-// A CT-e with Fundersul and no observation, or only one of blanks (no observation from 016 on),
-// takes the Fundersul text that 0460 lists, and its adjustment under it: E110 counts the special
-// debit that E116 pays.
-class BlocoDSemObservacao : public BlocoD, public testing::WithParamInterface<const char*> {};
+// A CT-e with Fundersul and no observation, or only one of blanks and line breaks (no
+// observation in any layout), takes the Fundersul text that 0460 lists, and its adjustment under
+// it: E110 counts the special debit that E116 pays.
+struct SemObservacao {
+    const char* leiaute;
+    const char* texto;  // the CT-e's only observation, none when empty
+};
+
+class BlocoDSemObservacao : public BlocoD, public testing::WithParamInterface<SemObservacao> {};
 
 TEST_P(BlocoDSemObservacao, FundersulHangsUnderTheFundersulTextThat0460Lists)
 {
-    preenche("016");
+    preenche(GetParam().leiaute);
     exec("DELETE FROM telva_fis.observacao_livro");
-    if (*GetParam())
+    if (*GetParam().texto)
         exec(std::string("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
-                         " VALUES (1700001, 8001, E'") + GetParam() + "')");
+                         " VALUES (1700001, 8001, E'") + GetParam().texto + "')");
     geraDeNovo();
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
@@ -242,10 +249,42 @@ TEST_P(BlocoDSemObservacao, FundersulHangsUnderTheFundersulTextThat0460Lists)
     EXPECT_EQ(linha("E110").field(15), "5,00");  // DEB_ESP
 }
 
-INSTANTIATE_TEST_SUITE_P(Observacoes, BlocoDSemObservacao, testing::Values("", "  \\r\\n  "),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(*info.param ? "SoBrancos" : "Nenhuma");
+INSTANTIATE_TEST_SUITE_P(Observacoes, BlocoDSemObservacao,
+                         testing::Values(SemObservacao{"016", ""}, SemObservacao{"016", "  \\r\\n  "},
+                                         SemObservacao{"015", "  \\r\\n  "}, SemObservacao{"014", "\\n"}),
+                         [](const testing::TestParamInfo<SemObservacao>& info) {
+                             return std::string(*info.param.texto ? "SoBrancos" : "Nenhuma") + info.param.leiaute;
                          });
+
+// An entry whose rate differential has no observation to stand under takes the text the file
+// generates for it, listed in 0460, and its D197 under it as the closing counts the credit.
+class BlocoDEntradaSemObservacao : public BlocoD, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BlocoDEntradaSemObservacao, RateDifferentialHangsUnderTheGeneratedText)
+{
+    const std::string leiaute = GetParam();
+    exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,"
+         " codigo_ajuste_dif_aliquota) VALUES (4, 'FRETE DE USO E CONSUMO', 'MS10000001')");
+    creditosDosDocumentos = "5";
+    preenche(leiaute);
+    documento(leiaute, 8005, 0, "08", "D100", 500, "100", "categoria = 4");
+    item(8005, 1, "000", "2353",
+         "valor_contabil, diferencial_aliquota_icms, base_calculo_icms_diferencial, aliquota_icms_diferencial,"
+         " valor_icms_diferencial",
+         "100, 1, 100, 5, 5");
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+         " (1700005, 8005, '   ')");
+    geraDeNovo();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    const std::string texto = "Diferencial de al\xEDquota do ICMS";
+    EXPECT_THAT(campos("D195"), testing::Contains(Campos{"D195", "DIFALQ", texto}));
+    EXPECT_THAT(campos("D197"), testing::Contains(Campos{"D197", "MS10000001", "", "601", "100,00", "5,00", "5,00", "0,00"}));
+    EXPECT_THAT(campos("0460"), testing::Contains(Campos{"0460", "DIFALQ", texto}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, BlocoDEntradaSemObservacao, testing::Values("016", "014"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // Two equal Fundersul items of a CT-e are two amounts, summed on the line of their code and
 // item; an exit whose category is no order category pays its Fundersul as the closing counts it.
