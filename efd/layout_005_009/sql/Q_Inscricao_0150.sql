@@ -1,6 +1,7 @@
 /* The participants of the period, one row per participant (the first found), ordered by
    participant: the entities of the entries (later of entry and issue) and exits of C100, C500,
-   D100 and D500 (not the exit bills that C600 and D600 consolidate, which name no participant);
+   D100 and D500 (the staging leaves out the exit bills that C600 and D600 consolidate, which name
+   no participant);
    the suppliers of the company's CIAP goods with movement in the period; the
    entities under key 13 (origin "FE"; layout 008 has none). CNPJ for a legal person, CPF for a natural one; IE the
    registration's digits for a legal person ("ISENTO" blank), blank for others; ie_verificar the
@@ -9,7 +10,6 @@ WITH candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem
     FROM telva_fis.efd009_notas_bloco0('G') d
    WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND d.id_entidade IS NOT NULL
-     AND NOT telva_fis.efd_conta_consolidada(d.tipo_documento, d.registro_efd, d.ind_perfil, d.modelo)
   UNION ALL
   SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar)
     FROM telva_fis.efd009_bens_ciap(:codigo_empresa, :data_inicial, :data_final) b
