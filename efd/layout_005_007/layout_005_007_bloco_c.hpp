@@ -24,7 +24,7 @@ inline constexpr auto ValidacoesC = std::to_array<engine::Node>({
 // 005 and 006 too the coupons and bills of a period without goods documents are written, since
 // the settlement counts their tax.
 inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001",
-                                                 .movementRows = "C100 C400 C500",
+                                                 .movementRows = "C100 C400 C500 C600",
                                                  .body = engine::Body::WithMovement};
 
 // The goods documents and their document-level children, each bound to the document. The C113
@@ -69,7 +69,8 @@ inline constexpr auto ItensC100 = std::to_array<engine::Node>({
 });
 
 // The fiscal-printer coupons: per equipment its Z readings, and under each reading its totals,
-// its coupons with their items and its analytic lines; then the utility bills.
+// its coupons with their items and its analytic lines; then the utility bills, those a profile-B
+// company issues consolidated per day as in layout 010.
 inline constexpr auto CuponsEContas = std::to_array<engine::Node>({
     {.code = "C400", .query = "Q_RegistroC400", .columns = 5},
     {.code = "C405", .query = "Q_RegistroC405", .columns = 7, .parent = "C400", .fromParent = "sequencial_pdv"},
@@ -81,6 +82,11 @@ inline constexpr auto CuponsEContas = std::to_array<engine::Node>({
     {.code = "C500", .query = "Q_RegistroC500", .columns = 27},
     {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .fromParent = "id_nota_fiscal"},
     {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal"},
+    // The exit bills of a company of profile B, which C500 leaves out, consolidated per day.
+    {.code = "C600", .query = "Q_RegistroC600", .columns = 22},
+    {.code = "C601", .query = "Q_RegistroC601", .columns = 2, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C610", .query = "Q_RegistroC610", .columns = 17, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C690", .query = "Q_RegistroC690", .columns = 11, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
 });
 
 // The registers of the block, after its opening line.

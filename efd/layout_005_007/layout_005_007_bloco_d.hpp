@@ -45,6 +45,10 @@ inline constexpr auto BlocoD = std::to_array<engine::Node>({
      .count = engine::Count::Always},
     {.code = "D590", .query = "Q_RegistroD590", .columns = 11, .parent = "D500", .fromParent = "id_nota_fiscal",
      .count = engine::Count::Always},
+    // The exit communication invoices of a profile-B company, which D500 leaves out, per day.
+    {.code = "D600", .query = "Q_RegistroD600", .columns = 18},
+    {.code = "D610", .query = "Q_RegistroD610", .columns = 18, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "D690", .query = "Q_RegistroD690", .columns = 11, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
 });
 
 void addHooksBlocoD(engine::Hooks& hooks);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Block C of layout 009: the goods invoices (C100 and the registers under it), the fiscal
-// printers with their Z readings and sales (C400 to C490), the utility invoices (C500 to C590).
+// printers with their Z readings and sales (C400 to C490), the utility invoices (C500 to C590)
+// and a profile-B company's exit bills per day (C600 to C690).
 // The children of C100 select their own rows (model 01 for imports, bills and ISSQN), so that
 // the counts of the group are stored whenever the period has an invoice.
 
@@ -63,6 +64,11 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .count = engine::Count::Always},
     {.code = "C590", .query = "Q_RegistroC590", .columns = 11, .parent = "C500", .fromParent = "id_nota_fiscal",
      .count = engine::Count::Always},
+    // The exit bills of a company of profile B, which C500 leaves out, consolidated per day.
+    {.code = "C600", .query = "Q_RegistroC600", .columns = 22},
+    {.code = "C601", .query = "Q_RegistroC601", .columns = 2, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C610", .query = "Q_RegistroC610", .columns = 17, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "C690", .query = "Q_RegistroC690", .columns = 11, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
 });
 
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Blocks D and E of layout 009. Block D: the transport documents (D100 with the registers its
-// model calls for, the voided CT-e numbers) and the communication invoices (D500 to D590).
+// model calls for, the voided CT-e numbers) and the communication invoices (D500 to D590, a
+// profile-B company's exits per day in D600 to D690).
 // Block E: the own-ICMS settlement (E100 to E116), one ICMS-ST group per state (E200 to E250)
 // and, for an industrial informant, the IPI settlement (E500 to E530).
 
@@ -32,6 +33,10 @@ inline constexpr auto BlocoD = std::to_array<engine::Node>({
      .count = engine::Count::Always},
     {.code = "D590", .query = "Q_RegistroD590", .columns = 11, .parent = "D500", .fromParent = "id_nota_fiscal",
      .count = engine::Count::Always},
+    // The exit communication invoices of a profile-B company, which D500 leaves out, per day.
+    {.code = "D600", .query = "Q_RegistroD600", .columns = 18},
+    {.code = "D610", .query = "Q_RegistroD610", .columns = 18, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+    {.code = "D690", .query = "Q_RegistroD690", .columns = 11, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
 });
 
 inline constexpr auto BlocoE = std::to_array<engine::Node>({

@@ -21,7 +21,7 @@ namespace {
 
 // The queries whose text is the later layouts' own, word for word: the openings and closings
 // of the blocks, the state-registration staging and its reading back, C410 and C420 of a Z
-// reading.
+// reading, the daily consolidation of a profile-B company's exit bills (C600, D600 and theirs).
 const std::set<std::string, std::less<>>& compartilhadas()
 {
     static const std::set<std::string, std::less<>> nomes{
@@ -29,7 +29,9 @@ const std::set<std::string, std::less<>>& compartilhadas()
         "Q_RegistroH001", "Q_RegistroK001", "Q_RegistroK990", "Q_Registro1001",
         "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_Registro0015",
         "Q_DeleteTable0150", "Q_Incluir_Inscricao_0150", "Q_Registro0150", "Q_entidade",
-        "Q_RegistroC410", "Q_RegistroC420"};
+        "Q_RegistroC410", "Q_RegistroC420",
+        "Q_RegistroC600", "Q_RegistroC601", "Q_RegistroC610", "Q_RegistroC690",
+        "Q_RegistroD600", "Q_RegistroD610", "Q_RegistroD690"};
     return nomes;
 }
 

@@ -104,7 +104,8 @@ inline constexpr auto CuponsC400 = std::to_array<engine::Node>({
 });
 
 // Utility bills and electronic coupons: C800 for companies of profile A, C860 for B and C (the
-// queries tell); the exit bills of profile B go to C600 instead of C500.
+// queries tell); the exit bills of profile B of the models C600 consolidates go there instead of
+// C500.
 inline constexpr auto ContasECuponsEletronicos = std::to_array<engine::Node>({
     {.code = "C500", .query = "Q_RegistroC500", .columns = 27},
     {.code = "C510", .query = "Q_RegistroC510", .columns = 21, .parent = "C500", .fromParent = "id_nota_fiscal"},

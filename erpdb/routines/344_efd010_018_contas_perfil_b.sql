@@ -1,5 +1,6 @@
--- The item rows of the exit communication invoices (D500) that a file of layouts 010 to 018
--- consolidates per day in D600 because the company's profile is B: exits issued in the period by
+-- The item rows of the exit communication invoices (D500) that a file of layouts 005 to 018
+-- consolidates per day in D600 because the company's profile is B (of the models
+-- telva_fis.efd_conta_consolidada names): exits issued in the period by
 -- the file's companies as D500 of the layout takes them (the company alone before 016, its CNPJ
 -- from 016, its CNPJ and state registration from 017). Each row carries the key of its group
 -- (day, model, municipality of the consumer, series) and whether the settlement counts its
@@ -31,9 +32,8 @@ LANGUAGE sql STABLE AS $$
                                       OR (p_leiaute >= '016' AND trim(e.cgc) = trim(c.cgc)
                                           AND (p_leiaute < '017'
                                                OR trim(e.inscricao_estadual) = trim(c.inscricao_estadual)))))
-     AND v.tipo_documento = 1
      AND v.registro_efd = 'D500'
-     AND v.ind_perfil = 'B'
+     AND telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
      AND v.data_emissao >= date_trunc('day', p_data_inicial)
      AND v.data_emissao < date_trunc('day', p_data_final) + INTERVAL '1 day'
 $$;

@@ -21,10 +21,10 @@ $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_empresas_escopo(numeric, varchar) TO telva_user;
 
 -- The item rows of the period's exit utility bills that C500 leaves to C600: those of a
--- profile-B company of the models C600 consolidates (06, 28 and 29), of a value, cancelled bills
--- included; from 017 on the denied and voided numbers (04, 05) are no bill, as in its C500. So
--- C500 and C600 together carry the exit bills of those models that the settlement counts. Plain
--- SQL, so the planner inlines it.
+-- profile-B company of the models C600 consolidates (telva_fis.efd_conta_consolidada says which),
+-- of a value, cancelled bills included; from 017 on the denied and voided numbers (04, 05) are no
+-- bill, as in its C500. So C500 and C600 together carry the exit bills that the settlement
+-- counts. Plain SQL, so the planner inlines it.
 CREATE OR REPLACE FUNCTION telva_fis.efd_itens_contas_c600(p_codigo_empresa numeric, p_leiaute varchar,
                                                            p_data_inicial timestamp, p_data_final timestamp)
 RETURNS SETOF telva_fis.v_nota_saida_icms
@@ -36,8 +36,7 @@ LANGUAGE sql STABLE AS $$
      AND v.valor_total > 0
      AND v.data_emissao >= date_trunc('day', p_data_inicial)
      AND v.data_emissao < date_trunc('day', p_data_final) + INTERVAL '1 day'
-     AND v.ind_perfil = 'B'
-     AND trim(v.modelo) IN ('06', '28', '29')
+     AND telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
      AND (p_leiaute < '017' OR v.cod_sit NOT IN ('04', '05'))
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_itens_contas_c600(numeric, varchar, timestamp, timestamp) TO telva_user;

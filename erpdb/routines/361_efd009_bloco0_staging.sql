@@ -118,6 +118,8 @@ BEGIN
                                 AND v.modelo <> '65'
                                 AND v.data_emissao >= date_trunc('day', $2)
                                 AND v.data_emissao < date_trunc('day', $3) + INTERVAL '1 day'))
+                       -- the bills C600 and D600 consolidate name no participant and cite no text
+                       AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
                      GROUP BY v.id_nota_fiscal, v.tipo_documento, v.registro_efd, v.id_entidade, v.origem, v.modelo,
                               v.data_saida_entrada, v.data_emissao) g
               JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = g.id_nota_fiscal) d

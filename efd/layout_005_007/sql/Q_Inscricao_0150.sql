@@ -1,14 +1,14 @@
 /* The participants of the period, one row per participant (the first found), ordered by
    participant: the parties of the entries (by the later of entry and issue date) and exits of
-   C100, C500, D100 and D500 that are not cancelled, denied or voided (and, from layout 006 on,
-   no NFC-e of C100, which names none), with the entity's CNPJ or CPF; and the suppliers of the
-   fixed assets of the CIAP. These layouts list no participant of the other blocks' passes. The
-   assets: layout 007 takes those with instalments in the period, not
-   written off before it; 006 and 005 those with instalments in the month before the period and
-   not written off in the period. A foreign participant has no municipality, except in layout 006;
-   layout 005 writes every participant under Brazil. IE: for a legal person the registration
-   without ".", "-" and "/" ("ISENTO" blank), blank for others; ie_verificar is the registration as
-   the check reads it. */
+   C100, C500, D100 and D500 that are not cancelled, denied or voided (and no exit bill that C600
+   or D600 consolidates, nor from layout 006 on an NFC-e of C100: they name none), with the
+   entity's CNPJ or CPF; and the suppliers of the fixed assets of the CIAP. These layouts list no
+   participant of the other blocks' passes. The assets: layout 007 takes those with instalments
+   in the period, not written off before it; 006 and 005 those with instalments in the month
+   before the period and not written off in the period. A foreign participant has no
+   municipality, except in layout 006; layout 005 writes every participant under Brazil. IE: for
+   a legal person the registration without ".", "-" and "/" ("ISENTO" blank), blank for others;
+   ie_verificar is the registration as the check reads it. */
 WITH parametros AS (
   SELECT CAST(:leiaute AS varchar) leiaute,
          date_trunc('day', CAST(:data_inicial AS timestamp)) inicio,
@@ -32,6 +32,7 @@ documentos AS (
      AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND NOT (v.registro_efd = 'C100' AND COALESCE(trim(v.modelo), '') = '65' AND CAST(:leiaute AS varchar) >= '006')
+     AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
 ),
 candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem

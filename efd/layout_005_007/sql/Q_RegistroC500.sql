@@ -1,5 +1,5 @@
 /* The utility bills of the period with a value, one row per bill: entries by the later of entry
-   and issue date, exits by issue date unless the company's profile is B. A cancelled bill (02,
+   and issue date, exits by issue date but for those C600 consolidates. A cancelled bill (02,
    03) keeps its identification and issue date. These layouts write neither the connection type
    nor the voltage group. A bill with an observation cites it by the code 0450 lists it under. */
 SELECT /*PRG# 8819*/ 'C500' reg,
@@ -58,7 +58,7 @@ SELECT /*PRG# 8819*/ 'C500' reg,
            AND v.valor_total > 0
            AND v.data_emissao >= CAST(:data_inicial AS timestamp)
            AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-           AND v.ind_perfil <> 'B'
+           AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
          GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
                   v.data_emissao, v.data_saida_entrada, v.valor_total, v.observacoes) d
  ORDER BY d.tipo_documento, d.documento, d.id_nota_fiscal

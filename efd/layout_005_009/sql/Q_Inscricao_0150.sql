@@ -1,6 +1,8 @@
 /* The participants of the period, one row per participant (the first found), ordered by
    participant: the entities of the entries (later of entry and issue) and exits of C100, C500,
-   D100 and D500; the suppliers of the company's CIAP goods with movement in the period; the
+   D100 and D500 (the staging leaves out the exit bills that C600 and D600 consolidate, which name
+   no participant);
+   the suppliers of the company's CIAP goods with movement in the period; the
    entities under key 13 (origin "FE"; layout 008 has none). CNPJ for a legal person, CPF for a natural one; IE the
    registration's digits for a legal person ("ISENTO" blank), blank for others; ie_verificar the
    registration as the check reads it ("ISENTO" kept); no municipality for a foreign one. */

@@ -1,5 +1,5 @@
 /* The utility invoices of the period routed to C500 with a total above zero: entries by the
-   later of entry and issue date, then exits by issue date of a company whose profile is not B;
+   later of entry and issue date, then exits by issue date but for those C600 consolidates;
    one row per invoice with its items summed. Situations 02 and 03 keep their identity only. An
    invoice with an observation cites it by the code 0450 lists it under. */
 SELECT /*PRG# 8819*/ 'C500' reg,
@@ -46,7 +46,7 @@ SELECT /*PRG# 8819*/ 'C500' reg,
            AND ((v.tipo_documento = 0
                  AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
                  AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                OR (v.tipo_documento = 1 AND v.ind_perfil <> 'B'
+                OR (v.tipo_documento = 1 AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
                     AND v.data_emissao >= :data_inicial
                     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
          GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,

@@ -1,6 +1,6 @@
 /* The participants of the period, one row per participant (the first found), ordered by
    participant: the parties of the entries (by the later of entry and issue date) and exits (not
-   NFC-e, nor the bills of a profile-B company) of C100, C500, D100 and D500 that are not
+   NFC-e, nor the bills that C600 and D600 consolidate) of C100, C500, D100 and D500 that are not
    cancelled, denied or voided; the suppliers of
    the fixed assets with CIAP installments in the period, not written off before it; the entities of
    key 13 (origin "FE"). A document gives the CNPJ or CPF it carries (layout 010: the entity's),
@@ -40,8 +40,9 @@ WITH documentos AS (
      AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500')
      AND s.cod_sit NOT IN ('02', '03', '04', '05')
      AND n.modelo <> '65'
-     -- a profile-B company's exit bills go to C600 and D600, which name no participant
-     AND NOT (n.registro_efd IN ('C500', 'D500') AND COALESCE(NULLIF(e.perfil_efd, ''), 'B') = 'B')
+     -- the exit bills that C600 and D600 consolidate name no participant
+     AND NOT telva_fis.efd_conta_consolidada(n.tipo_documento, n.registro_efd, COALESCE(NULLIF(e.perfil_efd, ''), 'B'),
+                                             n.modelo)
      AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
 ),
 candidatos AS (

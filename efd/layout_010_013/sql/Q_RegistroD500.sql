@@ -1,6 +1,6 @@
 /* Communication and telecommunication service documents of the company routed to D500: received
    ones by the later of entry and issue date (none when a date is missing), then issued ones by
-   issue date for a company of profile other than B. One line per document and, from layout 012,
+   issue date but for those D600 consolidates. One line per document and, from layout 012,
    per account code of its items. Sums add the items' values truncated to the cent; a void
    document (02, 03) keeps its identification, issue date and account. */
 WITH l AS (
@@ -34,7 +34,7 @@ documentos AS (
      AND v.data_emissao >= CAST(:data_inicial AS timestamp)
      AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
      AND v.registro_efd = 'D500'
-     AND v.ind_perfil <> 'B'
+     AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
    GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.cod_obs, v.id_nota_fiscal, v.situacao_nfe,
             CASE WHEN l.leiaute >= '012' THEN v.cod_cta_item END

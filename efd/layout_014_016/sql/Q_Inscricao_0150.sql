@@ -31,13 +31,7 @@ WITH docs AS (
               AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
               AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
      -- the exit bills that C500 and D500 leave out go to C600 and D600, which name no participant
-     AND NOT (v.tipo_documento = 1
-              AND CASE v.registro_efd
-                       WHEN 'D500' THEN v.ind_perfil = 'B'
-                       WHEN 'C500' THEN CASE WHEN CAST(:leiaute AS varchar) >= '016'
-                                             THEN trim(v.modelo) IN ('06', '28', '29') AND v.ind_perfil <> 'A'
-                                             ELSE v.ind_perfil = 'B' END
-                       ELSE false END)
+     AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
 ),
 candidatos AS (
   SELECT CASE d.tipo_documento WHEN 0 THEN 1 ELSE 2 END fonte, d.id_entidade, d.origem, d.id_nota_fiscal

@@ -1,6 +1,6 @@
 /* Utility documents (electricity, water, gas) with a value: entries by the later of entry and
-   issue date, exits by issue date; from layout 016 on the exits of models 06, 28 and 29 only for
-   profile A, before it no exit of profile B. One row per document, by number and key. A voided
+   issue date, exits by issue date but for those C600 consolidates. One row per document, by
+   number and key. A voided
    document (02, 03) keeps its number and date of document only. Layout 015 and 014 write the
    first 33 fields. */
 WITH documentos AS (
@@ -34,8 +34,7 @@ WITH documentos AS (
      AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
      AND v.registro_efd = 'C500'
      AND v.valor_total > 0
-     AND CASE WHEN CAST(:leiaute AS varchar) >= '016' THEN trim(v.modelo) NOT IN ('06', '28', '29') OR v.ind_perfil = 'A'
-              ELSE v.ind_perfil <> 'B' END
+     AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
    GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.modelo, v.cod_sit, v.serie,
             v.documento, v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs,
             v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso, v.codigo_municipio

@@ -1,6 +1,6 @@
 /* Communication and telecommunication documents of the period routed to D500, of the layout's
-   companies: entries by the later of entry and issue date, exits by issue date (not for profile
-   B). One line per document and account of its items, by number. A voided document (situations
+   companies: entries by the later of entry and issue date, exits by issue date (not those D600
+   consolidates). One line per document and account of its items, by number. A voided document (situations
    02 and 03) keeps no participant, date of entry or amounts. */
 WITH docs AS (
   SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, trim(v.modelo) cod_mod, v.cod_sit,
@@ -18,7 +18,7 @@ WITH docs AS (
            AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) >= date_trunc('day', CAST(:data_inicial AS timestamp))
            AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
                < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-          OR (v.tipo_documento = 1 AND v.ind_perfil <> 'B'
+          OR (v.tipo_documento = 1 AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
               AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
               AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
    GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.situacao_nfe, v.serie,

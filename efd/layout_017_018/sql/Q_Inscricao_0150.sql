@@ -14,11 +14,8 @@ WITH candidatos AS (
     LEFT JOIN telva_fis.empresa em ON em.codigo_empresa = d.codigo_empresa
    WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND d.id_entidade IS NOT NULL
      -- the exit bills that C500 and D500 leave out go to C600 and D600, which name no participant
-     AND NOT (d.tipo_documento = 1
-              AND CASE d.registro_efd
-                       WHEN 'D500' THEN COALESCE(NULLIF(em.perfil_efd, ''), 'B') = 'B'
-                       WHEN 'C500' THEN trim(d.modelo) IN ('06', '28', '29') AND COALESCE(NULLIF(em.perfil_efd, ''), 'B') <> 'A'
-                       ELSE false END)
+     AND NOT telva_fis.efd_conta_consolidada(d.tipo_documento, d.registro_efd, COALESCE(NULLIF(em.perfil_efd, ''), 'B'),
+                                             d.modelo)
   UNION ALL
   SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar), CAST(NULL AS numeric)
     FROM telva_fis.bem b

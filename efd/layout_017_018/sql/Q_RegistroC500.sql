@@ -1,6 +1,6 @@
 /* Utility invoices (electricity, water, gas) with a total and situations other than 04 and 05:
-   entries by the later of entry and issue date, exits by issue date (models 06, 28 and 29 only
-   for profile A); one row per document, by number and key. Situations 02 and 03 keep only the
+   entries by the later of entry and issue date, exits by issue date (not those C600
+   consolidates); one row per document, by number and key. Situations 02 and 03 keep only the
    fields up to DT_DOC. */
 SELECT /*PRG# 8819*/ 'C500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
@@ -90,7 +90,7 @@ SELECT /*PRG# 8819*/ 'C500' reg,
            AND v.registro_efd = 'C500'
            AND v.valor_total > 0
            AND v.cod_sit NOT IN ('04', '05')
-           AND (trim(v.modelo) NOT IN ('06', '28', '29') OR v.ind_perfil = 'A')
+           AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
          GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.modelo, v.cod_sit, v.serie,
                   v.documento, v.data_emissao, v.data_saida_entrada, v.valor_total, v.cod_obs,
                   v.codigo_tipo_ligacao, v.codigo_grupo_tensao, v.chave_acesso, v.codigo_municipio) d

@@ -1,6 +1,6 @@
 /* Communication and telecommunication invoices of the period routed to D500, situations 04 and
-   05 left out: entries by the later of entry and issue date, exits by issue date (not for
-   profile B). One row per document, whatever accounts its items carry (COD_CTA the greatest),
+   05 left out: entries by the later of entry and issue date, exits by issue date (not those
+   D600 consolidates). One row per document, whatever accounts its items carry (COD_CTA the greatest),
    by number. Situations 02 and 03 keep no participant, no date of entry, no amounts and no account. */
 SELECT /*PRG# 8819*/ 'D500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
@@ -53,7 +53,7 @@ SELECT /*PRG# 8819*/ 'D500' reg,
                     ELSE v.data_emissao END < CAST(:data_final AS timestamp) + INTERVAL '1 day'
            AND v.registro_efd = 'D500'
            AND v.cod_sit NOT IN ('04', '05')
-           AND (v.tipo_documento = 0 OR v.ind_perfil <> 'B')
+           AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
          GROUP BY v.id_nota_fiscal, v.tipo_documento, v.emitente, v.id_entidade, v.modelo, v.cod_sit,
                   v.situacao_nfe, v.serie, v.documento, v.data_emissao, v.data_saida_entrada, v.valor_total,
                   v.observacoes) d

@@ -53,6 +53,24 @@ TEST_P(ContasPerfilB, ExitTelephoneBillsGoToD600AndNoExitBillNamesItsConsumer)
     EXPECT_EQ(campos("0200", 2), (Strings{"601"}));
 }
 
+// C600 consolidates the models 06, 28 and 29 only: a profile-B exit of another model that the ERP
+// routes to C500 (here the electronic energy bill, 66) is a C500 of its consumer.
+TEST_P(ContasPerfilB, AnExitBillOfAModelC600DoesNotTakeStaysInC500)
+{
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'B' WHERE codigo_empresa = 1");
+    conta(704, 1, 72, "C500", "06", "5253");
+    conta(706, 1, 71, "C500", "66", "5253");
+
+    gera();
+    esperaGuia();
+
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C500", "C510", "C590", "C600", "C610", "C690"}));
+    EXPECT_EQ(campos("C500", 10), (Strings{"706"}));
+    EXPECT_EQ(linha("C600").field(7), "1");
+    EXPECT_EQ(campos("0150", 2), (Strings{"71"}));
+    EXPECT_EQ(linha("E110").field(2), "24,00");
+}
+
 INSTANTIATE_TEST_SUITE_P(Leiautes, ContasPerfilB, testing::Values("010", "013"));
 
 }

@@ -146,8 +146,8 @@ TEST_F(BlocoCVarejo, UtilityDocumentsHaveTheFieldsOfTheirLayout)
         item(501, 2, "total_item = 19.995, cfop = '1253', cst_icms = '0', aliquota_icms = 17");
         nota({.id = 502, .tipo = 0, .modelo = "06", .entidade = 71, .registro = "C500"}, "cod_sit = '02'");
         item(502, 1, "cfop = '1253'");
-        // Exits of a profile B company: from 016 on only models 06, 28 and 29 are left out, before
-        // it every exit.
+        // Exits of a profile B company: those of models 06, 28 and 29 go to C600, the electronic
+        // energy bill stays a C500 of its consumer.
         nota({.id = 503, .modelo = "66", .registro = "C500"});
         item(503, 1, "cfop = '5253'");
         nota({.id = 504, .modelo = "06", .registro = "C500"});
@@ -156,7 +156,7 @@ TEST_F(BlocoCVarejo, UtilityDocumentsHaveTheFieldsOfTheirLayout)
         confereGuia();
 
         const auto documentos = registros("C500");
-        ASSERT_EQ(documentos.size(), l == "016" ? 3u : 2u);
+        ASSERT_EQ(documentos.size(), 3u);
         Strings esperado{"C500", "0", "1", "71", "06", "00", "1", "", "", "501", "10012022", "13012022", "100,00",
                          "0,00", "100,00", "0", "0", "0,00", "80,00", "13,60", "0", "0", "000501", "1,00", "4,60", "1",
                          "08", "", "", "", "", "", ""};
@@ -172,11 +172,9 @@ TEST_F(BlocoCVarejo, UtilityDocumentsHaveTheFieldsOfTheirLayout)
         EXPECT_EQ(documentos[1].field(11), "1001" + std::to_string(ano(l)));
         for (std::size_t campo = 12; campo <= 25; ++campo)
             EXPECT_EQ(documentos[1].field(campo), "") << campo;
-        if (l == "016") {
-            EXPECT_EQ(documentos[2].field(10), "503");
-            EXPECT_EQ(documentos[2].field(31), "1");
-            EXPECT_EQ(documentos[2].field(32), "3550308");
-        }
+        EXPECT_EQ(documentos[2].field(10), "503");
+        EXPECT_EQ(documentos[2].field(31), "1");
+        EXPECT_EQ(documentos[2].field(32), "3550308");
         EXPECT_EQ(registros("C510")[0].fields,
                   (Strings{"C510", "1", "601", "", "1,000", "CX", "80,01", "0,00", "000", "1253", "80,00", "17,00", "13,60",
                            "0,00", "0,00", "0,00", "0", "71", "1,00", "4,60", ""}));

@@ -147,6 +147,30 @@ TEST_P(ContasPerfilB, ExitTelephoneBillsGoToD600AndNoExitBillNamesItsConsumer)
     EXPECT_EQ(participantes, (Strings{"70"}));
 }
 
+// C600 consolidates the models 06, 28 and 29 only: a profile-B exit electronic energy bill (66)
+// is a C500 of its consumer in every layout.
+TEST_P(ContasPerfilB, AnElectronicEnergyBillStaysInC500)
+{
+    perfil("B");
+    conta(701, 1, "10");
+    nota({.id = 706, .modelo = "66", .entidade = 71, .registro = "C500"});
+    item(706, 1, "cfop = '5253', base_calculo_icms = 100, valor_icms = 12");
+
+    gera(leiaute);
+
+    confereGuia();
+    EXPECT_EQ(codigosDoBloco(), (Strings{"C500", "C510", "C590", "C600", "C610", "C690"}));
+    ASSERT_EQ(registros("C500").size(), 1u);
+    EXPECT_EQ(registros("C500")[0].field(5), "66");
+    EXPECT_EQ(registros("C500")[0].field(10), "706");
+    EXPECT_EQ(registros("C600")[0].field(7), "1");
+    Strings participantes;
+    for (const EfdLine& line : registros("0150"))
+        participantes.push_back(line.field(2));
+    EXPECT_EQ(participantes, (Strings{"71"}));
+    EXPECT_EQ(linha("E110").field(2), "24,00");
+}
+
 INSTANTIATE_TEST_SUITE_P(Leiautes, ContasPerfilB, testing::Values("014", "015", "016"));
 
 }
