@@ -227,6 +227,7 @@ bool BackgroundCursor::takeBatch()
     if (!shared.batches.empty()) {
         m_batch = std::move(shared.batches.front());
         shared.batches.pop_front();
+        ++m_batches;
         lock.unlock();
         shared.changed.notify_all();
         m_row = 0;
@@ -290,6 +291,18 @@ ResultRow BackgroundCursor::row()
 {
     requireRow();
     return ResultRow(m_batch.get(), m_row, m_columns);
+}
+
+int BackgroundCursor::batchRows() const
+{
+    return m_active && !m_eof && m_batch ? PQntuples(m_batch.get()) : 0;
+}
+
+ResultRow BackgroundCursor::rowInBatch(int index) const
+{
+    if (index < 0 || index >= batchRows())
+        throw UsageError("Row " + std::to_string(index) + " is not in the background cursor's batch");
+    return ResultRow(m_batch.get(), index, m_columns);
 }
 
 std::string_view BackgroundCursor::raw(int index)
