@@ -405,7 +405,7 @@ void Run::executeChild(int index, NodeState& state, const db::ResultRow* parentR
         });
         state.aheadFrom = current;
         state.aheadTo = end;
-        state.aheadOf = parent.results;
+        state.aheadOf = parent.rowsNow();
     }
     statement.useAhead(current - state.aheadFrom);
     ++state.results;
@@ -484,7 +484,7 @@ void Run::executeBatch(int index, NodeState& state, const db::ResultRow& parentR
         indexBatch(index, state);
         state.aheadFrom = current;
         state.aheadTo = end;
-        state.aheadOf = parent.results;
+        state.aheadOf = parent.rowsNow();
     }
     const auto found = batchKeyOf(state, parentRow, key) ? state.batchRanges.find(key) : state.batchRanges.end();
     if (found == state.batchRanges.end()) {

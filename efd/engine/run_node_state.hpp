@@ -49,6 +49,15 @@ struct StreamRows {
     bool isNull(int index) { return beside ? beside->isNull(index) : inRun->isNull(index); }
     int indexOf(std::string_view name) { return beside ? beside->indexOf(name) : inRun->indexOf(name); }
     int fieldCount() { return beside ? beside->fieldCount() : inRun->fieldCount(); }
+    // The batch in the client, for the children of a streamed node that fetch ahead or in
+    // batches; batchNumber() changes with every batch.
+    int batchRow() const { return beside ? beside->batchRow() : inRun->batchRow(); }
+    int batchRows() const { return beside ? beside->batchRows() : inRun->batchRows(); }
+    db::ResultRow rowInBatch(int index) const { return beside ? beside->rowInBatch(index) : inRun->rowInBatch(index); }
+    std::uint64_t batchNumber() const
+    {
+        return beside ? beside->batchNumber() : std::uint64_t(inRun->rowNumber() - inRun->batchRow());
+    }
 };
 
 struct Run::NodeState {
@@ -83,18 +92,33 @@ struct Run::NodeState {
     int rangeTo = 0;
 
     // The rows of this node, as a parent, that are in the client: the batch of its cursor
-    // at the top level, else its statement's result (in batches: the rows of the whole batch,
-    // which stay while the parents of that batch are handled).
+    // at the top level, the batch of its stream for a streamed child, else its statement's
+    // result (in batches: the rows of the whole batch, which stay while the parents of that
+    // batch are handled).
     bool streams() const { return cursor && opened; }
-    int batchRow() const { return streams() ? cursor->batchRow() : statement->rowIndex(); }
-    int batchRows() const { return streams() ? cursor->batchRows() : statement->rowCount(); }
+    int batchRow() const
+    {
+        return stream ? stream->batchRow() : streams() ? cursor->batchRow() : statement->rowIndex();
+    }
+    int batchRows() const
+    {
+        return stream ? stream->batchRows() : streams() ? cursor->batchRows() : statement->rowCount();
+    }
+    // What a child that fetched ahead keeps to know the rows it fetched for (aheadOf).
+    std::uint64_t rowsNow() const { return stream ? stream->batchNumber() : results; }
     // Whether the parent's rows in the client changed since a child of it fetched ahead: a
-    // new fetch of the cursor (at its first row), a new result of the statement.
+    // new fetch of the cursor (at its first row), a new batch of the stream (whose first rows
+    // may belong to no parent row, and be passed over), a new result of the statement.
     bool rowsChangedFor(const NodeState& child) const
     {
+        if (stream)
+            return stream->batchNumber() != child.aheadOf;
         return streams() ? cursor->batchRow() == 0 : results != child.aheadOf;
     }
-    db::ResultRow rowOfBatch(int index) const { return streams() ? cursor->rowInBatch(index) : statement->row(index); }
+    db::ResultRow rowOfBatch(int index) const
+    {
+        return stream ? stream->rowInBatch(index) : streams() ? cursor->rowInBatch(index) : statement->row(index);
+    }
 };
 
 

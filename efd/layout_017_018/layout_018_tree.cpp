@@ -170,10 +170,11 @@ constexpr Node Arvore[] = {
     {.code = "B500", .query = "Q_RegistroB500", .columns = 4},
     {.code = "B510", .query = "Q_RegistroB510", .columns = 6, .parent = "B500"},
     // Block C. Registers whose documents the ERP does not keep (the gate SemDados) never run.
-    // The period's invoices in file order; C100 sums the items of each batch of them.
+    // The period's invoices in file order; C100 sums their items beside the run, on a
+    // connection of its own, and its children fetch per batch of its streamed rows.
     {.code = "NotasC100", .query = "Q_NotasC100", .output = Output::None, .block = 'C'},
-    {.code = "C100", .query = "Q_RegistroC100", .columns = 29, .parent = "NotasC100", .fromParent = "id_nota_fiscal",
-     .fetch = Fetch::Batch},
+    {.code = "C100", .query = "Q_RegistroC100", .columns = 29, .parent = "NotasC100",
+     .fromParent = "documento,id_nota_fiscal", .fetch = Fetch::Stream},
     {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
      .fromParent = "id_nota_fiscal"},
     {.code = "C105", .query = "Q_RegistroC105", .columns = 3, .parent = "C100", .gate = "SemDados"},

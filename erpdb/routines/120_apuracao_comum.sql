@@ -2,9 +2,10 @@
 
 -- The companies whose documents a settlement of p_codigo_empresa takes: with p_consolidar 1
 -- every company with the same trimmed CNPJ and state registration, otherwise the company alone.
+-- Parallel safe, so that a query of the period's items that selects by it may use workers.
 CREATE FUNCTION pkg_apuracao_icms.empresas_consolidadas(p_codigo_empresa numeric, p_consolidar numeric)
 RETURNS SETOF integer
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT e.codigo_empresa
     FROM telva_fis.empresa e, telva_fis.empresa c
    WHERE c.codigo_empresa = p_codigo_empresa

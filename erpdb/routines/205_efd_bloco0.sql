@@ -2,14 +2,15 @@
 -- natures from: the period's documents of the company group routed to C100, C400, C500, D100
 -- or D500, not cancelled, denied or voided (COD_SIT 02 to 05); entries by the later of their
 -- entry and issue dates, exits by their issue date and not of model 65 (NFC-e). The last day
--- counts whole.
+-- counts whole. The companies come from the FROM list: called in a select list, the
+-- set-returning function keeps every query over the items out of the parallel workers.
 CREATE OR REPLACE FUNCTION telva_fis.efd_itens_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
                                                       p_data_final timestamp)
 RETURNS SETOF telva_nfe.v_item_nota_fiscal
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT v.*
     FROM telva_nfe.v_item_nota_fiscal v
-   WHERE v.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(p_codigo_empresa, 1))
+   WHERE v.codigo_empresa IN (SELECT c FROM pkg_apuracao_icms.empresas_consolidadas(p_codigo_empresa, 1) c)
      AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND ((v.tipo_documento = 0

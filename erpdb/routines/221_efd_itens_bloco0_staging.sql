@@ -30,7 +30,8 @@ GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_bloco0_row, telva_nfe.t
 -- items; with the items that C170 lists beyond them (an entry of the period issued after it, and in
 -- layout 017 the NFC-e exits). The statement is planned for the values of each call: planned once for any period
 -- (as a writer's prepared statements are), it would expect a few documents and sort every item
--- of the month.
+-- of the month. The month's items are grouped into a temporary table first: the server plans
+-- no INSERT with parallel workers, a CREATE TABLE AS it does, and the groups are few.
 CREATE OR REPLACE FUNCTION telva_fis.efd_prepara_itens_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
                                                               p_data_final timestamp, p_leiaute varchar DEFAULT '018')
 RETURNS integer
@@ -39,21 +40,21 @@ DECLARE
   v_linhas integer;
 BEGIN
   DELETE FROM telva_nfe.temp_efd_itens_bloco0;
+  DROP TABLE IF EXISTS pg_temp.efd_itens_bloco0_agrupados;
   EXECUTE $q$
-    INSERT INTO telva_nfe.temp_efd_itens_bloco0
-      (tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
-       descricao, cfop, aliquota_interna, cod_cta_item)
+    CREATE TEMPORARY TABLE efd_itens_bloco0_agrupados AS
     SELECT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.codigo_produto,
            d.unidade_medida, d.ncm, d.descricao, d.cfop,
-           max(CASE WHEN substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0 THEN d.aliquota_icms END),
-           NULLIF(d.cod_cta_item, '')
+           max(CASE WHEN substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0 THEN d.aliquota_icms END)
+             aliquota_interna,
+           NULLIF(d.cod_cta_item, '') cod_cta_item
       FROM (SELECT * FROM telva_fis.efd_itens_bloco0($1, $2, $3)
             UNION ALL
             -- what C100 and C170 take beyond them: entries by their entry date alone, and the
             -- NFC-e exits of layout 017
             SELECT v.*
               FROM telva_nfe.v_item_nota_fiscal v
-             WHERE v.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas($1, 1))
+             WHERE v.codigo_empresa IN (SELECT c FROM pkg_apuracao_icms.empresas_consolidadas($1, 1) c)
                AND v.registro_efd = 'C100'
                AND v.cod_sit NOT IN ('02', '03', '04', '05')
                AND ((v.tipo_documento = 0
@@ -66,7 +67,14 @@ BEGIN
      GROUP BY d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.codigo_produto,
               d.unidade_medida, d.ncm, d.descricao, d.cfop, NULLIF(d.cod_cta_item, '')
   $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute;
+  INSERT INTO telva_nfe.temp_efd_itens_bloco0
+    (tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
+     descricao, cfop, aliquota_interna, cod_cta_item)
+  SELECT tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
+         descricao, cfop, aliquota_interna, cod_cta_item
+    FROM pg_temp.efd_itens_bloco0_agrupados;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
+  DROP TABLE pg_temp.efd_itens_bloco0_agrupados;
   RETURN v_linhas;
 END
 $$;

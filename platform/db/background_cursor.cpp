@@ -5,11 +5,12 @@
 #include "platform/db/errors.hpp"
 #include "platform/db/sql_parser.hpp"
 
+#include <new>
+#include <vector>
+
 namespace db {
 
 namespace {
-
-constexpr char CursorName[] = "db_background_cursor";
 
 detail::ResultPtr checked(PGconn* connection, detail::ResultPtr result, const std::string& statement)
 {
@@ -17,6 +18,31 @@ detail::ResultPtr checked(PGconn* connection, detail::ResultPtr result, const st
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         detail::throwResultError(result.get(), connection, statement);
     return result;
+}
+
+// An empty result with the columns of `row`, to gather rows into.
+detail::ResultPtr emptyBatchLike(PGconn* connection, const PGresult* row)
+{
+    detail::ResultPtr batch(PQmakeEmptyPGresult(connection, PGRES_TUPLES_OK));
+    const int fields = PQnfields(row);
+    std::vector<PGresAttDesc> columns(static_cast<std::size_t>(fields));
+    for (int f = 0; f < fields; ++f)
+        columns[std::size_t(f)] = PGresAttDesc{PQfname(row, f), PQftable(row, f), PQftablecol(row, f),
+                                               PQfformat(row, f), PQftype(row, f), PQfsize(row, f), PQfmod(row, f)};
+    if (!batch || !PQsetResultAttrs(batch.get(), fields, columns.data()))
+        throw std::bad_alloc();
+    return batch;
+}
+
+// The one row of `row` as row `at` of `batch`.
+void appendRow(PGresult* batch, int at, const PGresult* row)
+{
+    const int fields = PQnfields(row);
+    for (int f = 0; f < fields; ++f) {
+        const bool null = PQgetisnull(row, 0, f) != 0;
+        if (!PQsetvalue(batch, at, f, null ? nullptr : PQgetvalue(row, 0, f), null ? -1 : PQgetlength(row, 0, f)))
+            throw std::bad_alloc();
+    }
 }
 
 }
@@ -89,7 +115,7 @@ void BackgroundCursor::open()
     m_active = true;
 }
 
-// The thread: connect, declare, fetch batch after batch while the reader keeps up.
+// The thread: connect, run the query, gather its rows into batches while the reader keeps up.
 void BackgroundCursor::fetchLoop()
 {
     Shared& shared = *m_shared;
@@ -130,31 +156,52 @@ void BackgroundCursor::fetchLoop()
         std::vector<const char*> bound;
         for (const auto& value : m_bound)
             bound.push_back(value ? value->c_str() : nullptr);
-        const std::string declare = std::string("DECLARE ") + CursorName + " NO SCROLL CURSOR FOR " + m_text;
-        checked(connection,
-                detail::ResultPtr(PQexecParams(connection, declare.c_str(), int(bound.size()), m_types.data(),
-                                               bound.data(), nullptr, nullptr, 0)),
-                m_statement);
-        const std::string fetch = "FETCH FORWARD " + std::to_string(m_batchSize) + " FROM " + CursorName;
-        for (bool first = true;; first = false) {
-            {
-                std::unique_lock lock(shared.mutex);
-                shared.changed.wait(lock, [&] { return shared.stop || shared.batches.size() < BatchesAhead; });
-                if (shared.stop)
-                    break;
-            }
-            detail::ResultPtr batch = checked(connection, detail::ResultPtr(PQexec(connection, fetch.c_str())),
-                                              m_statement);
-            const int rows = PQntuples(batch.get());
-            // The first batch also when empty: the reader takes the columns from it.
-            if (rows > 0 || first) {
-                const std::lock_guard lock(shared.mutex);
-                shared.batches.push_back(std::move(batch));
-            }
+        // The query runs to its end in one execution, row by row, rather than through a cursor:
+        // the server plans no parallel workers for a cursor, whose rows it may be asked for
+        // piecemeal. The rows are gathered into results of batchSize() rows for the reader.
+        if (!PQsendQueryParams(connection, m_text.c_str(), int(bound.size()), m_types.data(), bound.data(), nullptr,
+                               nullptr, 0)
+            || !PQsetSingleRowMode(connection))
+            throw ConnectionLost("08006", detail::trimmedMessage(PQerrorMessage(connection)));
+        const auto push = [&](detail::ResultPtr batch) {
+            std::unique_lock lock(shared.mutex);
+            shared.changed.wait(lock, [&] { return shared.stop || shared.batches.size() < BatchesAhead; });
+            if (shared.stop)
+                return false;
+            shared.batches.push_back(std::move(batch));
+            lock.unlock();
             shared.changed.notify_all();
-            if (rows < m_batchSize)
+            return true;
+        };
+        detail::ResultPtr batch;
+        int rows = 0;
+        bool pushed = false;
+        bool stopped = false;
+        while (!stopped) {
+            detail::ResultPtr result(PQgetResult(connection));
+            if (!result)
                 break;
+            if (PQresultStatus(result.get()) != PGRES_SINGLE_TUPLE) {
+                // The end of the rows, with the columns also when there was none.
+                result = checked(connection, std::move(result), m_statement);
+                if (!pushed && !batch && PQresultStatus(result.get()) == PGRES_TUPLES_OK) {
+                    stopped = !push(std::move(result));
+                    pushed = true;
+                }
+                continue;
+            }
+            if (!batch) {
+                batch = emptyBatchLike(connection, result.get());
+                rows = 0;
+            }
+            appendRow(batch.get(), rows++, result.get());
+            if (rows == m_batchSize) {
+                stopped = !push(std::move(batch));
+                pushed = true;
+            }
         }
+        if (batch && !stopped)
+            push(std::move(batch));
     } catch (...) {
         const std::lock_guard lock(shared.mutex);
         shared.error = std::current_exception();
@@ -180,6 +227,7 @@ bool BackgroundCursor::takeBatch()
     if (!shared.batches.empty()) {
         m_batch = std::move(shared.batches.front());
         shared.batches.pop_front();
+        ++m_batches;
         lock.unlock();
         shared.changed.notify_all();
         m_row = 0;
@@ -243,6 +291,18 @@ ResultRow BackgroundCursor::row()
 {
     requireRow();
     return ResultRow(m_batch.get(), m_row, m_columns);
+}
+
+int BackgroundCursor::batchRows() const
+{
+    return m_active && !m_eof && m_batch ? PQntuples(m_batch.get()) : 0;
+}
+
+ResultRow BackgroundCursor::rowInBatch(int index) const
+{
+    if (index < 0 || index >= batchRows())
+        throw UsageError("Row " + std::to_string(index) + " is not in the background cursor's batch");
+    return ResultRow(m_batch.get(), index, m_columns);
 }
 
 std::string_view BackgroundCursor::raw(int index)

@@ -68,6 +68,12 @@ public:
     ResultRow row();
     std::string_view raw(int index);
     bool isNull(int index);
+    // The batch in the reader's hands: the current row's place in it, its rows, any of them
+    // (valid until the next batch), and the number of batches taken so far.
+    int batchRow() const { return m_row; }
+    int batchRows() const;
+    ResultRow rowInBatch(int index) const;
+    std::uint64_t batchNumber() const { return m_batches; }
 
 private:
     struct Shared;
@@ -99,6 +105,7 @@ private:
     bool m_eof = true;
     detail::ResultPtr m_batch;
     int m_row = 0;
+    std::uint64_t m_batches = 0;
     ResultColumns m_columns;
 };
 

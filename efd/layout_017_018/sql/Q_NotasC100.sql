@@ -1,7 +1,7 @@
 /* The invoices of the period routed to C100, entries by entry date and exits by issue date, in
   the order of the document number and key: those with at least one item, which C100 sums.
   The company scope is an array, so that the planner expects the period's notes. */
-SELECT /*PRG# 8819*/ n.id_nota_fiscal
+SELECT /*PRG# 8819*/ n.id_nota_fiscal, n.documento
   FROM telva_nfe.nota_fiscal n
  WHERE n.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa
                                        FROM telva_fis.empresa e

@@ -1,12 +1,13 @@
-/* The invoices of a batch of the period's C100 notes (Q_NotasC100 picks and orders them), one
-   row per invoice whatever the items carry. Cancelled, denied and voided numbering keep only
-   the fields up to the access key (a voided number has none). After the 29 fields come the
-   columns that the children and gates read. The items are summed straight from their table,
-   per note, before the note, its company and its participant join: grouped on every column of
-   the wide item views, or on the keys of the joined rows, the sums took most of the block's
-   time. One execution serves a batch of notes, by their keys: summed for the whole period at
-   once, the items of every note had to be sorted on disk before the first line. The amounts are
-   formed by efd_decimal, which gives what to_char gives at a fraction of its cost. */
+/* The invoices of the period's C100 notes, one row per invoice whatever the items carry.
+   Cancelled, denied and voided numbering keep only the fields up to the access key (a voided
+   number has none). After the 29 fields come the columns that the children and gates read. The
+   items are summed straight from their table, per note, before the note, its company and its
+   participant join: grouped on every column of the wide item views, or on the keys of the
+   joined rows, the sums took most of the block's time. One query for the whole period, read
+   beside the rest of the run as the items are: the notes of Q_NotasC100 (and any it leaves out,
+   which the run passes over), in its order (document number, key), each row with both keys, by
+   which the run gives each of its rows the invoice. The amounts are formed by efd_decimal, which
+   gives what to_char gives at a fraction of its cost. */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -61,9 +62,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        -- the items that C101 sums; C130 and C195 only where their rows exist.
        CASE WHEN COALESCE(NULLIF(d.uf, ''), d.uf_empresa) <> d.uf_empresa AND d.difal THEN 1 ELSE 0 END gera_c101,
        CASE WHEN d.retencao THEN 1 ELSE 0 END gera_c130,
-       -- The observations of the batch's notes only: the server hashes them for each batch.
-       CASE WHEN EXISTS (SELECT 1 FROM telva_fis.observacao_livro o
-                          WHERE o.id_nota_fiscal = d.id_nota_fiscal AND o.id_nota_fiscal = ANY(:id_nota_fiscal))
+       CASE WHEN EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = d.id_nota_fiscal)
             THEN 1 ELSE 0 END gera_c195
   FROM (SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade,
                CAST(u.uf AS varchar(2)) uf, e.uf uf_empresa,
@@ -82,32 +81,33 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G') AND u.uf <> e.uf AND a.difal difal,
                n.tipo_documento = 1 AND a.retencao retencao,
                a.total_fundo_combate_pobreza
-          -- The items summed per note first, in the order of their index: the note, its company
-          -- and its participant then join once per note, not once per item.
-          FROM (SELECT i.id_nota_fiscal,
-                       bool_or(i.cst_icms = '090' AND i.possui_regime_especial = 1
-                               AND COALESCE(i.valor_desoneracao_icms, 0) > 0) desonerado,
-                       sum(COALESCE(i.valor_contabil, 0)) valor_contabil,
-                       sum(i.total_item) total_item,
-                       sum(COALESCE(i.valor_desconto, 0)) vl_desc,
-                       sum(COALESCE(i.valor_frete, 0)) vl_frt,
-                       sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
-                       sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
-                       sum(COALESCE(i.valor_icms, 0)) vl_icms,
-                       sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
-                       sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
-                       sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
-                       sum(round(COALESCE(i.valor_pis, 0), 2)) vl_pis,
-                       sum(round(COALESCE(i.valor_cofins, 0), 2)) vl_cofins,
-                       max(i.geraregistroitem) geraregistroitem,
-                       bool_or(i.valor_icms_inter_uf_destino > 0 AND i.aliq_icms_interna_uf_destino > 0) difal,
-                       bool_or(i.id_item_nota IN (SELECT t.id_item_nota FROM telva_fis.tributacao_saida t
-                                                   WHERE t.tipo_imposto IN (5, 6, 11))) retencao,
-                       sum(COALESCE(i.valor_fcp_uf_destino, 0)) total_fundo_combate_pobreza
-                  FROM telva_nfe.item_nota i
-                 WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
-                 GROUP BY i.id_nota_fiscal) a
-          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = a.id_nota_fiscal
+          -- Each note of the period, in file order, with its items summed through their index
+          -- one note at a time: a hash of the month's sums per note outgrows the memory of a
+          -- sort, and its parallel form costs more than it saves.
+          FROM telva_nfe.nota_fiscal n
+          CROSS JOIN LATERAL (SELECT i.id_nota_fiscal,
+                                     bool_or(i.cst_icms = '090' AND i.possui_regime_especial = 1
+                                             AND COALESCE(i.valor_desoneracao_icms, 0) > 0) desonerado,
+                                     sum(COALESCE(i.valor_contabil, 0)) valor_contabil,
+                                     sum(i.total_item) total_item,
+                                     sum(COALESCE(i.valor_desconto, 0)) vl_desc,
+                                     sum(COALESCE(i.valor_frete, 0)) vl_frt,
+                                     sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
+                                     sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
+                                     sum(COALESCE(i.valor_icms, 0)) vl_icms,
+                                     sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+                                     sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
+                                     sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
+                                     sum(round(COALESCE(i.valor_pis, 0), 2)) vl_pis,
+                                     sum(round(COALESCE(i.valor_cofins, 0), 2)) vl_cofins,
+                                     max(i.geraregistroitem) geraregistroitem,
+                                     bool_or(i.valor_icms_inter_uf_destino > 0 AND i.aliq_icms_interna_uf_destino > 0) difal,
+                                     bool_or(i.id_item_nota IN (SELECT t.id_item_nota FROM telva_fis.tributacao_saida t
+                                                                 WHERE t.tipo_imposto IN (5, 6, 11))) retencao,
+                                     sum(COALESCE(i.valor_fcp_uf_destino, 0)) total_fundo_combate_pobreza
+                                FROM telva_nfe.item_nota i
+                               WHERE i.id_nota_fiscal = n.id_nota_fiscal
+                               GROUP BY i.id_nota_fiscal) a
           -- The situation of the file, as the item views give it.
           CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
                                                    CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
@@ -116,5 +116,18 @@ SELECT /*PRG# 8819*/ 'C100' reg,
           -- The state of the note, else of its participant, read only when the note has none.
           CROSS JOIN LATERAL (SELECT COALESCE(n.uf, (SELECT p.uf FROM telva_ven.entidade p
                                                       WHERE p.id_entidade = n.id_entidade)) uf) u
-          JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa) d
- ORDER BY d.id_nota_fiscal
+          JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+         WHERE n.codigo_empresa = ANY (ARRAY(SELECT x.codigo_empresa
+                                               FROM telva_fis.empresa x
+                                               JOIN telva_fis.empresa y ON trim(y.cgc) = trim(x.cgc)
+                                                                       AND trim(y.inscricao_estadual) = trim(x.inscricao_estadual)
+                                              WHERE y.codigo_empresa = :codigo_empresa))
+           AND n.situacao <> 'D'
+           AND n.registro_efd = 'C100'
+           AND ((n.tipo_documento = 0
+                 AND n.data_saida_entrada >= :data_inicial
+                 AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+                OR (n.tipo_documento = 1
+                    AND n.data_emissao >= :data_inicial
+                    AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))) d
+ ORDER BY d.documento, d.id_nota_fiscal

@@ -6,6 +6,7 @@
 #include "tests/efd/engine/engine_fixture.hpp"
 
 #include "efd/engine/output_file.hpp"
+#include "platform/db/background_cursor.hpp"
 #include "platform/db/errors.hpp"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace enginetest {
@@ -202,6 +204,47 @@ TEST_F(EngineTest, ChildrenStreamedWriteTheFileOfChildrenFetchedPerRow)
         queries);
     Database1.rollback();
     EXPECT_NE(contentsOf(path()).find("|C170|1|99,00|\r\n|C171|1|\r\n"), std::string::npos);
+}
+
+// The children of a streamed register fetch ahead or in batches over the stream's batches as
+// they do under a cursor: the same file as fetched per row, also where a batch of the stream
+// starts with rows that no parent row takes (notes left out by the gate or not there).
+TEST_F(EngineTest, ChildrenOfAStreamFetchedAheadOrInBatchesWriteTheFileOfChildrenFetchedPerRow)
+{
+    exec("INSERT INTO telva.teste_nota SELECT n, 'N' || n, 'Nota ' || n FROM generate_series(4, 3000) n"
+         " WHERE n % 11 <> 0");
+    exec("INSERT INTO telva.teste_item SELECT n, i, n + i FROM generate_series(4, 3100) n, generate_series(1, 3) i"
+         " WHERE n % 5 <> 0 AND i <= 1 + n % 3");
+    const auto tree = [](Fetch fetch, std::string_view query) {
+        return std::vector<Node>{
+            {.code = "0000", .query = "Q_0000", .columns = 3},
+            {.code = "C100", .query = "Q_C100", .columns = 3},
+            {.code = "C170", .query = "Q_C170_Periodo", .columns = 3, .parent = "C100", .gate = "NotaNaoSetima",
+             .fromParent = "id_nota=ID", .fetch = Fetch::Stream},
+            {.code = "C171", .query = query, .columns = 3, .parent = "C170", .fromParent = "id_nota,item",
+             .fetch = fetch},
+        };
+    };
+    auto queries = BatchQueries;
+    queries["Q_C170_Periodo"] = "SELECT 'C170' reg, item, replace(to_char(valor, 'FM9990.00'), '.', ',') vl_item, id_nota"
+                                " FROM telva.teste_item ORDER BY id_nota, item";
+    queries["Q_C171"] = "SELECT 'C171' reg, CAST(:item AS integer) item, CAST(:id_nota AS integer) id_nota FROM dual";
+    queries["Q_C171_Lote"] = "SELECT 'C171' reg, item, id_nota FROM unnest(CAST(:id_nota AS integer[]),"
+                             " CAST(:item AS integer[])) k(id_nota, item) ORDER BY id_nota, item";
+    const auto perRow = tree(Fetch::PerRow, "Q_C171");
+    run(Layout{.code = "018", .blocks = SmallBlocks, .tree = perRow, .clearKeysAtStart = Chaves}, aheadHooks(), queries);
+    const std::string expected = contentsOf(path());
+    EXPECT_GT(efdtest::countsOf(lines()).at("C171"), db::BackgroundCursor::DefaultBatchSize);
+
+    for (const auto& [fetch, query] : {std::pair{Fetch::Ahead, "Q_C171"}, std::pair{Fetch::Batch, "Q_C171_Lote"}}) {
+        const auto fetched = tree(fetch, query);
+        run(Layout{.code = "018", .blocks = SmallBlocks, .tree = fetched, .clearKeysAtStart = Chaves}, aheadHooks(),
+            queries);
+        const std::string written = contentsOf(path());
+        const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+        EXPECT_TRUE(written == expected) << query << ": first difference at byte " << (differ.first - written.begin())
+                                         << ": " << std::string(differ.first, std::min(differ.first + 60, written.end()));
+    }
 }
 
 // A stream that starts with the run takes the values the run starts with; one whose value a

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 using dbtest::DbTest;
 
@@ -45,6 +46,37 @@ TEST_F(BackgroundReading, ReadsEveryRowAcrossBatchesWhileTheCallerWorks)
     }
     EXPECT_EQ(expected, 10000);
     EXPECT_FALSE(items.next());
+}
+
+// Rows that fill their batches exactly keep their nulls and end where they end; the query runs
+// as one execution, which the server may give parallel workers (it plans none for a cursor).
+TEST_F(BackgroundReading, FullBatchesKeepNullsAndTheQueryMayRunInParallel)
+{
+    db::BackgroundCursor items(m_db, "SELECT id, CASE WHEN id % 2 = 0 THEN NULL ELSE nome END AS nome FROM item "
+                                     "WHERE id <= 1000 ORDER BY id");
+    items.setBatchSize(250);
+    items.open();
+    int rows = 0;
+    for (; !items.eof(); items.next()) {
+        ++rows;
+        ASSERT_EQ(items.row().field(0).asInteger(), rows);
+        ASSERT_EQ(items.isNull(1), rows % 2 == 0);
+        if (rows % 2 != 0) {
+            ASSERT_EQ(std::string(items.raw(1)), "i" + std::to_string(rows));
+        }
+    }
+    EXPECT_EQ(rows, 1000);
+
+    db::BackgroundCursor plan(m_db, "EXPLAIN (COSTS OFF) SELECT count(*) FROM item");
+    for (const auto& [name, value] : {std::pair{"parallel_setup_cost", "0"}, std::pair{"parallel_tuple_cost", "0"},
+                                      std::pair{"min_parallel_table_scan_size", "0"},
+                                      std::pair{"max_parallel_workers_per_gather", "2"}})
+        plan.setSetting(name, value);
+    plan.open();
+    std::string text;
+    for (; !plan.eof(); plan.next())
+        text += std::string(plan.raw(0)) + "\n";
+    EXPECT_NE(text.find("Workers Planned"), std::string::npos) << text;
 }
 
 // The connection sees what is committed, not the open transaction of the one it copies; an
