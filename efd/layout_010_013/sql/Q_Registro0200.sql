@@ -158,13 +158,15 @@ documentos AS (
    WHERE p.principal = 1
      AND p.codigo_produto IN (SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 10)
 ),
--- one row per item code (the first source that names it; among its rows, always the same one:
--- the lowest material, unit, NCM and text, the highest rate, whatever the plan)
+-- one row per item code (the first source that names it; among its rows, always the same one
+-- whatever the plan: a row with the document's own NCM before one without, then the lowest NCM,
+-- unit and text and the highest rate)
 um AS (
   SELECT DISTINCT ON (d.cod_item) d.*
     FROM documentos d
    WHERE d.cod_item IS NOT NULL
-   ORDER BY d.cod_item, d.fonte, d.codigo_material, d.unidade_medida, d.ncm, d.aliquota_icms DESC, d.descricao
+   ORDER BY d.cod_item, d.fonte, d.codigo_material, d.ncm NULLS LAST, d.unidade_medida, d.aliquota_icms DESC,
+            d.descricao
 ),
 dados AS (
   SELECT u.cod_item, m.codigo_material,
