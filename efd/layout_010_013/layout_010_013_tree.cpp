@@ -86,8 +86,7 @@ constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
 constexpr auto Bloco0Tabelas = std::to_array<Node>({
     {.code = "0400", .query = "Q_Registro0400DosItens", .columns = 3},
     {.code = "0450", .query = "Q_Registro0450", .columns = 3},
-    {.code = "0460", .query = "Q_Registro0460", .columns = 3, .since = "012"},
-    {.code = "0460", .query = "Q_Registro0460_011", .columns = 3, .since = "011", .until = "011"},
+    {.code = "0460", .query = "Q_Registro0460", .columns = 3, .since = "011"},
     {.code = "0460", .query = "Q_Registro0460_010", .columns = 3, .until = "010"},
 });
 
