@@ -6,6 +6,7 @@
 //                items in 0200, units in 0190, natures in 0400, texts in 0450/0460, accounts
 //                in 0500, cost centres in 0600, CIAP goods in 0300);
 //   unique       each code of those block-0 registers is listed once;
+//   listed       each code those block-0 registers list is named by some other register;
 //   settlement   E110, E210, E310 and E520 follow their own arithmetic, their adjustment
 //                lines (E111, E220, E311, E530), their obligations (E116, E250, E316) and, for
 //                E110 and E520, the analytical and adjustment registers of the documents;
@@ -33,9 +34,13 @@
 namespace efdtest {
 
 struct RuleOptions {
-    // Rule families left out: "references", "unique", "settlement", "documents",
+    // Rule families left out: "references", "unique", "listed", "settlement", "documents",
     // "identifiers".
     std::set<std::string> skip;
+    // Layouts whose writers still list in block 0 codes that no register names: "listed" is
+    // not applied to their files until their block-0 sources are cut to what they write.
+    std::set<std::string> listingMoreThanNamed{"002", "003", "004", "005", "006", "007", "008", "009", "010",
+                                               "011", "012", "013", "014", "015", "016", "017", "018"};
     // The state-registration check library; empty: registrations are not checked.
 #ifdef INSCRICAO_PATH
     std::string inscricaoLibrary = INSCRICAO_PATH;
@@ -207,6 +212,31 @@ inline void checkReferences(const std::vector<Line>& lines, const GuideLayout& g
                                + target);
         }
     }
+}
+
+// Block 0 lists only what the file names elsewhere: a participant, item, unit, nature, text,
+// account or cost centre that no other register names is a listing the validator refuses.
+inline void checkListingsNamed(const std::vector<Line>& lines, std::vector<std::string>& problems)
+{
+    std::map<std::string, std::set<std::string>> named;
+    for (const Line& line : lines) {
+        if (!line.reg)
+            continue;
+        for (std::size_t i = 0; i < line.reg->fields.size(); ++i) {
+            const std::string& name = line.reg->fields[i].name;
+            const char* target = referredRegister(name);
+            if (target && !isListingField(line.code(), name) && !line.line->fields[i].empty())
+                named[target].insert(line.line->fields[i]);
+        }
+    }
+    for (const Line& line : lines)
+        for (const Listing& listing : listings())
+            if (line.code() == listing.reg && line.reg) {
+                const std::string code = line[listing.field];
+                if (!named[listing.reg].count(code))
+                    problems.push_back(line.where() + ": " + listing.what + " \"" + code
+                                       + "\" is listed but no register names it");
+            }
 }
 
 // --- settlement ----------------------------------------------------------------------------
@@ -755,6 +785,10 @@ inline std::vector<std::string> registerRuleProblems(const std::vector<EfdLine>&
     std::vector<std::string> problems;
     if (on("references") || on("unique"))
         rules::checkReferences(named, guide, on("references"), on("unique"), problems);
+    const bool listingPending = !lines.empty() && lines.front().code() == "0000" && lines.front().fields.size() > 1
+                                && options.listingMoreThanNamed.count(lines.front().field(2));
+    if (on("listed") && !listingPending)
+        rules::checkListingsNamed(named, problems);
     if (on("settlement")) {
         rules::checkE110(named, problems);
         rules::checkE210E310(named, problems);
@@ -796,7 +830,7 @@ inline std::vector<std::string> findingsOf(const std::string& path, const std::f
     if (lines.empty())
         return {"no line in " + path};
     RuleOptions only;
-    only.skip = {"references", "unique", "settlement", "documents", "identifiers"};
+    only.skip = {"references", "unique", "listed", "settlement", "documents", "identifiers"};
     only.skip.erase(family);
     std::vector<std::string> findings;
     for (std::string problem : registerRuleProblems(lines, loadGuide(guideDir, lines.front().field(2)), only)) {

@@ -105,6 +105,8 @@ Month cleanMonth()
                   {"VL_SLD_CREDOR_TRANSPORTAR", "0,00"}, {"DEB_ESP", "0,00"}}},
         {"E111", {{"COD_AJ_APUR", "SP000001"}, {"VL_AJ_APUR", "2,00"}}},
         {"E111", {{"COD_AJ_APUR", "SP040001"}, {"VL_AJ_APUR", "0,30"}}},
+        // The deduction's document names the participant no invoice names.
+        {"E113", {{"COD_PART", "P2"}, {"COD_MOD", "55"}, {"NUM_DOC", "40"}, {"DT_DOC", "15012024"}}},
         {"E116", {{"COD_OR", "000"}, {"VL_OR", "11,00"}}},
         {"E200", {{"UF", "SP"}}},
         {"E210", {{"IND_MOV_ST", "1"}, {"VL_RETENCAO_ST", "5,00"}, {"VL_OUT_DEB_ST", "1,00"},
@@ -151,8 +153,9 @@ void removeLine(Month& month, const std::string& reg)
     month.erase(std::find_if(month.begin(), month.end(), [&](const Given& given) { return given.reg == reg; }));
 }
 
-std::vector<std::string> problemsOf(const Month& month, const GuideLayout& guide, const RuleOptions& options = {})
+std::vector<std::string> problemsOf(const Month& month, const GuideLayout& guide, RuleOptions options = {})
 {
+    options.listingMoreThanNamed.clear();
     return registerRuleProblems(parseEfd(textOf(month, guide)), guide, options);
 }
 
@@ -192,13 +195,19 @@ TEST(RegisterRules, ReportEachBrokenRuleWhereItIsBroken)
         {"an inventory unit not in 0190", [](Month& m) { lineOf(m, "0200").values["UNID_INV"] = "KWH"; },
          {"0200 field UNID_INV: \"KWH\" is not listed in 0190"}},
         {"a nature of C170 not in 0400", [](Month& m) { lineOf(m, "C170").values["COD_NAT"] = "5405"; },
-         {"C170 field COD_NAT: \"5405\" is not listed in 0400"}},
+         {"C170 field COD_NAT: \"5405\" is not listed in 0400", "0400: nature \"5102\" is listed but no register names it"}},
         {"a participant not in 0150", [](Month& m) { lineOf(m, "C100").values["COD_PART"] = "P9"; },
          {"C100 field COD_PART: \"P9\" is not listed in 0150"}},
         {"an account not in 0500", [](Month& m) { lineOf(m, "H010").values["COD_CTA"] = "1.1.01"; },
          {"H010 field COD_CTA: \"1.1.01\" is not listed in 0500"}},
         {"an observation not in 0460", [](Month& m) { lineOf(m, "C190").values["COD_OBS"] = "O1"; },
          {"C190 field COD_OBS: \"O1\" is not listed in 0460"}},
+        // listed
+        {"a participant that nothing names",
+         [](Month& m) { insertBefore(m, "0190", {"0150", {{"COD_PART", "P3"}, {"COD_PAIS", "01058"}}}); },
+         {"0150: participant \"P3\" is listed but no register names it"}},
+        {"a unit no item or line uses", [](Month& m) { insertBefore(m, "0200", {"0190", {{"UNID", "CX"}}}); },
+         {"0190: unit \"CX\" is listed but no register names it"}},
         // unique
         {"a unit listed twice", [](Month& m) { insertBefore(m, "0200", {"0190", {{"UNID", "UN"}}}); },
          {"0190: unit \"UN\" listed more than once"}},
