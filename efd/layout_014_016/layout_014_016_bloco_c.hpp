@@ -11,9 +11,9 @@
 namespace efd::layout014_016 {
 
 // The block's row of the block table: it has movement when one of its document queries returns
-// a row.
+// a row (the documents of C100 through their list, its voided numbers through their own query).
 inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001",
-                                                 .movementRows = "C100 C400 C500 C600 C800 C860"};
+                                                 .movementRows = "NotasC100 C100 C400 C500 C600 C800 C860"};
 
 // Block 0 passes, before the participants are staged: the participants of the C160 and C113 lines,
 // read for the whole period at once rather than through every document of C100, and what E113 names.
@@ -31,7 +31,11 @@ inline constexpr auto PasseC160 = std::to_array<engine::Node>({
 // The goods documents, each followed by its details in file order. The details that follow the
 // document's observation come under each of its C110 lines.
 inline constexpr auto BlocoC = std::to_array<engine::Node>({
-    {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
+    // The period's documents in file order; C100 sums their items beside the run, on a
+    // connection of its own, and its children fetch per batch of its streamed rows.
+    {.code = "NotasC100", .query = "Q_NotasC100", .output = engine::Output::None, .block = 'C'},
+    {.code = "C100", .query = "Q_RegistroC100", .columns = 29, .parent = "NotasC100",
+     .fromParent = "ordem=documento,id_nota_fiscal", .fetch = engine::Fetch::Stream},
     {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
      .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
@@ -61,8 +65,9 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .fromParent = "documento=ordem,id_nota_fiscal", .fetch = engine::Fetch::Stream},
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
      .fromParent = "id_item_nota", .rows = engine::Rows::First},
-    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Batch},
+    // The analytic totals of the period, read beside the run as the items are.
+    {.code = "C190", .query = "Q_RegistroC190", .columns = 12, .parent = "C100",
+     .fromParent = "documento=ordem,id_nota_fiscal", .fetch = engine::Fetch::Stream},
     {.code = "C191", .query = "Q_RegistroC191", .columns = 4, .parent = "C190", .gate = "NotaComFCP",
      .fromParent = "id_nota_fiscal,cst_icms,cfop,aliquota"},
     {.code = "C195", .query = "Q_RegistroC195", .parent = "C100", .fromParent = "id_nota_fiscal",
@@ -74,6 +79,8 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .hook = "AjusteDocumento", .until = "015"},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
      .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Ahead, .hook = "AjusteDocumento", .since = "016"},
+    // The voided numbers of the period, after the documents: no details under them.
+    {.code = "C100", .query = "Q_RegistroC100Inutilizadas", .columns = 29},
     // Fiscal printers, each with its Z readings and their totalisers, receipts and totals.
     {.code = "C400", .query = "Q_RegistroC400", .columns = 5},
     {.code = "C405", .query = "Q_RegistroC405", .columns = 7, .parent = "C400", .fromParent = "sequencial_pdv"},

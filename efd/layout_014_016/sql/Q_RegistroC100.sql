@@ -1,137 +1,127 @@
-/* The goods documents of the period routed to C100, one row per document: entries by entry date,
-   exits by issue date, then the voided NF-e and NFC-e numbers of the period. Cancelled, denied and
-   voided documents keep only the fields up to the access key, and no date of document for C141.
-   A document without its form of payment or freight is paid at sight and has no freight, as in
-   the later layouts. The items are summed straight from the tables, per document. After the 29
-   fields come the columns that the children and gates read: gera_c101 marks a document whose
-   state is not the settlement company's (an empty state counts as another state); the FCP total
-   and gera_c130 (an exit with taxes withheld) tell whether C191 and C130 are worth reading. */
-WITH empresas AS (
-  SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)) codigo_empresa
-), uf_apuracao AS (
-  SELECT e.uf FROM telva_fis.empresa e WHERE e.codigo_empresa = :codigo_empresa
-), documentos AS (
-  SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade, trim(n.modelo) modelo,
-         CAST(COALESCE(n.uf, p.uf) AS varchar(2)) uf,
-         CASE WHEN trim(n.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(n.modelo) ELSE '55' END cod_mod,
-         s.cod_sit, s.cod_sit IN ('02', '03', '04', '05') cancelada,
-         n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada, n.forma_pagamento,
-         n.modalidade_frete, n.valor_total, n.total_produtos, n.origem,
-         sum(i.total_item) total_item,
-         sum(COALESCE(i.valor_desconto, 0)) vl_desc,
-         sum(COALESCE(i.total_item, 0)) vl_itens,
-         sum(COALESCE(i.valor_frete, 0)) vl_frt,
-         sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
-         sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
-         sum(COALESCE(i.valor_icms, 0)) vl_icms,
-         sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
-         -- ST and IPI as C190 takes them, item by item: ST only with its base, IPI only with its rate.
-         sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
-         sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.valor_ipi, 0) ELSE 0 END) vl_ipi,
-         -- Entries round PIS and COFINS per item, exits sum them as they stand.
-         sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_pis, 0), 2) ELSE COALESCE(i.valor_pis, 0) END) vl_pis,
-         sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_cofins, 0), 2) ELSE COALESCE(i.valor_cofins, 0) END) vl_cofins,
-         sum(COALESCE(i.valor_fcp_uf_destino, 0)) total_fundo_combate_pobreza,
-         n.tipo_documento = 1
-           AND bool_or(EXISTS (SELECT 1 FROM telva_fis.tributacao_saida t
-                                WHERE t.id_item_nota = i.id_item_nota AND t.tipo_imposto IN (5, 6, 11))) retencao
-    FROM telva_nfe.nota_fiscal n
-    -- The situation of the file, as the item views give it.
-    CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
-                                             CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
-                                                  ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
-                                    AS varchar(2)) cod_sit) s
-    LEFT JOIN telva_ven.entidade p ON p.id_entidade = n.id_entidade
-    JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = n.id_nota_fiscal
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND n.situacao <> 'D'
-     AND n.registro_efd = 'C100'
-     AND ((n.tipo_documento = 0
-           AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
-           AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-          OR (n.tipo_documento = 1
-              AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-              AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
-   GROUP BY n.id_nota_fiscal, p.id_entidade, s.cod_sit
-)
-SELECT /*PRG# 8819*/ c.*
-  FROM (SELECT 'C100' reg,
-               CAST(d.tipo_documento AS varchar) ind_oper,
-               CAST(d.emitente AS varchar) ind_emit,
-               CASE WHEN d.cancelada OR d.modelo = '65' THEN ' ' ELSE COALESCE(CAST(d.id_entidade AS varchar), ' ') END cod_part,
-               d.cod_mod,
-               d.cod_sit,
-               COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
-               substr(CAST(d.documento AS varchar), 1, 9) num_doc,
-               CASE WHEN d.cod_mod IN ('55', '65')
-                         AND (CAST(:data_inicial AS timestamp) >= TIMESTAMP '2012-04-01' OR d.emitente = 0)
-                    THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_nfe,
-               CASE WHEN d.cancelada THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
-               CASE WHEN d.cancelada THEN ' '
-                    WHEN d.tipo_documento = 1 THEN to_char(d.data_emissao, 'DDMMYYYY')
-                    ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
-               CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
-               CASE WHEN d.cancelada THEN ' ' ELSE CAST(COALESCE(d.forma_pagamento, 0) AS varchar) END ind_pgto,
-               CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
-               CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_abat_nt,
-               CASE WHEN d.cancelada THEN ' '
-                    ELSE replace(to_char(trunc(CASE WHEN d.tipo_documento <> 0 THEN d.vl_itens
-                                                    WHEN COALESCE(d.origem, ' ') IN ('FE', 'ES', 'DS') AND d.vl_itens <> d.valor_total
-                                                    THEN d.total_produtos
-                                                    ELSE d.valor_total END, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
-               CASE WHEN d.cancelada THEN ' '
-                    WHEN d.tipo_documento = 1 AND d.modelo = '65' THEN '9'
-                    ELSE CAST(COALESCE(d.modalidade_frete, 9) AS varchar) END ind_frt,
-               CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_frt, 2), 'FM9999999999999990.00'), '.', ',') END vl_frt,
-               CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_seg,
-               CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
-               CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-               CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
-               CASE WHEN d.cancelada OR d.modelo = '65' THEN ' '
-                    ELSE replace(to_char(trunc(d.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms_st,
-               CASE WHEN d.cancelada OR d.modelo = '65' THEN ' '
-                    ELSE replace(to_char(trunc(CASE WHEN d.vl_bc_icms_st = 0 THEN 0 ELSE d.vl_icms_st END, 2),
-                                         'FM9999999999999990.00'), '.', ',') END vl_icms_st,
-               CASE WHEN d.cancelada OR d.modelo = '65' THEN ' '
-                    ELSE replace(to_char(trunc(d.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') END vl_ipi,
-               CASE WHEN d.cancelada OR d.modelo = '65' THEN ' '
-                    ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
-               CASE WHEN d.cancelada OR d.modelo = '65' THEN ' '
-                    ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
-               CASE WHEN d.cancelada OR d.modelo = '65' THEN ' ' ELSE '0' END vl_pis_st,
-               CASE WHEN d.cancelada OR d.modelo = '65' THEN ' ' ELSE '0' END vl_cofins_st,
-               d.valor_total,
-               d.total_item,
-               d.id_nota_fiscal,
-               d.id_entidade,
-               d.uf,
-               CASE WHEN d.cancelada THEN NULL ELSE d.data_emissao END data_documento,
-               CASE WHEN COALESCE(d.uf, '') <> (SELECT uf FROM uf_apuracao) THEN 1 ELSE 0 END gera_c101,
-               d.total_fundo_combate_pobreza,
-               CASE WHEN d.retencao THEN 1 ELSE 0 END gera_c130,
-               0 fonte, d.documento ordem, d.id_nota_fiscal chave
-          FROM documentos d
-        UNION ALL
-        -- Voided NF-e numbers: the operation the number was reserved for, else the one of its series.
-        SELECT 'C100',
-               CAST(COALESCE(v.indicador_operacao,
-                             CASE WHEN v.serie IN (pr.serie, pr.serie_devolucao_entrada, pr.serie_dev_materia_prima, pr.serie_nfse)
-                                  THEN 1
-                                  WHEN v.serie IN (pr.serie_materia_prima, pr.serie_devolucao_saida) THEN 0
-                                  ELSE 1 END) AS varchar),
-               '0', ' ', '55', '05', COALESCE(NULLIF(v.serie, ''), ' '), substr(v.numero, 1, 9),
-               ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-               0, 0, NULL, NULL, NULL, NULL, 1, 0, 0,
-               1, CAST(NULLIF(telva.so_numero(v.numero), '') AS numeric), v.codigo_empresa
-          FROM pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) v
-          LEFT JOIN telva_ven.parametros pr ON pr.codigo_empresa = v.codigo_empresa
-         WHERE v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-        UNION ALL
-        -- Voided NFC-e numbers: always exits.
-        SELECT 'C100', '1', '0', ' ', '65', '05', COALESCE(NULLIF(v.serie, ''), ' '), substr(v.numero, 1, 9),
-               ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-               0, 0, NULL, NULL, NULL, NULL, 1, 0, 0,
-               2, CAST(NULLIF(telva.so_numero(v.numero), '') AS numeric), v.codigo_empresa
-          FROM pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) v
-         WHERE v.codigo_empresa IN (SELECT codigo_empresa FROM empresas)) c
- ORDER BY c.fonte, c.ordem, c.chave
+/* The goods documents of the period routed to C100 that have items, one row per document: entries
+   by entry date, exits by issue date. Cancelled, denied and voided documents keep only the fields
+   up to the access key, and no date of document for C141. A document without its form of payment
+   or freight is paid at sight and has no freight, as in the later layouts. The items are summed
+   straight from their table, one document at a time through its index, so that the rows come as
+   they are formed: a sum of the month's items per document held the first row back until all of
+   them were summed. One query for the whole period, read beside the rest of the run: the
+   documents of Q_NotasC100, in its order (document number, key), each row with both keys, by
+   which the run gives each of its rows the document. After the 29 fields come the columns that
+   the children and gates read: gera_c101 marks a document whose state is not the settlement
+   company's (an empty state counts as another state); the FCP total and gera_c130 (an exit with
+   taxes withheld) tell whether C191 and C130 are worth reading. The amounts are formed by
+   efd_decimal, which gives what to_char gives at a fraction of its cost. */
+SELECT /*PRG# 8819*/ 'C100' reg,
+       CAST(d.tipo_documento AS varchar) ind_oper,
+       CAST(d.emitente AS varchar) ind_emit,
+       CASE WHEN d.cancelada OR d.modelo = '65' THEN ' ' ELSE COALESCE(CAST(d.id_entidade AS varchar), ' ') END cod_part,
+       d.cod_mod,
+       d.cod_sit,
+       COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
+       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+       CASE WHEN d.cod_mod IN ('55', '65')
+                 AND (CAST(:data_inicial AS timestamp) >= TIMESTAMP '2012-04-01' OR d.emitente = 0)
+            THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_nfe,
+       CASE WHEN d.cancelada THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
+       CASE WHEN d.cancelada THEN ' '
+            WHEN d.tipo_documento = 1 THEN to_char(d.data_emissao, 'DDMMYYYY')
+            ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.valor_total, 2), 2) END vl_doc,
+       CASE WHEN d.cancelada THEN ' ' ELSE CAST(COALESCE(d.forma_pagamento, 0) AS varchar) END ind_pgto,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_desc, 2), 2) END vl_desc,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_abat_nt,
+       CASE WHEN d.cancelada THEN ' '
+            ELSE telva_fis.efd_decimal(trunc(CASE WHEN d.tipo_documento <> 0 THEN d.vl_itens
+                                                  WHEN COALESCE(d.origem, ' ') IN ('FE', 'ES', 'DS') AND d.vl_itens <> d.valor_total
+                                                  THEN d.total_produtos
+                                                  ELSE d.valor_total END, 2), 2) END vl_merc,
+       CASE WHEN d.cancelada THEN ' '
+            WHEN d.tipo_documento = 1 AND d.modelo = '65' THEN '9'
+            ELSE CAST(COALESCE(d.modalidade_frete, 9) AS varchar) END ind_frt,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_frt, 2), 2) END vl_frt,
+       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_seg,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_out_da, 2), 2) END vl_out_da,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_bc_icms, 2), 2) END vl_bc_icms,
+       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_icms, 2), 2) END vl_icms,
+       CASE WHEN d.cancelada OR d.modelo = '65' THEN ' '
+            ELSE telva_fis.efd_decimal(trunc(d.vl_bc_icms_st, 2), 2) END vl_bc_icms_st,
+       CASE WHEN d.cancelada OR d.modelo = '65' THEN ' '
+            ELSE telva_fis.efd_decimal(trunc(CASE WHEN d.vl_bc_icms_st = 0 THEN 0 ELSE d.vl_icms_st END, 2), 2) END vl_icms_st,
+       CASE WHEN d.cancelada OR d.modelo = '65' THEN ' '
+            ELSE telva_fis.efd_decimal(trunc(d.vl_ipi, 2), 2) END vl_ipi,
+       CASE WHEN d.cancelada OR d.modelo = '65' THEN ' '
+            ELSE telva_fis.efd_decimal(trunc(d.vl_pis, 2), 2) END vl_pis,
+       CASE WHEN d.cancelada OR d.modelo = '65' THEN ' '
+            ELSE telva_fis.efd_decimal(trunc(d.vl_cofins, 2), 2) END vl_cofins,
+       CASE WHEN d.cancelada OR d.modelo = '65' THEN ' ' ELSE '0' END vl_pis_st,
+       CASE WHEN d.cancelada OR d.modelo = '65' THEN ' ' ELSE '0' END vl_cofins_st,
+       d.valor_total,
+       d.total_item,
+       d.id_nota_fiscal,
+       d.id_entidade,
+       d.uf,
+       CASE WHEN d.cancelada THEN NULL ELSE d.data_emissao END data_documento,
+       CASE WHEN COALESCE(d.uf, '') <> d.uf_apuracao THEN 1 ELSE 0 END gera_c101,
+       d.total_fundo_combate_pobreza,
+       CASE WHEN d.retencao THEN 1 ELSE 0 END gera_c130,
+       d.documento ordem, d.id_nota_fiscal chave
+  FROM (SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade, trim(n.modelo) modelo, u.uf,
+               CASE WHEN trim(n.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(n.modelo) ELSE '55' END cod_mod,
+               s.cod_sit, s.cod_sit IN ('02', '03', '04', '05') cancelada,
+               n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada, n.forma_pagamento,
+               n.modalidade_frete, n.valor_total, n.total_produtos, n.origem,
+               a.total_item, a.vl_desc, a.vl_itens, a.vl_frt, a.vl_out_da, a.vl_bc_icms, a.vl_icms, a.vl_bc_icms_st,
+               a.vl_icms_st, a.vl_ipi, a.vl_pis, a.vl_cofins, a.total_fundo_combate_pobreza,
+               n.tipo_documento = 1 AND a.retencao retencao,
+               (SELECT e.uf FROM telva_fis.empresa e WHERE e.codigo_empresa = :codigo_empresa) uf_apuracao
+          -- Each document of the period, in file order, before its items are summed: sorted
+          -- after the sums, the rows would wait for the sums of the whole month.
+          FROM (SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade, n.modelo, n.uf, n.cod_sit,
+                       n.situacao_nfe, n.nota_complemento, n.serie, n.documento, n.chave_acesso, n.data_emissao,
+                       n.data_saida_entrada, n.forma_pagamento, n.modalidade_frete, n.valor_total, n.total_produtos,
+                       n.origem
+                  FROM telva_nfe.nota_fiscal n
+                 WHERE n.codigo_empresa = ANY (ARRAY(SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa,
+                                                                                             CAST(:leiaute AS varchar))))
+                   AND n.situacao <> 'D'
+                   AND n.registro_efd = 'C100'
+                   AND ((n.tipo_documento = 0
+                         AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                         AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+                        OR (n.tipo_documento = 1
+                            AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                            AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+                 ORDER BY n.documento, n.id_nota_fiscal) n
+          CROSS JOIN LATERAL (SELECT sum(i.total_item) total_item,
+                                     sum(COALESCE(i.valor_desconto, 0)) vl_desc,
+                                     sum(COALESCE(i.total_item, 0)) vl_itens,
+                                     sum(COALESCE(i.valor_frete, 0)) vl_frt,
+                                     sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
+                                     sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
+                                     sum(COALESCE(i.valor_icms, 0)) vl_icms,
+                                     sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+                                     -- ST and IPI as C190 takes them, item by item: ST only with its
+                                     -- base, IPI only with its rate.
+                                     sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0
+                                              THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
+                                     sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.valor_ipi, 0) ELSE 0 END) vl_ipi,
+                                     -- Entries round PIS and COFINS per item, exits sum them as they stand.
+                                     sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_pis, 0), 2)
+                                              ELSE COALESCE(i.valor_pis, 0) END) vl_pis,
+                                     sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_cofins, 0), 2)
+                                              ELSE COALESCE(i.valor_cofins, 0) END) vl_cofins,
+                                     sum(COALESCE(i.valor_fcp_uf_destino, 0)) total_fundo_combate_pobreza,
+                                     bool_or(i.id_item_nota IN (SELECT t.id_item_nota FROM telva_fis.tributacao_saida t
+                                                                 WHERE t.tipo_imposto IN (5, 6, 11))) retencao
+                                FROM telva_nfe.item_nota i
+                               WHERE i.id_nota_fiscal = n.id_nota_fiscal
+                               GROUP BY i.id_nota_fiscal) a
+          -- The situation of the file, as the item views give it.
+          CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
+                                                   CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                                                        ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
+                                          AS varchar(2)) cod_sit) s
+          -- The state of the document, else of its participant, read only when the document has none.
+          CROSS JOIN LATERAL (SELECT CAST(COALESCE(n.uf, (SELECT p.uf FROM telva_ven.entidade p
+                                                           WHERE p.id_entidade = n.id_entidade)) AS varchar(2)) uf) u) d
+ ORDER BY d.documento, d.id_nota_fiscal

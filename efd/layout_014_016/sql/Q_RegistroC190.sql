@@ -1,6 +1,8 @@
 /* The analytic totals of the document: its items, entries and then exits, of a document not
    cancelled, by CST, CFOP and rate. The keys of the group, not written, select its C191 line.
-   One execution serves a batch of documents, document by document, each found by its key. */
+   One query for the whole period, read beside the rest of the run as the items are: the
+   documents of Q_NotasC100, in its order (document number, key), each row with both keys, by
+   which the run gives each C100 line its totals. */
 SELECT /*PRG# 8819*/ 'C190' reg,
        g.cst cst_icms,
        g.cfop,
@@ -14,8 +16,9 @@ SELECT /*PRG# 8819*/ 'C190' reg,
        replace(to_char(trunc(g.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
        ' ' cod_obs,
        g.id_nota_fiscal,
-       g.aliquota
-  FROM (SELECT i.id_nota_fiscal,
+       g.aliquota,
+       g.documento
+  FROM (SELECT i.documento, i.id_nota_fiscal,
                lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst,
                substr(i.cfop, 1, 4) cfop,
                COALESCE(i.aliquota_icms, 0) aliquota,
@@ -26,8 +29,21 @@ SELECT /*PRG# 8819*/ 'C190' reg,
                sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
                sum(COALESCE(i.valor_reducao_base_calculo, 0)) vl_red_bc,
                sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi
-          FROM unnest(CAST(:id_nota_fiscal AS numeric[])) k(id_nota_fiscal)
-          JOIN telva_nfe.v_item_nota_fiscal i ON i.id_nota_fiscal = k.id_nota_fiscal
-         WHERE i.cod_sit NOT IN ('02', '03', '04', '05')
-         GROUP BY i.id_nota_fiscal, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4), COALESCE(i.aliquota_icms, 0)) g
- ORDER BY g.id_nota_fiscal, g.cst, g.cfop, g.aliquota
+          FROM telva_nfe.v_item_nota_fiscal i
+         WHERE i.id_nota_fiscal IN (
+                SELECT n.id_nota_fiscal
+                  FROM telva_nfe.nota_fiscal n
+                 WHERE n.codigo_empresa = ANY (ARRAY(SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa,
+                                                                                             CAST(:leiaute AS varchar))))
+                   AND n.situacao <> 'D'
+                   AND n.registro_efd = 'C100'
+                   AND ((n.tipo_documento = 0
+                         AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                         AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+                        OR (n.tipo_documento = 1
+                            AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                            AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')))
+           AND i.cod_sit NOT IN ('02', '03', '04', '05')
+         GROUP BY i.documento, i.id_nota_fiscal, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
+                  COALESCE(i.aliquota_icms, 0)) g
+ ORDER BY g.documento, g.id_nota_fiscal, g.cst, g.cfop, g.aliquota
