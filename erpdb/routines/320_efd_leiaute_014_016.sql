@@ -1,9 +1,10 @@
 -- The companies whose documents the EFD writers of layouts 014 to 016 read for a settlement
 -- company: from layout 016 on, every company with the same CNPJ (the state registration is not
--- compared); in 015 and 014 the company alone.
+-- compared); in 015 and 014 the company alone. Safe in parallel workers, so that a query that
+-- reads the companies this way may still run in them.
 CREATE OR REPLACE FUNCTION telva_fis.efd_empresas_leiaute(p_codigo_empresa numeric, p_leiaute varchar)
 RETURNS SETOF integer
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT e.codigo_empresa
     FROM telva_fis.empresa e, telva_fis.empresa c
    WHERE c.codigo_empresa = p_codigo_empresa
