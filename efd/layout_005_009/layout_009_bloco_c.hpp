@@ -13,7 +13,12 @@
 namespace efd::layout009 {
 
 inline constexpr auto BlocoC = std::to_array<engine::Node>({
-    {.code = "C100", .query = "Q_RegistroC100", .columns = 29, .count = engine::Count::WhenWritten},
+    // The period's invoices in file order; C100 sums their items beside the run, on a
+    // connection of its own, and its children fetch per batch of its streamed rows.
+    {.code = "NotasC100", .query = "Q_NotasC100", .output = engine::Output::None, .block = 'C'},
+    {.code = "C100", .query = "Q_RegistroC100", .columns = 29, .parent = "NotasC100",
+     .fromParent = "tipo_documento,id_nota_fiscal", .fetch = engine::Fetch::Stream,
+     .count = engine::Count::WhenWritten},
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     // The referenced documents follow every observation line of the invoice, a batch of invoices at once.
@@ -45,6 +50,8 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .fromParent = "tipo_documento=ind_oper,id_nota_fiscal", .fetch = engine::Fetch::Stream},
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
+    // The voided numbers of the period, after the invoices: nothing under them.
+    {.code = "C100", .query = "Q_RegistroC100Inutilizadas", .columns = 29, .count = engine::Count::WhenWritten},
     // The printers' group counts also in a period without ECF sales.
     {.code = "C400", .query = "Q_RegistroC400", .columns = 5, .count = engine::Count::Always},
     {.code = "C405", .query = "Q_RegistroC405", .columns = 7, .parent = "C400", .fromParent = "sequencial_pdv",

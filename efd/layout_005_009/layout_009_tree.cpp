@@ -19,7 +19,7 @@ constexpr int ChavesAntesDo0990[] = {3};
 // The blocks whose registers are still to come have no movement (SemDados); E001 says "0".
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree, .clearKeysBeforeClosing = ChavesAntesDo0990},
-    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100 C400 C500 C600"},
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "NotasC100 C100 C400 C500 C600"},
     {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementRows = "D100 D500 D600"},
     {.letter = 'E', .openingQuery = "Q_RegistroE001"},
     {.letter = 'G', .openingQuery = "Q_RegistroG001", .movementGate = "G009ComCiap"},

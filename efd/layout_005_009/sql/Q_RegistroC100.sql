@@ -1,9 +1,14 @@
-/* The invoices of the period routed to C100, entries by entry date and exits by issue date, one
-   row per invoice with its items summed, then the voided NF-e and NFC-e numbers of the company
-   (one line per number of each range voided in the period). Cancelled, denied and voided documents keep
-   their identity only; a document without payment form is paid at sight (0), one without
+/* The invoices of the period routed to C100 that have items, entries by entry date and exits by
+   issue date, one row per invoice with its items summed. Cancelled, denied and voided documents
+   keep their identity only; a document without payment form is paid at sight (0), one without
    freight mode has no freight (9). An NFC-e keeps its ICMS base and amount, which its C190 lines
-   add up to (layout 008 too). After the 29 fields come the columns that the children read. */
+   add up to (layout 008 too). After the 29 fields come the columns that the children read. The
+   items are summed straight from their table, one invoice at a time through its index, so that
+   the rows come as they are formed: grouped on every column of the wide item views, the sums of
+   the month held the first row back until all of them were done. One query for the whole
+   period, read beside the rest of the run: the invoices of Q_NotasC100, in its order (entries,
+   then exits, each by key), each row with both keys, by which the run gives each of its rows the
+   invoice. The voided numbers follow in Q_RegistroC100Inutilizadas. */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -55,79 +60,51 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        d.valor_total,
        d.total_item,
        d.id_nota_fiscal,
-       d.id_entidade
-  FROM (SELECT n.*, n.cod_sit IN ('02', '03', '04', '05', '08') sem_valores
-          FROM (SELECT e.tipo_documento, e.emitente, e.cod_part,
-                       CASE WHEN trim(e.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(e.modelo) ELSE '55' END cod_mod,
-                       e.cod_sit, e.serie, e.documento, e.chave_acesso, e.data_emissao, e.data_saida_entrada, e.valor_total,
-                       e.forma_pagamento, e.origem, e.total_produtos, e.modalidade_frete, e.id_nota_fiscal, e.id_entidade,
-                       sum(e.total_item) total_item,
-                       sum(COALESCE(e.valor_desconto, 0)) vl_desc,
-                       sum(COALESCE(e.valor_frete, 0)) vl_frt,
-                       sum(COALESCE(e.despesas_acessorias, 0)) vl_out_da,
-                       sum(COALESCE(e.base_calculo_icms, 0)) vl_bc_icms,
-                       sum(COALESCE(e.valor_icms, 0)) vl_icms,
-                       sum(COALESCE(e.base_calculo_icms_st, 0)) vl_bc_icms_st,
-                       sum(COALESCE(e.valor_icms_st, 0)) vl_icms_st,
-                       sum(COALESCE(e.vlr_ipi_item, 0)) vl_ipi,
-                       sum(round(COALESCE(e.valor_pis, 0), 2)) vl_pis,
-                       sum(round(COALESCE(e.valor_cofins, 0), 2)) vl_cofins
-                  FROM telva_fis.v_nota_entrada_icms e
-                 WHERE e.codigo_empresa = :codigo_empresa
-                   AND e.data_saida_entrada >= :data_inicial
-                   AND e.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-                   AND e.registro_efd = 'C100'
-                 GROUP BY e.tipo_documento, e.emitente, e.cod_part, e.modelo, e.cod_sit, e.serie, e.documento,
-                          e.chave_acesso, e.data_emissao, e.data_saida_entrada, e.valor_total, e.forma_pagamento,
-                          e.origem, e.total_produtos, e.modalidade_frete, e.id_nota_fiscal, e.id_entidade
-                UNION ALL
-                SELECT s.tipo_documento, s.emitente, s.cod_part,
-                       CASE WHEN trim(s.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(s.modelo) ELSE '55' END,
-                       s.cod_sit, s.serie, s.documento, s.chave_acesso, s.data_emissao, s.data_saida_entrada, s.valor_total,
-                       s.forma_pagamento, s.origem, s.total_produtos, s.modalidade_frete, s.id_nota_fiscal, s.id_entidade,
-                       sum(s.total_item),
-                       sum(COALESCE(s.valor_desconto, 0)),
-                       sum(COALESCE(s.valor_frete, 0)),
-                       sum(COALESCE(s.despesas_acessorias, 0)),
-                       sum(COALESCE(s.base_calculo_icms, 0)),
-                       sum(COALESCE(s.valor_icms, 0)),
-                       sum(COALESCE(s.base_calculo_icms_st, 0)),
-                       sum(COALESCE(s.valor_icms_st, 0)),
-                       sum(COALESCE(s.vlr_ipi_item, 0)),
-                       sum(COALESCE(s.valor_pis, 0)),
-                       sum(COALESCE(s.valor_cofins, 0))
-                  FROM telva_fis.v_nota_saida_icms s
-                 WHERE s.codigo_empresa = :codigo_empresa
-                   AND s.data_emissao >= :data_inicial
-                   AND s.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-                   AND s.registro_efd = 'C100'
-                 GROUP BY s.tipo_documento, s.emitente, s.cod_part, s.modelo, s.cod_sit, s.serie, s.documento,
-                          s.chave_acesso, s.data_emissao, s.data_saida_entrada, s.valor_total, s.forma_pagamento,
-                          s.origem, s.total_produtos, s.modalidade_frete, s.id_nota_fiscal, s.id_entidade
-                UNION ALL
-                -- A voided number has no participant, dates, values or key: its children select nothing.
-                -- An NF-e number is of the operation it was reserved for, else of the one of its series.
-                SELECT COALESCE(v.indicador_operacao,
-                                CASE WHEN v.serie IN (pr.serie, pr.serie_devolucao_entrada, pr.serie_dev_materia_prima,
-                                                      pr.serie_nfse) THEN 1
-                                     WHEN v.serie IN (pr.serie_materia_prima, pr.serie_devolucao_saida) THEN 0
-                                     ELSE 1 END),
-                       0, NULL, '55', '05', v.serie, CAST(NULLIF(telva.so_numero(v.numero), '') AS numeric),
-                       NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
-                  FROM pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(CAST(:data_inicial AS timestamp),
-                                                                 CAST(:data_final AS timestamp)) v
-                  LEFT JOIN telva_ven.parametros pr ON pr.codigo_empresa = v.codigo_empresa
-                 WHERE v.codigo_empresa = :codigo_empresa
-                UNION ALL
-                -- A voided NFC-e number is always of an exit.
-                SELECT 1, 0, NULL, '65', '05', v.serie, CAST(NULLIF(telva.so_numero(v.numero), '') AS numeric),
-                       NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
-                  FROM pkg_inutilizacao_nfce.ppl_inutilizacao_nfce(CAST(:data_inicial AS timestamp),
-                                                                   CAST(:data_final AS timestamp)) v
-                 WHERE v.codigo_empresa = :codigo_empresa) n) d
--- Entries, then exits, each by key; then the voided NF-e and NFC-e numbers by series and number:
--- a month's sums spill to disk and would come in any order.
- ORDER BY d.id_nota_fiscal IS NULL, CASE WHEN d.id_nota_fiscal IS NOT NULL THEN d.tipo_documento END, d.id_nota_fiscal,
-          d.cod_mod, d.serie, d.documento, d.tipo_documento
+       d.id_entidade,
+       d.tipo_documento
+  FROM (SELECT n.tipo_documento, n.emitente, CAST(n.id_entidade AS varchar(60)) cod_part,
+               CASE WHEN trim(n.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(n.modelo) ELSE '55' END cod_mod,
+               s.cod_sit, n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada, n.valor_total,
+               n.forma_pagamento, n.origem, n.total_produtos, n.modalidade_frete, n.id_nota_fiscal, n.id_entidade,
+               a.total_item, a.vl_desc, a.vl_frt, a.vl_out_da, a.vl_bc_icms, a.vl_icms, a.vl_bc_icms_st, a.vl_icms_st,
+               a.vl_ipi, a.vl_pis, a.vl_cofins,
+               s.cod_sit IN ('02', '03', '04', '05', '08') sem_valores
+          -- Each invoice of the period, in file order, before its items are summed: sorted after
+          -- the sums, the rows would wait for the sums of the whole month.
+          FROM (SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade, n.modelo, n.cod_sit, n.situacao_nfe,
+                       n.nota_complemento, n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada,
+                       n.valor_total, n.forma_pagamento, n.origem, n.total_produtos, n.modalidade_frete
+                  FROM telva_nfe.nota_fiscal n
+                 WHERE n.codigo_empresa = :codigo_empresa
+                   AND n.situacao <> 'D'
+                   AND n.registro_efd = 'C100'
+                   AND ((n.tipo_documento = 0
+                         AND n.data_saida_entrada >= :data_inicial
+                         AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+                        OR (n.tipo_documento = 1
+                            AND n.data_emissao >= :data_inicial
+                            AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+                 ORDER BY n.tipo_documento, n.id_nota_fiscal) n
+          CROSS JOIN LATERAL (SELECT sum(i.total_item) total_item,
+                                     sum(COALESCE(i.valor_desconto, 0)) vl_desc,
+                                     sum(COALESCE(i.valor_frete, 0)) vl_frt,
+                                     sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
+                                     sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
+                                     sum(COALESCE(i.valor_icms, 0)) vl_icms,
+                                     sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+                                     sum(COALESCE(i.valor_icms_st, 0)) vl_icms_st,
+                                     sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
+                                     -- Entries round PIS and COFINS per item, exits sum them as they stand.
+                                     sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_pis, 0), 2)
+                                              ELSE COALESCE(i.valor_pis, 0) END) vl_pis,
+                                     sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_cofins, 0), 2)
+                                              ELSE COALESCE(i.valor_cofins, 0) END) vl_cofins
+                                FROM telva_nfe.item_nota i
+                               WHERE i.id_nota_fiscal = n.id_nota_fiscal
+                               GROUP BY i.id_nota_fiscal) a
+          -- The situation of the file, as the item views give it.
+          CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
+                                                   CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                                                        ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
+                                          AS varchar(2)) cod_sit) s) d
+ ORDER BY d.tipo_documento, d.id_nota_fiscal

@@ -1,0 +1,17 @@
+/* The invoices of the period routed to C100 that have items, entries by entry date and exits by
+   issue date, in file order (entries, then exits, each by key): those whose lines C100 forms
+   beside the run, on a connection of its own. The voided numbers come after them
+   (Q_RegistroC100Inutilizadas). */
+SELECT /*PRG# 8819*/ n.id_nota_fiscal, n.tipo_documento
+  FROM telva_nfe.nota_fiscal n
+ WHERE n.codigo_empresa = :codigo_empresa
+   AND n.situacao <> 'D'
+   AND n.registro_efd = 'C100'
+   AND ((n.tipo_documento = 0
+         AND n.data_saida_entrada >= :data_inicial
+         AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+        OR (n.tipo_documento = 1
+            AND n.data_emissao >= :data_inicial
+            AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+   AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
+ ORDER BY n.tipo_documento, n.id_nota_fiscal
