@@ -4,7 +4,7 @@
    mark counts as principal); numbered within the document in item order. From layout 016 on the
    values are rounded, before it truncated (the entries' PIS and COFINS always rounded). One query
    for the whole period, read beside the rest of the run: the documents are those of
-   Q_RegistroC100 (entries by entry date, exits by issue date), in its order (document number,
+   Q_NotasC100 (entries by entry date, exits by issue date), in its order (document number,
    key), and the rows carry both keys, by which the run gives each C100 line its items. One pass
    over the month's items joined to their documents, sorted once. The fields are formed by plain
    expressions in the inner query, which OFFSET 0 keeps whole: the parallel workers form them
