@@ -6,7 +6,8 @@
 
 -- The items by route, model, item code as 0200 lists it (efd002_004_cod_item), material,
 -- product, unit, NCM, text and CFOP, with the highest ICMS rate among them (some codes of
--- layouts 002 and 003 name the item itself, so there the items are not grouped).
+-- layouts 002 and 003 name the item itself, so there the items are not grouped), and whether an
+-- item register of the file names them (nomeado): block 0 lists only those.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd002_004_itens_bloco0_row (
   sessao           integer NOT NULL DEFAULT telva.sessao_atual() REFERENCES telva.sessao ON DELETE CASCADE,
   tipo_documento   numeric(1),
@@ -20,17 +21,22 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd002_004_itens_bloco0_row (
   ncm              varchar(8),
   descricao        varchar(200),
   cfop             varchar(4),
-  aliquota_icms    numeric(7,4)
+  aliquota_icms    numeric(7,4),
+  nomeado          boolean
 );
+ALTER TABLE telva_nfe.temp_efd002_004_itens_bloco0_row ADD COLUMN IF NOT EXISTS nomeado boolean;
 CREATE INDEX IF NOT EXISTS temp_efd002_004_itens_bloco0_sessao ON telva_nfe.temp_efd002_004_itens_bloco0_row (sessao);
 CREATE OR REPLACE VIEW telva_nfe.temp_efd002_004_itens_bloco0 AS
   SELECT tipo_documento, registro_efd, modelo, geraregistroitem, cod_item, codigo_material, codigo_produto,
-         unidade_medida, ncm, descricao, cfop, aliquota_icms
+         unidade_medida, ncm, descricao, cfop, aliquota_icms, nomeado
     FROM telva_nfe.temp_efd002_004_itens_bloco0_row WHERE sessao = telva.sessao_lida();
 
--- The documents as block 0 reads them: their participants, origins and profiles, and the key and
--- text of those with a text, which 0450 lists; the others without key, so that each participant
--- is a row or a few.
+-- The documents as block 0 reads them: their participants, origins and profiles, whether the
+-- file writes them in a register of their own that names the participant and the text (escrito:
+-- C100 but the consumer sales notes, C500 but a profile-B file's exits and those without value,
+-- D100, D500 but a profile-B file's exits), and the key and text of those with a text (a visible
+-- character), which 0450 lists; the others without key, so that each participant is a row or a
+-- few.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd002_004_notas_bloco0_row (
   sessao          integer NOT NULL DEFAULT telva.sessao_atual() REFERENCES telva.sessao ON DELETE CASCADE,
   id_nota_fiscal  numeric(12),
@@ -40,11 +46,14 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd002_004_notas_bloco0_row (
   id_entidade     numeric(12),
   origem          varchar(2),
   ind_perfil      varchar(1),
-  observacoes     varchar(4000)
+  observacoes     varchar(4000),
+  escrito         boolean
 );
+ALTER TABLE telva_nfe.temp_efd002_004_notas_bloco0_row ADD COLUMN IF NOT EXISTS escrito boolean;
 CREATE INDEX IF NOT EXISTS temp_efd002_004_notas_bloco0_sessao ON telva_nfe.temp_efd002_004_notas_bloco0_row (sessao);
 CREATE OR REPLACE VIEW telva_nfe.temp_efd002_004_notas_bloco0 AS
-  SELECT id_nota_fiscal, tipo_documento, registro_efd, emitente, id_entidade, origem, ind_perfil, observacoes
+  SELECT id_nota_fiscal, tipo_documento, registro_efd, emitente, id_entidade, origem, ind_perfil, observacoes,
+         escrito
     FROM telva_nfe.temp_efd002_004_notas_bloco0_row WHERE sessao = telva.sessao_lida();
 
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd002_004_itens_bloco0_row, telva_nfe.temp_efd002_004_itens_bloco0,
@@ -65,31 +74,53 @@ BEGIN
   EXECUTE $q$
     INSERT INTO telva_nfe.temp_efd002_004_itens_bloco0
       (tipo_documento, registro_efd, modelo, geraregistroitem, cod_item, codigo_material, codigo_produto,
-       unidade_medida, ncm, descricao, cfop, aliquota_icms)
+       unidade_medida, ncm, descricao, cfop, aliquota_icms, nomeado)
     SELECT g.tipo_documento, g.registro_efd, g.modelo, g.geraregistroitem,
            telva_fis.efd002_004_cod_item($1, g.tipo_documento, g.codigo_produto, g.codigo_material, g.id_item_nota),
-           g.codigo_material, g.codigo_produto, g.unidade_medida, g.ncm, g.descricao, g.cfop, g.aliquota_icms
+           g.codigo_material, g.codigo_produto, g.unidade_medida, g.ncm, g.descricao, g.cfop, g.aliquota_icms,
+           g.nomeado
       -- The code once per group of items: the function is called, not inlined, and from layout
       -- 004 on it does not depend on the item.
       FROM (SELECT d.tipo_documento, d.registro_efd, d.modelo, d.geraregistroitem, d.codigo_material, d.codigo_produto,
                    d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END id_item_nota,
-                   max(d.aliquota_icms) aliquota_icms
-              FROM telva_fis.efd002_004_itens_bloco0($2, $3) d
+                   max(d.aliquota_icms) aliquota_icms, d.nomeado
+              FROM (SELECT v.*,
+                           -- C170 (the paper models and the NF-e of third parties), C321 and C370
+                           -- (the consumer sales notes), C470, C510 and C610 (the exit bills with a
+                           -- value), D110 (model 07) and D510 and D610 (the exits).
+                           v.geraregistroitem = 1
+                           AND CASE v.registro_efd
+                                 WHEN 'C100' THEN CASE WHEN trim(v.modelo) = '02' THEN v.tipo_documento = 1
+                                                       ELSE trim(v.modelo) IN ('01', '1B', '04') OR v.emitente = 1 END
+                                 WHEN 'C400' THEN v.tipo_documento = 1
+                                 WHEN 'C500' THEN v.tipo_documento = 1 AND v.valor_total > 0
+                                 WHEN 'D100' THEN trim(v.modelo) = '07'
+                                 WHEN 'D500' THEN v.tipo_documento = 1
+                                 ELSE false END nomeado
+                      FROM telva_fis.efd002_004_itens_bloco0($2, $3) v) d
              GROUP BY d.tipo_documento, d.registro_efd, d.modelo, d.geraregistroitem, d.codigo_material, d.codigo_produto,
-                      d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END) g
+                      d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END,
+                      d.nomeado) g
   $q$ USING p_leiaute, p_data_inicial, p_data_final;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   EXECUTE $q$
     INSERT INTO telva_nfe.temp_efd002_004_notas_bloco0
-      (id_nota_fiscal, tipo_documento, registro_efd, emitente, id_entidade, origem, ind_perfil, observacoes)
+      (id_nota_fiscal, tipo_documento, registro_efd, emitente, id_entidade, origem, ind_perfil, observacoes, escrito)
     SELECT CASE WHEN d.com_texto THEN d.id_nota_fiscal END, d.tipo_documento, d.registro_efd, d.emitente,
-           d.id_entidade, d.origem, d.ind_perfil, CASE WHEN d.com_texto THEN d.observacoes END
+           d.id_entidade, d.origem, d.ind_perfil, CASE WHEN d.com_texto THEN d.observacoes END, d.escrito
       FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.registro_efd, v.emitente, v.id_entidade, v.origem,
-                   v.ind_perfil, v.observacoes, NULLIF(trim(v.observacoes), '') IS NOT NULL com_texto
+                   v.ind_perfil, v.observacoes, telva_fis.efd_observacao_com_texto(v.observacoes) com_texto,
+                   CASE v.registro_efd
+                     WHEN 'C100' THEN trim(v.modelo) <> '02'
+                     WHEN 'C500' THEN v.valor_total > 0
+                                      AND (v.tipo_documento = 0 OR CASE WHEN $3 = '002' THEN 'B' ELSE v.ind_perfil END <> 'B')
+                     WHEN 'D100' THEN true
+                     WHEN 'D500' THEN v.tipo_documento = 0 OR CASE WHEN $3 = '002' THEN 'B' ELSE v.ind_perfil END <> 'B'
+                     ELSE false END escrito
               FROM telva_fis.efd002_004_itens_bloco0($1, $2) v) d
      GROUP BY CASE WHEN d.com_texto THEN d.id_nota_fiscal END, d.tipo_documento, d.registro_efd, d.emitente,
-              d.id_entidade, d.origem, d.ind_perfil, CASE WHEN d.com_texto THEN d.observacoes END
-  $q$ USING p_data_inicial, p_data_final;
+              d.id_entidade, d.origem, d.ind_perfil, CASE WHEN d.com_texto THEN d.observacoes END, d.escrito
+  $q$ USING p_data_inicial, p_data_final, p_leiaute;
   RETURN v_linhas;
 END
 $$;

@@ -1,15 +1,14 @@
 /* The participants of the period, one row per participant (the first found), ordered by
-   participant: the entities of the entries (later of entry and issue) and exits of C100, C500,
-   D100 and D500 (a profile-B file's exit bills go to C600 and D600, which name no participant);
+   participant: the entities of the entries (later of entry and issue) and exits that C100, C500,
+   D100 and D500 write (not the consumer sales notes of C300 and C350, nor a profile-B file's exit
+   bills, which C600 and D600 sum, nor a bill without value);
    the suppliers of the file's companies' CIAP goods with movement in the period.
    CNPJ for a legal person, CPF for a natural one; IE the registration's digits for a legal person ("ISENTO" blank), blank for others; ie_verificar the
    registration as the check reads it ("ISENTO" kept); no municipality for a foreign one. */
 WITH candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem
     FROM telva_nfe.temp_efd002_004_notas_bloco0 d
-   WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND d.id_entidade IS NOT NULL
-     AND NOT (d.registro_efd IN ('C500', 'D500') AND d.tipo_documento = 1
-              AND CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE d.ind_perfil END = 'B')
+   WHERE d.escrito AND d.id_entidade IS NOT NULL
   UNION ALL
   SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar)
     FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b

@@ -1,11 +1,11 @@
 /* Layout 002 checks no registration: the participants of the period (as layouts 003 and 004
-   stage them) written straight from their source, each with the registration of its entity. Its
-   profile is B: the exit bills go to C600 and D600, which name no participant. */
+   stage them: of the documents the file writes in C100, C500, D100 and D500) written straight
+   from their source, each with the registration of its entity. Its profile is B: the exit bills
+   go to C600 and D600, which name no participant. */
 WITH candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem
-    FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
-   WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND d.id_entidade IS NOT NULL
-     AND NOT (d.registro_efd IN ('C500', 'D500') AND d.tipo_documento = 1)
+    FROM telva_nfe.temp_efd002_004_notas_bloco0 d
+   WHERE d.escrito AND d.id_entidade IS NOT NULL
   UNION ALL
   SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar)
     FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b

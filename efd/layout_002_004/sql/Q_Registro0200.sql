@@ -1,5 +1,6 @@
-/* The items the file refers to: of the file's document items written as item registers, of the
-   CIAP goods with movement in the period (in layout 004 also as G140 names them), and the inventory items under key 10 (a product code,
+/* The items the file refers to: of the file's document items an item register names, of the
+   CIAP goods with movement in the period (in layout 004 also as G140 names them), the exit items of
+   the export invoices of 1105, and the inventory items under key 10 (a product code,
    or "M" and a material code; "P" and a product code before layout 004) and the transport service
    of the documents without items; one row per item code, ordered by it. An item of the documents is coded as telva_fis.efd002_004_cod_item says. An item that needs an NCM and has none is written
    without one and flagged (ncm_ausente) for the inconsistency report. */
@@ -9,11 +10,8 @@ WITH documentos AS (
          NULLIF(telva.so_numero(COALESCE(d.ncm, '')), '') ncm, NULLIF(trim(d.unidade_medida), '') unid,
          NULLIF(trim(d.descricao), '') descricao, d.aliquota_icms
     FROM telva_nfe.temp_efd002_004_itens_bloco0 d
-   WHERE d.geraregistroitem = 1
-     -- Entries: the items their registers list (the transport ones in D110, model 07 only).
-     AND ((d.tipo_documento = 0 AND (d.registro_efd IN ('C100', 'C400', 'C500', 'D500')
-                                     OR (d.registro_efd = 'D100' AND trim(d.modelo) = '07')))
-          OR d.tipo_documento = 1)
+   -- Those an item register of the file names.
+   WHERE d.nomeado
   UNION ALL
   SELECT CASE WHEN CAST(:leiaute AS varchar) < '004' THEN 'M' || CAST(i.codigo_material AS varchar)
               ELSE COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || i.codigo_material) END,
@@ -45,6 +43,13 @@ WITH documentos AS (
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
      AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+  UNION ALL
+  -- The exit items of the export invoices that 1105 names.
+  SELECT telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), 1, x.codigo_produto, x.codigo_material, NULL),
+         x.codigo_material, NULLIF(trim(x.codigo_produto), ''), NULL, NULL, NULL, NULL
+    FROM telva_fis.efd002_004_exportacoes_1100(:data_inicial, :data_final) x
+    JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = x.id_nota_fiscal
+   WHERE n.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
   UNION ALL
   SELECT 'M' || CAST(m.codigo_material AS varchar), m.codigo_material, NULL, NULL, NULL, NULL, NULL
     FROM telva.clausula_in k

@@ -1,12 +1,12 @@
-/* The observations of the file's documents of C100, C500, D100 and D500, one per document, coded
-   by the last six digits of the document's key (padded with zeros) as block C cites them; line
-   breaks and accents removed. */
+/* The observations of the documents the file writes in C100, C500, D100 and D500, one per
+   document, coded by the last six digits of the document's key (padded with zeros) as block C
+   cites them; line breaks and accents removed. A text without a visible character is none. */
 SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
        lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') cod_inf,
        trim(substr(telva.tira_acento(translate(d.observacoes, E'\r\n', '')), 1, 247)) txt
   FROM telva_nfe.temp_efd002_004_notas_bloco0 d
- WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500')
-   AND NULLIF(trim(d.observacoes), '') IS NOT NULL
+ WHERE d.escrito
+   AND telva_fis.efd_observacao_com_texto(d.observacoes)
    -- Before layout 004 only the invoices of third parties cite their observation in C110.
    AND (CAST(:leiaute AS varchar) >= '004' OR d.registro_efd <> 'C100' OR d.emitente = 1)
  ORDER BY 2

@@ -25,7 +25,7 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_bc_icms_st,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_icms_st,
        -- The invoice's observation, under the code 0450 lists it by.
-       CASE WHEN d.cancelada OR NULLIF(trim(d.observacoes), '') IS NULL THEN ' ' ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
+       CASE WHEN d.cancelada OR NOT telva_fis.efd_observacao_com_texto(d.observacoes) THEN ' ' ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
        ' ' tp_ligacao,

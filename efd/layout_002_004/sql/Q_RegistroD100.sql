@@ -28,7 +28,7 @@ SELECT /*PRG# 8819*/ 'D100' reg,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
        CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_nt, 2), 'FM9999999999999990.00'), '.', ',') END vl_nt,
-       CASE WHEN NOT d.cancelada AND NULLIF(trim(d.observacoes), '') IS NOT NULL
+       CASE WHEN NOT d.cancelada AND telva_fis.efd_observacao_com_texto(d.observacoes)
             THEN lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
        CASE WHEN d.cancelada THEN NULL ELSE NULLIF(d.cod_cta, '') END cod_cta,
        d.id_nota_fiscal,

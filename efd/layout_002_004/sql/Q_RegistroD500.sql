@@ -22,7 +22,7 @@ SELECT /*PRG# 8819*/ 'D500' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_bc_icms, 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_icms, 'FM9999999999999990.00'), '.', ',') END vl_icms,
        -- The invoice's observation, under the code 0450 lists it by.
-       CASE WHEN d.cancelada OR NULLIF(trim(d.observacoes), '') IS NULL THEN ' ' ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
+       CASE WHEN d.cancelada OR NOT telva_fis.efd_observacao_com_texto(d.observacoes) THEN ' ' ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,
        ' ' cod_cta,

@@ -56,6 +56,8 @@ protected:
         std::string unidade = "NULL";
         int empresa = 1;
         const char* data = "2011-03-10";
+        // An own NF-e (model 55) lists no items: C170 and block 0 leave them out.
+        const char* modelo = "55";
     };
 
     void documento(const Documento& d)
@@ -64,7 +66,7 @@ protected:
         exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
              " documento, data_emissao, data_saida_entrada, id_entidade, situacao, valor_total, observacoes) VALUES ("
              + id + ", " + std::to_string(d.empresa) + ", " + std::to_string(d.tipo) + ", " + (d.tipo == 1 ? "0" : "1")
-             + ", '55', '1', " + id + ", '" + d.data + "', '" + d.data + "', " + std::to_string(d.entidade)
+             + ", '" + d.modelo + "', '1', " + id + ", '" + d.data + "', '" + d.data + "', " + std::to_string(d.entidade)
              + ", 'P', 100, 'OBSERVACAO DA NOTA " + id + "')");
         exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
              " descricao, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st)"
@@ -84,7 +86,7 @@ protected:
 TEST_F(Bloco0002_004, TheDocumentsOfEveryCompanyOfTheMemoBringTheirParticipantsUnitsItemsAndNatures)
 {
     documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'", .unidade = "'CX'"});
-    documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501", .empresa = 2});
+    documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501", .unidade = "'KG'", .empresa = 2, .modelo = "01"});
     // A company that the memo does not name lists nothing.
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, uf) VALUES (3, 'OUTRA', '99888777000100',"
          " 'MS')");
@@ -121,7 +123,8 @@ TEST_F(Bloco0002_004, EachLayoutsBlockZeroFollowsItsGuide)
         exec("DELETE FROM telva_nfe.nota_fiscal");
         documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'", .unidade = "'CX'",
                    .data = caso.data});
-        documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501", .data = caso.data});
+        documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501", .unidade = "'KG'", .data = caso.data,
+                   .modelo = "01"});
         abre(caso.leiaute);
 
         gera();
@@ -145,7 +148,8 @@ TEST_F(Bloco0002_004, AnItemThatNeedsAnNcmAndHasNoneIsReportedButNotInLayout002)
         SCOPED_TRACE(caso.leiaute);
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");
-        documento({.id = 3, .tipo = 1, .entidade = 72, .material = "502", .unidade = "'UN'", .data = caso.data});
+        documento({.id = 3, .tipo = 1, .entidade = 72, .material = "502", .unidade = "'UN'", .data = caso.data,
+                   .modelo = "01"});
         user->clear();
         if (*caso.chave8)
             user->queueAnswer(ui::ModalResult::No);

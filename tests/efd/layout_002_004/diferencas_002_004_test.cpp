@@ -326,3 +326,44 @@ TEST_F(Diferencas002_004, Layout002FollowsEachExitItemWithTheLastEntryOfItsGoods
 
 }
 }
+
+namespace efdtest {
+namespace {
+
+// A text of line breaks, tabs and blanks alone is no complementary text: 0450 does not list it
+// and neither C110 nor the COD_INF of C500, D100 and D500 cites it, in every layout; a text with
+// a visible character beside it is listed and cited.
+TEST_F(Diferencas002_004, ATextOfLineBreaksAndBlanksAloneIsNeitherListedNorCited)
+{
+    for (const char* leiaute : {"004", "003", "002"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        const char* data = ano(leiaute);
+        // Third parties' invoices (C110 before layout 004 too), a utility and a communication
+        // entry, and a transport exit.
+        nota({.id = 1, .tipo = 0, .emitente = 1, .data = data, .entidade = 70});
+        nota({.id = 2, .tipo = 0, .emitente = 1, .data = data, .entidade = 70});
+        nota({.id = 31, .tipo = 0, .emitente = 1, .modelo = "06", .registro = "C500", .data = data, .entidade = 70});
+        nota({.id = 80, .modelo = "08", .registro = "D100", .data = data});
+        nota({.id = 91, .tipo = 0, .emitente = 1, .modelo = "21", .registro = "D500", .data = data, .entidade = 70});
+        exec("UPDATE telva_nfe.nota_fiscal SET observacoes = CASE id_nota_fiscal WHEN 2 THEN E'\\r\\nDEVOLUCAO\\r\\n'"
+             " ELSE E'\\r\\n \\t\\r\\n' END");
+        abre(leiaute);
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        EXPECT_EQ(listados("0450", 2), (std::set<std::string>{"000002"}));
+        Strings c110;
+        for (const EfdLine& line : withCode(linhas(), "C110"))
+            c110.push_back(line.field(2));
+        EXPECT_EQ(c110, (Strings{"000002"}));
+        EXPECT_EQ(linha("C500").field(23), "");
+        EXPECT_EQ(linha("D100").field(22), "");
+        EXPECT_EQ(linha("D500").field(20), "");
+    }
+}
+
+}
+}

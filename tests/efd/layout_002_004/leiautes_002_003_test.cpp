@@ -25,10 +25,11 @@ TEST_F(Leiautes002_003, ItemsAreNamedByTheirSideAndListTheConversionsOfTheirUnit
         SCOPED_TRACE(caso.leiaute);
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");
-        // Sold in packs, bought by a third party's invoice; an exit item whose product is not registered.
-        nota({.id = 1, .data = caso.data});
+        // Sold in packs, bought by a third party's invoice; an exit item whose product is not
+        // registered. The exits are paper invoices: an own NF-e lists no items.
+        nota({.id = 1, .modelo = "01", .data = caso.data});
         nota({.id = 2, .tipo = 0, .emitente = 1, .data = caso.data, .entidade = 70});
-        nota({.id = 3, .data = caso.data});
+        nota({.id = 3, .modelo = "01", .data = caso.data});
         exec("UPDATE telva_nfe.item_nota SET unidade_medida = 'PC' WHERE id_nota_fiscal = 1");
         exec("UPDATE telva_nfe.item_nota SET codigo_produto = '999' WHERE id_nota_fiscal = 3");
         abre(caso.leiaute);
@@ -41,7 +42,10 @@ TEST_F(Leiautes002_003, ItemsAreNamedByTheirSideAndListTheConversionsOfTheirUnit
             if (line.code() == "0200" || line.code() == "0220")
                 itens.push_back(line.code() + " " + line.field(2) + (line.code() == "0220" ? " " + line.field(3) : ""));
         EXPECT_EQ(itens, (Strings{"0200 M601", "0200 P601", "0220 FD 12,500000", "0220 PC 6,000000", "0200 P999-301"}));
-        EXPECT_EQ(linha("C170").field(3), "M601");
+        Strings c170;
+        for (const EfdLine& line : withCode(linhas(), "C170"))
+            c170.push_back(line.field(3));
+        EXPECT_EQ(c170, (Strings{"P601", "M601", "P999-301"}));
     }
 }
 
