@@ -85,14 +85,16 @@ BEGIN
                    d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END id_item_nota,
                    max(d.aliquota_icms) aliquota_icms, d.nomeado
               FROM (SELECT v.*,
-                           -- C170 (the paper models and the NF-e of third parties), C321 and C370
-                           -- (the consumer sales notes), C470, C510 and C610 (the exit bills with a
-                           -- value), D110 (model 07) and D510 and D610 (the exits).
+                           -- C170 (the paper models and the NF-e of third parties, a quantity of at
+                           -- least a thousandth), C321 and C370 (the consumer sales notes), C470
+                           -- (layout 004), C510 and C610 (the exit bills with a value), D110 (model 07) and D510
+                           -- and D610 (the exits).
                            v.geraregistroitem = 1
                            AND CASE v.registro_efd
                                  WHEN 'C100' THEN CASE WHEN trim(v.modelo) = '02' THEN v.tipo_documento = 1
-                                                       ELSE trim(v.modelo) IN ('01', '1B', '04') OR v.emitente = 1 END
-                                 WHEN 'C400' THEN v.tipo_documento = 1
+                                                       ELSE (trim(v.modelo) IN ('01', '1B', '04') OR v.emitente = 1)
+                                                            AND trunc(v.quantidade, 3) > 0 END
+                                 WHEN 'C400' THEN v.tipo_documento = 1 AND $1 >= '004'
                                  WHEN 'C500' THEN v.tipo_documento = 1 AND v.valor_total > 0
                                  WHEN 'D100' THEN trim(v.modelo) = '07'
                                  WHEN 'D500' THEN v.tipo_documento = 1
