@@ -167,6 +167,21 @@ TEST_F(Bloco0002_004, AnItemThatNeedsAnNcmAndHasNoneIsReportedButNotInLayout002)
     }
 }
 
+// C170 leaves out an item of less than a thousandth, and block 0 its item and unit with it.
+TEST_F(Bloco0002_004, AnItemOfLessThanAThousandthIsNeitherWrittenNorListed)
+{
+    documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'", .unidade = "'CX'"});
+    documento({.id = 2, .tipo = 0, .entidade = 70, .material = "502", .unidade = "'UN'"});
+    exec("UPDATE telva_nfe.item_nota SET quantidade = 0.0004 WHERE id_nota_fiscal = 2");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(campos("C170", 3), (Strings{"601"}));
+    EXPECT_EQ(campos("0200", 2), (Strings{"601"}));
+    EXPECT_EQ(campos("0190", 2), (Strings{"CX"}));
+}
+
 TEST_F(Bloco0002_004, OneRegistrationPerStateOfTheSubstitute)
 {
     exec("INSERT INTO telva_fis.substituto_tributario (codigo_empresa, uf, inscricao_estadual) VALUES"
