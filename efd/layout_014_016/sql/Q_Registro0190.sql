@@ -1,6 +1,5 @@
-/* The units the file names: those of the items written as item registers (entries of C100,
-   C400, C500 and D500 by entry date, exits of C100, C400, C500, D100 and D500 by issue date, not
-   cancelled; the item's unit, else the product's, else the material's) and of the entries of the
+/* The units the file names: those of the items that an item register names (the items the run
+   staged as written; the item's unit, else the product's, else the material's) and of the entries of the
    CIAP goods with a parcel in the period, each with the material's own unit where the item's
    differs; the units of the stored inventory of the base date when block H is written; those of
    every item 0200 lists from keys 6 and 10 (the inventory and block K passes, the substitute
@@ -9,10 +8,7 @@ WITH itens AS (
   -- the document items as the run staged them
   SELECT d.unidade_medida, d.codigo_material, d.codigo_produto
     FROM telva_nfe.temp_efd014_itens_bloco0 d
-   WHERE d.geraregistroitem = 1
-     AND NOT d.cancelado
-     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
-          OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
+   WHERE d.escrito
   UNION ALL
   SELECT i.unidade_medida, i.codigo_material, i.codigo_produto
     FROM telva_fis.bem b

@@ -12,7 +12,7 @@ WITH empresas AS (
   -- the items of C100 that C170 writes, as the run staged them
   SELECT DISTINCT d.cod_cta_item cod_cta
     FROM telva_nfe.temp_efd014_itens_bloco0 d
-   WHERE d.registro_efd = 'C100' AND d.geraregistroitem = 1 AND NOT d.cancelado
+   WHERE d.registro_efd = 'C100' AND d.escrito
      AND d.cod_cta_item IS NOT NULL
   UNION
   SELECT DISTINCT trim(v.cod_cta_item)

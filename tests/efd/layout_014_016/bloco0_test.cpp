@@ -278,7 +278,8 @@ TEST_F(Ciap, AGoodWithAParcelListsItselfItsPrincipalItsAccountAndItsCostCentre)
 
         // The principal good that a component's COD_PRNC names is listed too, in every layout.
         EXPECT_EQ(campos("0300", 2), (Strings{"MAQ-1", "MAQ-1-M"}));
-        EXPECT_EQ(linha("0150").field(2), "71");
+        // The supplier kept with the good is no participant: only the entry G130 cites names one.
+        EXPECT_TRUE(withCode(linhas(), "0150").empty());
         const auto motor = withCode(linhas(), "0300").back();
         EXPECT_EQ(motor.fields, (Strings{"0300", "MAQ-1-M", "2", "MOTOR", "MAQ-1", "1.2.3.01", "48"}));
         EXPECT_EQ(withCode(linhas(), "0305").back().fields, (Strings{"0305", "CC-1", ".", "60"}));
