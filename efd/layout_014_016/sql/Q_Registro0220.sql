@@ -1,12 +1,11 @@
 /* The unit conversions of the material of the 0200 row (:codigo_material): the units of its entry
-   items (by entry date) and exit items (by issue date) of the period, not cancelled, written as
-   item registers (units that an item register of the file names: some item the run staged as
-   written carries it), other than its inventory unit and with a conversion row. From layout 016 on one
-   line per unit with the greatest factor (1 when none) and the greatest barcode (the item's GTIN
-   unless "SEM GTIN", else the product's unless the material's barcodes are internal, "UI"), and
-   also the units of its 0200 items other than the inventory unit (factor 1); before 016 one line
-   per unit and factor, without barcode. One execution serves a batch of materials, material by
-   material. */
+   items (by entry date) and exit items (by issue date) of the period, not cancelled, that an item
+   register of the file names (an item the run staged as written carries the unit), other than its
+   inventory unit and with a conversion row. From layout 016 on one line per unit with the
+   greatest factor (1 when none) and the greatest barcode (the item's GTIN unless "SEM GTIN", else
+   the product's unless the material's barcodes are internal, "UI"), and also the units of its
+   0200 items other than the inventory unit (factor 1); before 016 one line per unit and factor,
+   without barcode. One execution serves a batch of materials, material by material. */
 WITH materiais AS (
   SELECT DISTINCT CAST(k.codigo_material AS numeric) material, k.codigo_material
     FROM unnest(CAST(:codigo_material AS text[])) k(codigo_material)
