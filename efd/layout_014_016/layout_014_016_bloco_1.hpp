@@ -14,13 +14,6 @@ namespace efd::layout014_016 {
 // The block's row of the block table: 1010 is always written, so the block always has data.
 inline constexpr engine::Block AberturaBloco1{.letter = '1', .openingQuery = "Q_Registro1001"};
 
-// Pass right after 0000: the units of the 1400 lines for 0190 (the query has rows only when the
-// settlement asks for 1400).
-inline constexpr auto Passe1400 = std::to_array<engine::Node>({
-    {.code = "Unidades1400", .query = "Q_Registro1400", .params = "lista_unidade_medida=S",
-     .output = engine::Output::None, .intoKey = 11, .keyColumn = "unidade_medida"},
-});
-
 // Block 0 passes after the block K pass: the participants and units of the card sales and of
 // 1100 to 1110 (in 014 the entry documents of every export, later only of indirect ones).
 inline constexpr auto PassesBloco1 = std::to_array<engine::Node>({

@@ -51,10 +51,11 @@ void itensK200(RunContext& run, const db::ResultRow& row)
 void addHooksBlocoK(engine::Hooks& hooks)
 {
     hooks.rows["ItensK200"] = itensK200;
-    // The movements and the production reach block 0 whenever the complete block is asked for,
-    // whether or not the stock has a balance that lets the block write them.
+    // The movements and the production reach block 0 only when the block writes them: the
+    // complete block asked for and a stock with a balance at the period's end (without one the
+    // block is its opening and closing lines alone).
     hooks.gates["PasseBlocoKCompleto"] = [](RunContext& run) {
-        return flag(run, "gera_bloco_k") == 1 && flag(run, "bloco_k_completo") == 0;
+        return flag(run, "gera_bloco_k") == 1 && flag(run, "bloco_k_completo") == 0 && run.hasRows("Q_RegistroK200");
     };
 }
 

@@ -107,9 +107,10 @@ constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CIAPCom0305"},
 });
 
-// The passes that feed block 0 sit where its lists need them: the inventory before 0000, the
-// 1400 units right after it, and block K, 1601, 1100 and C160 before the participants are staged.
-constexpr auto Arvore = joinNodes(Inicio, PasseInventario, Registro0000, Passe1400, Bloco0AteParticipantes, PasseBlocoK,
+// The passes that feed block 0 sit where its lists need them: the inventory before 0000, and
+// block K, 1601, 1100 and C160 before the participants are staged (1400 names no unit and no
+// item of block 0: its COD_ITEM_IPM is the state's code).
+constexpr auto Arvore = joinNodes(Inicio, PasseInventario, Registro0000, Bloco0AteParticipantes, PasseBlocoK,
                                   PassesBloco1, PasseC160, Bloco0DosParticipantes, BlocoC, BlocoD, BlocoE, BlocoG,
                                   BlocoH, BlocoK, Bloco1);
 

@@ -2,9 +2,9 @@
 -- unit conversions, operation natures, accounts), staged once per run rather than read by each
 -- of those registers: the distinct route, situation, item, unit, NCM, text, CFOP and account of
 -- the items (entries by entry date, exits by issue date, of the companies of the layout), with
--- the highest rate among them and what the item lists of 0200 ask of their document (a
--- producer note, a document with the adjustments of C197 or D197). Staged per connection, as
--- the 0150 staging is.
+-- the highest rate among them, whether an item register of the file names the item, and what
+-- the item lists of 0200 ask of their document (a producer note, a document with the
+-- adjustments of C197 or D197). Staged per connection, as the 0150 staging is.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd014_itens_bloco0_row (
   sessao            integer NOT NULL DEFAULT telva.sessao_atual()
                     REFERENCES telva.sessao ON DELETE CASCADE,
@@ -21,12 +21,14 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd014_itens_bloco0_row (
   aliquota_icms     numeric(7,4),
   produtor          boolean,
   ajuste_documento  boolean,
-  cod_cta_item      varchar(40)
+  cod_cta_item      varchar(40),
+  escrito           boolean
 );
+ALTER TABLE telva_nfe.temp_efd014_itens_bloco0_row ADD COLUMN IF NOT EXISTS escrito boolean;
 CREATE INDEX IF NOT EXISTS temp_efd014_itens_bloco0_sessao ON telva_nfe.temp_efd014_itens_bloco0_row (sessao);
 CREATE OR REPLACE VIEW telva_nfe.temp_efd014_itens_bloco0 AS
   SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
-         ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item
+         ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item, escrito
     FROM telva_nfe.temp_efd014_itens_bloco0_row WHERE sessao = telva.sessao_lida();
 
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd014_itens_bloco0_row, telva_nfe.temp_efd014_itens_bloco0 TO telva_user;
@@ -36,7 +38,12 @@ GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd014_itens_bloco0_row, telva_nf
 -- of no cattle farmer of type A and of a category without DIPAM code; ajuste_documento: a
 -- document not cancelled with a book observation whose C197 (C100: the rate differential of an
 -- entry, the Fundersul of an exit) or D197 (D100: from 015 on any, before it as C197) the
--- company writes. Planned for the values of each call, as the 018 staging is.
+-- company writes; escrito: an item that an item register of the file names - C170 (C100 not
+-- cancelled, not of an NFC-e exit, a quantity of at least a thousandth), C470 (a sale of a Z
+-- reading of the period, as C460 takes them, with such a quantity), C510 or C610 (a utility bill
+-- not cancelled), D110 (a model 07 exit not cancelled or denied), D510 or D610 (a communication
+-- exit not cancelled or denied); the other transport documents and the entries of D500 have no
+-- items in the file. Planned for the values of each call, as the 018 staging is.
 CREATE OR REPLACE FUNCTION telva_fis.efd014_prepara_itens_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
                                                                  p_data_final timestamp, p_leiaute varchar)
 RETURNS integer
@@ -48,10 +55,10 @@ BEGIN
   EXECUTE $q$
     INSERT INTO telva_nfe.temp_efd014_itens_bloco0
       (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
-       ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item)
+       ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item, escrito)
     SELECT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.cancelado, d.codigo_material, d.codigo_produto,
            d.unidade_medida, d.ncm, d.descricao, d.cfop, max(d.aliquota_icms), d.produtor, d.ajuste_documento,
-           d.cod_cta_item
+           d.cod_cta_item, d.escrito
       FROM (SELECT v.tipo_documento, v.registro_efd, v.geraregistroitem,
                    v.cod_sit IN ('02', '03', '04', '05') cancelado,
                    v.codigo_material, v.codigo_produto, v.unidade_medida, v.ncm, v.descricao, v.cfop, v.aliquota_icms,
@@ -67,7 +74,21 @@ BEGIN
                                    OR (v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0)
                                    OR (v.tipo_documento = 1 AND v.valor_fundersul > 0))))
                      AND o.id_nota_fiscal IS NOT NULL ajuste_documento,
-                   NULLIF(trim(v.cod_cta_item), '') cod_cta_item
+                   NULLIF(trim(v.cod_cta_item), '') cod_cta_item,
+                   CASE v.registro_efd
+                        WHEN 'C100' THEN v.geraregistroitem = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
+                                         AND v.situacao <> 'D' AND NOT (v.tipo_documento = 1 AND trim(v.modelo) = '65')
+                                         AND trunc(v.quantidade, 3) > 0
+                        WHEN 'C400' THEN v.tipo_documento = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
+                                         AND trunc(v.quantidade, 3) > 0 AND z.id_nota_fiscal IS NOT NULL
+                        WHEN 'C500' THEN v.geraregistroitem = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
+                        WHEN 'D100' THEN v.tipo_documento = 1 AND trim(v.modelo) = '07'
+                                         AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')
+                                         AND v.cod_sit NOT IN ('02', '03', '04', '05')
+                        WHEN 'D500' THEN v.tipo_documento = 1 AND v.geraregistroitem = 1
+                                         AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')
+                                         AND v.cod_sit NOT IN ('02', '03', '04', '05')
+                        ELSE false END IS TRUE escrito
               FROM telva_nfe.v_item_nota_fiscal v
               JOIN telva_fis.empresa emp ON emp.codigo_empresa = v.codigo_empresa
               -- the documents' own lookups as joins, one hash each, not a probe per item
@@ -77,6 +98,13 @@ BEGIN
                           WHERE pd.codigo_empresa = $1 AND pd.tipo = 'E') pd ON pd.categoria = v.categoria
               LEFT JOIN (SELECT DISTINCT o.id_nota_fiscal FROM telva_fis.observacao_livro o
                           WHERE o.descricao IS NOT NULL) o ON o.id_nota_fiscal = v.id_nota_fiscal
+              -- the sales that C460 writes under the Z readings of the period, one call per reading
+              LEFT JOIN (SELECT DISTINCT telva_fis.efd014_vendas_reducao_z(r.id_reducao_z) id_nota_fiscal
+                           FROM telva_fis.reducao_z r
+                          WHERE r.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute($1, $4))
+                            AND r.data >= date_trunc('day', $2)
+                            AND r.data < date_trunc('day', $3) + INTERVAL '1 day') z
+                     ON z.id_nota_fiscal = v.id_nota_fiscal
              WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute($1, $4))
                AND ((v.tipo_documento = 0
                      AND v.data_saida_entrada >= date_trunc('day', $2)
@@ -85,7 +113,7 @@ BEGIN
                         AND v.data_emissao >= date_trunc('day', $2)
                         AND v.data_emissao < date_trunc('day', $3) + INTERVAL '1 day'))) d
      GROUP BY d.tipo_documento, d.registro_efd, d.geraregistroitem, d.cancelado, d.codigo_material, d.codigo_produto,
-              d.unidade_medida, d.ncm, d.descricao, d.cfop, d.produtor, d.ajuste_documento, d.cod_cta_item
+              d.unidade_medida, d.ncm, d.descricao, d.cfop, d.produtor, d.ajuste_documento, d.cod_cta_item, d.escrito
   $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   RETURN v_linhas;

@@ -1,8 +1,8 @@
 /* The participants of the period, the first row of each, ordered by participant:
    (1) entries and (2) exits of C100, C500, D100 and D500, not cancelled (exits not of model 65,
        nor the bills that C500 and D500 leave out for C600 and D600);
-   (3) the parties of the CIAP goods with a CIAP entry in the period, not written off before it:
-       the party of the entry G130 names, else the supplier kept with the good;
+   (3) the parties of the entries that G130 cites for the CIAP goods (telva_fis.efd014_entradas_ciap);
+       a supplier kept with the good alone is named by no register;
    (4) the entities of key 13, filled by the passes of the run (origin "FE").
    The document's participant carries its CNPJ or CPF (the NF-e header keeps no copy of its own
    here). IE: blank for "ISENTO"; a firm's registration without dots, hyphens and slashes; for
@@ -37,24 +37,11 @@ candidatos AS (
   SELECT CASE d.tipo_documento WHEN 0 THEN 1 ELSE 2 END fonte, d.id_entidade, d.origem, d.id_nota_fiscal
     FROM docs d
   UNION ALL
-  -- the party of the entry that brought the good (G130's, by the entry item's sequence or the
-  -- item itself), else the supplier kept with it
-  SELECT 3, COALESCE(g.id_entidade, b.id_entidade_fornecedor), CAST(NULL AS varchar), CAST(NULL AS numeric)
-    FROM telva_fis.bem b
-    LEFT JOIN LATERAL (SELECT e.id_entidade
-                         FROM telva_fis.v_nota_entrada_icms e
-                        WHERE (e.sequencial_item_entrada = b.sequencial_item_entrada OR e.id_item_nota = b.id_item_nota)
-                          AND e.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
-                          AND e.id_entidade IS NOT NULL
-                        ORDER BY e.id_nota_fiscal
-                        LIMIT 1) g ON true
-   WHERE b.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
-     AND COALESCE(g.id_entidade, b.id_entidade_fornecedor) IS NOT NULL
-     AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
-     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
-                  WHERE c.id_bem = b.id_bem
-                    AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                    AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+  -- the party of each entry that G130 cites
+  SELECT DISTINCT 3, e.id_entidade, CAST(NULL AS varchar), CAST(NULL AS numeric)
+    FROM telva_fis.efd014_entradas_ciap(:codigo_empresa, CAST(:leiaute AS varchar),
+                                        CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) e
+   WHERE e.id_entidade IS NOT NULL
   UNION ALL
   SELECT 4, CAST(k.numero AS numeric), 'FE', CAST(NULL AS numeric)
     FROM telva.clausula_in k

@@ -1,7 +1,6 @@
-/* The units the file names: those of the items written as item registers (entries of C100,
-   C400, C500 and D500 by entry date, exits of C100, C400, C500, D100 and D500 by issue date, not
-   cancelled; the item's unit, else the product's, else the material's) and of the entries of the
-   CIAP goods with a parcel in the period, each with the material's own unit where the item's
+/* The units the file names: those of the items that an item register names (the items the run
+   staged as written; the item's unit, else the product's, else the material's) and of the entry items of the
+   CIAP goods that G140 cites, each with the material's own unit where the item's
    differs; the units of the stored inventory of the base date when block H is written; those of
    every item 0200 lists from keys 6 and 10 (the inventory and block K passes, the substitute
    inputs among them); and those of key 11. Codes without a unit row drop out; ordered by code. */
@@ -9,18 +8,12 @@ WITH itens AS (
   -- the document items as the run staged them
   SELECT d.unidade_medida, d.codigo_material, d.codigo_produto
     FROM telva_nfe.temp_efd014_itens_bloco0 d
-   WHERE d.geraregistroitem = 1
-     AND NOT d.cancelado
-     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
-          OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
+   WHERE d.escrito
   UNION ALL
+  -- the entry items of the CIAP goods that G140 cites
   SELECT i.unidade_medida, i.codigo_material, i.codigo_produto
-    FROM telva_fis.bem b
-    JOIN telva_fis.v_nota_entrada_icms i ON i.sequencial_item_entrada = b.sequencial_item_entrada
-                                         OR i.id_item_nota = b.id_item_nota
-   WHERE b.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
-     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
-                  WHERE c.id_bem = b.id_bem AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+    FROM telva_fis.efd014_entradas_ciap(:codigo_empresa, CAST(:leiaute AS varchar),
+                                        CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) i
 ),
 unidades AS (
   SELECT COALESCE(NULLIF(trim(i.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid

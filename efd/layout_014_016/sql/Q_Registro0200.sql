@@ -1,10 +1,9 @@
 /* The items the file names, one row per item code (the first of its rows), ordered by it. The
    code is the product code, or "M" and the material code for a material without product. The
-   sources: the producer notes of key 10's products whose category has no DIPAM code; the entry
-   items (C100, C400, C500, D500) and exit items (C100, C400, C500, D100, D500) of the period
-   written as item registers; with the option of register 1400, its documents (coded by their
-   DIPAM code when there is one); the exports of register 1105; the entries of the CIAP goods with
-   a parcel in the period; the items C197 and D197 name; the materials of key 6 and the products
+   sources: the producer notes of key 10's products whose category has no DIPAM code; the items
+   of the period that an item register names (C170, C470, C510, C610, D110, D510, D610: the items
+   the run staged as written); the exports of register 1105; the entry items of the CIAP goods
+   that G140 cites; the items C197 and D197 name; the materials of key 6 and the products
    of key 10. An item whose type needs an NCM and has none is written with COD_NCM blank (the file
    takes eight digits there) and ncm_ausente sends it to the inconsistency report. */
 -- the document items of the period as the run staged them (their flags say what the sources
@@ -19,28 +18,17 @@ WITH itens AS (
   UNION ALL
   SELECT 2, d.codigo_material, d.codigo_produto, NULL, d.descricao, d.unidade_medida, d.ncm, d.aliquota_icms
     FROM telva_nfe.temp_efd014_itens_bloco0 d
-   WHERE d.geraregistroitem = 1 AND NOT d.cancelado
-     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
-          OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
-  UNION ALL
-  SELECT 3, x.codigo_material, x.codigo_produto, NULLIF(trim(x.cod_item_ipm), ''), NULL, x.unidade_medida, NULL, NULL
-    FROM telva_fis.efd_documentos_1400_leiaute(:codigo_empresa, CAST(:leiaute AS varchar), :data_inicial, :data_final,
-                                               :gera_bloco_1400) x
-   WHERE COALESCE(CAST(:gera_bloco_1400 AS integer), 0) = 1
+   WHERE d.escrito
+  -- (1400 names its item by the state's table in COD_ITEM_IPM, not by 0200)
   UNION ALL
   SELECT 4, x.codigo_material, x.codigo_produto, NULL, NULL, NULL, NULL, NULL
     FROM telva_fis.efd_exportacoes_1100_leiaute(:codigo_empresa, CAST(:leiaute AS varchar), :data_inicial, :data_final,
                                                 :id_apuracao_icms) x
   UNION ALL
+  -- the entry items of the CIAP goods that G140 cites
   SELECT 5, i.codigo_material, i.codigo_produto, NULL, i.descricao, i.unidade_medida, i.ncm, i.aliquota_icms
-    FROM telva_fis.bem b
-    -- the entry item G140 names (its sequence), or the item kept with the good
-    JOIN telva_fis.v_nota_entrada_icms i ON i.sequencial_item_entrada = b.sequencial_item_entrada
-                                         OR i.id_item_nota = b.id_item_nota
-   WHERE b.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
-     AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
-     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
-                  WHERE c.id_bem = b.id_bem AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+    FROM telva_fis.efd014_entradas_ciap(:codigo_empresa, CAST(:leiaute AS varchar),
+                                        CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) i
   UNION ALL
   -- the items of C197 (rate differential of entries, Fundersul of exits) and of D197
   SELECT 6, d.codigo_material, d.codigo_produto, NULL, d.descricao, d.unidade_medida, d.ncm, d.aliquota_icms

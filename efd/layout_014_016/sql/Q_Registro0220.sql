@@ -1,11 +1,11 @@
 /* The unit conversions of the material of the 0200 row (:codigo_material): the units of its entry
-   items (by entry date) and exit items (by issue date) of the period, not cancelled, written as
-   item registers, other than its inventory unit and with a conversion row. From layout 016 on one
-   line per unit with the greatest factor (1 when none) and the greatest barcode (the item's GTIN
-   unless "SEM GTIN", else the product's unless the material's barcodes are internal, "UI"), and
-   also the units of its 0200 items other than the inventory unit (factor 1); before 016 one line
-   per unit and factor, without barcode. One execution serves a batch of materials, material by
-   material. */
+   items (by entry date) and exit items (by issue date) of the period, not cancelled, that an item
+   register of the file names (an item the run staged as written carries the unit), other than its
+   inventory unit and with a conversion row. From layout 016 on one line per unit with the
+   greatest factor (1 when none) and the greatest barcode (the item's GTIN unless "SEM GTIN", else
+   the product's unless the material's barcodes are internal, "UI"), and also the units of its
+   0200 items other than the inventory unit (factor 1); before 016 one line per unit and factor,
+   without barcode. One execution serves a batch of materials, material by material. */
 WITH materiais AS (
   SELECT DISTINCT CAST(k.codigo_material AS numeric) material, k.codigo_material
     FROM unnest(CAST(:codigo_material AS text[])) k(codigo_material)
@@ -29,6 +29,8 @@ docs AS (
      AND v.geraregistroitem = 1
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND trim(v.unidade_medida) <> COALESCE(m.unidade_medida, '')
+     AND EXISTS (SELECT 1 FROM telva_nfe.temp_efd014_itens_bloco0 w
+                  WHERE w.escrito AND w.codigo_material = c.material AND trim(w.unidade_medida) = c.unidade_medida)
      AND ((v.tipo_documento = 0 AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
           OR (v.tipo_documento = 1 AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
 ),
@@ -39,6 +41,7 @@ itens AS (
     JOIN telva_nfe.temp_efd014_itens_bloco0 d ON d.codigo_material = k.material
     JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
    WHERE CAST(:leiaute AS varchar) >= '016'
+     AND d.escrito
      AND NULLIF(trim(d.unidade_medida), '') IS NOT NULL
      AND trim(d.unidade_medida) <> COALESCE(m.unidade_medida, '')
 )

@@ -103,6 +103,39 @@ TEST_F(Bloco0, Layout016ReadsTheCompaniesOfItsCnpjAndTheOlderLayoutsTheCompanyAl
     }
 }
 
+// Block 0 lists the items, units and natures that an item line of the file names: a document
+// whose item has no line of its own brings none of them, beside an exit whose C170 names its own.
+TEST_F(Bloco0, AnItemWithoutALineOfItsOwnIsNotListed)
+{
+    struct Caso {
+        const char* nome;
+        int tipo;
+        const char* registro;
+        const char* ajuste;
+    };
+    for (const Caso& caso : {Caso{"NFC-e", 1, "C100", "modelo = '65'"},
+                             Caso{"below a thousandth", 0, "C100", "quantidade = 0.0004"},
+                             Caso{"transport of model 57", 1, "D100", "modelo = '57'"},
+                             Caso{"communication entry", 0, "D500", "modelo = '22'"}}) {
+        SCOPED_TRACE(caso.nome);
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        documento("016", {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+        documento("016", {.id = 2, .tipo = caso.tipo, .entidade = 71, .material = "501", .produto = "", .unidade = "UN",
+                          .registro = caso.registro});
+        const std::string ajuste = caso.ajuste;
+        const char* tabela = ajuste.rfind("quantidade", 0) == 0 ? "telva_nfe.item_nota" : "telva_nfe.nota_fiscal";
+        exec(std::string("UPDATE ") + tabela + " SET " + ajuste + " WHERE id_nota_fiscal = 2");
+        // a nature of its own, which no C170 line names
+        exec(std::string("UPDATE telva_nfe.item_nota SET cfop = '") + (caso.tipo == 1 ? "5102" : "1102")
+             + "' WHERE id_nota_fiscal = 2");
+        gera();
+        confereGuia();
+        EXPECT_EQ(campos("0200", 2), (Strings{"601"}));
+        EXPECT_EQ(campos("0190", 2), (Strings{"CX"}));
+        EXPECT_EQ(campos("0400", 2), (Strings{"6101"}));
+    }
+}
+
 TEST_F(Bloco0, ParticipantLinesCarryTheEntityAsTheFileNeedsIt)
 {
     documento("016", {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
@@ -278,7 +311,8 @@ TEST_F(Ciap, AGoodWithAParcelListsItselfItsPrincipalItsAccountAndItsCostCentre)
 
         // The principal good that a component's COD_PRNC names is listed too, in every layout.
         EXPECT_EQ(campos("0300", 2), (Strings{"MAQ-1", "MAQ-1-M"}));
-        EXPECT_EQ(linha("0150").field(2), "71");
+        // The supplier kept with the good is no participant: only the entry G130 cites names one.
+        EXPECT_TRUE(withCode(linhas(), "0150").empty());
         const auto motor = withCode(linhas(), "0300").back();
         EXPECT_EQ(motor.fields, (Strings{"0300", "MAQ-1-M", "2", "MOTOR", "MAQ-1", "1.2.3.01", "48"}));
         EXPECT_EQ(withCode(linhas(), "0305").back().fields, (Strings{"0305", "CC-1", ".", "60"}));

@@ -150,10 +150,12 @@ TEST_F(ValoresAgregados, OneLinePerItemAndMunicipalityOfTheCompaniesOfTheFile)
                                                        {"P1", "5002704", "300,00"},
                                                        {"P1", "5003702", "40,00"}}));
     EXPECT_EQ(indicadores(), "NSNN");
-    // Block 0 declares every item and unit that 1400 names.
+    // 1400 names its items by the state's table: block 0 lists the items and units the entries'
+    // C170 lines name, not the DIPAM codes.
     const std::vector<std::string> itens = coluna("0200", 2);
-    for (const std::string item : {"MS-IPM-01", "MS-IPM-02", "P1"})
-        EXPECT_TRUE(contem(itens, item)) << item;
+    EXPECT_TRUE(contem(itens, "P1"));
+    for (const std::string item : {"MS-IPM-01", "MS-IPM-02"})
+        EXPECT_FALSE(contem(itens, item)) << item;
     const std::vector<std::string> unidades = coluna("0190", 2);
     EXPECT_TRUE(contem(unidades, "SC"));
     EXPECT_TRUE(contem(unidades, "KG"));

@@ -301,6 +301,24 @@ TEST_F(BlocoD, FundersulOfEveryExitItemIsOneLinePerCodeAndItem)
     EXPECT_EQ(withCode(linhas(), "E116").back().field(3), "10");
 }
 
+// D100 writes the greatest account of its items and D500 each of its own: 0500 lists those, not
+// the other account of the CT-e.
+TEST_F(BlocoD, TheAccountsListedAreThoseTheDocumentsWrite)
+{
+    preenche("016");
+    exec("UPDATE telva_nfe.item_nota SET cod_cta_item = '4.2' WHERE id_item_nota = 80011");
+    item(8001, 2, "000", "6352", "valor_contabil, cod_cta_item", "0, '4.1'");
+    exec("UPDATE telva_nfe.item_nota SET cod_cta_item = '4.3' WHERE id_nota_fiscal = 8004");
+    geraDeNovo();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    EXPECT_EQ(d100("8001")[22], "4.2");
+    Campos contas;
+    for (const Campos& conta : campos("0500"))
+        contas.push_back(conta[5]);
+    EXPECT_EQ(contas, (Campos{"4.2", "4.3"}));
+}
+
 // A cancelled CT-e keeps its identification only; layout 014 still names its municipalities.
 TEST_F(BlocoD, CancelledCteKeepsItsIdentification)
 {

@@ -23,7 +23,7 @@ TEST_F(BlocoK014_016, WithoutTheOptionOrWithoutAStockBalanceTheBlockIsItsTwoLine
         bool producaoNoBloco0;
     };
     for (const Caso& caso : {Caso{"option off", 0, true, false}, Caso{"option 2", 2, true, false},
-                             Caso{"no balance", 1, false, true}}) {
+                             Caso{"no balance", 1, false, false}}) {
         SCOPED_TRACE(caso.nome);
         exec("DELETE FROM telva_mat.estoque");
         if (caso.comEstoque)
@@ -39,7 +39,7 @@ TEST_F(BlocoK014_016, WithoutTheOptionOrWithoutAStockBalanceTheBlockIsItsTwoLine
         for (const Campos& c : contagens)
             if (c[0][0] == 'K')
                 EXPECT_TRUE(c[0] == "K001" || c[0] == "K990") << c[0];
-        // With the complete block asked for, the pass still lists the movements for block 0.
+        // Block 0 lists the movements' items only when the block writes them: not without a balance.
         bool listado = false;
         for (const Campos& item : campos("0200"))
             listado = listado || item[0] == "602";
