@@ -54,7 +54,7 @@ inline constexpr auto Registros0500 = std::to_array<engine::Node>({
 inline constexpr auto Bloco0Tabelas = std::to_array<engine::Node>({
     {.code = "0400", .query = "Q_Registro0400", .columns = 3},
     {.code = "0450", .query = "Q_Registro0450", .columns = 3},
-    {.code = "0460", .query = "Q_Registro0460_010", .columns = 3},
+    {.code = "0460", .query = "Q_Registro0460", .columns = 3},
 });
 
 void addHooksBloco0(engine::Hooks& hooks);

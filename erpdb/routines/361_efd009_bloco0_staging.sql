@@ -4,8 +4,8 @@
 -- each of those passes over the month's items took seconds. Staged per connection, as the 0150
 -- staging is.
 
--- The written items (telva_fis.efd009_itens_escritos) by route, item, unit, NCM, text and CFOP,
--- with the highest ICMS rate among them.
+-- The items the item lines of the file write (C170, C470, C510, D110, D510) by route, item, unit,
+-- NCM, text and CFOP, with the highest ICMS rate among them.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd009_itens_bloco0_row (
   sessao          integer NOT NULL DEFAULT telva.sessao_atual() REFERENCES telva.sessao ON DELETE CASCADE,
   tipo_documento  numeric(1),
@@ -70,12 +70,16 @@ BEGIN
        AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
        AND v.cod_sit NOT IN ('02', '03', '04', '05')
        AND v.geraregistroitem = 1
+       -- only the items a line of the file names: C170 and C510 of entries and exits, C470 and
+       -- D510 of exits (an entry coupon or communication invoice has no item line), D110 of the
+       -- exits of model 07
        AND ((v.tipo_documento = 0
-             AND v.registro_efd IN ('C100', 'C400', 'C500', 'D500')
+             AND v.registro_efd IN ('C100', 'C500')
              AND v.data_saida_entrada >= date_trunc('day', $2)
              AND v.data_saida_entrada < date_trunc('day', $3) + INTERVAL '1 day')
             OR (v.tipo_documento = 1
                 AND (v.modelo <> '65' OR (v.modelo = '65' AND v.registro_efd = 'C100'))
+                AND (v.registro_efd <> 'D100' OR trim(v.modelo) = '07')
                 AND v.data_emissao >= date_trunc('day', $2)
                 AND v.data_emissao < date_trunc('day', $3) + INTERVAL '1 day'))
      GROUP BY v.tipo_documento, v.registro_efd, v.codigo_material, v.codigo_produto, v.unidade_medida, v.ncm,
@@ -88,7 +92,7 @@ BEGIN
     SELECT CASE WHEN d.listada THEN d.id_nota_fiscal END, d.tipo_documento, d.registro_efd, d.id_entidade, d.origem,
            CASE WHEN d.listada THEN d.observacoes END, d.por_entrada, d.por_data
       FROM (SELECT g.id_nota_fiscal, g.tipo_documento, g.registro_efd, g.id_entidade, g.origem, n.observacoes,
-                   NULLIF(trim(n.observacoes), '') IS NOT NULL
+                   telva_fis.efd_observacao_com_texto(n.observacoes)
                      OR g.id_nota_fiscal IN (SELECT ol.id_nota_fiscal FROM telva_fis.observacao_livro ol) listada,
                    COALESCE(CASE WHEN g.tipo_documento = 0
                                  THEN g.data_saida_entrada >= date_trunc('day', $2)

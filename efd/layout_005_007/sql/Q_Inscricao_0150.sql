@@ -2,10 +2,9 @@
    participant: the parties of the entries (by the later of entry and issue date) and exits of
    C100, C500, D100 and D500 that are not cancelled, denied or voided (and no exit bill that C600
    or D600 consolidates, nor from layout 006 on an NFC-e of C100: they name none), with the
-   entity's CNPJ or CPF; and the suppliers of the fixed assets of the CIAP. These layouts list no
-   participant of the other blocks' passes. The assets: layout 007 takes those with instalments
-   in the period, not written off before it; 006 and 005 those with instalments in the month
-   before the period and not written off in the period. A foreign participant has no
+   entity's CNPJ or CPF; and the issuers of the entry documents G130 names for the goods of the
+   CIAP (a supplier kept with a good names nothing). These layouts list no participant of the
+   other blocks' passes. A foreign participant has no
    municipality, except in layout 006; layout 005 writes every participant under Brazil. IE: for
    a legal person the registration without ".", "-" and "/" ("ISENTO" blank), blank for others;
    ie_verificar is the registration as the check reads it. */
@@ -39,23 +38,18 @@ candidatos AS (
     FROM documentos d
    WHERE d.id_entidade IS NOT NULL
   UNION ALL
-  -- the party of the entry that brought the asset, else the supplier kept with it
-  SELECT 2, COALESCE(n.id_entidade, b.id_entidade_fornecedor), CAST(NULL AS varchar)
+  -- the party G130 names: the issuer of the entry document that brought in a good of G125 (with
+  -- ledger rows in the period; in layout 007 not written off before it)
+  SELECT 2, e.id_entidade, CAST(NULL AS varchar)
     FROM telva_fis.bem b
    CROSS JOIN parametros p
-    LEFT JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
-    LEFT JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
+    JOIN telva_fis.v_nota_entrada_icms e ON e.sequencial_item_entrada = b.sequencial_item_entrada
    WHERE b.codigo_empresa = :codigo_empresa
-     AND COALESCE(n.id_entidade, b.id_entidade_fornecedor) IS NOT NULL
-     AND CASE WHEN p.leiaute = '007'
-              THEN (b.data_baixa IS NULL OR (b.data_baixa >= p.inicio AND b.data_baixa < p.fim))
-                   AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
-                                WHERE c.id_bem = b.id_bem AND c.data_movimento >= p.inicio AND c.data_movimento < p.fim)
-              ELSE (b.data_baixa IS NULL OR b.data_baixa < p.inicio OR b.data_baixa >= p.fim)
-                   AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
-                                WHERE c.id_bem = b.id_bem
-                                  AND c.data_movimento >= p.inicio - INTERVAL '1 month'
-                                  AND c.data_movimento < p.fim - INTERVAL '1 month') END
+     AND e.id_entidade IS NOT NULL
+     AND e.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+     AND (p.leiaute < '007' OR b.data_baixa IS NULL OR b.data_baixa >= p.inicio)
+     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
+                  WHERE c.id_bem = b.id_bem AND c.data_movimento >= p.inicio AND c.data_movimento < p.fim)
 ),
 primeiro AS (
   SELECT DISTINCT ON (c.id_entidade) c.id_entidade, c.origem

@@ -1,5 +1,6 @@
-/* The items the file refers to, one line per item code, ordered by it: the entries of C100, C400,
-   C500 and D500 and the exits of C100, C400, C500, D100 and D500 written as item registers; the
+/* The items the file refers to, one line per item code, ordered by it: the items the item lines
+   write (C170 of C100 but an NFC-e, C510 of entries and exits; C470 and D510 of exits only, D110
+   of the exits of model 07); the
    exports whose bill of lading and note fall in the period, with a destination country; the entry
    items that brought a fixed asset of the CIAP; in layout 007 the services of the CT-e starting in
    MT; the materials of key 6 and the products of key 10. An item is its product's code, else "M"
@@ -24,7 +25,8 @@ documentos AS (
    WHERE v.codigo_empresa = :codigo_empresa
      AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
      AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd IN ('C100', 'C400', 'C500', 'D500')
+     AND v.registro_efd IN ('C100', 'C500')
+     AND COALESCE(trim(v.modelo), '') <> '65'
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND v.geraregistroitem = 1
   UNION
@@ -34,6 +36,8 @@ documentos AS (
      AND v.data_emissao >= CAST(:data_inicial AS timestamp)
      AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
      AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+     AND NOT (v.registro_efd = 'C100' AND COALESCE(trim(v.modelo), '') = '65')
+     AND (v.registro_efd <> 'D100' OR trim(v.modelo) = '07')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND v.geraregistroitem = 1
   UNION

@@ -1,14 +1,18 @@
 /* The observations of the documents of the period (entries by entry date, exits by issue date)
-   of C100, C500, D100 and D500 (layouts 006 and 005: also C400), not cancelled, denied or voided,
-   and from layout 006 on no NFC-e of C100, which has no C110: one line per document and text,
-   under the last six digits of the document's key. */
+   of C100, C500, D100 and D500, the registers that cite one (a coupon of C400 cites none), not
+   cancelled, denied or voided, and from layout 006 on no NFC-e of C100, which has no C110: one
+   line per document and text, under the code its register cites: the last six digits of the
+   document's key (C110, C500), the document's stored code for D100 and D500, which cite that one
+   (a transport or communication document without it cites no text). A text counts only with a
+   visible character, as C110 and C500 ask (telva_fis.efd_observacao_com_texto). */
 WITH registros AS (
-  SELECT CASE WHEN CAST(:leiaute AS varchar) = '007' THEN ARRAY['C100', 'C500', 'D100', 'D500']
-              ELSE ARRAY['C100', 'C400', 'C500', 'D100', 'D500'] END lista
+  SELECT ARRAY['C100', 'C500', 'D100', 'D500'] lista
 )
-SELECT /*PRG# 8819*/ '0450' reg, to_char(mod(d.id_nota_fiscal, 1000000), 'FM000000') cod_inf,
+SELECT /*PRG# 8819*/ '0450' reg,
+       CASE WHEN d.registro_efd IN ('D100', 'D500') THEN trim(d.cod_obs)
+            ELSE to_char(mod(d.id_nota_fiscal, 1000000), 'FM000000') END cod_inf,
        substr(trim(d.observacoes), 1, 247) txt
-  FROM (SELECT v.id_nota_fiscal, v.observacoes
+  FROM (SELECT v.id_nota_fiscal, v.observacoes, v.registro_efd, v.cod_obs
           FROM telva_fis.v_nota_entrada_icms v, registros r
          WHERE v.codigo_empresa = :codigo_empresa
            AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
@@ -16,9 +20,10 @@ SELECT /*PRG# 8819*/ '0450' reg, to_char(mod(d.id_nota_fiscal, 1000000), 'FM0000
            AND v.registro_efd = ANY(r.lista)
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND NOT (v.registro_efd = 'C100' AND COALESCE(trim(v.modelo), '') = '65' AND CAST(:leiaute AS varchar) >= '006')
-           AND NULLIF(trim(v.observacoes), '') IS NOT NULL
+           AND telva_fis.efd_observacao_com_texto(v.observacoes)
+           AND (v.registro_efd NOT IN ('D100', 'D500') OR NULLIF(trim(v.cod_obs), '') IS NOT NULL)
         UNION
-        SELECT v.id_nota_fiscal, v.observacoes
+        SELECT v.id_nota_fiscal, v.observacoes, v.registro_efd, v.cod_obs
           FROM telva_fis.v_nota_saida_icms v, registros r
          WHERE v.codigo_empresa = :codigo_empresa
            AND v.data_emissao >= CAST(:data_inicial AS timestamp)
@@ -26,5 +31,6 @@ SELECT /*PRG# 8819*/ '0450' reg, to_char(mod(d.id_nota_fiscal, 1000000), 'FM0000
            AND v.registro_efd = ANY(r.lista)
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND NOT (v.registro_efd = 'C100' AND COALESCE(trim(v.modelo), '') = '65' AND CAST(:leiaute AS varchar) >= '006')
-           AND NULLIF(trim(v.observacoes), '') IS NOT NULL) d
+           AND telva_fis.efd_observacao_com_texto(v.observacoes)
+           AND (v.registro_efd NOT IN ('D100', 'D500') OR NULLIF(trim(v.cod_obs), '') IS NOT NULL)) d
  ORDER BY d.id_nota_fiscal, 3

@@ -1,5 +1,6 @@
 /* The observation of a document that is not cancelled, one line per distinct text, under the
-   code that 0450 gives the document: the last six digits of its key. The trimmed text is cut as
+   code that 0450 gives the document: the last six digits of its key; a text of blanks and line
+   breaks alone is none (telva_fis.efd_observacao_com_texto, as 0450 asks). The trimmed text is cut as
    stored, its line breaks kept. The referenced documents (C113 to C115) follow the first line
    only: primeira marks it. */
 SELECT /*PRG# 8819*/ t.reg, t.cod_inf, t.txt_compl,
@@ -21,6 +22,6 @@ SELECT DISTINCT 'C110' reg,
          WHERE v.id_nota_fiscal = :id_nota_fiscal
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND v.observacoes IS NOT NULL) o
- WHERE o.observacoes <> ''
+ WHERE telva_fis.efd_observacao_com_texto(o.observacoes)
 ) t
  ORDER BY t.txt_compl

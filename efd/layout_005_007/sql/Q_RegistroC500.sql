@@ -25,7 +25,7 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_bc_icms_st,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_icms_st,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR NULLIF(trim(d.observacoes), '') IS NULL THEN ' '
+       CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR NOT telva_fis.efd_observacao_com_texto(d.observacoes) THEN ' '
             ELSE to_char(mod(d.id_nota_fiscal, 1000000), 'FM000000') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,

@@ -1,6 +1,5 @@
-/* The units the file refers to: of the document items written as item registers
-   (telva_fis.efd009_itens_escritos as the run staged them: entries of C100, C400, C500 and D500 by entry date, exits of
-   C100, C400, C500, D100 and D500, NFC-e included; the unit of the item, else of a product of its
+/* The units the file refers to: of the document items the item lines write (as the run staged
+   them, see 0200; the unit of the item, else of a product of its
    material, else of the material), of the items of the company's CIAP goods with movement in the
    period, and the units under key 11 (the inventory pass, and the pass over the items of 0200,
    which brings the unit of every item 0200 lists); each with its description, ordered by unit. */
@@ -15,14 +14,6 @@ WITH unidades AS (
     JOIN telva_nfe.item_nota i ON i.id_item_nota = b.id_item_nota
   UNION
   SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 11 AND NULLIF(trim(k.caracter), '') IS NOT NULL
-  UNION
-  -- Layout 008 lists the units of every item of the inventory of the system, in stock or not.
-  SELECT trim(s.unid)
-    FROM telva_fis.inventario_estoque_empresas(ARRAY[CAST(:codigo_empresa AS integer)], CAST(:codigo_empresa AS numeric),
-                                               :data_base, 0, 0, CAST(:situacao AS varchar)) s
-   WHERE CAST(:leiaute AS varchar) = '008'
-     AND CAST(:enviar_inventario AS varchar) = 'S'
-     AND CAST(:ultimo_processamento AS varchar) = 'N'
 )
 SELECT /*PRG# 8819*/ '0190' reg, u.unid, trim(um.descricao) descr
   FROM unidades u

@@ -1,10 +1,10 @@
-/* The items the file refers to: of the document items written as item registers
-   (telva_fis.efd009_itens_escritos as the run staged them: entries of C100, C400, C500 and D500 by entry date, exits of
-   C100, C400, C500, D100 and D500, NFC-e included), of the company's CIAP goods with movement in
-   the period, the products of the export invoices of 1105, the materials under key 6 (the
-   inventory and block K passes, the components of 0210) and the products under key 10,
-   the products farmers delivered and the items of register 1400 (its code: the DIPAM code, else
-   the product); one row per item code, ordered by it. An item of the documents is its product,
+/* The items the file refers to: of the document items the item lines write (as the run staged
+   them: C170 and C510 of entries by entry date and of exits, NFC-e included, C470 and D510 of
+   exits, D110 of the exits of model 07), of the company's CIAP goods with movement in the
+   period, the products of the export invoices of 1105, the materials under key 6 (the
+   inventory and block K passes, the components of 0210) and the products under key 10, and
+   the products farmers delivered, and in layout 008 the items of register 1400 (its code: the
+   DIPAM code, else the product); one row per item code, ordered by it. An item of the documents is its product,
    else "M" and its material. An item that needs an NCM and has none gets COD_NCM blank:
    ncm_ausente sends it to the inconsistency report. */
 WITH documentos AS (
@@ -56,10 +56,12 @@ WITH documentos AS (
                       WHERE dp.codigo_empresa = v.codigo_empresa AND dp.tipo = 'E' AND dp.categoria = v.categoria)
      AND EXISTS (SELECT 1 FROM telva.clausula_in k WHERE k.chave = 10 AND trim(k.caracter) = trim(v.codigo_produto))
   UNION ALL
-  -- The items register 1400 names, when the settlement asks for it.
+  -- The items register 1400 names in layout 008, when the settlement asks for it; layout 009's
+  -- 1400 names the state's own table of items (COD_ITEM_IPM) instead, which 0200 does not list.
   SELECT d.cod_item_ipm, d.codigo_material, NULL, NULLIF(trim(d.unidade_medida), ''), NULL, NULL
     FROM telva_fis.efd_documentos_1400(:codigo_empresa, :data_inicial, :data_final, :gera_bloco_1400, '009') d
-   WHERE NULLIF(trim(d.cod_item_ipm), '') IS NOT NULL
+   WHERE CAST(:leiaute AS varchar) = '008'
+     AND NULLIF(trim(d.cod_item_ipm), '') IS NOT NULL
   UNION ALL
   SELECT 'M' || CAST(CAST(k.numero AS numeric(12)) AS varchar), CAST(k.numero AS numeric(12)), NULL, NULL, NULL, NULL
     FROM telva.clausula_in k

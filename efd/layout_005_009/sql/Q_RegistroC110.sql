@@ -9,5 +9,5 @@ SELECT DISTINCT /*PRG# 8819*/ 'C110' reg,
  WHERE v.id_nota_fiscal = ANY(:id_nota_fiscal)
    AND v.cod_sit NOT IN ('02', '03', '04', '05')
    AND NOT (v.tipo_documento = 1 AND trim(v.modelo) = '65')
-   AND NULLIF(trim(v.observacoes), '') IS NOT NULL
+   AND telva_fis.efd_observacao_com_texto(v.observacoes)
  ORDER BY v.id_nota_fiscal

@@ -21,7 +21,7 @@ SELECT /*PRG# 8819*/ 'D500' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_da,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_bc_icms, 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_icms, 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR NULLIF(trim(d.observacoes), '') IS NULL THEN ' '
+       CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR NOT telva_fis.efd_observacao_com_texto(d.observacoes) THEN ' '
             ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,

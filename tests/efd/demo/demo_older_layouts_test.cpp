@@ -39,6 +39,22 @@ const std::vector<std::string> BlockKOf009{"K001: no register", "K100: no regist
                                            "K220: no register", "K230: no register", "K235: no register",
                                            "K990: no register"};
 
+// The codes the lines of block K carry, which the rules cannot read in layout 009 for the same
+// reason: a block-0 listing one of them names is named all the same.
+bool namedByBlockK(const std::vector<EfdLine>& lines, const std::string& problem)
+{
+    const std::string tail = "\" is listed but no register names it";
+    const std::size_t end = problem.rfind(tail);
+    const std::size_t start = end == std::string::npos ? end : problem.rfind('"', end - 1);
+    if (start == std::string::npos)
+        return false;
+    const std::string code = problem.substr(start + 1, end - start - 1);
+    return std::any_of(lines.begin(), lines.end(), [&](const EfdLine& line) {
+        return line.code().front() == 'K'
+               && std::find(line.fields.begin() + 1, line.fields.end(), code) != line.fields.end();
+    });
+}
+
 // The road runs once for every layout's test: it is the slow part.
 class DemoOlderLayouts : public testing::TestWithParam<DemoMonth> {
 protected:
@@ -118,8 +134,10 @@ TEST_P(DemoOlderLayouts, TheMonthIsWrittenAsAFileOfItsLayout)
     expectValidFrame(lines, blocksOf(lines));
     RuleOptions options;
     options.skip = month.skip;
+    const bool blockKUnread = month.guideGaps == BlockKOf009;
     for (const std::string& problem : registerRuleProblems(lines, guide, options))
-        ADD_FAILURE() << path << ": " << problem;
+        if (!(blockKUnread && namedByBlockK(lines, problem)))
+            ADD_FAILURE() << path << ": " << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, DemoOlderLayouts,

@@ -141,20 +141,24 @@ TEST_P(Bloco0Leiautes, TextsOfTheDocumentsWithNfceAndCoupons)
                .modelo = "65", .observacoes = "'NFC-E'"});
     documento({.id = 3, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX",
                .modelo = "2D", .observacoes = "'CUPOM'", .registro = "C400"});
+    // Line breaks and blanks alone are no text: neither listed nor cited by C110.
+    documento({.id = 4, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX",
+               .observacoes = "E'\\r\\n \\n'"});
 
     gera();
 
     esperaRegras();
-    // From 006 on an NFC-e has no observation line (C110), nor 0450 its text; 007 writes no
-    // coupon of C400 with its text.
-    const std::map<std::string, Strings> textos{{"005", {"NFC-E", "CUPOM", "PEDIDO 55"}},
-                                                {"006", {"CUPOM", "PEDIDO 55"}},
+    // From 006 on an NFC-e has no observation line (C110), nor 0450 its text; no register of a
+    // coupon of C400 cites a text, so 0450 lists none of it.
+    const std::map<std::string, Strings> textos{{"005", {"NFC-E", "PEDIDO 55"}},
+                                                {"006", {"PEDIDO 55"}},
                                                 {"007", {"PEDIDO 55"}}};
-    const std::map<std::string, Strings> codigos{{"005", {"000002", "000003", "234567"}},
-                                                 {"006", {"000003", "234567"}},
+    const std::map<std::string, Strings> codigos{{"005", {"000002", "234567"}},
+                                                 {"006", {"234567"}},
                                                  {"007", {"234567"}}};
     EXPECT_EQ(campos("0450", 3), textos.at(leiaute));
     EXPECT_EQ(campos("0450", 2), codigos.at(leiaute));
+    EXPECT_EQ(campos("C110", 2), codigos.at(leiaute));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Bloco0Leiautes, testing::Values("005", "006", "007"),
@@ -197,9 +201,9 @@ TEST_P(Ciap005_007, GoodsWrittenOffBeforeThePeriodAndTheirSupplier)
     // 007 lists the goods in use or written off in the period; 006 and 005 any with instalments.
     EXPECT_EQ(campos("0300", 2), e007() ? Strings{"EM USO"} : (Strings{"EM USO", "VENDIDO"}));
     EXPECT_EQ(campos("0305", 3), e007() ? Strings{"LINHA 1"} : (Strings{"LINHA 1", "ENTREGAS"}));
-    // 006 and 005 name the supplier of a good that paid an instalment in the month before and is
-    // not written off in the period; 007 that of a good in use with instalments in it.
-    EXPECT_EQ(campos("0150", 2), e007() ? Strings{} : Strings{"76"});
+    // Neither good came in by an entry document, so G130 names no one: the supplier kept with the
+    // good written off is no participant of the file.
+    EXPECT_EQ(campos("0150", 2), Strings{});
     // An account without a creation date is dated all the same: the guide requires DT_ALT.
     EXPECT_EQ(linha("0500").field(2).size(), 8u);
     EXPECT_EQ(linha("0500").field(6), "1.2.3.01");

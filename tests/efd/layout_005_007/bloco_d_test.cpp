@@ -102,6 +102,23 @@ TEST_P(BlocoD005_007, TransportDocumentsWithTheChildrenOfTheirModels)
               std::string("D100=5 D110=1 D120=1") + (comObservacoes ? " D195=1" : ""));
 }
 
+// D100 cites a document's text by the code the document keeps: 0450 lists the text under that
+// code, and not the text of a document without one, which cites nothing.
+TEST_P(BlocoD005_007, ATransportDocumentsTextIsListedUnderTheCodeItCites)
+{
+    documento({.id = 906, .tipo = 1, .entidade = 70, .modelo = "07", .registro = "D100"});
+    documento({.id = 907, .tipo = 1, .entidade = 70, .modelo = "07", .registro = "D100"});
+    exec("UPDATE telva_nfe.nota_fiscal SET observacoes = 'FRETE ' || id_nota_fiscal,"
+         " cod_obs = CASE id_nota_fiscal WHEN 906 THEN '000501' END WHERE id_nota_fiscal IN (906, 907)");
+
+    gera();
+
+    esperaRegras();
+    EXPECT_EQ(campos("D100", 22), (Linhas{"000501", ""}));
+    EXPECT_EQ(campos("0450", 2), Linhas{"000501"});
+    EXPECT_EQ(campos("0450", 3), Linhas{"FRETE 906"});
+}
+
 // A sender registration longer than the guide's 14 characters: 005 and 006 write it whole, which
 // is the one thing the guide refuses in their file; 007 cuts it.
 TEST_P(BlocoD005_007, CargoParticipantsOfARoadDocument)

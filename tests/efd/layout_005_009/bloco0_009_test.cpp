@@ -121,6 +121,20 @@ TEST_F(Bloco0009, DocumentsBringTheirParticipantsUnitsItemsAndNatures)
     EXPECT_EQ(campos("0450", 3).front(), "OBSERVACAO DA NOTA 1");
 }
 
+// A text of line breaks and blanks alone is no text: 0450 does not list it, nor C110 cite it.
+TEST_F(Bloco0009, AnObservationOfLineBreaksAloneIsNeitherListedNorCited)
+{
+    documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'", .unidade = "'CX'"});
+    documento({.id = 2, .tipo = 1, .entidade = 72, .material = "601", .produto = "'601'", .unidade = "'CX'"});
+    exec("UPDATE telva_nfe.nota_fiscal SET observacoes = E'\\r\\n \\n' WHERE id_nota_fiscal = 2");
+
+    gera();
+
+    esperaRegras();
+    EXPECT_EQ(campos("0450", 2), (Strings{"000001"}));
+    EXPECT_EQ(campos("C110", 2), (Strings{"000001"}));
+}
+
 TEST_F(Bloco0009, BookObservationsOfEntriesAndExitsAreEachListed)
 {
     documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'"});
@@ -154,9 +168,9 @@ TEST_F(Bloco0009, AnItemThatNeedsAnNcmAndHasNoneIsLeftBlankAndReported)
               "I503");
 }
 
-// 0200 lists what 1400 names: the DIPAM code of the entry category, which no item register
-// of the file names.
-TEST_F(Bloco0009, TheItemsOfRegister1400AreListed)
+// 1400 names its item by the state's own table (COD_ITEM_IPM), the DIPAM code of the entry
+// category: 0200 does not list that code, only the item the entry's C170 names.
+TEST_F(Bloco0009, TheItemOfRegister1400IsTheStatesCodeAndNotListed)
 {
     exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_1400 = 1 WHERE id_apuracao_icms = 10");
     exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge, codigo_gia)"
@@ -172,8 +186,7 @@ TEST_F(Bloco0009, TheItemsOfRegister1400AreListed)
 
     esperaRegras();
     EXPECT_EQ(linha("1400").field(2), "MS-IPM-01");
-    EXPECT_EQ(campos("0200", 2), (Strings{"601", "MS-IPM-01"}));
-    esperaRegras();
+    EXPECT_EQ(campos("0200", 2), (Strings{"601"}));
 }
 
 TEST_F(Bloco0009, OneRegistrationPerStateOfTheSubstituteAndNoneForItsOwnState)
@@ -288,7 +301,7 @@ protected:
     }
 };
 
-TEST_F(Ciap009, GoodsWithMovementBringTheirAccountsCostCentresAndSupplier)
+TEST_F(Ciap009, GoodsWithMovementBringTheirAccountsAndCostCentres)
 {
     gera();
 
@@ -306,7 +319,8 @@ TEST_F(Ciap009, GoodsWithMovementBringTheirAccountsCostCentresAndSupplier)
     EXPECT_EQ(centros[1].fields, (Strings{"0305", "CC-1", "LINHA 1", "60"}));
     EXPECT_EQ(linha("0500").field(7), "MAQUINAS");
     EXPECT_EQ(linha("0600").fields, (Strings{"0600", "02012014", "CC-1", "PRODUCAO"}));
-    EXPECT_EQ(campos("0150", 2), (Strings{"72"}));
+    // The motor came in by no entry document: G130 names no one, and its supplier is not listed.
+    EXPECT_EQ(campos("0150", 2), Strings{});
 }
 
 // The good an aggregated good belongs to brings its own account and cost centre, and the good

@@ -104,11 +104,11 @@ TEST_F(Layout008, TheInventoryIsTheCompanysOwnOnTenFieldsAtThePeriodsEnd)
     esperaRegras();
     EXPECT_EQ(linha("H005").fields, (Strings{"H005", "31032015", "20,00", "01"}));
     EXPECT_EQ(linha("H010").fields, (Strings{"H010", "M501", "KG", "10,000", "2,000000", "20,00", "0", "", "", "246"}));
-    // The units of the inventory of the system, the used-up salt's included.
+    // The units of the items H010 writes: not the used-up salt's, which no line names.
     Strings unidades;
     for (const EfdLine& line : withCode(linhas(), "0190"))
         unidades.push_back(line.field(2));
-    EXPECT_EQ(unidades, (Strings{"KG", "UN"}));
+    EXPECT_EQ(unidades, (Strings{"KG"}));
 }
 
 TEST_F(Layout008, StAdjustmentsAreCodedByStateAndKindOfTheirHistory)
