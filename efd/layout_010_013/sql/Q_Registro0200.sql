@@ -3,14 +3,13 @@
    type "A", a category without DIPAM code); the entries of C100, C400, C500 and D500 and the exits
    of C100, C400, C500, D100 and D500 written as item registers (of C100, those C170 writes: of
    some quantity, not of an NFC-e, of a material with a principal product or without products);
-   with register 1400, the farmers'
-   deliveries, transport services and freight of the company's state under their DIPAM code; the
-   documents of the exports (1105); the entry items that brought a
-   fixed asset with CIAP installments in the period; the items C197 names: entries of C100 with a
+   the documents of the exports (1105); the entry items that brought a fixed asset with CIAP
+   installments in the period; the items C197 names: entries of C100 with a
    rate differential from layout 011 with a book observation, when the company writes C197, and,
    in layout 013, exits of C100 issued from March 2019 with Fundersul under an order category
    (each has a C195, its own or the generated one); the materials of key 6 and the products of key 10.
-   An item is its product's code, else "M" and its material code. A missing NCM (or eight nines)
+   Register 1400 names its items by the state's table, not by 0200. An item is its product's
+   code, else "M" and its material code. A missing NCM (or eight nines)
    leaves COD_NCM blank; ncm_ausente tells the run which items go to the inconsistency report (an
    item whose type needs no NCM never does). Layout 010 writes 12 fields: no CEST. */
 WITH entradas AS (
@@ -107,53 +106,6 @@ documentos AS (
      AND trim(v.modelo) <> '65'
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND v.valor_fundersul > 0
-  UNION
-  -- register 1400: the farmers' deliveries from the company's state, by the entry category's DIPAM code
-  SELECT 9, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
-                       WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'E' AND d.categoria = v.categoria),
-                     NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM entradas v
-   WHERE CAST(:gera_bloco_1400 AS integer) = 1
-     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
-     AND v.origem = 'FE'
-     AND v.codigo_gia IS NOT NULL
-     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe
-                      WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa IN ('A', 'C'))
-     AND v.codigo_municipio IN (SELECT ci.codigo_municipio_ibge FROM telva_fin.cidade ci WHERE ci.uf = v.uf_empresa)
-  UNION
-  -- register 1400: the transport services whose CT-e starts in the company's state, by the order category's code
-  SELECT 10, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
-                        WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'S' AND d.categoria = v.categoria),
-                      NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM telva_fis.v_nota_saida_icms v
-    JOIN telva_fis.cte t ON t.sequencial_nota_saida = v.sequencial_nota_saida
-    JOIN telva_fin.cidade ci ON ci.id_cidade = t.id_cidade_inicio
-   WHERE CAST(:gera_bloco_1400 AS integer) = 1
-     AND v.codigo_empresa = :codigo_empresa
-     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
-     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd = 'D100'
-     AND ci.uf = v.uf_empresa
-     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
-     AND COALESCE(t.situacao, '') NOT IN ('C', 'G')
-  UNION
-  -- register 1400: the freight collected in the company's state, by the order category's code
-  SELECT 11, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
-                        WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'S'
-                          AND d.categoria = cp.sequencial_categoria_pedido),
-                      NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM telva_fis.v_nota_saida_icms v
-    JOIN telva_pec.frete_ctrc f ON f.sequencial_nota_saida_frete = v.sequencial_nota_saida
-    JOIN telva_fin.cidade ci ON ci.id_cidade = f.id_cidade_coleta
-    JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = v.categoria
-   WHERE CAST(:gera_bloco_1400 AS integer) = 1
-     AND v.codigo_empresa = :codigo_empresa
-     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
-     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd = 'D100'
-     AND v.geraregistroitem = 1
-     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
-     AND ci.uf = v.uf_empresa
   UNION
   -- the documents of the exports of register 1105
   SELECT 12, NULLIF(v.codigo_produto, ''), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
