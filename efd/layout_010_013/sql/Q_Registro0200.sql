@@ -1,8 +1,9 @@
 /* The items the file refers to, one line per item code, ordered by it: the products of key 10 on the
    farmers' entries of the period (origin "FE", a municipality with a GIA code, no cattle breeder of
-   type "A", a category without DIPAM code); the entries of C100, C400, C500 and D500 and the exits
-   of C100, C400, C500, D100 and D500 written as item registers (of C100, those C170 writes: of
-   some quantity, not of an NFC-e, of a material with a principal product or without products);
+   type "A", a category without DIPAM code); the entries of C100, C400 and C500 and the exits of
+   C100, C400, C500, D100 and D500 written as item registers (of C100, those C170 writes: of some
+   quantity, not of an NFC-e, of a material with a principal product or without products; of
+   D100, the model 07 documents D110 details; D510 details issued service documents only);
    the documents of the exports (1105); the entry items that brought a fixed asset with CIAP
    installments in the period; the items C197 names: entries of C100 with a
    rate differential from layout 011 with a book observation, when the company writes C197, and,
@@ -48,7 +49,7 @@ documentos AS (
          v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
     FROM entradas v
     LEFT JOIN produtos pm ON pm.codigo_material = v.codigo_material
-   WHERE v.registro_efd IN ('C100', 'C400', 'C500', 'D500')
+   WHERE v.registro_efd IN ('C100', 'C400', 'C500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND v.geraregistroitem = 1
      AND (v.registro_efd <> 'C100' OR (trunc(v.quantidade, 3) > 0 AND (pm.codigo_material IS NULL OR pm.principal)))
@@ -64,6 +65,7 @@ documentos AS (
      AND v.geraregistroitem = 1
      AND (v.registro_efd <> 'C100'
           OR (trunc(v.quantidade, 3) > 0 AND trim(v.modelo) <> '65' AND (pm.codigo_material IS NULL OR pm.principal)))
+     AND (v.registro_efd <> 'D100' OR trim(v.modelo) = '07')
   UNION
   SELECT 4, COALESCE(NULLIF(i.codigo_produto, ''), 'M' || i.codigo_material), i.codigo_material,
          i.descricao, i.unidade_medida, i.ncm, i.aliquota_icms
