@@ -21,10 +21,11 @@ int flag(const RunContext& run, std::string_view name)
 // K230 ("Q_RegistroK230BeforeOpen") are layout 018's: they do here what this block asks.
 void addHooksBlocoK(engine::Hooks& hooks)
 {
-    // Block 0 lists the production registers of a complete block K whether or not the period
-    // ends with stock (the block then writes none of them).
+    // Block 0 lists the items of the production registers of a complete block K only when the
+    // block writes them: without stock at the end of the period it is its opening and closing
+    // lines alone.
     hooks.gates["BlocoKCompletoPedido"] = [](RunContext& run) {
-        return flag(run, "gera_bloco_k") == 1 && flag(run, "bloco_k_completo") == 0;
+        return flag(run, "gera_bloco_k") == 1 && flag(run, "bloco_k_completo") == 0 && run.hasRows("Q_RegistroK200");
     };
 }
 

@@ -29,7 +29,7 @@ inline constexpr char DoDiaK250[] = "data_consumo=data_encerramento,codigo_produ
 inline constexpr char DaOrdemK250[] = "quantidade,id_tabela_pcp,codigo_produto=cod_item";
 
 // Block 0 pass: the items, units and participants of block K, before the participants are staged.
-// The production registers are listed whenever the block is complete, stock or not.
+// The production registers are listed when the block is complete and written (with stock).
 inline constexpr auto PasseBlocoK = std::to_array<engine::Node>({
     {.code = "PasseK200", .query = "Q_RegistroK200", .gate = "BlocoK", .output = engine::Output::None,
      .hook = "PasseBlocoK"},

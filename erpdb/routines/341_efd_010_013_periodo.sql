@@ -3,7 +3,9 @@
 --
 -- The items as the block 0 lists read them (units, operation natures, unit conversions), staged
 -- once per run: the distinct route, situation, material, unit and CFOP of the company's items,
--- entries by entry date and exits by issue date. Staged per connection, as the 0150 staging is.
+-- entries by entry date and exits by issue date, the document's model, and whether C170 writes
+-- the item. Staged per
+-- connection, as the 0150 staging is.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_0_010_013_row (
   sessao            integer NOT NULL DEFAULT telva.sessao_atual()
                     REFERENCES telva.sessao ON DELETE CASCADE,
@@ -14,12 +16,18 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_0_010_013_row (
   cancelado         boolean,
   codigo_material   numeric(12),
   unidade_medida    varchar(6),
-  cfop              varchar(4)
+  cfop              varchar(4),
+  modelo            varchar(2),
+  -- written as a C170 line: an item of some quantity of a goods document (not an NFC-e) that asks
+  -- for its items, whose material has a principal product or no product at all
+  em_c170           boolean
 );
+ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS modelo varchar(2);
+ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS em_c170 boolean;
 CREATE INDEX IF NOT EXISTS temp_efd_itens_0_010_013_material
   ON telva_nfe.temp_efd_itens_0_010_013_row (sessao, codigo_material);
 CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_0_010_013 AS
-  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop
+  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo, em_c170
     FROM telva_nfe.temp_efd_itens_0_010_013_row WHERE sessao = telva.sessao_lida();
 
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_0_010_013_row, telva_nfe.temp_efd_itens_0_010_013
@@ -39,22 +47,31 @@ BEGIN
   DELETE FROM telva_nfe.temp_efd_itens_0_010_013;
   EXECUTE $q$
     INSERT INTO telva_nfe.temp_efd_itens_0_010_013
-      (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop)
+      (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo,
+       em_c170)
     SELECT DISTINCT v.tipo_documento, v.registro_efd, v.geraregistroitem, v.cod_sit IN ('02', '03', '04', '05'),
-           v.codigo_material, v.unidade_medida, v.cfop
+           v.codigo_material, v.unidade_medida, v.cfop, trim(v.modelo),
+           v.registro_efd = 'C100' AND v.geraregistroitem = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
+           AND trunc(v.quantidade, 3) > 0 AND NOT (v.tipo_documento = 1 AND trim(v.modelo) = '65')
+           AND (pm.codigo_material IS NULL OR pm.principal)
       FROM (SELECT e.tipo_documento, e.registro_efd, e.geraregistroitem, e.cod_sit, e.codigo_material,
-                   e.unidade_medida, e.cfop
+                   e.unidade_medida, e.cfop, e.quantidade, e.modelo
               FROM telva_fis.v_nota_entrada_icms e
              WHERE e.codigo_empresa = $1
                AND e.data_saida_entrada >= $2
                AND e.data_saida_entrada < $3 + INTERVAL '1 day'
             UNION ALL
             SELECT s.tipo_documento, s.registro_efd, s.geraregistroitem, s.cod_sit, s.codigo_material,
-                   s.unidade_medida, s.cfop
+                   s.unidade_medida, s.cfop, s.quantidade, s.modelo
               FROM telva_fis.v_nota_saida_icms s
              WHERE s.codigo_empresa = $1
                AND s.data_emissao >= $2
                AND s.data_emissao < $3 + INTERVAL '1 day') v
+      -- the materials with products, and whether one of them is principal
+      LEFT JOIN (SELECT p.codigo_material, bool_or(p.principal = 1) principal
+                   FROM telva_ven.produto p
+                  WHERE p.codigo_material IS NOT NULL
+                  GROUP BY p.codigo_material) pm ON pm.codigo_material = v.codigo_material
   $q$ USING p_codigo_empresa, p_data_inicial, p_data_final;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   RETURN v_linhas;

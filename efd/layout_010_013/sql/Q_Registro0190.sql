@@ -1,6 +1,7 @@
 /* The units the file refers to, each once, those registered only, ordered by code: of the items
-   written as item registers (entries of C100, C400, C500 and D500 by entry date, exits of C100,
-   C400, C500, D100 and D500 by issue date: the item's unit, else its material's products', else
+   written as item registers (entries of C100, C400 and C500 by entry date, exits of C100, C400,
+   C500, D100 and D500 by issue date; D510 details issued service documents only, D110 the
+   model 07 transport documents: the item's unit, else its material's products', else
    the material's); of the entry items that brought a fixed asset with CIAP installments in the
    period (layout 010: not written off in it); the material's own unit where an item's differs (from
    layout 011); the units of the inventory, computed or stored, when block H is asked for; of the
@@ -10,8 +11,9 @@ WITH itens AS (
   SELECT DISTINCT d.codigo_material, d.unidade_medida
     FROM telva_nfe.temp_efd_itens_0_010_013 d
    WHERE d.geraregistroitem = 1
-     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
-          OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')))
+     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500'))
+          OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+              AND (d.registro_efd <> 'D100' OR d.modelo = '07')))
 ),
 bens AS (
   SELECT i.codigo_material, i.unidade_medida

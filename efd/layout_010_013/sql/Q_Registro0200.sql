@@ -1,13 +1,16 @@
 /* The items the file refers to, one line per item code, ordered by it: the products of key 10 on the
    farmers' entries of the period (origin "FE", a municipality with a GIA code, no cattle breeder of
-   type "A", a category without DIPAM code); the entries of C100, C400, C500 and D500 and the exits
-   of C100, C400, C500, D100 and D500 written as item registers; with register 1400, the farmers'
-   deliveries, transport services and freight of the company's state under their DIPAM code; the
-   documents of the exports (1105); the entry items that brought a
-   fixed asset with CIAP installments in the period; the items C197 names (entries with a rate
-   differential from layout 011, exits with Fundersul in layout 013) of C100 invoices with a book
-   observation, when the company writes C197; the materials of key 6 and the products of key 10.
-   An item is its product's code, else "M" and its material code. A missing NCM (or eight nines)
+   type "A", a category without DIPAM code); the entries of C100, C400 and C500 and the exits of
+   C100, C400, C500, D100 and D500 written as item registers (of C100, those C170 writes: of some
+   quantity, not of an NFC-e, of a material with a principal product or without products; of
+   D100, the model 07 documents D110 details; D510 details issued service documents only);
+   the documents of the exports (1105); the entry items that brought a fixed asset with CIAP
+   installments in the period; the items C197 names: entries of C100 with a
+   rate differential from layout 011 with a book observation, when the company writes C197, and,
+   in layout 013, exits of C100 issued from March 2019 with Fundersul under an order category
+   (each has a C195, its own or the generated one); the materials of key 6 and the products of key 10.
+   Register 1400 names its items by the state's table, not by 0200. An item is its product's
+   code, else "M" and its material code. A missing NCM (or eight nines)
    leaves COD_NCM blank; ncm_ausente tells the run which items go to the inconsistency report (an
    item whose type needs no NCM never does). Layout 010 writes 12 fields: no CEST. */
 WITH entradas AS (
@@ -15,11 +18,20 @@ WITH entradas AS (
   -- would compute for every entry item of the month
   SELECT v.id_nota_fiscal, v.codigo_empresa, v.registro_efd, v.cod_sit, v.situacao_nfe, v.origem, v.codigo_gia,
          v.codigo_municipio, v.uf_empresa, v.id_entidade, v.categoria, v.geraregistroitem, v.codigo_material,
-         v.codigo_produto, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.diferencial_aliquota_icms
+         v.codigo_produto, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms, v.diferencial_aliquota_icms,
+         v.quantidade
     FROM telva_fis.v_nota_entrada_icms v
    WHERE v.codigo_empresa = :codigo_empresa
      AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
      AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+),
+-- the materials with products, and whether one of them is principal: C170 writes an item of a
+-- material with products under its principal ones only
+produtos AS (
+  SELECT p.codigo_material, bool_or(p.principal = 1) principal
+    FROM telva_ven.produto p
+   WHERE p.codigo_material IS NOT NULL
+   GROUP BY p.codigo_material
 ),
 documentos AS (
   SELECT 1 fonte, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material) cod_item, v.codigo_material,
@@ -36,18 +48,24 @@ documentos AS (
   SELECT 2, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), v.codigo_material,
          v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
     FROM entradas v
-   WHERE v.registro_efd IN ('C100', 'C400', 'C500', 'D500')
+    LEFT JOIN produtos pm ON pm.codigo_material = v.codigo_material
+   WHERE v.registro_efd IN ('C100', 'C400', 'C500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND v.geraregistroitem = 1
+     AND (v.registro_efd <> 'C100' OR (trunc(v.quantidade, 3) > 0 AND (pm.codigo_material IS NULL OR pm.principal)))
   UNION
   SELECT 3, NULLIF(v.codigo_produto, ''), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
     FROM telva_fis.v_nota_saida_icms v
+    LEFT JOIN produtos pm ON pm.codigo_material = v.codigo_material
    WHERE v.codigo_empresa = :codigo_empresa
      AND v.data_emissao >= CAST(:data_inicial AS timestamp)
      AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
      AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND v.geraregistroitem = 1
+     AND (v.registro_efd <> 'C100'
+          OR (trunc(v.quantidade, 3) > 0 AND trim(v.modelo) <> '65' AND (pm.codigo_material IS NULL OR pm.principal)))
+     AND (v.registro_efd <> 'D100' OR trim(v.modelo) = '07')
   UNION
   SELECT 4, COALESCE(NULLIF(i.codigo_produto, ''), 'M' || i.codigo_material), i.codigo_material,
          i.descricao, i.unidade_medida, i.ncm, i.aliquota_icms
@@ -80,65 +98,16 @@ documentos AS (
   SELECT 6, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), v.codigo_material,
          v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
     FROM telva_fis.v_nota_saida_icms v
-    JOIN telva_fis.empresa emp ON emp.codigo_empresa = v.codigo_empresa
     JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = v.categoria
    WHERE CAST(:leiaute AS varchar) = '013'
      AND v.codigo_empresa = :codigo_empresa
-     AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
-     AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
+     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+     AND v.data_emissao >= TIMESTAMP '2019-03-01'
      AND v.registro_efd = 'C100'
+     AND trim(v.modelo) <> '65'
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND v.valor_fundersul > 0
-     AND emp.gerar_registro_c197 = 1
-     AND EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = v.id_nota_fiscal
-                    AND o.descricao IS NOT NULL)
-  UNION
-  -- register 1400: the farmers' deliveries from the company's state, by the entry category's DIPAM code
-  SELECT 9, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
-                       WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'E' AND d.categoria = v.categoria),
-                     NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM entradas v
-   WHERE CAST(:gera_bloco_1400 AS integer) = 1
-     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
-     AND v.origem = 'FE'
-     AND v.codigo_gia IS NOT NULL
-     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe
-                      WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa IN ('A', 'C'))
-     AND v.codigo_municipio IN (SELECT ci.codigo_municipio_ibge FROM telva_fin.cidade ci WHERE ci.uf = v.uf_empresa)
-  UNION
-  -- register 1400: the transport services whose CT-e starts in the company's state, by the order category's code
-  SELECT 10, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
-                        WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'S' AND d.categoria = v.categoria),
-                      NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM telva_fis.v_nota_saida_icms v
-    JOIN telva_fis.cte t ON t.sequencial_nota_saida = v.sequencial_nota_saida
-    JOIN telva_fin.cidade ci ON ci.id_cidade = t.id_cidade_inicio
-   WHERE CAST(:gera_bloco_1400 AS integer) = 1
-     AND v.codigo_empresa = :codigo_empresa
-     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
-     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd = 'D100'
-     AND ci.uf = v.uf_empresa
-     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
-     AND COALESCE(t.situacao, '') NOT IN ('C', 'G')
-  UNION
-  -- register 1400: the freight collected in the company's state, by the order category's code
-  SELECT 11, COALESCE((SELECT d.codigo_ipm FROM telva_fis.parametro_dipam d
-                        WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'S'
-                          AND d.categoria = cp.sequencial_categoria_pedido),
-                      NULLIF(v.codigo_produto, '')), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM telva_fis.v_nota_saida_icms v
-    JOIN telva_pec.frete_ctrc f ON f.sequencial_nota_saida_frete = v.sequencial_nota_saida
-    JOIN telva_fin.cidade ci ON ci.id_cidade = f.id_cidade_coleta
-    JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = v.categoria
-   WHERE CAST(:gera_bloco_1400 AS integer) = 1
-     AND v.codigo_empresa = :codigo_empresa
-     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
-     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd = 'D100'
-     AND v.geraregistroitem = 1
-     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
-     AND ci.uf = v.uf_empresa
   UNION
   -- the documents of the exports of register 1105
   SELECT 12, NULLIF(v.codigo_produto, ''), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms

@@ -1,6 +1,7 @@
-/* The book observations as layout 010 lists them (exits of any model): one line per code, with the
-   greatest of its observations' trimmed texts, line breaks as blanks; a blank text is no
-   observation. */
+/* The book observations as layout 010 lists them: one line per code, with the greatest of its
+   observations' trimmed texts, line breaks as blanks; a blank text is no observation. The exits
+   are those C195 writes the observations of: from layout 010, not NFC-e (layouts 005 to 007, whose
+   guide has no NFC-e, read this list too and write every exit's). */
 SELECT /*PRG# 8819*/ '0460' reg, to_char(mod(d.id_observacao_livro, 1000000), 'FM000000') cod_inf,
        max(substr(trim(translate(d.descricao, E'\r\n', '  ')), 1, 247)) txt_compl
   FROM (SELECT o.id_nota_fiscal, o.id_observacao_livro, o.descricao
@@ -19,6 +20,7 @@ SELECT /*PRG# 8819*/ '0460' reg, to_char(mod(d.id_observacao_livro, 1000000), 'F
            WHERE v.codigo_empresa = :codigo_empresa
              AND v.data_emissao >= CAST(:data_inicial AS timestamp)
              AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+             AND (CAST(:leiaute AS varchar) < '010' OR trim(v.modelo) <> '65')
              AND v.registro_efd IN ('C100', 'D100')
              AND v.cod_sit NOT IN ('02', '03', '04', '05')
              AND telva_fis.efd_observacao_com_texto(o.descricao)) d

@@ -1,5 +1,7 @@
-/* The acquisition accounts of the categories of the company's goods with CIAP instalments dated
-   in the period, each once, ordered by classification. */
+/* The acquisition accounts of the categories of the goods that 0300 lists (the company's CIAP
+   goods that G125 moves: instalments dated in the period, in use or written off within it; from
+   layout 011 a good in use by its active ledger rows only), each once, ordered by
+   classification. */
 SELECT DISTINCT /*PRG# 8819*/ '0500' reg,
        to_char(COALESCE(c.data_criacao, LOCALTIMESTAMP(0)), 'DDMMYYYY') dt_alt,
        c.grupo_contas cod_nat_cc,
@@ -11,8 +13,12 @@ SELECT DISTINCT /*PRG# 8819*/ '0500' reg,
   JOIN telva_fis.categoria_bem cat ON cat.id_categoria_bem = b.id_categoria_bem
   JOIN telva_fis.conta_contabil c ON c.codigo_conta_contabil = cat.codigo_conta_aquisicao
  WHERE b.codigo_empresa = :codigo_empresa
+   AND (b.data_baixa IS NULL
+        OR (b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp))
+            AND b.data_baixa < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
    AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap m
                 WHERE m.id_bem = b.id_bem
                   AND m.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                  AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+                  AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+                  AND (CAST(:leiaute AS varchar) = '010' OR COALESCE(m.ativo, 0) = 1 OR b.data_baixa IS NOT NULL))
  ORDER BY 6

@@ -1,5 +1,6 @@
-/* The active cost centres of the company's goods with CIAP instalments dated in the period whose
-   category has an acquisition account. */
+/* The active cost centres of the goods that 0300 lists (the company's CIAP goods that G125
+   moves: instalments dated in the period, in use or written off within it; from layout 011 a good
+   in use by its active ledger rows only) whose category has an acquisition account. */
 SELECT DISTINCT /*PRG# 8819*/ '0600' reg,
        to_char(COALESCE(o.data_criacao, CAST(:data_final AS timestamp)), 'DDMMYYYY') dt_alt,
        substr(o.codigo, 1, 60) cod_ccus,
@@ -8,8 +9,12 @@ SELECT DISTINCT /*PRG# 8819*/ '0600' reg,
   JOIN telva_fis.categoria_bem cat ON cat.id_categoria_bem = b.id_categoria_bem AND cat.codigo_conta_aquisicao IS NOT NULL
   JOIN telva_ger.objeto_custo o ON o.id_objeto_custo = b.id_objeto_custo AND o.ativo = 1
  WHERE b.codigo_empresa = :codigo_empresa
+   AND (b.data_baixa IS NULL
+        OR (b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp))
+            AND b.data_baixa < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
    AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap m
                 WHERE m.id_bem = b.id_bem
                   AND m.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                  AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+                  AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
+                  AND (CAST(:leiaute AS varchar) = '010' OR COALESCE(m.ativo, 0) = 1 OR b.data_baixa IS NOT NULL))
  ORDER BY 3

@@ -124,7 +124,9 @@ TEST_F(Bloco1Documentos, ValuesAddedOfProducerDeliveriesByTheirDipamCodeElseTheP
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
     EXPECT_EQ(doRegistro("1400"), (Strings{"MS-IPM-01|5003702|150,00", "P1|5003702|40,00"}));
     EXPECT_EQ(linha("1010").field(6), "S");
-    EXPECT_TRUE(item("MS-IPM-01"));
+    // 1400 names its items by the state's table: block 0 lists the entry's product, which C170
+    // names, and not the DIPAM code.
+    EXPECT_FALSE(item("MS-IPM-01"));
     EXPECT_TRUE(item("P1"));
 }
 

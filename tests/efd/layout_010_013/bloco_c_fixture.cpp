@@ -11,7 +11,7 @@ namespace efdtest {
 void BlocoC::nota(int id, int tipo, const std::string& set)
 {
     const std::string nota = std::to_string(id);
-    const std::string data = "'" + std::to_string(anoDe(leiaute)) + "-01-10'";
+    const std::string data = "make_date(" + std::to_string(anoDe(leiaute)) + ", " + std::to_string(mes) + ", 10)";
     exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota, codigo_empresa, tipo_documento, emitente,"
          " modelo, serie, documento, chave_acesso, data_emissao, data_saida_entrada, id_entidade, situacao, situacao_nfe,"
          " valor_total, total_produtos, forma_pagamento, modalidade_frete) VALUES (" + nota + ", " + nota + ", 1, "

@@ -1,7 +1,8 @@
 #pragma once
 
 // Block C of layouts 010 to 013 over the month of Bloco0: goods documents of company 1 written
-// from a default (an NF-e of 100,00 on day 10 with entity 70 of SP) and changed column by column,
+// from a default (an NF-e of 100,00 on day 10 of the settlement's month with entity 70 of SP) and
+// changed column by column,
 // each with the access key of what it then is.
 
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"

@@ -93,17 +93,20 @@ TEST_F(ItensC, AdjustmentsFollowTheFirstBookObservationOfTheDocument)
     // rate-differential text the file generates, listed in 0460, and its adjustment under it.
     entradaComDifal(5006, 1);
     observacao(19, 5006, "'  ' || chr(13) || chr(10)");
-    // Fundersul of an exit before March 2019.
-    nota(5007, 1);
+    // Fundersul of an exit before March 2019: no adjustment, and no text generated for it.
+    exec("INSERT INTO telva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (1, 'VENDA')");
+    nota(5007, 1, "categoria = 1");
     item(5007, 1, "valor_fundersul = 3");
     observacao(14, 5007, "'FUNDERSUL'");
+    nota(5008, 1, "categoria = 1");
+    item(5008, 1, "valor_fundersul = 3");
 
     gera();
 
     esperaGuia();
     EXPECT_EQ(codigosEntre("C001", "C990"),
               (Strings{"C100", "C170", "C190", "C195", "C197", "C195", "C100", "C170", "C190", "C195", "C197",
-                       "C100", "C170", "C190", "C195"}));
+                       "C100", "C170", "C190", "C195", "C100", "C170", "C190"}));
     const auto observacoes = withCode(linhas(), "C195");
     EXPECT_EQ(observacoes[1].fields, (Strings{"C195", "000012", "SEGUNDA  LINHA"}));
     const std::string texto = "Diferencial de al\xEDquota do ICMS";
@@ -115,6 +118,44 @@ TEST_F(ItensC, AdjustmentsFollowTheFirstBookObservationOfTheDocument)
     EXPECT_EQ(campo("0460", 2), (Strings{"000011", "000012", "000014", "DIFALQ"}));
     EXPECT_EQ(campo("0460", 3).back(), texto);
     EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 16"), "0");
+}
+
+// From March 2019 layout 013 writes the Fundersul of an exit's items in C197 under its first book
+// observation; an exit without one takes the Fundersul text the file generates, listed in 0460,
+// so that the adjustment is in the file as the closing counts it.
+TEST_F(ItensC, FromMarch2019AnExitWithFundersulAndNoObservationTakesTheFundersulText)
+{
+    noMes(3);
+    exec("INSERT INTO telva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (1, 'VENDA')");
+    nota(5020, 1, "categoria = 1");
+    item(5020, 1, "valor_fundersul = 3");
+    nota(5021, 1, "categoria = 1");
+    item(5021, 1, "valor_fundersul = 2");
+    observacao(30, 5021, "'FUNDERSUL'");
+    // The closing's Fundersul entry, which E116 pays.
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, efd_gia) VALUES"
+         " (90, 'FUNDERSUL', 'D', 0, 1)");
+    exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_historico_fundersul, codigo_ajuste_fundersul)"
+         " VALUES (1, 90, 'MS050002')");
+    exec("SELECT pkg_apuracao_icms.apurar_fundersul(1, data_inicial, data_final, 10, 0, 1)"
+         " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 10");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(codigosEntre("C001", "C990"),
+              (Strings{"C100", "C170", "C190", "C195", "C197", "C100", "C170", "C190", "C195", "C197"}));
+    const std::string texto = "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL";
+    const auto observacoes = withCode(linhas(), "C195");
+    ASSERT_EQ(observacoes.size(), 2u);
+    EXPECT_EQ(observacoes[0].fields, (Strings{"C195", "FUNDER", texto}));
+    EXPECT_EQ(observacoes[1].fields, (Strings{"C195", "000030", "FUNDERSUL"}));
+    const auto ajustes = withCode(linhas(), "C197");
+    ASSERT_EQ(ajustes.size(), 2u);
+    EXPECT_EQ(ajustes[0].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "3,00", "0,00"}));
+    EXPECT_EQ(ajustes[1].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "2,00", "0,00"}));
+    EXPECT_EQ(campo("0460", 2), (Strings{"000030", "FUNDER"}));
+    EXPECT_EQ(campo("0460", 3), (Strings{"FUNDERSUL", texto}));
 }
 
 // A book observation of blanks and line breaks is no observation in any layout: 0460 does not

@@ -159,8 +159,9 @@ TEST_P(BlocoK, TheOptionsChooseTheRegisters)
         bool estoque;
         const char* codigos;
     };
-    for (const Caso& c : {Caso{0, 0, true, "K001 K990"}, Caso{1, 1, true, "K001 K100 K200 K200 K990"},
-                          Caso{1, 2, true, "K001 K100 K200 K200 K990"}, Caso{1, 0, false, "K001 K990"}}) {
+    for (const Caso& c : {Caso{0, 0, true, "K001 K990"}, Caso{1, 0, true, "K001 K100 K200 K200 K230 K235 K990"},
+                          Caso{1, 1, true, "K001 K100 K200 K200 K990"}, Caso{1, 2, true, "K001 K100 K200 K200 K990"},
+                          Caso{1, 0, false, "K001 K990"}}) {
         SCOPED_TRACE(std::to_string(c.gera) + "/" + std::to_string(c.completo) + (c.estoque ? "" : " no stock"));
         opcoes(c.gera, c.completo, 0);
         if (!c.estoque)
@@ -169,9 +170,9 @@ TEST_P(BlocoK, TheOptionsChooseTheRegisters)
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
         EXPECT_EQ(codigosK(), c.codigos);
         EXPECT_EQ(linha("K001").field(2), std::string(c.codigos) == "K001 K990" ? "1" : "0");
-        // Without block K nothing of it reaches block 0; a complete block lists its production
-        // also without stock.
-        EXPECT_EQ(listado("602"), c.gera == 1 && c.completo == 0);
+        // Block 0 lists the production of a complete block K that is written; without stock the
+        // block writes none, and nothing of it reaches block 0.
+        EXPECT_EQ(listado("602"), c.gera == 1 && c.completo == 0 && c.estoque);
     }
 }
 

@@ -96,7 +96,9 @@ TEST_F(Itens, CestOnlyFromTheStartOfItsValidity)
     }
 }
 
-TEST_F(Itens, WithRegister1400TheFarmersDeliveriesOfTheStateAreItemsUnderTheirDipamCode)
+// 1400 names the farmers' deliveries of the state by their DIPAM code, an item of the state's
+// table: block 0 lists the same items with the register or without it.
+TEST_F(Itens, TheDipamCodeOfRegister1400IsNoItemOfBlock0)
 {
     exec("UPDATE telva_fin.cidade SET codigo_gia = 1 WHERE id_cidade = 9001");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
@@ -106,12 +108,12 @@ TEST_F(Itens, WithRegister1400TheFarmersDeliveriesOfTheStateAreItemsUnderTheirDi
     exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE', categoria = 77 WHERE id_nota_fiscal = 5");
     exec("INSERT INTO telva_fis.parametro_dipam VALUES (1, 'E', 77, 'DIPAM77')");
 
-    for (const auto& [opcao, itens] : {std::pair{0, Strings{"601", "701", "M501"}},
-                                       std::pair{1, Strings{"601", "701", "DIPAM77", "M501"}}}) {
+    for (const int opcao : {0, 1}) {
         exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_1400 = " + std::to_string(opcao));
         gera();
         expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
-        EXPECT_EQ(campos("0200", 2), itens) << opcao;
+        EXPECT_EQ(campos("0200", 2), (Strings{"601", "701", "M501"})) << opcao;
+        EXPECT_EQ(campos("1400", 2), opcao == 1 ? Strings{"DIPAM77"} : Strings{}) << opcao;
     }
 }
 

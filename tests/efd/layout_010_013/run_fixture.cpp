@@ -44,11 +44,21 @@ RunLeiaute::~RunLeiaute()
     ui::setExceptionHandler({});
 }
 
+void RunLeiaute::noMes(int m)
+{
+    mes = m;
+    const int ano = anoDe(leiaute);
+    exec("UPDATE telva_fis.apuracao_icms SET data_inicial = make_date(" + std::to_string(ano) + ", " + std::to_string(m)
+         + ", 1), data_final = make_date(" + std::to_string(ano) + ", " + std::to_string(m) + ", "
+         + std::to_string(db::DateTime::daysInMonth(ano, m)) + ") WHERE id_apuracao_icms = "
+         + std::to_string(Apuracao));
+}
+
 efd::TF_ExportacaoEFD010_013& RunLeiaute::abre()
 {
     const int ano = anoDe(leiaute);
-    const auto inicio = db::DateTime::fromDate(ano, 1, 1);
-    const auto fim = db::DateTime::fromDate(ano, 1, 31);
+    const auto inicio = db::DateTime::fromDate(ano, mes, 1);
+    const auto fim = db::DateTime::fromDate(ano, mes, db::DateTime::daysInMonth(ano, mes));
     const QString caminho = "  " + arquivo + " ";
     const db::Variant conta = db::Variant::null();
     if (leiaute == "013")

@@ -3,7 +3,7 @@
 // A writer of layouts 010 to 013 over a database of its own, as the settlement opens it: the
 // module loaded and bound to a connection the test holds, a test dialog service for the user,
 // and one company (1, MS, Campo Grande, IBGE 5002704) with its settlement 10 of January of the
-// layout's year and an accountant.
+// layout's year (or of the month noMes gives) and an accountant.
 
 #include "efd/layout_010_013/exportacao_efd_010_013.hpp"
 #include "platform/db/date_time.hpp"
@@ -45,6 +45,9 @@ protected:
     void exec(const std::string& sql) { testsupport::exec(host, sql); }
     std::string scalar(const std::string& sql) { return testsupport::scalar(host, sql); }
 
+    // Moves settlement 10 to month `m` of the layout's year, before the window opens: the
+    // window and the documents added from then on take that month.
+    void noMes(int m);
     // The writer of the layout for settlement 10, shown as the settlement shows it.
     efd::TF_ExportacaoEFD010_013& abre();
     // Opens the window (once), sets the file purpose and runs the writer as "&Gerar Arquivo" does,
@@ -60,6 +63,7 @@ protected:
     static void processa();
 
     std::string leiaute;
+    int mes = 1;
     testsupport::TestDatabase database;
     testsupport::Connection host{database.connect()};
     ui::ScopedTestDialogs user;
