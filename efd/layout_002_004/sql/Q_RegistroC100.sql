@@ -49,28 +49,36 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                n.modalidade_frete, n.valor_total vl_doc,
                CASE WHEN n.emitente = 0 AND trim(n.modelo) = '55' THEN 0
                     WHEN n.tipo_documento = 0 AND COALESCE(n.origem, '') IN ('FE', 'ES')
-                         AND sum(i.total_item) <> n.valor_total THEN n.total_produtos
+                         AND a.total_item <> n.valor_total THEN n.total_produtos
                     ELSE n.valor_total END vl_merc,
-               sum(COALESCE(i.valor_desconto, 0)) vl_desc,
-               sum(COALESCE(i.valor_frete, 0)) vl_frt,
-               sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
-               sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
-               sum(COALESCE(i.valor_icms, 0)) vl_icms,
-               sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
-               sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
-               sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
-               sum(round(COALESCE(i.valor_pis, 0), 2)) vl_pis,
-               sum(round(COALESCE(i.valor_cofins, 0), 2)) vl_cofins,
-               max(i.geraregistroitem) geraregistroitem
+               a.vl_desc, a.vl_frt, a.vl_out_da, a.vl_bc_icms, a.vl_icms, a.vl_bc_icms_st, a.vl_icms_st, a.vl_ipi,
+               a.vl_pis, a.vl_cofins, a.geraregistroitem
           FROM telva_nfe.nota_fiscal n
           -- The situation of the file, as the item views give it.
           CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
                                                    CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
                                                         ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
                                           AS varchar(2)) cod_sit) s
-          JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = n.id_nota_fiscal
-         -- The companies as one array, so that the planner expects the period's invoices and joins
-         -- their items in one pass (as a join to the list it guessed a few, fetched one by one).
+          -- The items summed one invoice at a time through their index (none: no row), rather
+          -- than the month's items joined and grouped at once, which spills to disk.
+          CROSS JOIN LATERAL (SELECT sum(i.total_item) total_item,
+                                     sum(COALESCE(i.valor_desconto, 0)) vl_desc,
+                                     sum(COALESCE(i.valor_frete, 0)) vl_frt,
+                                     sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
+                                     sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
+                                     sum(COALESCE(i.valor_icms, 0)) vl_icms,
+                                     sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+                                     sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0)
+                                              ELSE 0 END) vl_icms_st,
+                                     sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
+                                     sum(round(COALESCE(i.valor_pis, 0), 2)) vl_pis,
+                                     sum(round(COALESCE(i.valor_cofins, 0), 2)) vl_cofins,
+                                     max(i.geraregistroitem) geraregistroitem
+                                FROM telva_nfe.item_nota i
+                               WHERE i.id_nota_fiscal = n.id_nota_fiscal
+                               GROUP BY i.id_nota_fiscal) a
+         -- The companies as one array, so that the planner expects the period's invoices and reads
+         -- them in one pass (as a join to the list it guessed a few, fetched one by one).
          WHERE n.codigo_empresa = ANY (ARRAY(SELECT CAST(c.numero AS integer) FROM telva.clausula_in c WHERE c.chave = 1))
            AND n.situacao <> 'D'
            AND n.registro_efd = 'C100'
@@ -81,7 +89,6 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                 OR (n.tipo_documento = 1
                     AND n.data_emissao >= :data_inicial
                     AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
-         GROUP BY n.id_nota_fiscal, s.cod_sit
         UNION ALL
         SELECT NULL, 1, 0, NULL, '55', '05', true, true, v.serie, CAST(v.numero AS numeric), NULL, NULL, NULL, NULL,
                NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL
