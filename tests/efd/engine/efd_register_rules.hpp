@@ -40,7 +40,7 @@ struct RuleOptions {
     // Layouts whose writers still list in block 0 codes that no register names: "listed" is
     // not applied to their files until their block-0 sources are cut to what they write.
     std::set<std::string> listingMoreThanNamed{"005", "006", "007", "008", "009", "010",
-                                               "011", "012", "013", "014", "015", "016", "017", "018"};
+                                               "011", "012", "013", "014", "015", "016"};
     // The state-registration check library; empty: registrations are not checked.
 #ifdef INSCRICAO_PATH
     std::string inscricaoLibrary = INSCRICAO_PATH;
