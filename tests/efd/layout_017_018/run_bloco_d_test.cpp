@@ -362,7 +362,9 @@ TEST_F(BlocoD, DocumentOfACompanyWithoutPostalCodeIsLeftOut)
     EXPECT_EQ(linha("D001").field(2), "1");
 }
 
-TEST_F(BlocoD, CarrierAndUnitOfAServiceTakenAreInBlockZero)
+// A service taken has no item line (D110 is an exit's): its carrier is a participant of block 0,
+// its service no item, and the service's unit no unit of it.
+TEST_F(BlocoD, CarrierOfAServiceTakenIsInBlockZeroAndItsServiceIsNot)
 {
     documento(8071, 0, "57", 71);
     item(8071, 1, "1352", "unidade_medida = 'SV'");
@@ -374,7 +376,8 @@ TEST_F(BlocoD, CarrierAndUnitOfAServiceTakenAreInBlockZero)
     bool listada = false;
     for (const EfdLine& line : withCode(linhas(), "0190"))
         listada = listada || line.field(2) == "SV";
-    EXPECT_TRUE(listada);
+    EXPECT_FALSE(listada);
+    EXPECT_TRUE(withCode(linhas(), "0200").empty());
     // Its carrier is a participant of block 0.
     const auto participantes = withCode(linhas(), "0150");
     ASSERT_EQ(participantes.size(), 1u);

@@ -585,7 +585,8 @@ TEST_F(BlocoG, MovementsOfTheGoodsAndTheirAppropriation)
     std::vector<std::string> itens;
     for (const auto& line : withCode(linhas(), "0200"))
         itens.push_back(line.field(2));
-    EXPECT_EQ(itens, (std::vector<std::string>{"M77", "M78", "M79"}));
+    // (the exit of material 77, without a product, writes its C170 without an item code)
+    EXPECT_EQ(itens, (std::vector<std::string>{"M78", "M79"}));
     std::vector<std::string> unidades;
     for (const auto& line : withCode(linhas(), "0190"))
         unidades.push_back(line.field(2));
