@@ -59,9 +59,6 @@ constexpr Node Arvore[] = {
      .keepColumns = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo gera_registro_c197 "
                     "saida_credito_registro_e110 saida_registro_e111 devolucao_saida_debito_e110 "
                     "devolucao_saida_credito_e110 devolucao_saida_e111 ind_tp_leiaute ind_ativ"},
-    // The units of the 1400 documents for 0190; block 1's own 1400 lines ask "N".
-    {.code = "Unidades1400", .query = "Q_Registro1400", .params = "lista_unidade_medida=S", .output = Output::None,
-     .intoKey = 11, .keyColumn = "unidade_medida"},
     {.code = "0001", .query = "Q_Registro0001", .columns = 2},
     {.code = "0002", .query = "Q_Registro0002", .columns = 2, .count = Count::WhenWritten},
     {.code = "0005", .query = "Q_Registro0005", .columns = 10},

@@ -2,11 +2,14 @@
 -- charged on the products subject to it.
 --
 -- Rules:
---  - Amount = round(sum of VALOR_FUNDERSUL, 2) of the exit items (TELVA_FIS.V_NOTA_SAIDA_ICMS)
---    of the companies of the settlement (consolidated when p_consolidar_empresa_cnpj = 1), issued
---    from p_data_inicio to the whole day p_data_fim, of documents not cancelled, denied or
---    voided. The item's VALOR_FUNDERSUL is the contribution that the invoice computed for the
---    product (units times the product's rate), the figure the GIA also reports.
+--  - Amount = the sum over the exit documents of each document's contribution, round(sum of
+--    its items' VALOR_FUNDERSUL, 2) (TELVA_FIS.V_NOTA_SAIDA_ICMS), of the companies of the
+--    settlement (consolidated when p_consolidar_empresa_cnpj = 1), issued from p_data_inicio to
+--    the whole day p_data_fim, of documents not cancelled, denied or voided. The item's
+--    VALOR_FUNDERSUL is the contribution that the invoice computed for the product (units times
+--    the product's rate); a document owes its sum in cents, the figure its adjustment lines in
+--    the EFD file add up to (telva_fis.efd_fundersul_itens), so the period's obligation is the
+--    sum of those and not one rounding of the month's items.
 --  - One item (ORIGEM 'U', AUTOMATICO 1) with the history ID_HISTORICO_FUNDERSUL of the book
 --    parameters (an extra-settlement debit with EFD_GIA = 1, so the Fundersul summary shows it)
 --    and CODIGO_AJUSTE_FUNDERSUL, in the settlement p_id_apuracao_parcial when not 0, else
@@ -36,12 +39,14 @@ BEGIN
    WHERE i.id_apuracao_icms = v_destino AND i.origem = 'U' AND i.automatico = 1
      AND i.id_apuracao_icms_item_parcial IS NULL;
 
-  SELECT round(coalesce(sum(coalesce(s.valor_fundersul, 0)), 0), 2) INTO v_valor
-    FROM telva_fis.v_nota_saida_icms s
-   WHERE s.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(v_empresa, p_consolidar_empresa_cnpj))
-     AND s.data_emissao >= date_trunc('day', p_data_inicio)
-     AND s.data_emissao < date_trunc('day', p_data_fim) + INTERVAL '1 day'
-     AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit);
+  SELECT coalesce(sum(d.valor), 0) INTO v_valor
+    FROM (SELECT round(sum(coalesce(s.valor_fundersul, 0)), 2) valor
+            FROM telva_fis.v_nota_saida_icms s
+           WHERE s.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(v_empresa, p_consolidar_empresa_cnpj))
+             AND s.data_emissao >= date_trunc('day', p_data_inicio)
+             AND s.data_emissao < date_trunc('day', p_data_fim) + INTERVAL '1 day'
+             AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)
+           GROUP BY s.id_nota_fiscal) d;
   IF v_valor = 0 THEN
     RETURN;
   END IF;

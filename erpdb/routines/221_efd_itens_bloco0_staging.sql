@@ -2,6 +2,11 @@
 -- accounts), staged once per run: the distinct route, item, unit, NCM, text, CFOP and account of the items of
 -- telva_fis.efd_itens_bloco0, with the highest internal rate among them (entries and exits of
 -- the state, CFOP 1 and 5, rate above 0). Staged per connection, as the 0150 staging is.
+-- COD_ITEM_REGISTRO is the code the item register of the document's route writes for the item
+-- (C170, C470, C510, D110, D510), and null where no item register writes it: an item left out
+-- of C170, a D100 other than an exit of model 07, a D500 entry, a bill's item not written as an
+-- item (an empty code: the register writes an item without product with no code); 0200, 0190,
+-- 0400 and the accounts of 0500 list only what those registers name.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_bloco0_row (
   sessao            integer NOT NULL DEFAULT telva.sessao_atual()
                     REFERENCES telva.sessao ON DELETE CASCADE,
@@ -15,13 +20,15 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_bloco0_row (
   descricao         varchar(200),
   cfop              varchar(4),
   aliquota_interna  numeric(7,4),
-  cod_cta_item      varchar(40)
+  cod_cta_item      varchar(40),
+  cod_item_registro varchar(60)
 );
 ALTER TABLE telva_nfe.temp_efd_itens_bloco0_row ADD COLUMN IF NOT EXISTS cod_cta_item varchar(40);
+ALTER TABLE telva_nfe.temp_efd_itens_bloco0_row ADD COLUMN IF NOT EXISTS cod_item_registro varchar(60);
 CREATE INDEX IF NOT EXISTS temp_efd_itens_bloco0_sessao ON telva_nfe.temp_efd_itens_bloco0_row (sessao);
 CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_bloco0 AS
   SELECT tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
-         descricao, cfop, aliquota_interna, cod_cta_item
+         descricao, cfop, aliquota_interna, cod_cta_item, cod_item_registro
     FROM telva_nfe.temp_efd_itens_bloco0_row WHERE sessao = telva.sessao_lida();
 
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_bloco0_row, telva_nfe.temp_efd_itens_bloco0 TO telva_user;
@@ -47,8 +54,42 @@ BEGIN
            d.unidade_medida, d.ncm, d.descricao, d.cfop,
            max(CASE WHEN substr(d.cfop, 1, 1) IN ('1', '5') AND d.aliquota_icms > 0 THEN d.aliquota_icms END)
              aliquota_interna,
-           NULLIF(d.cod_cta_item, '') cod_cta_item
-      FROM (SELECT * FROM telva_fis.efd_itens_bloco0($1, $2, $3)
+           NULLIF(d.cod_cta_item, '') cod_cta_item,
+           d.cod_item_registro
+      FROM (SELECT d.*,
+                   CASE d.registro_efd
+                     -- C170: the items of an invoice of its models (any in layout 017) with a
+                     -- quantity to the thousandth, whose material has a principal product or none,
+                     -- entries by their entry date; an exit by its product, an entry by the
+                     -- principal product, else "M" and the material
+                     WHEN 'C100' THEN
+                       CASE WHEN d.geraregistroitem = 1 AND trunc(d.quantidade, 3) > 0
+                                 AND (pr.codigo_produto IS NOT NULL OR op.codigo_material IS NULL)
+                                 AND ($4 = '017' OR d.modelo IN ('01', '1B', '04', '55'))
+                                 AND ((d.tipo_documento = 0
+                                       AND d.data_saida_entrada >= date_trunc('day', $2)
+                                       AND d.data_saida_entrada < date_trunc('day', $3) + INTERVAL '1 day')
+                                      OR d.tipo_documento = 1)
+                            THEN CASE WHEN d.tipo_documento = 1 THEN COALESCE(NULLIF(trim(d.codigo_produto), ''), '')
+                                      ELSE COALESCE(pr.codigo_produto, 'M' || CAST(d.codigo_material AS varchar), '') END
+                       END
+                     -- D110: the items of an exit of model 07
+                     WHEN 'D100' THEN
+                       CASE WHEN d.tipo_documento = 1 AND trim(d.modelo) = '07'
+                            THEN telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto) END
+                     -- D510: the items of an exit, a product only when it is its material's principal
+                     WHEN 'D500' THEN
+                       CASE WHEN d.tipo_documento = 1 AND d.geraregistroitem = 1 AND COALESCE(pp.principal, 1) = 1
+                            THEN telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto) END
+                     -- C510: the items written as items, by their product
+                     WHEN 'C500' THEN
+                       CASE WHEN d.geraregistroitem = 1 THEN COALESCE(NULLIF(trim(d.codigo_produto), ''), '') END
+                     -- C470: the exit items with a quantity to the thousandth, by their product
+                     WHEN 'C400' THEN
+                       CASE WHEN d.tipo_documento = 1 AND trunc(d.quantidade, 3) > 0
+                            THEN COALESCE(NULLIF(trim(d.codigo_produto), ''), '') END
+                   END cod_item_registro
+              FROM (SELECT * FROM telva_fis.efd_itens_bloco0($1, $2, $3)
             UNION ALL
             -- what C100 and C170 take beyond them: entries by their entry date alone, and the
             -- NFC-e exits of layout 017
@@ -64,14 +105,18 @@ BEGIN
                     OR ($4 = '017' AND v.tipo_documento = 1 AND v.modelo = '65'
                         AND v.data_emissao >= date_trunc('day', $2)
                         AND v.data_emissao < date_trunc('day', $3) + INTERVAL '1 day'))) d
+              LEFT JOIN telva_ven.produto pr ON pr.codigo_material = d.codigo_material AND pr.principal = 1
+              LEFT JOIN (SELECT DISTINCT o.codigo_material FROM telva_ven.produto o) op
+                     ON op.codigo_material = d.codigo_material
+              LEFT JOIN telva_ven.produto pp ON pp.codigo_produto = d.codigo_produto) d
      GROUP BY d.tipo_documento, d.registro_efd, d.geraregistroitem, d.codigo_material, d.codigo_produto,
-              d.unidade_medida, d.ncm, d.descricao, d.cfop, NULLIF(d.cod_cta_item, '')
+              d.unidade_medida, d.ncm, d.descricao, d.cfop, NULLIF(d.cod_cta_item, ''), d.cod_item_registro
   $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute;
   INSERT INTO telva_nfe.temp_efd_itens_bloco0
     (tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
-     descricao, cfop, aliquota_interna, cod_cta_item)
+     descricao, cfop, aliquota_interna, cod_cta_item, cod_item_registro)
   SELECT tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
-         descricao, cfop, aliquota_interna, cod_cta_item
+         descricao, cfop, aliquota_interna, cod_cta_item, cod_item_registro
     FROM pg_temp.efd_itens_bloco0_agrupados;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   DROP TABLE pg_temp.efd_itens_bloco0_agrupados;

@@ -118,7 +118,7 @@ protected:
 TEST_F(FundersulRoutine, OneItemOfTheContributionOfTheExits)
 {
     fundersul();
-    // 100,255 + 50,10 = 150,355 -> 150,36; the cancelled document does not count.
+    // Each document in cents, 100,255 -> 100,26 and 50,10: 150,36; the cancelled document does not count.
     EXPECT_EQ(items("origem = 'U'"), "9:MS050002:150.36");
     EXPECT_EQ(dueDate(), "2024-04-10");
 }

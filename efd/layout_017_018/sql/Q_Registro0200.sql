@@ -1,36 +1,24 @@
-/* The items the file refers to: of the documents of the period (by their register route) and of
+/* The items the file refers to: of the documents of the period as their item registers write them and of
    the inventory and block K passes (materials in key 6, products in key 10); one row per item
    code, ordered by it. A missing NCM (or eight nines) leaves COD_NCM blank; ncm_ausente
    tells the run which items go to the inconsistency report. */
 -- The document items of the period as the run staged them: their distinct items, NCMs, units and
 -- texts, with the highest internal rate each had.
 WITH periodo AS (
-  SELECT d.tipo_documento, d.registro_efd, d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao,
-         max(d.aliquota_interna) aliquota
+  SELECT d.tipo_documento, d.registro_efd, d.codigo_material, d.codigo_produto, d.cod_item_registro, d.ncm,
+         d.unidade_medida, d.descricao, max(d.aliquota_interna) aliquota
     FROM telva_nfe.temp_efd_itens_bloco0 d
-   GROUP BY d.tipo_documento, d.registro_efd, d.codigo_material, d.codigo_produto, d.ncm, d.unidade_medida, d.descricao
+   GROUP BY d.tipo_documento, d.registro_efd, d.codigo_material, d.codigo_produto, d.cod_item_registro, d.ncm,
+            d.unidade_medida, d.descricao
 ),
 itens AS (
-  -- the item code worked out once per distinct document item, not once per document line: as
-  -- block 0's own routine gives it (D110, D510, C197, ...) and as the item registers of goods
-  -- write it, when that differs (a service sold under its product code): C170 the product of
-  -- an exit and the principal product (else "M" and the material) of an entry, C470 and C510
-  -- the product
-  SELECT c.cod_item, d.codigo_material, d.ncm_documento, d.unid_documento, d.descricao_documento
-    FROM (SELECT DISTINCT d.tipo_documento, d.registro_efd, d.codigo_material, d.codigo_produto,
-                 NULLIF(regexp_replace(COALESCE(d.ncm, ''), '[^0-9]', '', 'g'), '') ncm_documento,
-                 NULLIF(trim(d.unidade_medida), '') unid_documento, d.descricao descricao_documento
-            FROM periodo d) d
-   CROSS JOIN LATERAL (
-         SELECT telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto)
-         UNION
-         SELECT CASE WHEN d.registro_efd = 'C100' AND d.tipo_documento = 0
-                     THEN COALESCE((SELECT min(pr.codigo_produto) FROM telva_ven.produto pr
-                                     WHERE pr.codigo_material = d.codigo_material AND pr.principal = 1),
-                                   'M' || CAST(d.codigo_material AS varchar))
-                     ELSE NULLIF(trim(d.codigo_produto), '') END
-          WHERE d.registro_efd IN ('C100', 'C400', 'C500')) c(cod_item)
-   WHERE c.cod_item IS NOT NULL
+  -- the code each item register of the documents writes (C170, C470, C510, D110, D510, as the
+  -- run staged it: none for an item no register writes)
+  SELECT DISTINCT NULLIF(d.cod_item_registro, '') cod_item, d.codigo_material,
+         NULLIF(regexp_replace(COALESCE(d.ncm, ''), '[^0-9]', '', 'g'), '') ncm_documento,
+         NULLIF(trim(d.unidade_medida), '') unid_documento, d.descricao descricao_documento
+    FROM periodo d
+   WHERE NULLIF(d.cod_item_registro, '') IS NOT NULL
   UNION
   SELECT telva_fis.efd_codigo_item(CAST(k.numero AS numeric), NULL), CAST(k.numero AS numeric), NULL, NULL, NULL
     FROM telva.clausula_in k WHERE k.chave = 6 AND k.numero IS NOT NULL
@@ -40,36 +28,23 @@ itens AS (
     LEFT JOIN telva_ven.produto p ON p.codigo_produto = trim(k.caracter)
    WHERE k.chave = 10 AND NULLIF(trim(k.caracter), '') IS NOT NULL
   UNION
-  -- The items farmers delivered (entries of origin FE from a municipality with a GIA code).
-  SELECT telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto), v.codigo_material,
-         NULLIF(regexp_replace(COALESCE(v.ncm, ''), '[^0-9]', '', 'g'), ''), NULLIF(trim(v.unidade_medida), ''), v.descricao
-    FROM telva_fis.v_nota_entrada_icms v
-   WHERE v.origem = 'FE' AND v.codigo_gia IS NOT NULL
-     AND NOT EXISTS (SELECT 1 FROM telva_pec.pecuarista pe WHERE pe.id_entidade = v.id_entidade AND pe.tipo_pessoa = 'A')
-     AND v.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
-     AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
-     AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND v.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-  UNION
-  -- The items of the documents of register 1400.
-  SELECT telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto), d.codigo_material, NULL, NULL, NULL
-    FROM telva_fis.efd_documentos_1400(:codigo_empresa, :data_inicial, :data_final, :gera_bloco_1400,
-                                          CAST(:leiaute AS varchar)) d
-  UNION
   -- The items of the exports of register 1105.
   SELECT telva_fis.efd_codigo_item(x.codigo_material, x.codigo_produto), x.codigo_material, NULL, NULL, NULL
     FROM telva_fis.efd_exportacoes_1100(:codigo_empresa, :data_inicial, :data_final, :id_apuracao_icms) x
   UNION
-  -- The items C197 names: rate differential of entries and Fundersul of exits of C100 invoices with a book observation.
+  -- The items C197 and D197 name: rate differential of entries and Fundersul of exits of C100
+  -- invoices and D100 documents with a book observation.
   SELECT telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto), v.codigo_material,
          NULLIF(regexp_replace(COALESCE(v.ncm, ''), '[^0-9]', '', 'g'), ''), NULLIF(trim(v.unidade_medida), ''), v.descricao
     FROM telva_nfe.v_item_nota_fiscal v
     JOIN telva_fis.empresa emp ON emp.codigo_empresa = v.codigo_empresa
     LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = v.categoria
    WHERE v.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
-     AND v.registro_efd = 'C100'
+     AND v.registro_efd IN ('C100', 'D100')
      AND EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = v.id_nota_fiscal AND o.descricao IS NOT NULL)
-     AND ((v.tipo_documento = 0 AND emp.gerar_registro_c197 = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
+     AND ((v.tipo_documento = 0
+           AND CASE v.registro_efd WHEN 'C100' THEN emp.gerar_registro_c197 ELSE emp.gerar_registro_d197 END = 1
+           AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND v.diferencial_aliquota_icms > 0
            AND COALESCE(NULLIF(v.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
            AND v.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))

@@ -1,13 +1,11 @@
-/* The operation natures (CFOP) of the documents of the period written as item registers (entries
-   of C100, C400, C500 and D500, exits of C100, C500, D100 and D500; the items the run staged),
-   ordered by code: every CFOP that C170 writes as its COD_NAT, named after the natures table (a
-   CFOP the table lacks by its code). */
+/* The operation natures (CFOP) that C170 writes as its COD_NAT: of the items the run staged that
+   C170 lists (cod_item_registro of a C100 item), ordered by code, named after the natures table
+   (a CFOP the table lacks by its code). No other register of the file names a nature. */
 SELECT DISTINCT /*PRG# 8819*/ '0400' reg, lpad(d.cfop, 4, '0') cod_nat,
        COALESCE(NULLIF(trim(n.descricao), ''), 'CFOP ' || lpad(d.cfop, 4, '0')) descr_nat
   FROM telva_nfe.temp_efd_itens_bloco0 d
   LEFT JOIN telva_mat.natureza_operacao n ON n.cfop = d.cfop
- WHERE d.geraregistroitem = 1
+ WHERE d.registro_efd = 'C100'
+   AND d.cod_item_registro IS NOT NULL
    AND NULLIF(trim(d.cfop), '') IS NOT NULL
-   AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D500'))
-        OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C500', 'D100', 'D500')))
  ORDER BY 2

@@ -1,5 +1,5 @@
-/* The accounts that the document registers name in COD_CTA (the item account of C170 and of the
-   D100 and D500 documents; the items the run staged), unless the CIAP accounts or the inventory's
+/* The accounts that the document registers name in COD_CTA (the item account of the items C170
+   writes, as the run staged them, and the greatest item account of each D100 and D500 document), unless the CIAP accounts or the inventory's
    account already list them (:tem_ciap, :tem_conta_inventario). Each with the highest account of
    the company's chart under that classification; a classification the chart lacks is listed by its
    code, as an analytic account of the group "other". Ordered by classification. */
@@ -12,10 +12,19 @@ SELECT /*PRG# 8819*/ '0500' reg,
        a.cod_cta,
        COALESCE(NULLIF(substr(regexp_replace(trim(telva.tira_acento(c.descricao)), ' +', ' ', 'g'), 1, 60), ''),
                 substr(a.cod_cta, 1, 60)) nome_cta
-  FROM (SELECT DISTINCT d.cod_cta_item cod_cta
+  FROM (SELECT d.cod_cta_item cod_cta
           FROM telva_nfe.temp_efd_itens_bloco0 d
          WHERE NULLIF(trim(d.cod_cta_item), '') IS NOT NULL
-           AND ((d.registro_efd = 'C100' AND d.geraregistroitem = 1) OR d.registro_efd IN ('D100', 'D500'))) a
+           AND d.registro_efd = 'C100' AND d.cod_item_registro IS NOT NULL
+        UNION
+        -- D100 and D500 name the greatest account of the document's items
+        SELECT max(NULLIF(trim(i.cod_cta_item), ''))
+          FROM telva_fis.efd_documentos_bloco0(CAST(:codigo_empresa AS numeric), CAST(:data_inicial AS timestamp),
+                                               CAST(:data_final AS timestamp)) n
+          JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = n.id_nota_fiscal
+         WHERE n.registro_efd IN ('D100', 'D500')
+         GROUP BY n.id_nota_fiscal
+        HAVING max(NULLIF(trim(i.cod_cta_item), '')) IS NOT NULL) a
   LEFT JOIN LATERAL (SELECT x.*
                        FROM telva_fis.conta_contabil x
                       WHERE x.classificacao = a.cod_cta

@@ -2,7 +2,8 @@
    gets those of the invoice: rate differential, Fundersul, presumed credit (when the settlement
    asks for it), exempted ICMS; a CAT 66 observation only its own CAT 66 adjustments. One line
    per code, text, item and rate, with the amounts of its items summed, so that two equal items
-   are two amounts and not one line the union keeps once. The items of the invoice are read
+   are two amounts and not one line the union keeps once (the Fundersul in the cents of the
+   invoice's own sum, telva_fis.efd_fundersul_itens). The items of the invoice are read
    once, from the tables the fiscal document views join. */
 WITH itens AS (
   SELECT i.*, n.tipo_documento, n.data_emissao, n.codigo_empresa, n.categoria,
@@ -40,13 +41,14 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND e.da_nota
      GROUP BY 1, 3, 5
     UNION
-    -- Fundersul of exit items.
-    SELECT 'MS70000002', ' ', telva_fis.efd_codigo_item(s.codigo_material, s.codigo_produto),
-           '0,00', '0,00', replace(to_char(sum(trunc(s.valor_fundersul, 2)), 'FM9999999999999990.00'), '.', ','), '0,00'
+    -- Fundersul of exit items: the invoice's contribution rounded once, shared out over its
+    -- items so that the lines add up to what the settlement counts for the invoice.
+    SELECT 'MS70000002', ' ', f.cod_item,
+           '0,00', '0,00', replace(to_char(sum(f.valor), 'FM9999999999999990.00'), '.', ','), '0,00'
       FROM itens s
+      JOIN telva_fis.efd_fundersul_itens(:id_nota_fiscal) f ON f.id_item_nota = s.id_item_nota
      WHERE s.tipo_documento = 1
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
-       AND s.valor_fundersul > 0
        AND s.da_nota
      GROUP BY 3
     UNION

@@ -36,13 +36,14 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
     UNION ALL
     -- Fundersul of exit items, under the code block C gives it; a cancelled document owes none.
-    SELECT 'MS70000002', ' ', telva_fis.efd_codigo_item(s.codigo_material, s.codigo_produto),
-           '0,00', '0,00', replace(to_char(trunc(s.valor_fundersul, 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+    -- The document's contribution is rounded once and shared out over its items, as in C197.
+    SELECT 'MS70000002', ' ', f.cod_item,
+           '0,00', '0,00', replace(to_char(f.valor, 'FM9999999999999990.00'), '.', ','), '0,00'
       FROM itens s
+      JOIN telva_fis.efd_fundersul_itens(:ID_NOTA_FISCAL) f ON f.id_item_nota = s.id_item_nota
      WHERE s.tipo_documento = 1
        AND s.valida
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
-       AND s.valor_fundersul > 0
     UNION ALL
     -- CAT 66 adjustments of the observation (none in layout 017, whose D197 takes no observation).
     SELECT substr(x.cod_ajuste, 1, 10), COALESCE(NULLIF(x.decricao, ''), ' '), ' ',

@@ -39,7 +39,7 @@ struct RuleOptions {
     std::set<std::string> skip;
     // Layouts whose writers still list in block 0 codes that no register names: "listed" is
     // not applied to their files until their block-0 sources are cut to what they write.
-    std::set<std::string> listingMoreThanNamed{"017", "018"};
+    std::set<std::string> listingMoreThanNamed{};
     // The state-registration check library; empty: registrations are not checked.
 #ifdef INSCRICAO_PATH
     std::string inscricaoLibrary = INSCRICAO_PATH;

@@ -1,5 +1,5 @@
-// Block 0 lists every code that the later registers name, once: the item code under which a
-// service is sold, the inventory unit of an item and the units of its documents, a CFOP the
+// Block 0 lists every code that the later registers name, once, and no other: the item code under
+// which a service is sold, the inventory unit of an item and the units of its documents, a CFOP the
 // natures table lacks, the items of an entry issued after the period, the participant of a
 // referenced document, the accounts of the items and documents; in layout 018 and in layout 017,
 // which also lists the items of its NFC-e.
@@ -76,8 +76,10 @@ TEST_P(Bloco0Referencias, EveryCodeTheLaterRegistersNameIsListedOnce)
     EXPECT_EQ(registerRuleProblems(lines, guide, options), Strings{});
     EXPECT_TRUE(lista("0200", 2, "SRV1"));
     EXPECT_TRUE(lista("0200", 2, "701"));
-    EXPECT_TRUE(lista("0190", 2, "KWH"));
-    EXPECT_TRUE(lista("0190", 2, "UN"));
+    // The energy has no item line: neither it nor its units are listed.
+    EXPECT_FALSE(lista("0200", 2, "M802"));
+    EXPECT_FALSE(lista("0190", 2, "KWH"));
+    EXPECT_FALSE(lista("0190", 2, "UN"));
     EXPECT_TRUE(lista("0400", 2, "2101"));
     EXPECT_TRUE(lista("0150", 2, "73"));
     EXPECT_TRUE(lista("C113", 4, "73"));

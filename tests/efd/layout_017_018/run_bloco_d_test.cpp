@@ -268,10 +268,11 @@ TEST_F(BlocoD, DocumentAdjustmentsFollowTheFirstObservationAndCat66ItsOwn)
                                {"D195", "000002", "Ajuste CAT 66"},
                                {"D197", "MS50000001", "CAT 66", "", "100,00", "12,00", "12,00", "0,00"},
                                {"D195", "000003", "Outra observacao"}}));
-    // Fundersul under the code block C gives it.
+    // Fundersul under the code block C gives it, the document's 3,456 rounded to the cent as the
+    // settlement counts it.
     const auto fundersul = doDocumento("42");
     ASSERT_EQ(codigos(fundersul), "D100 D190 D195 D197");
-    EXPECT_EQ(fundersul[3].fields, (Campos{"D197", "MS70000002", "", "FRETE", "0,00", "0,00", "3,45", "0,00"}));
+    EXPECT_EQ(fundersul[3].fields, (Campos{"D197", "MS70000002", "", "FRETE", "0,00", "0,00", "3,46", "0,00"}));
     // The items the adjustments name are items of block 0.
     bool item = false;
     for (const EfdLine& line : withCode(linhas(), "0200"))
@@ -361,7 +362,9 @@ TEST_F(BlocoD, DocumentOfACompanyWithoutPostalCodeIsLeftOut)
     EXPECT_EQ(linha("D001").field(2), "1");
 }
 
-TEST_F(BlocoD, CarrierAndUnitOfAServiceTakenAreInBlockZero)
+// A service taken has no item line (D110 is an exit's): its carrier is a participant of block 0,
+// its service no item, and the service's unit no unit of it.
+TEST_F(BlocoD, CarrierOfAServiceTakenIsInBlockZeroAndItsServiceIsNot)
 {
     documento(8071, 0, "57", 71);
     item(8071, 1, "1352", "unidade_medida = 'SV'");
@@ -373,7 +376,8 @@ TEST_F(BlocoD, CarrierAndUnitOfAServiceTakenAreInBlockZero)
     bool listada = false;
     for (const EfdLine& line : withCode(linhas(), "0190"))
         listada = listada || line.field(2) == "SV";
-    EXPECT_TRUE(listada);
+    EXPECT_FALSE(listada);
+    EXPECT_TRUE(withCode(linhas(), "0200").empty());
     // Its carrier is a participant of block 0.
     const auto participantes = withCode(linhas(), "0150");
     ASSERT_EQ(participantes.size(), 1u);

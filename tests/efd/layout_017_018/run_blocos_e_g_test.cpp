@@ -273,6 +273,51 @@ TEST_F(BlocosEG, RateDifferentialInOtherValuesLeavesTheSettlementAsItIs)
     expectSettlementFollowsTheGuide();
 }
 
+// The Fundersul of an invoice is its items' contribution rounded once: items of 0,3333 each
+// (every one below its cent) come to 1,00 on the invoice, not three times 0,33, and items of
+// 0,335 to 1,01. The C197 lines of each invoice share its cents out over its items, and the
+// settlement owes the sum of the invoices, so the special debits of the documents, E110 and
+// the Fundersul obligation of E116 are one figure (the month's items rounded once would be 2,00).
+TEST_F(BlocosEG, FundersulOfAnInvoiceIsRoundedOnceAndTheSettlementPaysWhatItsLinesAddUpTo)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1 WHERE codigo_empresa = 1");
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao,"
+         " efd_gia, codigo_ajuste) VALUES (9, 'FUNDERSUL', 'D', 0, 1, 1, 'MS050002')");
+    exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_historico_fundersul, codigo_ajuste_fundersul)"
+         " VALUES (1, 9, 'MS050002')");
+    struct Nota {
+        int id;
+        const char* fundersul;
+    };
+    for (const Nota nota_ : {Nota{9201, "0.3333"}, Nota{9202, "0.335"}}) {
+        nota(nota_.id, 1, "2024-01-15", "300");
+        for (const int numero : {1, 2, 3}) {
+            item(nota_.id, numero, "5101", "valor_fundersul", nota_.fundersul);
+            exec("UPDATE telva_nfe.item_nota SET codigo_material = " + std::to_string(76 + numero) +
+                 " WHERE id_item_nota = " + std::to_string(nota_.id * 10 + numero));
+        }
+        exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES (" +
+             std::to_string(nota_.id) + ", " + std::to_string(nota_.id) +
+             ", 'Recolhimento da contribuição destinada ao FUNDERSUL')");
+    }
+    testsupport::exec(host, "SELECT pkg_apuracao_icms.apurar_fundersul(1, '2024-01-01', '2024-01-31', 10, 0, 1)");
+
+    gera();
+
+    std::vector<std::string> valores;
+    for (const Campos& c197 : campos("C197"))
+        valores.push_back(c197[3] + " " + c197[6]);
+    // By item code: M77, M78, M79 of the first invoice, then of the second.
+    EXPECT_EQ(valores, (std::vector<std::string>{"M77 0,33", "M78 0,34", "M79 0,33", "M77 0,34", "M78 0,33",
+                                                 "M79 0,34"}));
+    EXPECT_EQ(linha("E110").field(15), "2,01");  // DEB_ESP
+    // (the file's text in Windows-1252)
+    EXPECT_EQ(campos("E116"), (std::vector<Campos>{{"E116", "090", "2,01", "10022024", "910", "", "", "",
+                                                    "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL",
+                                                    "012024"}}));
+    expectSettlementFollowsTheGuide();
+}
+
 // The settlement row as closing left it, with an entry of each kind, the automatic presumed
 // credit of an exit that its C197 line carries (not listed as E111), and a special debit paid
 // outside the settlement: E110 follows the guide's arithmetic and pays what the settlement pays.
@@ -540,7 +585,8 @@ TEST_F(BlocoG, MovementsOfTheGoodsAndTheirAppropriation)
     std::vector<std::string> itens;
     for (const auto& line : withCode(linhas(), "0200"))
         itens.push_back(line.field(2));
-    EXPECT_EQ(itens, (std::vector<std::string>{"M77", "M78", "M79"}));
+    // (the exit of material 77, without a product, writes its C170 without an item code)
+    EXPECT_EQ(itens, (std::vector<std::string>{"M78", "M79"}));
     std::vector<std::string> unidades;
     for (const auto& line : withCode(linhas(), "0190"))
         unidades.push_back(line.field(2));
