@@ -37,9 +37,6 @@ struct RuleOptions {
     // Rule families left out: "references", "unique", "listed", "settlement", "documents",
     // "identifiers".
     std::set<std::string> skip;
-    // Layouts whose writers still list in block 0 codes that no register names: "listed" is
-    // not applied to their files until their block-0 sources are cut to what they write.
-    std::set<std::string> listingMoreThanNamed{};
     // The state-registration check library; empty: registrations are not checked.
 #ifdef INSCRICAO_PATH
     std::string inscricaoLibrary = INSCRICAO_PATH;
@@ -784,9 +781,7 @@ inline std::vector<std::string> registerRuleProblems(const std::vector<EfdLine>&
     std::vector<std::string> problems;
     if (on("references") || on("unique"))
         rules::checkReferences(named, guide, on("references"), on("unique"), problems);
-    const bool listingPending = !lines.empty() && lines.front().code() == "0000" && lines.front().fields.size() > 1
-                                && options.listingMoreThanNamed.count(lines.front().field(2));
-    if (on("listed") && !listingPending)
+    if (on("listed"))
         rules::checkListingsNamed(named, problems);
     if (on("settlement")) {
         rules::checkE110(named, problems);

@@ -153,9 +153,8 @@ void removeLine(Month& month, const std::string& reg)
     month.erase(std::find_if(month.begin(), month.end(), [&](const Given& given) { return given.reg == reg; }));
 }
 
-std::vector<std::string> problemsOf(const Month& month, const GuideLayout& guide, RuleOptions options = {})
+std::vector<std::string> problemsOf(const Month& month, const GuideLayout& guide, const RuleOptions& options = {})
 {
-    options.listingMoreThanNamed.clear();
     return registerRuleProblems(parseEfd(textOf(month, guide)), guide, options);
 }
 
