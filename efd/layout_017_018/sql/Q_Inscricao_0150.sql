@@ -1,8 +1,8 @@
 /* The participants of the period, one row per participant (the first found: its first document
    of the period), ordered by participant: (a) and (b) the entities of the entries and exits of
    the period of C100, C500, D100 and D500 (not the exit bills that C600 and D600 consolidate);
-   (c) the suppliers of CIAP goods with current-account movement in the period that are not
-   written off, or written off within it; (d) the entities in key 13 (origin "FE"); (e) the bank
+   (c) the issuers of the entries that acquired the CIAP goods of the period, as G130 names
+   them for the movements G125 writes; (d) the entities in key 13 (origin "FE"); (e) the bank
    agencies whose CNPJ is in key 13 (origin "FE").
    CNPJ for a legal person, CPF for a natural one; IE the registrations digits for a legal
    person ("ISENTO" blank), the rural producer registration for others (the producer's property
@@ -20,15 +20,13 @@ WITH candidatos AS (
      AND NOT telva_fis.efd_conta_consolidada(d.tipo_documento, d.registro_efd, COALESCE(NULLIF(em.perfil_efd, ''), 'B'),
                                              d.modelo)
   UNION ALL
-  SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar), CAST(NULL AS numeric)
-    FROM telva_fis.bem b
-   WHERE b.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
-     AND b.id_entidade_fornecedor IS NOT NULL
-     AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
-     AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
-                  WHERE c.id_bem = b.id_bem
-                    AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                    AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+  SELECT 2, e.id_entidade, CAST(NULL AS varchar), CAST(NULL AS numeric)
+    FROM telva_fis.efd_ciap_movimentos(:codigo_empresa, :data_inicial, :data_final) m
+    JOIN telva_fis.bem b ON b.id_bem = m.id_bem
+    JOIN telva_fis.v_nota_entrada_icms e ON e.sequencial_item_entrada = b.sequencial_item_entrada
+   WHERE m.tipo_mov IN ('SI', 'IM', 'IA', 'MC', 'AT', 'PE', 'OT')
+     AND e.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+     AND e.id_entidade IS NOT NULL
   UNION ALL
   SELECT 3, CAST(k.numero AS numeric), 'FE', CAST(NULL AS numeric)
     FROM telva.clausula_in k

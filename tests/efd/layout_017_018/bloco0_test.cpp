@@ -148,7 +148,8 @@ TEST_F(Ciap, WithACiapRowTheGoodsTheirCentreAndAccountAreListed)
     EXPECT_EQ(campos("0500", 6), (Strings{"1.2.3.01"}));
     EXPECT_EQ(campos("0500", 4), (Strings{"A"}));
     EXPECT_EQ(campos("0600", 3), (Strings{"CC-1"}));
-    EXPECT_EQ(campos("0150", 2), (Strings{"71"}));  // the good's supplier
+    // The good's supplier is no participant: without an entry document no G130 names it.
+    EXPECT_TRUE(campos("0150", 2).empty());
 }
 
 TEST_F(Ciap, AnAccountOfTheCiapThatAnItemNamesIsListedOnce)
