@@ -1,6 +1,8 @@
 /* The adjustments from a document, after its first C195 line: the rate differential of its entry
    items, when the company writes C197, under its entry category's adjustment code; from layout
-   013 on also the Fundersul of its exit items issued from March 2019. Layouts 011 and 012 report
+   013 on also the Fundersul of its exit items issued from March 2019, one line per item code (the
+   document's sum rounded to the cent once and shared out over its items, as the settlement
+   counts it: telva_fis.efd_fundersul_itens). Layouts 011 and 012 report
    the differential as ICMS, 013 as other values. */
 SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
   FROM (SELECT COALESCE(NULLIF(substr(c.codigo_ajuste_dif_aliquota, 1, 10), ''), ' ') cod_aj,
@@ -23,11 +25,12 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
            AND emp.gerar_registro_c197 = 1
         UNION
         SELECT 'MS70000002', ' ', COALESCE(NULLIF(s.codigo_produto, ''), 'M' || s.codigo_material), '0,00', '0,00',
-               replace(to_char(trunc(COALESCE(s.valor_fundersul, 0), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+               replace(to_char(sum(f.valor), 'FM9999999999999990.00'), '.', ','), '0,00'
           FROM telva_fis.v_nota_saida_icms s
           JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = s.categoria
+          JOIN telva_fis.efd_fundersul_itens(:id_nota_fiscal) f ON f.id_item_nota = s.id_item_nota
          WHERE s.id_nota_fiscal = :id_nota_fiscal
            AND CAST(:leiaute AS varchar) = '013'
-           AND s.valor_fundersul > 0
-           AND s.data_emissao >= TIMESTAMP '2019-03-01') a
+           AND s.data_emissao >= TIMESTAMP '2019-03-01'
+         GROUP BY 3) a
  ORDER BY a.cod_item, a.cod_aj

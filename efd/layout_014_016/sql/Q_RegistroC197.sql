@@ -1,7 +1,8 @@
 /* The adjustments that the document itself gives, after its first observation: the rate
    differential of entries of a company that writes C197 (in the value or in the other values, as
    the company chooses), the Fundersul of exits (every exit item that charges it, as the
-   settlement's Fundersul entry takes them; rounded to the cent) and, from layout 016 on and
+   settlement's Fundersul entry takes them: the invoice's sum rounded to the cent once and shared
+   out over its items, telva_fis.efd_fundersul_itens) and, from layout 016 on and
    when the settlement asks for it, the presumed credit of entries and exits. The adjustment code
    of an entry is the item's own (from layout 016 on) or else its category's. One line per code,
    text, item and rate, with the amounts of its items summed (two equal items are two amounts),
@@ -34,9 +35,9 @@ WITH entradas AS (
      AND e.diferencial_aliquota_icms > 0
      AND e.cod_aj IS NOT NULL
   UNION ALL
-  SELECT 'MS70000002', ' ', s.codigo_produto, 0, 0, round(s.valor_fundersul, 2), 0
+  SELECT 'MS70000002', ' ', s.codigo_produto, 0, 0, f.valor, 0
     FROM saidas s
-   WHERE s.valor_fundersul > 0
+    JOIN telva_fis.efd_fundersul_itens(:id_nota_fiscal) f ON f.id_item_nota = s.id_item_nota
   UNION ALL
   SELECT substr(e.cod_aj, 1, 10), 'CRÉDITO PRESUMIDO', ' ', trunc(COALESCE(e.base_credito_presumido, 0), 2),
          trunc(e.aliquota_credito_presumido, 2), trunc(e.valor_credito_presumido, 2), 0

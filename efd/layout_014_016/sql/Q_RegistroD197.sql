@@ -2,7 +2,8 @@
    of its entry items (the item's code, else the category's; before 016 the category's only)
    as ICMS or other values by the company's option, and the Fundersul of its exit items (every
    one that charges it, as the settlement's Fundersul entry takes them, which E116 pays) under
-   the special-debit code block C gives it, rounded to the cent. One line per code, item and
+   the special-debit code block C gives it: the document's sum rounded to the cent once and
+   shared out over its items (telva_fis.efd_fundersul_itens). One line per code, item and
    rate, with the amounts of its items summed (two equal items are two amounts). */
 WITH itens AS (
   SELECT v.*, v.cod_sit NOT IN ('02', '03', '04', '05') valida
@@ -33,11 +34,11 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item,
        AND e.diferencial_aliquota_icms > 0
     UNION ALL
     SELECT 'MS70000002', ' ', COALESCE(s.codigo_produto, 'M' || CAST(s.codigo_material AS varchar)),
-           0, 0, round(s.valor_fundersul, 2), 0
+           0, 0, f.valor, 0
       FROM itens s
+      JOIN telva_fis.efd_fundersul_itens(:ID_NOTA_FISCAL) f ON f.id_item_nota = s.id_item_nota
      WHERE s.tipo_documento = 1
-       AND s.valida
-       AND s.valor_fundersul > 0) a
+       AND s.valida) a
  WHERE a.cod_aj IS NOT NULL
  GROUP BY a.cod_aj, a.descr_compl_aj, a.cod_item, a.aliq_icms
  ORDER BY 2, 4, 7
