@@ -35,7 +35,7 @@ GRANT EXECUTE ON FUNCTION telva.tira_acento(varchar) TO telva_user;
 -- The item code that block 0 and the item registers give a document item or a stock item:
 -- the product code for a product's material, "M" and the material code for any other.
 CREATE OR REPLACE FUNCTION telva_fis.efd_codigo_item(p_codigo_material numeric, p_codigo_produto varchar)
-RETURNS varchar LANGUAGE sql STABLE AS $$
+RETURNS varchar LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT COALESCE((SELECT CASE WHEN m.tipo_material = 'P' AND m.codigo_produto IS NOT NULL THEN m.codigo_produto
                                ELSE 'M' || m.codigo_material END
                      FROM telva_mat.material m WHERE m.codigo_material = p_codigo_material),
