@@ -14,13 +14,6 @@ namespace efd::layout010_013 {
 // The block's row of the block table: 1010 is written in every run, so the block always has movement.
 inline constexpr engine::Block AberturaBloco1{.letter = '1', .openingQuery = "Q_Registro1001"};
 
-// Pass right after 0000: the units of the 1400 lines (the query has rows only when the settlement
-// asks for 1400).
-inline constexpr auto Passe1400 = std::to_array<engine::Node>({
-    {.code = "Unidades1400", .query = "Q_Registro1400", .params = "lista_unidade_medida=S",
-     .output = engine::Output::None, .intoKey = 11, .keyColumn = "unidade_medida"},
-});
-
 // Block 0 pass after the block K pass: the card operators of 1600.
 inline constexpr auto PassesBloco1 = std::to_array<engine::Node>({
     {.code = "Passe1600", .query = "Q_Registro1600", .output = engine::Output::None, .hook = "Participantes1600"},

@@ -90,12 +90,12 @@ constexpr auto Bloco0Tabelas = std::to_array<Node>({
     {.code = "0460", .query = "Q_Registro0460_010", .columns = 3, .until = "010"},
 });
 
-// The passes that feed block 0 sit where its lists need them: the inventory before 0000, the
-// 1400 units right after it, and block K, 1600 and C160 before the participants are staged.
-constexpr auto Arvore = joinNodes(ValidacoesC, Exercicio, PasseInventario, Registro0000, Passe1400,
-                                  Bloco0AteParticipantes, PasseBlocoK, PassesBloco1, PasseC160,
-                                  Bloco0DosParticipantes, Registros0300, Bloco0Tabelas, Registros0500, BlocoC, BlocoD,
-                                  BlocoE, BlocoG, BlocoH, BlocoK, Bloco1);
+// The passes that feed block 0 sit where its lists need them: the inventory before 0000, and
+// block K, 1600 and C160 before the participants are staged (1400 names the state's item code,
+// no item or unit of block 0).
+constexpr auto Arvore = joinNodes(ValidacoesC, Exercicio, PasseInventario, Registro0000, Bloco0AteParticipantes,
+                                  PasseBlocoK, PassesBloco1, PasseC160, Bloco0DosParticipantes, Registros0300,
+                                  Bloco0Tabelas, Registros0500, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH, BlocoK, Bloco1);
 
 constexpr Layout leiaute(std::string_view codigo, std::span<const int> chaves)
 {
