@@ -4,18 +4,32 @@
    per code, text, item and rate, with the amounts of its items summed, so that two equal items
    are two amounts and not one line the union keeps once (the Fundersul in the cents of the
    invoice's own sum, telva_fis.efd_fundersul_itens). The items of the invoice are read
-   once, from the tables the fiscal document views join. */
-WITH itens AS (
-  SELECT i.*, n.tipo_documento, n.data_emissao, n.codigo_empresa, n.categoria,
+   once, from the tables the fiscal document views join. One execution serves the observations
+   of a batch of invoices: the parameters are arrays, each observation an invoice and its key
+   (0 for an ordinary one), and the rows come observation by observation. */
+WITH chaves AS (
+  SELECT DISTINCT k.id_nota_fiscal, k.id_observacao_livro
+    FROM unnest(CAST(:id_nota_fiscal AS numeric[]), CAST(:id_observacao_livro AS numeric[]))
+         k (id_nota_fiscal, id_observacao_livro)
+),
+itens AS (
+  -- the columns read below only: a whole item row is wide, and the batch's items are many
+  SELECT k.id_observacao_livro chave_observacao, i.id_nota_fiscal, i.id_item_nota, i.codigo_material, i.codigo_produto,
+         i.diferencial_aliquota_icms, i.cod_ajuste_difal, i.base_calculo_icms_diferencial, i.aliquota_icms_diferencial,
+         i.valor_icms_diferencial, i.base_credito_presumido, i.aliquota_credito_presumido, i.valor_credito_presumido,
+         i.cod_ajuste_credito_presumido, i.cod_ajuste_icms_desonerado, i.base_desoneracao_icms,
+         i.aliquota_desoneracao_icms, i.valor_desoneracao_icms,
+         n.tipo_documento, n.data_emissao, n.codigo_empresa, n.categoria,
          COALESCE(NULLIF(n.cod_sit, ''), CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
                                                             ELSE '00' END) NOT IN ('02', '03', '04', '05') valida,
          NOT EXISTS (SELECT 1 FROM telva_nfe.nota_fiscal_ajuste x
-                      WHERE x.id_observacao_livro = :id_observacao_livro AND x.tipo_ajuste = 'PC') da_nota
-    FROM telva_nfe.item_nota i
+                      WHERE x.id_observacao_livro = k.id_observacao_livro AND x.tipo_ajuste = 'PC') da_nota
+    FROM chaves k
+    JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = k.id_nota_fiscal
     JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
-   WHERE i.id_nota_fiscal = :id_nota_fiscal
-     AND n.situacao <> 'D')
-SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
+   WHERE n.situacao <> 'D')
+SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros,
+       a.id_nota_fiscal, a.id_observacao_livro
   FROM (
     -- Rate differential of entry items: ICMS of the document unless the company routes it to
     -- other values (an empty option reads as 'I').
@@ -29,7 +43,8 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
                            'FM9999999999999990.00'), '.', ',') vl_icms,
            replace(to_char(sum(CASE WHEN emp.cons_dif_aliquota_c197 = 'O'
                                     THEN trunc(COALESCE(e.valor_icms_diferencial, 0), 2) ELSE 0 END),
-                           'FM9999999999999990.00'), '.', ',') vl_outros
+                           'FM9999999999999990.00'), '.', ',') vl_outros,
+           e.id_nota_fiscal, e.chave_observacao id_observacao_livro
       FROM itens e
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
       LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
@@ -39,24 +54,27 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND e.diferencial_aliquota_icms > 0
        AND COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
        AND e.da_nota
-     GROUP BY 1, 3, 5
+     GROUP BY 1, 3, 5, e.id_nota_fiscal, e.chave_observacao
     UNION
     -- Fundersul of exit items: the invoice's contribution rounded once, shared out over its
     -- items so that the lines add up to what the settlement counts for the invoice.
     SELECT 'MS70000002', ' ', f.cod_item,
-           '0,00', '0,00', replace(to_char(sum(f.valor), 'FM9999999999999990.00'), '.', ','), '0,00'
-      FROM itens s
-      JOIN telva_fis.efd_fundersul_itens(:id_nota_fiscal) f ON f.id_item_nota = s.id_item_nota
+           '0,00', '0,00', replace(to_char(sum(f.valor), 'FM9999999999999990.00'), '.', ','), '0,00',
+           s.id_nota_fiscal, s.chave_observacao
+      FROM chaves k
+      CROSS JOIN LATERAL telva_fis.efd_fundersul_itens(k.id_nota_fiscal) f
+      JOIN itens s ON s.id_item_nota = f.id_item_nota AND s.chave_observacao = k.id_observacao_livro
      WHERE s.tipo_documento = 1
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
        AND s.da_nota
-     GROUP BY 3
+     GROUP BY 3, s.id_nota_fiscal, s.chave_observacao
     UNION
     -- Presumed credit of entry items.
     SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10), 'CRÉDITO PRESUMIDO', ' ',
            replace(to_char(trunc(sum(e.base_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(e.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(e.valor_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+           replace(to_char(trunc(sum(e.valor_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','), '0,00',
+           e.id_nota_fiscal, e.chave_observacao
       FROM itens e
       LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
      WHERE e.tipo_documento = 0
@@ -67,13 +85,15 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND e.valor_credito_presumido > 0
        AND COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, '')) IS NOT NULL
        AND e.da_nota
-     GROUP BY COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), e.aliquota_credito_presumido
+     GROUP BY COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), e.aliquota_credito_presumido,
+              e.id_nota_fiscal, e.chave_observacao
     UNION
     -- Presumed credit of exit items.
     SELECT substr(s.cod_ajuste_credito_presumido, 1, 10), 'CRÉDITO PRESUMIDO', ' ',
            replace(to_char(trunc(sum(s.base_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(s.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(s.valor_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+           replace(to_char(trunc(sum(s.valor_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','), '0,00',
+           s.id_nota_fiscal, s.chave_observacao
       FROM itens s
      WHERE s.tipo_documento = 1
        AND (SELECT COALESCE(a.gera_registro_c197, 0) FROM telva_fis.apuracao_icms a
@@ -82,13 +102,14 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND s.aliquota_credito_presumido > 0
        AND s.valor_credito_presumido > 0
        AND s.da_nota
-     GROUP BY s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido
+     GROUP BY s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido, s.id_nota_fiscal, s.chave_observacao
     UNION
     -- Exempted ICMS of entry items.
     SELECT substr(e.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
            replace(to_char(trunc(sum(e.base_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(e.aliquota_desoneracao_icms, 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(e.valor_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+           replace(to_char(trunc(sum(e.valor_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00',
+           e.id_nota_fiscal, e.chave_observacao
       FROM itens e
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
      WHERE e.tipo_documento = 0
@@ -98,13 +119,14 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND e.aliquota_desoneracao_icms > 0
        AND e.valor_desoneracao_icms > 0
        AND e.da_nota
-     GROUP BY e.cod_ajuste_icms_desonerado, e.aliquota_desoneracao_icms
+     GROUP BY e.cod_ajuste_icms_desonerado, e.aliquota_desoneracao_icms, e.id_nota_fiscal, e.chave_observacao
     UNION
     -- Exempted ICMS of exit items.
     SELECT substr(s.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
            replace(to_char(trunc(sum(s.base_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(s.aliquota_desoneracao_icms, 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(s.valor_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00'
+           replace(to_char(trunc(sum(s.valor_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00',
+           s.id_nota_fiscal, s.chave_observacao
       FROM itens s
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
      WHERE s.tipo_documento = 1
@@ -114,18 +136,19 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND s.aliquota_desoneracao_icms > 0
        AND s.valor_desoneracao_icms > 0
        AND s.da_nota
-     GROUP BY s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms
+     GROUP BY s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms, s.id_nota_fiscal, s.chave_observacao
     UNION
     -- CAT 66 adjustments of the observation.
     SELECT substr(x.cod_ajuste, 1, 10), COALESCE(NULLIF(x.decricao, ''), ' '), ' ',
            replace(to_char(trunc(sum(COALESCE(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(sum(COALESCE(x.aliquota_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(sum(COALESCE(x.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(COALESCE(x.outros_valores, 0)), 2), 'FM9999999999999990.00'), '.', ',')
-      FROM telva_nfe.nota_fiscal_ajuste x
-     WHERE x.id_nota_fiscal = :id_nota_fiscal
-       AND x.id_observacao_livro = :id_observacao_livro
-       AND x.tipo_ajuste = 'PC'
+           replace(to_char(trunc(sum(COALESCE(x.outros_valores, 0)), 2), 'FM9999999999999990.00'), '.', ','),
+           k.id_nota_fiscal, k.id_observacao_livro
+      FROM chaves k
+      JOIN telva_nfe.nota_fiscal_ajuste x ON x.id_nota_fiscal = k.id_nota_fiscal
+                                         AND x.id_observacao_livro = k.id_observacao_livro
+     WHERE x.tipo_ajuste = 'PC'
        AND CAST(:leiaute AS varchar) <> '017'
-     GROUP BY x.cod_ajuste, x.decricao) a
- ORDER BY a.cod_aj, a.cod_item, a.descr_compl_aj, a.vl_icms
+     GROUP BY x.cod_ajuste, x.decricao, k.id_nota_fiscal, k.id_observacao_livro) a
+ ORDER BY a.id_nota_fiscal, a.id_observacao_livro, a.cod_aj, a.cod_item, a.descr_compl_aj, a.vl_icms
