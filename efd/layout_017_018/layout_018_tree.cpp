@@ -136,10 +136,12 @@ constexpr Node Arvore[] = {
     {.code = "ItensBloco0", .output = Output::None, .hook = "ItensBloco0"},
     {.code = "0190", .query = "Q_Registro0190", .columns = 3},
     {.code = "0200", .query = "Q_Registro0200", .columns = 13, .hook = "NcmAusente"},
-    {.code = "0205", .query = "Q_Registro0205", .columns = 5, .parent = "0200", .fromParent = "CODIGO_PRODUTO=cod_item"},
+    // The children of 0200 in one execution per batch of its rows, not one per item.
+    {.code = "0205", .query = "Q_Registro0205", .columns = 5, .parent = "0200", .fromParent = "CODIGO_PRODUTO=cod_item",
+     .fetch = Fetch::Batch},
     {.code = "0206", .query = "Q_Registro0206", .columns = 2, .parent = "0200", .gate = "SemDados"},
     {.code = "0220", .query = "Q_Registro0220", .columns = 4, .parent = "0200", .gate = "ItemComMaterial",
-     .fromParent = "codigo_material"},
+     .fromParent = "codigo_material", .fetch = Fetch::Batch},
     {.code = "0221", .query = "Q_Registro0221", .columns = 3, .parent = "0200", .gate = "SemDados"},
     {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CIAPDoPeriodo"},
     {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem"},
@@ -225,9 +227,9 @@ constexpr Node Arvore[] = {
     // Few invoices carry book observations: the gate keeps C195 to them, in batches of them.
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .gate = "ComObservacaoLivro",
      .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
-    // The adjustments of all the batch's observations in one round trip.
+    // The adjustments of all the batch's observations in one execution.
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
-     .fromParent = "id_nota_fiscal,id_observacao_livro=id_observacao_fiscal_ajuste", .fetch = Fetch::Ahead,
+     .fromParent = "id_nota_fiscal,id_observacao_livro=id_observacao_fiscal_ajuste", .fetch = Fetch::Batch,
      .hook = "AjusteDocumento"},
     {.code = "C300", .query = "Q_RegistroC300", .columns = 11, .gate = "SemDados"},
     {.code = "C310", .query = "Q_RegistroC310", .columns = 2, .parent = "C300"},
