@@ -55,6 +55,19 @@ void LimpaClausulaIn(int key)
     query.execSql();
 }
 
+ValorClausulaIn ValorParaClausulaIn(const db::Variant& value)
+{
+    const char* column = columnFor(value.kind());
+    if (!column)
+        throw Erro("Tipo de dado inválido!");
+    db::Param typed("dados");
+    typed.setValue(asBoundNumber(value));
+    ValorClausulaIn valor{column, typed.bound().text.value_or(std::string())};
+    for (char& c : valor.coluna)
+        c = char(c - 'A' + 'a');
+    return valor;
+}
+
 void GravaClausulaIn(int key, const db::Variant& value)
 {
     const char* column = columnFor(value.kind());

@@ -6,6 +6,8 @@
 
 #include "platform/db/variant.hpp"
 
+#include <string>
+
 namespace shell {
 
 // Deletes every row of the key.
@@ -19,5 +21,14 @@ void LimpaClausulaIn(int key);
 // compares exactly. Any other kind (Empty, Null, Boolean, OleStr, Word, LongWord, ByRef,
 // Array) inserts nothing and raises shell::Erro "Tipo de dado inválido!".
 void GravaClausulaIn(int key, const db::Variant& value);
+
+// A value as GravaClausulaIn writes it, for a writer that inserts many rows in one statement:
+// its column (a name above, in lower case) and its text as the server reads it for that
+// column. Raises shell::Erro "Tipo de dado inválido!" for the kinds GravaClausulaIn refuses.
+struct ValorClausulaIn {
+    std::string coluna;
+    std::string texto;
+};
+ValorClausulaIn ValorParaClausulaIn(const db::Variant& value);
 
 }

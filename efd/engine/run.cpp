@@ -94,6 +94,7 @@ void Run::execute(const std::string& path)
         m_ownTransaction = transaction->owner();
         if (m_ownTransaction)
             tuneTransaction();
+        m_context.deferScratchRows();
         output.emplace(path);
         m_context.m_file = &output->file();
         startStreams();
@@ -103,11 +104,15 @@ void Run::execute(const std::string& path)
         for (auto& state : m_states)
             if (state->cursor)
                 state->cursor->close();
+        // The lists are complete for the report, also in a transaction someone else commits.
+        m_context.sendScratchRows();
+        m_context.stopDeferringScratchRows();
         // The file in place only with the commit: a failure of either leaves the earlier
         // file at the path and none of the run's rows.
         output->complete([&] { transaction->commit(); });
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
+        m_context.stopDeferringScratchRows();
         m_context.m_file = nullptr;
         m_context.m_rows.clear();
         if (output)

@@ -14,7 +14,11 @@ RunContext::RunContext(db::Database& database, const SqlSource& sql, std::string
 {
 }
 
-RunContext::~RunContext() = default;
+RunContext::~RunContext()
+{
+    if (m_deferScratch)
+        m_database.clearDeferredWrites();
+}
 
 std::int64_t RunContext::count(std::string_view code) const
 {
@@ -61,6 +65,11 @@ void RunContext::writeLine(std::string_view code, std::initializer_list<std::str
 
 void RunContext::incluirClausulaIn(int key, std::string_view caracter, std::int64_t numero)
 {
+    if (m_deferScratch) {
+        const std::string text(caracter);
+        holdScratchRow(key, "numero", std::to_string(numero), &text);
+        return;
+    }
     if (!m_insertKey)
         m_insertKey = std::make_unique<db::Statement>(
             m_database, "INSERT INTO /*PRG# 8819*/ TELVA.CLAUSULA_IN ( CHAVE , CARACTER, NUMERO ) "
@@ -88,12 +97,100 @@ void RunContext::storeCount(std::string_view code, std::int64_t count)
 
 void RunContext::gravaClausulaIn(int key, const db::Variant& value)
 {
-    shell::GravaClausulaIn(key, value);
+    if (!m_deferScratch) {
+        shell::GravaClausulaIn(key, value);
+        return;
+    }
+    shell::ValorClausulaIn valor = shell::ValorParaClausulaIn(value);
+    holdScratchRow(key, valor.coluna, std::move(valor.texto));
 }
 
 void RunContext::gravaNumeroClausulaIn(int key, std::int64_t number)
 {
-    shell::GravaClausulaIn(key, db::Variant(static_cast<long long>(number)));
+    if (m_deferScratch)
+        holdScratchRow(key, "numero", std::to_string(number));
+    else
+        shell::GravaClausulaIn(key, db::Variant(static_cast<long long>(number)));
+}
+
+namespace {
+
+// Held back rows at most: a pass of a whole month stays a few statements and little memory.
+constexpr std::size_t ScratchRowsPerStatement = 5000;
+
+// One element of an array in the server's text form: quoted, so that any text passes, or NULL.
+void appendElement(std::string& array, const std::optional<std::string>& value)
+{
+    array += array.empty() ? "{" : ",";
+    if (!value) {
+        array += "NULL";
+        return;
+    }
+    array += '"';
+    for (const char c : *value) {
+        if (c == '"' || c == '\\')
+            array += '\\';
+        array += c;
+    }
+    array += '"';
+}
+
+}
+
+void RunContext::holdScratchRow(int key, const std::string& column, std::string text, const std::string* caracter)
+{
+    ScratchRow row{key, {}, {}, {}};
+    if (caracter)
+        row.caracter = *caracter;
+    if (column == "numero")
+        row.numero = std::move(text);
+    else if (column == "data")
+        row.data = std::move(text);
+    else
+        row.caracter = std::move(text);
+    m_scratchRows.push_back(std::move(row));
+    if (m_scratchRows.size() >= ScratchRowsPerStatement)
+        sendScratchRows();
+}
+
+void RunContext::deferScratchRows()
+{
+    m_deferScratch = true;
+    m_database.setDeferredWrites([this] { sendScratchRows(); }, [this] { m_scratchRows.clear(); });
+}
+
+void RunContext::stopDeferringScratchRows()
+{
+    m_database.clearDeferredWrites();
+    m_deferScratch = false;
+    m_scratchRows.clear();
+}
+
+// The rows go in the order they came, in one INSERT; they are gone from the buffer before it
+// runs, so a failure never sends them twice.
+void RunContext::sendScratchRows()
+{
+    if (m_scratchRows.empty())
+        return;
+    std::vector<ScratchRow> rows;
+    rows.swap(m_scratchRows);
+    std::string keys, caracteres, numeros, datas;
+    for (const ScratchRow& row : rows) {
+        appendElement(keys, std::to_string(row.key));
+        appendElement(caracteres, row.caracter);
+        appendElement(numeros, row.numero);
+        appendElement(datas, row.data);
+    }
+    if (!m_insertScratchRows)
+        m_insertScratchRows = std::make_unique<db::Statement>(
+            m_database, "INSERT INTO /*PRG# 8819*/ TELVA.CLAUSULA_IN (CHAVE, CARACTER, NUMERO, DATA) "
+                        "SELECT * FROM unnest(CAST(:CHAVES AS integer[]), CAST(:CARACTERES AS varchar[]), "
+                        "CAST(:NUMEROS AS numeric[]), CAST(:DATAS AS timestamp[]))");
+    m_insertScratchRows->paramByName("CHAVES").setAsString(keys + "}");
+    m_insertScratchRows->paramByName("CARACTERES").setAsString(caracteres + "}");
+    m_insertScratchRows->paramByName("NUMEROS").setAsString(numeros + "}");
+    m_insertScratchRows->paramByName("DATAS").setAsString(datas + "}");
+    m_insertScratchRows->execute();
 }
 
 void RunContext::limpaClausulaIn(int key)

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -85,6 +86,13 @@ private:
     void fileLine() { ++m_fileLines; }
     void resetBlock() { m_blockLines = 0; }
     void setCount(std::string_view code, std::int64_t value);
+    // While a run holds the connection, the scratch-list rows its passes add one by one are
+    // held back and sent in one statement before the next statement of the connection
+    // (db::Database::setDeferredWrites): thousands of round trips become a few.
+    void deferScratchRows();
+    void sendScratchRows();
+    void stopDeferringScratchRows();
+    void holdScratchRow(int key, const std::string& column, std::string text, const std::string* caracter = nullptr);
     // The register's count into key 2, once per register and run: a register stored again
     // (a second group of the same code) has its row replaced, so block 9 lists it once.
     void storeCount(std::string_view code, std::int64_t count);
@@ -108,6 +116,15 @@ private:
     // Set when the run's own transaction plans its prepared statements once for all values.
     bool m_genericPlans = false;
     std::unique_ptr<db::Statement> m_insertKey;
+    struct ScratchRow {
+        int key;
+        std::optional<std::string> caracter;
+        std::optional<std::string> numero;
+        std::optional<std::string> data;
+    };
+    bool m_deferScratch = false;
+    std::vector<ScratchRow> m_scratchRows;
+    std::unique_ptr<db::Statement> m_insertScratchRows;
     std::unique_ptr<db::Statement> m_replaceCount;
     std::set<std::string, std::less<>> m_stored;
 };

@@ -134,6 +134,7 @@ void Database::attach(PGconn* connection)
 
 PGconn* Database::detach()
 {
+    discardDeferredWrites();
     closeDatasets();
     PGconn* connection = m_conn;
     if (connection && !m_owned)
@@ -205,6 +206,7 @@ void Database::open()
 
 void Database::close()
 {
+    discardDeferredWrites();
     closeDatasets();
     if (m_conn && !m_owned)
         runDeferred();
@@ -288,6 +290,7 @@ void Database::rollback()
         m_stream->databaseClosing();
     if (!inTransaction())
         throw UsageError("No transaction is active");
+    discardDeferredWrites();
     currentTransaction();
     try {
         runPlain("ROLLBACK", "ROLLBACK");
@@ -352,7 +355,41 @@ PGconn* Database::connectionForStatement()
     if (m_stream)
         throw UsageError("The connection is busy: a single-row stream is open on it, so no other "
                          "statement may run until it ends");
+    flushDeferredWrites();
     return m_conn;
+}
+
+void Database::setDeferredWrites(std::function<void()> flush, std::function<void()> discard)
+{
+    m_flushWrites = std::move(flush);
+    m_discardWrites = std::move(discard);
+}
+
+void Database::clearDeferredWrites()
+{
+    m_flushWrites = nullptr;
+    m_discardWrites = nullptr;
+}
+
+// The holder's own statement asks for the connection too: it must not flush again.
+void Database::flushDeferredWrites()
+{
+    if (!m_flushWrites || m_flushingWrites)
+        return;
+    m_flushingWrites = true;
+    try {
+        m_flushWrites();
+    } catch (...) {
+        m_flushingWrites = false;
+        throw;
+    }
+    m_flushingWrites = false;
+}
+
+void Database::discardDeferredWrites()
+{
+    if (m_discardWrites)
+        m_discardWrites();
 }
 
 detail::ResultPtr Database::run(const std::string& sql, const Params& params, const std::string& statement)

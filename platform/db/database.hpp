@@ -113,6 +113,14 @@ public:
 
     // Runs one statement without parameters (SET, DDL, a fixed command); rows affected.
     std::int64_t execute(std::string_view sql);
+
+    // Writes that a caller holds back to send in one statement (the rows a pass adds to a
+    // scratch list one by one): `flush` runs before the next statement of any kind on the
+    // connection, COMMIT included, so the writes keep their place among the statements;
+    // `discard` runs at a rollback and when the connection closes or is detached, where the
+    // writes would have ended too. One holder at a time; clearDeferredWrites() removes it.
+    void setDeferredWrites(std::function<void()> flush, std::function<void()> discard);
+    void clearDeferredWrites();
     // LOCALTIMESTAMP(0) of the server.
     DateTime serverDateTime();
     std::string currentUser();
@@ -144,6 +152,8 @@ private:
 
     void transactionFinished(bool committed);
     void runDeferred();
+    void flushDeferredWrites();
+    void discardDeferredWrites();
     void takeHandle(PGconn* connection, bool owned);
     void dropHandle();
     void restoreNotices();
@@ -156,6 +166,9 @@ private:
     std::vector<DatabaseClient*> m_clients;
     DatabaseClient* m_stream = nullptr;
     std::vector<std::string> m_deferred;
+    std::function<void()> m_flushWrites;
+    std::function<void()> m_discardWrites;
+    bool m_flushingWrites = false;
     std::uint64_t m_serial = 0;
     bool m_serialOpen = false;
     std::uint64_t m_objectIds = 0;

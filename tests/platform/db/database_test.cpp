@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <ostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 using dbtest::DbTest;
 
@@ -280,6 +282,37 @@ TEST_F(Transactions, ExplicitCommitMakesTheWorkVisible)
     m_db.commit();
     EXPECT_FALSE(m_db.inTransaction());
     EXPECT_EQ(committedRows(), "1");
+}
+
+// Held-back writes go before the next statement of any kind, COMMIT included, and end with a
+// rollback unsent.
+TEST_F(Transactions, DeferredWritesGoBeforeTheNextStatementAndEndWithARollback)
+{
+    std::vector<int> held;
+    m_db.setDeferredWrites(
+        [&] {
+            std::vector<int> rows;
+            rows.swap(held);
+            for (const int id : rows)
+                m_db.execute("INSERT INTO t VALUES (" + std::to_string(id) + ")");
+        },
+        [&] { held.clear(); });
+    m_db.startTransaction();
+    held = {1, 2};
+    EXPECT_EQ(ownRows(), "0");
+    EXPECT_EQ(m_db.execute("DELETE FROM t WHERE id = 2"), 1);
+    held = {3};
+    m_db.commit();
+    EXPECT_EQ(committedRows(), "2");
+
+    m_db.startTransaction();
+    held = {4};
+    m_db.rollback();
+    EXPECT_TRUE(held.empty());
+    m_db.clearDeferredWrites();
+    held = {5};
+    m_db.execute("SELECT 1");
+    EXPECT_EQ(committedRows(), "2");
 }
 
 TEST_F(Transactions, MisuseIsAUsageError)
