@@ -154,7 +154,13 @@ void participantesDoPeriodo(RunContext& run,
         const db::ResultRow row = fonte.row();
         const Candidato candidato{text(row, "ie"), text(row, "ie_verificar"), text(row, "uf"),
                                   number(row, "id_entidade"), text(row, "tipo"), text(row, "origem")};
-        grava(row, inscricaoParaGravar(run, candidato, validar));
+        // The query of 017 and 018 brings the entity's own registration; the older layouts
+        // that share this staging read it when the check asks.
+        std::optional<RegistroEntidade> registro;
+        if (row.indexOf("registro_inscricao") >= 0)
+            registro = RegistroEntidade{text(row, "registro_inscricao"), text(row, "registro_verificar"),
+                                        text(row, "registro_uf")};
+        grava(row, inscricaoParaGravar(run, candidato, validar, registro));
     }
 }
 

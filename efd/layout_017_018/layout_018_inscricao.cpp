@@ -32,9 +32,12 @@ std::string inscricaoParaGravar(const Candidato& candidato, bool validar, const 
     return registro.inscricao;
 }
 
-std::string inscricaoParaGravar(engine::RunContext& run, const Candidato& candidato, bool validar)
+std::string inscricaoParaGravar(engine::RunContext& run, const Candidato& candidato, bool validar,
+                                const std::optional<RegistroEntidade>& registro)
 {
-    const auto entidade = [&run](std::int64_t id) {
+    const auto entidade = [&run, &registro](std::int64_t id) {
+        if (registro)
+            return *registro;
         db::Statement& query = run.open("Q_entidade", [id](db::Params& params) {
             params.byName("id_entidade").setValue(db::Variant(static_cast<long long>(id)));
         });

@@ -17,9 +17,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace efd::layout018 {
+
+struct RegistroEntidade {
+    std::string inscricao;  // digits, "ISENTO" blank
+    std::string verificar;  // digits or "ISENTO"
+    std::string uf;
+};
 
 struct Candidato {
     std::string inscricao;  // as staged when it stands: digits, blank for "ISENTO"
@@ -30,12 +37,6 @@ struct Candidato {
     std::string origem;     // document origin ("FE" a rural producer's entry)
 };
 
-struct RegistroEntidade {
-    std::string inscricao;  // digits, "ISENTO" blank
-    std::string verificar;  // digits or "ISENTO"
-    std::string uf;
-};
-
 using ConsultaEntidade = std::function<RegistroEntidade(std::int64_t entidade)>;
 using Verifica = std::function<int(const std::string& inscricao, const std::string& uf)>;
 
@@ -43,7 +44,9 @@ using Verifica = std::function<int(const std::string& inscricao, const std::stri
 std::string inscricaoParaGravar(const Candidato& candidato, bool validar, const ConsultaEntidade& entidade,
                                 const Verifica& verifica, const std::function<void(std::int64_t entidade)>& reporta);
 
-// The same over the run: the entity read with Q_entidade, the library's check, key 7.
-std::string inscricaoParaGravar(engine::RunContext& run, const Candidato& candidato, bool validar);
+// The same over the run: the entity's registration as the candidates' query brought it along
+// (`registro`), else read with Q_entidade; the library's check, key 7.
+std::string inscricaoParaGravar(engine::RunContext& run, const Candidato& candidato, bool validar,
+                                const std::optional<RegistroEntidade>& registro = std::nullopt);
 
 }

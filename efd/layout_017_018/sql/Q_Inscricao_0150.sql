@@ -7,7 +7,9 @@
    CNPJ for a legal person, CPF for a natural one; IE the registrations digits for a legal
    person ("ISENTO" blank), the rural producer registration for others (the producer's property
    with the participant's CNPJ, else the document's property, else the entity's); ie_verificar is the
-   registration as the check reads it ("ISENTO" kept). */
+   registration as the check reads it ("ISENTO" kept). REGISTRO_* are the registration kept with
+   the entity as Q_entidade reads it (an agency is no entity: blank), so the check of thousands
+   of participants asks nothing more of the server. */
 WITH candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem, d.id_nota_fiscal
     FROM telva_fis.efd_documentos_bloco0(:codigo_empresa, :data_inicial, :data_final) d
@@ -68,7 +70,12 @@ SELECT /*PRG# 8819*/
        substr(COALESCE(e.bairro, ''), 1, 60) bairro,
        COALESCE(e.uf, '') uf,
        e.tipo_entidade tipo,
-       COALESCE(p.origem, '') origem
+       COALESCE(p.origem, '') origem,
+       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN ''
+            ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END registro_inscricao,
+       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN 'ISENTO'
+            ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END registro_verificar,
+       COALESCE(e.uf, '') registro_uf
   FROM primeiro p
   JOIN telva_ven.entidade e ON e.id_entidade = p.id_entidade
   LEFT JOIN telva_fis.pais pa ON pa.id_pais = e.id_pais
@@ -78,7 +85,7 @@ UNION ALL
 SELECT a.cod_part, a.id_entidade, NULL, a.nome, a.cod_pais,
        CASE WHEN a.cod_pais = '01058' THEN a.cnpj ELSE '' END, '', '', '',
        CASE WHEN a.cod_pais = '01058' THEN lpad(CAST(ci.codigo_municipio_ibge AS varchar), 7, '0') ELSE '' END,
-       '', a."end", a.num, a.bairro, a.uf, 'J', 'FE'
+       '', a."end", a.num, a.bairro, a.uf, 'J', 'FE', '', '', ''
   FROM (SELECT DISTINCT ON (CAST(telva.so_numero(CAST(ag.cnpj AS varchar)) AS numeric))
                CAST(CAST(telva.so_numero(CAST(ag.cnpj AS varchar)) AS numeric) AS varchar) cod_part,
                CAST(telva.so_numero(CAST(ag.cnpj AS varchar)) AS numeric) id_entidade,
