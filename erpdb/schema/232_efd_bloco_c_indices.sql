@@ -14,3 +14,8 @@ CREATE INDEX IF NOT EXISTS nota_fiscal_fora_c100_entrada ON telva_nfe.nota_fisca
 -- without reading every tax row.
 CREATE INDEX IF NOT EXISTS tributacao_saida_retencao ON telva_fis.tributacao_saida (id_item_nota)
   WHERE tipo_imposto IN (5, 6, 11);
+
+-- The sales of a Z reading are the exits of its day, whatever the company: C410, C460 and C490
+-- find them without reading every document of the month.
+CREATE INDEX IF NOT EXISTS nota_fiscal_saidas_emissao ON telva_nfe.nota_fiscal (data_emissao)
+  WHERE tipo_documento = 1;
