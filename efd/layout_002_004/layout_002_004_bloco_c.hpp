@@ -16,7 +16,12 @@
 namespace efd::layout002_004 {
 
 inline constexpr auto BlocoC = std::to_array<engine::Node>({
-    {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
+    // The documents of C100 in file order. The invoices' lines, their items and analytical
+    // records are read beside the run, each a query for the period on a connection of its own;
+    // the other registers under an invoice are fetched per batch of its streamed rows.
+    {.code = "NotasC100", .query = "Q_NotasC100", .output = engine::Output::None, .block = 'C'},
+    {.code = "C100", .query = "Q_RegistroC100", .columns = 29, .parent = "NotasC100",
+     .fromParent = "documento,id_nota_fiscal", .fetch = engine::Fetch::Stream},
     // The observation, and under it the documents the invoice refers to and the places of
     // collection and delivery (before layout 004 only for the invoices of third parties).
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .gate = "ObservacaoDaNota002_004",
@@ -48,7 +53,7 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C160", .query = "Q_RegistroC160", .columns = 7, .parent = "C100", .fromParent = "id_nota_fiscal",
      .rows = engine::Rows::First, .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C170", .query = "Q_RegistroC170", .columns = 37, .parent = "C100", .gate = "ItensDaNota002_004",
-     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
+     .fromParent = "documento,id_nota_fiscal", .fetch = engine::Fetch::Stream},
     // ISSQN is of model 01 items only (the query's own condition too): few, one by one.
     {.code = "C172", .query = "Q_RegistroC172", .columns = 4, .parent = "C170", .gate = "Modelo01",
      .fromParent = "id_item_nota", .rows = engine::Rows::First, .line = engine::Line::Trimmed},
@@ -56,7 +61,10 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C176", .query = "Q_RegistroC176", .columns = 9, .parent = "C170", .fromParent = "id_item_nota",
      .rows = engine::Rows::First, .line = engine::Line::Trimmed, .until = "002"},
     {.code = "C190", .query = "Q_RegistroC190", .columns = engine::ToEndMark, .parent = "C100",
-     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
+     .fromParent = "documento,id_nota_fiscal", .fetch = engine::Fetch::Stream},
+    // A voided number: its line from the list's row, nothing under it.
+    {.code = "C100", .query = "Q_RegistroC100Inutilizada", .columns = 29, .parent = "NotasC100",
+     .gate = "NumeroInutilizado002_004", .fromParent = "ser,num_doc"},
     // Model 02, summed per series and day, the cancelled numbers of the range apart.
     {.code = "C300", .query = "Q_RegistroC300", .columns = 11},
     {.code = "C310", .query = "Q_RegistroC310", .columns = 2, .parent = "C300", .fromParent = "doc_inicial,doc_final"},

@@ -58,6 +58,14 @@ engine::Hooks hooks()
     hooks.steps["InventarioSelecionado002"] = [](RunContext&) {};
     hooks.steps["H010Selecionado002"] = [](RunContext&) {};
     hooks.steps["PreparaBloco0"] = [](RunContext& run) { run.open("Q_PreparaBloco0"); };
+    // The file's companies (key 1) as one array: the queries read beside the run bind it, their
+    // connections having no scratch list of the run's. The window sets it with the run's values,
+    // so that those queries start with the run; a caller that only filled the key has it here,
+    // before block C.
+    hooks.steps["EmpresasDoArquivo002_004"] = [](RunContext& run) {
+        if (!run.values().has("empresas"))
+            run.values().set("empresas", db::Variant(run.open("Q_EmpresasDoArquivo").fieldByName("empresas").asString()));
+    };
     // Registers 0015 to 0600 need the fiscal-year configuration (layouts 003 and 004 stop without
     // it; layout 002 leaves them out).
     hooks.gates["ComExercicio"] = [](RunContext& run) { return run.hasRows("Q_Registro0100"); };
@@ -72,6 +80,11 @@ engine::Hooks hooks()
             return false;
         const std::string modelo = text(*nota, "cod_mod");
         return modelo == "01" || modelo == "1B" || modelo == "04" || (modelo == "55" && text(*nota, "ind_emit") == "1");
+    };
+    // A row of C100's list without key is a voided number.
+    hooks.gates["NumeroInutilizado002_004"] = [](RunContext& run) {
+        const db::ResultRow* documento = run.row("NotasC100");
+        return documento && documento->fieldByName("id_nota_fiscal").isNull();
     };
     hooks.gates["ObservacaoDaNota002_004"] = [](RunContext& run) {
         const db::ResultRow* nota = run.row("C100");

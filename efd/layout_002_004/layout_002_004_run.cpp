@@ -88,7 +88,7 @@ const std::set<std::string, std::less<>>& compartilhadas()
 {
     static const std::set<std::string, std::less<>> nomes{
         "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_DeleteTable0150",
-        "Q_Incluir_Inscricao_0150", "Q_entidade", "Q_Registro0015"};
+        "Q_Incluir_Inscricao_0150", "Q_Incluir_Inscricoes_0150", "Q_entidade", "Q_Registro0015"};
     return nomes;
 }
 
@@ -137,6 +137,10 @@ engine::RunValues valores(const TF_ExportacaoEFD002_004& janela)
     values.set("codigo_empresa", db::Variant(empresa));
     values.set("empresa", db::Variant(std::to_string(empresa)));
     values.set("leiaute", db::Variant(janela.leiaute()));
+    // The companies of key 1 as one array, so that the queries read beside the run start with it.
+    shell::ConsultaDataBase Q_EmpresasDoArquivo(consultas(janela.leiaute()).text("Q_EmpresasDoArquivo"));
+    Q_EmpresasDoArquivo.open();
+    values.set("empresas", db::Variant(Q_EmpresasDoArquivo.fieldByName("empresas").asString()));
     return values;
 }
 

@@ -22,7 +22,7 @@ constexpr int ChavesDoInicio003[] = {2, 10, 11, 7, 8, 9};
 // a value of 1400 or a contingency range; block E always has the settlement of the period.
 constexpr Block Blocos[] = {
     {.letter = '0', .opening = Opening::InTree},
-    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "C100 C300 C350 C400 C500 C600",
+    {.letter = 'C', .openingQuery = "Q_RegistroC001", .movementRows = "NotasC100 C300 C350 C400 C500 C600",
      .body = Body::WithMovement},
     {.letter = 'D', .openingQuery = "Q_RegistroD001", .movementRows = "D100 D500 D600"},
     {.letter = 'E', .openingQuery = "Q_RegistroE001"},
@@ -34,6 +34,8 @@ constexpr Block Blocos[] = {
 };
 
 constexpr auto Bloco0 = std::to_array<Node>({
+    // The file's companies as a run value, for the queries read beside the run.
+    {.code = "EmpresasDoArquivo", .output = Output::None, .hook = "EmpresasDoArquivo002_004"},
     // ECF sales whose series no fiscal printer carries, for the inconsistency report.
     {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
      .keyColumn = "sequencial_nota_saida", .since = "004"},
@@ -63,7 +65,8 @@ constexpr auto Bloco0 = std::to_array<Node>({
     // The participants, each with the registration the check chooses (layouts 003 and 004).
     {.code = "LimpaStaging0150", .gate = "ComExercicio", .output = Output::None, .hook = "LimpaStaging0150",
      .since = "003"},
-    {.code = "Staging0150", .gate = "ComExercicio", .output = Output::None, .hook = "Staging0150", .since = "003"},
+    {.code = "Staging0150", .gate = "ComExercicio", .output = Output::None, .hook = "Staging0150EmLotes",
+     .since = "003"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13, .gate = "ComExercicio"},
     {.code = "0190", .query = "Q_Registro0190", .columns = 3, .gate = "ComExercicio"},
     // Items without NCM go to the inconsistency report (not in layout 002, which has none).

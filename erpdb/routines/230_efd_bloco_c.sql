@@ -1,9 +1,10 @@
 -- Routines of the EFD writers for block C and the texts of 0450/0460.
 
 -- The form in which a document's observation or a book observation is written: line breaks
--- and tabs as blanks, trimmed, at most 247 characters; null when nothing is left.
+-- and tabs as blanks, trimmed, at most 247 characters; null when nothing is left. Pure, so that
+-- a query over the month's documents that asks it may run in parallel workers.
 CREATE FUNCTION telva_nfe.efd_texto(p_texto varchar) RETURNS varchar
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT NULLIF(btrim(substr(btrim(translate(p_texto, E'\r\n\t', '   ')), 1, 247)), '')
 $$;
 

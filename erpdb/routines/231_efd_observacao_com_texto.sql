@@ -4,7 +4,7 @@
 -- register names it. Every layout asks this one question, so that a layout's 0460 and the
 -- registers that name its codes can never disagree.
 CREATE FUNCTION telva_fis.efd_observacao_com_texto(p_texto text) RETURNS boolean
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT telva_nfe.efd_texto(p_texto) IS NOT NULL
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_observacao_com_texto(text) TO telva_user;

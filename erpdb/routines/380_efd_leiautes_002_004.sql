@@ -9,10 +9,11 @@ ALTER TABLE telva_fis.configuracao_exercicio ADD COLUMN IF NOT EXISTS email_escr
 -- (efd009_itens_bloco0, entries dated by the later of entry and issue), for the companies of the
 -- file (scratch-list key 1). Its conditions written out here with the companies as one list, not
 -- a call per company: the planner then expects the month's items and joins them in one pass,
--- where per company it guessed a few and fetched them invoice by invoice.
+-- where per company it guessed a few and fetched them invoice by invoice. Safe in parallel
+-- workers: they read the scratch list of the connection they serve (its session setting).
 CREATE OR REPLACE FUNCTION telva_fis.efd002_004_itens_bloco0(p_data_inicial timestamp, p_data_final timestamp)
 RETURNS SETOF telva_nfe.v_item_nota_fiscal
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT v.*
     FROM telva_nfe.v_item_nota_fiscal v
    WHERE v.codigo_empresa = ANY (ARRAY(SELECT CAST(c.numero AS integer) FROM telva.clausula_in c WHERE c.chave = 1))

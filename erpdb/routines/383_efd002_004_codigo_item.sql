@@ -7,7 +7,7 @@ CREATE OR REPLACE FUNCTION telva_fis.efd002_004_cod_item(p_leiaute varchar, p_ti
                                                         p_codigo_produto varchar, p_codigo_material numeric,
                                                         p_id_item_nota numeric)
 RETURNS varchar
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CAST(CASE
            WHEN p_leiaute >= '004' THEN COALESCE(NULLIF(trim(p_codigo_produto), ''), 'M' || CAST(p_codigo_material AS varchar))
            WHEN p_tipo_documento = 1 AND NULLIF(trim(p_codigo_produto), '') IS NOT NULL THEN

@@ -61,22 +61,26 @@ GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd002_004_itens_bloco0_row, telv
 
 -- Replaces the connection's staged items and documents with those of the period of the file's
 -- companies (scratch-list key 1), one pass over the month's items for each; the items staged.
--- Planned for the values of each call (see efd_prepara_itens_bloco0).
+-- Planned for the values of each call (see efd_prepara_itens_bloco0). Each pass groups into a
+-- temporary table first: the server plans no INSERT with parallel workers, a CREATE TABLE AS it
+-- does. The groups are a few thousand, but the planner, multiplying the distinct values of their
+-- columns, expects about one per item, as if the workers handed up every row: for this call a
+-- row handed up costs less, so that they group the items themselves.
 CREATE OR REPLACE FUNCTION telva_fis.efd002_004_prepara_bloco0(p_leiaute varchar, p_data_inicial timestamp,
                                                               p_data_final timestamp)
 RETURNS integer
-LANGUAGE plpgsql VOLATILE AS $$
+LANGUAGE plpgsql VOLATILE SET parallel_tuple_cost = 0.01 AS $$
 DECLARE
   v_linhas integer;
 BEGIN
   DELETE FROM telva_nfe.temp_efd002_004_itens_bloco0;
   DELETE FROM telva_nfe.temp_efd002_004_notas_bloco0;
+  DROP TABLE IF EXISTS pg_temp.efd002_004_itens_bloco0_agrupados;
+  DROP TABLE IF EXISTS pg_temp.efd002_004_notas_bloco0_agrupadas;
   EXECUTE $q$
-    INSERT INTO telva_nfe.temp_efd002_004_itens_bloco0
-      (tipo_documento, registro_efd, modelo, geraregistroitem, cod_item, codigo_material, codigo_produto,
-       unidade_medida, ncm, descricao, cfop, aliquota_icms, nomeado)
+    CREATE TEMPORARY TABLE efd002_004_itens_bloco0_agrupados AS
     SELECT g.tipo_documento, g.registro_efd, g.modelo, g.geraregistroitem,
-           telva_fis.efd002_004_cod_item($1, g.tipo_documento, g.codigo_produto, g.codigo_material, g.id_item_nota),
+           telva_fis.efd002_004_cod_item($1, g.tipo_documento, g.codigo_produto, g.codigo_material, g.id_item_nota) cod_item,
            g.codigo_material, g.codigo_produto, g.unidade_medida, g.ncm, g.descricao, g.cfop, g.aliquota_icms,
            g.nomeado
       -- The code once per group of items: the function is called, not inlined, and from layout
@@ -104,12 +108,18 @@ BEGIN
                       d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END,
                       d.nomeado) g
   $q$ USING p_leiaute, p_data_inicial, p_data_final;
+  INSERT INTO telva_nfe.temp_efd002_004_itens_bloco0
+    (tipo_documento, registro_efd, modelo, geraregistroitem, cod_item, codigo_material, codigo_produto,
+     unidade_medida, ncm, descricao, cfop, aliquota_icms, nomeado)
+  SELECT tipo_documento, registro_efd, modelo, geraregistroitem, cod_item, codigo_material, codigo_produto,
+         unidade_medida, ncm, descricao, cfop, aliquota_icms, nomeado
+    FROM pg_temp.efd002_004_itens_bloco0_agrupados;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   EXECUTE $q$
-    INSERT INTO telva_nfe.temp_efd002_004_notas_bloco0
-      (id_nota_fiscal, tipo_documento, registro_efd, emitente, id_entidade, origem, ind_perfil, observacoes, escrito)
-    SELECT CASE WHEN d.com_texto THEN d.id_nota_fiscal END, d.tipo_documento, d.registro_efd, d.emitente,
-           d.id_entidade, d.origem, d.ind_perfil, CASE WHEN d.com_texto THEN d.observacoes END, d.escrito
+    CREATE TEMPORARY TABLE efd002_004_notas_bloco0_agrupadas AS
+    SELECT CASE WHEN d.com_texto THEN d.id_nota_fiscal END id_nota_fiscal, d.tipo_documento, d.registro_efd,
+           d.emitente, d.id_entidade, d.origem, d.ind_perfil, CASE WHEN d.com_texto THEN d.observacoes END observacoes,
+           d.escrito
       FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.registro_efd, v.emitente, v.id_entidade, v.origem,
                    v.ind_perfil, v.observacoes, telva_fis.efd_observacao_com_texto(v.observacoes) com_texto,
                    CASE v.registro_efd
@@ -123,6 +133,12 @@ BEGIN
      GROUP BY CASE WHEN d.com_texto THEN d.id_nota_fiscal END, d.tipo_documento, d.registro_efd, d.emitente,
               d.id_entidade, d.origem, d.ind_perfil, CASE WHEN d.com_texto THEN d.observacoes END, d.escrito
   $q$ USING p_data_inicial, p_data_final, p_leiaute;
+  INSERT INTO telva_nfe.temp_efd002_004_notas_bloco0
+    (id_nota_fiscal, tipo_documento, registro_efd, emitente, id_entidade, origem, ind_perfil, observacoes, escrito)
+  SELECT id_nota_fiscal, tipo_documento, registro_efd, emitente, id_entidade, origem, ind_perfil, observacoes, escrito
+    FROM pg_temp.efd002_004_notas_bloco0_agrupadas;
+  DROP TABLE pg_temp.efd002_004_itens_bloco0_agrupados;
+  DROP TABLE pg_temp.efd002_004_notas_bloco0_agrupadas;
   RETURN v_linhas;
 END
 $$;

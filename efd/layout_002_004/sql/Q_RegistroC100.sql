@@ -1,11 +1,13 @@
 /* The invoices of the file's companies routed to C100 (the consumer sales notes of model 02 go to
-   C300 or C350): entries dated by the later of entry and issue, exits by issue, then the NF-e
-   numbers voided in the period, in the order of the document number and key. Cancelled, denied
-   and voided numbering keep only the fields up to the number (an invoice of a special regime, 08,
-   keeps its values, which the guide requires). A rural producer's purchase carries its ICMS also
-   where the company keeps that tax out of its books: the settlement's closing counts the credit,
-   and E110 has to agree with the analytical records. After the 29 fields come the columns that the
-   children and gates read (a voided number has no key, so no child). */
+   C300 or C350): entries dated by the later of entry and issue, exits by issue, in the order of the
+   document number and key, those of Q_NotasC100. One query for the whole period, read beside the
+   rest of the run (the companies as a run value: that connection has no scratch list of the
+   run's); the rows carry both keys, by which the run matches them to Q_NotasC100's. Cancelled,
+   denied and voided numbering keep only the fields up to the number (an invoice of a special
+   regime, 08, keeps its values, which the guide requires). A rural producer's purchase carries its
+   ICMS also where the company keeps that tax out of its books: the settlement's closing counts the
+   credit, and E110 has to agree with the analytical records. After the 29 fields come the columns
+   that the children and gates read. */
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -40,6 +42,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        CASE WHEN NOT d.sem_valores THEN '0' END vl_pis_st,
        CASE WHEN NOT d.sem_valores THEN '0' END vl_cofins_st,
        d.id_nota_fiscal,
+       d.documento,
        d.geraregistroitem
   FROM (SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade,
                CASE WHEN trim(n.modelo) IN ('01', '1B', '04', '55') THEN trim(n.modelo) ELSE '55' END cod_mod,
@@ -79,7 +82,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                                GROUP BY i.id_nota_fiscal) a
          -- The companies as one array, so that the planner expects the period's invoices and reads
          -- them in one pass (as a join to the list it guessed a few, fetched one by one).
-         WHERE n.codigo_empresa = ANY (ARRAY(SELECT CAST(c.numero AS integer) FROM telva.clausula_in c WHERE c.chave = 1))
+         WHERE n.codigo_empresa = ANY (CAST(:empresas AS integer[]))
            AND n.situacao <> 'D'
            AND n.registro_efd = 'C100'
            AND trim(n.modelo) <> '02'
@@ -88,10 +91,5 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                  AND greatest(n.data_saida_entrada, n.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
                 OR (n.tipo_documento = 1
                     AND n.data_emissao >= :data_inicial
-                    AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
-        UNION ALL
-        SELECT NULL, 1, 0, NULL, '55', '05', true, true, v.serie, CAST(v.numero AS numeric), NULL, NULL, NULL, NULL,
-               NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL
-          FROM pkg_inutilizacao_nfe.ppl_inutilizacao_nfe(:data_inicial, :data_final) v
-         WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)) d
+                    AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))) d
  ORDER BY d.documento, d.id_nota_fiscal

@@ -1,6 +1,6 @@
 /* The analytical record of the invoice as layout 002 has it, without COD_OBS: its items of
-   situations other than 02 to 05 by CST, CFOP and rate. One execution serves a batch of
-   invoices, invoice by invoice. */
+   situations other than 02 to 05 by CST, CFOP and rate. One query for the whole period, read
+   beside the rest of the run, as Q_RegistroC190 is. */
 SELECT /*PRG# 8819*/ 'C190' reg,
        g.cst cst_icms,
        g.cfop,
@@ -14,8 +14,9 @@ SELECT /*PRG# 8819*/ 'C190' reg,
        replace(to_char(trunc(g.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
        '#FIM#' fim,
        g.id_nota_fiscal,
+       g.documento,
        g.aliquota
-  FROM (SELECT i.id_nota_fiscal,
+  FROM (SELECT i.id_nota_fiscal, i.documento,
                lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst,
                substr(i.cfop, 1, 4) cfop,
                COALESCE(i.aliquota_icms, 0) aliquota,
@@ -30,8 +31,20 @@ SELECT /*PRG# 8819*/ 'C190' reg,
                           ELSE 0 END) vl_red_bc,
                sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi
           FROM telva_nfe.v_item_nota_fiscal i
-         WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
+         WHERE i.id_nota_fiscal IN (SELECT n.id_nota_fiscal
+                                     FROM telva_nfe.nota_fiscal n
+                                    WHERE n.codigo_empresa = ANY (CAST(:empresas AS integer[]))
+                                      AND n.situacao <> 'D'
+                                      AND n.registro_efd = 'C100'
+                                      AND trim(n.modelo) <> '02'
+                                      AND ((n.tipo_documento = 0
+                                            AND greatest(n.data_saida_entrada, n.data_emissao) >= :data_inicial
+                                            AND greatest(n.data_saida_entrada, n.data_emissao)
+                                                < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+                                           OR (n.tipo_documento = 1
+                                               AND n.data_emissao >= :data_inicial
+                                               AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day')))
            AND i.cod_sit NOT IN ('02', '03', '04', '05')
-         GROUP BY i.id_nota_fiscal, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
+         GROUP BY i.id_nota_fiscal, i.documento, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
                   COALESCE(i.aliquota_icms, 0)) g
- ORDER BY g.id_nota_fiscal, g.cst, g.cfop, g.aliquota
+ ORDER BY g.documento, g.id_nota_fiscal, g.cst, g.cfop, g.aliquota
