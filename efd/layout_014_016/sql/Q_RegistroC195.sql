@@ -23,6 +23,8 @@ SELECT /*PRG# 8819*/ 'C195' reg,
           FROM telva_fis.observacao_livro ol
           JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = ol.id_nota_fiscal
          WHERE ol.id_nota_fiscal = ANY(:id_nota_fiscal)
+           -- said of the document too, so that it is read by its key, not found among the period's
+           AND n.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND telva_fis.efd_observacao_com_texto(ol.descricao)
            AND n.situacao <> 'D'
            AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
