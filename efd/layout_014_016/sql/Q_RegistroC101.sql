@@ -22,6 +22,10 @@ SELECT /*PRG# 8819*/ 'C101' reg,
          WHERE e.id_nota_fiscal = ANY(CAST(:id_nota_fiscal AS numeric[]))
            AND COALESCE(e.situacao_nfe, 'A') NOT IN ('C', 'G')
            AND e.valor_icms_inter_destino_total > 0
+           -- a document whose items sum a DIFAL has an item with one: the few found by their index
+           AND e.id_nota_fiscal IN (SELECT t.id_nota_fiscal FROM telva_nfe.item_nota t
+                                     WHERE t.id_nota_fiscal = ANY(CAST(:id_nota_fiscal AS numeric[]))
+                                       AND t.valor_icms_inter_uf_destino > 0)
            AND e.aliq_icms_interna_uf_destino > 0
            AND e.uf <> e.uf_empresa
          GROUP BY e.id_nota_fiscal) x

@@ -8,7 +8,11 @@
    text, item and rate, with the amounts of its items summed (two equal items are two amounts),
    in the order of their fields. One execution serves a batch of documents, document by document. */
 WITH entradas AS (
-  SELECT e.*, emp.gerar_registro_c197, emp.cons_dif_aliquota_c197,
+  -- the columns the adjustments read, not the view's sums of the document's items
+  SELECT e.id_nota_fiscal, e.codigo_material, e.codigo_produto, e.diferencial_aliquota_icms,
+         e.base_calculo_icms_diferencial, e.aliquota_icms_diferencial, e.valor_icms_diferencial,
+         e.base_credito_presumido, e.aliquota_credito_presumido, e.valor_credito_presumido,
+         emp.gerar_registro_c197, emp.cons_dif_aliquota_c197,
          CASE WHEN CAST(:leiaute AS varchar) >= '016'
               THEN COALESCE(NULLIF(e.cod_ajuste_difal, ''), NULLIF(c.codigo_ajuste_dif_aliquota, ''))
               ELSE NULLIF(c.codigo_ajuste_dif_aliquota, '') END cod_aj
@@ -17,10 +21,15 @@ WITH entradas AS (
     LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
    WHERE e.id_nota_fiscal = ANY(:id_nota_fiscal)
      AND e.cod_sit NOT IN ('02', '03', '04', '05')
+     -- the few items with a rate differential or a presumed credit, through their indexes
+     AND (e.diferencial_aliquota_icms > 0 OR (e.aliquota_credito_presumido > 0 AND e.valor_credito_presumido > 0))
 ), saidas AS (
-  SELECT s.*
+  SELECT s.id_nota_fiscal, s.id_item_nota, s.codigo_produto, s.cod_ajuste_credito_presumido,
+         s.base_credito_presumido, s.aliquota_credito_presumido, s.valor_credito_presumido
     FROM telva_fis.v_nota_saida_icms s
    WHERE s.id_nota_fiscal = ANY(:id_nota_fiscal)
+     -- the few items with Fundersul or a presumed credit, through their indexes
+     AND (s.valor_fundersul > 0 OR (s.aliquota_credito_presumido > 0 AND s.valor_credito_presumido > 0))
 ), fundersul AS (
   -- each exit's Fundersul shared out over its items, one call per document
   SELECT f.*
