@@ -73,12 +73,12 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C195", .query = "Q_RegistroC195", .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     // Before 016 the presumed credit has no adjustment line, whatever the settlement says.
-    // The adjustments of all the batch's observations in one round trip.
+    // The adjustments of all the batch's first observations in one execution.
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
-     .fromParent = "id_nota_fiscal", .params = "gera_registro_c197=0", .fetch = engine::Fetch::Ahead,
+     .fromParent = "id_nota_fiscal", .params = "gera_registro_c197=0", .fetch = engine::Fetch::Batch,
      .hook = "AjusteDocumento", .until = "015"},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "GrupoC197",
-     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Ahead, .hook = "AjusteDocumento", .since = "016"},
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch, .hook = "AjusteDocumento", .since = "016"},
     // The voided numbers of the period, after the documents: no details under them.
     {.code = "C100", .query = "Q_RegistroC100Inutilizadas", .columns = 29},
     // Fiscal printers, each with its Z readings and their totalisers, receipts and totals.

@@ -75,7 +75,7 @@ constexpr auto Bloco0AteParticipantes = std::to_array<Node>({
 });
 
 constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
-    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
+    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150EmLotes"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     // The document items of the period, staged once for the units, items, conversions and natures below.
     {.code = "ItensBloco0", .output = Output::None, .hook = "ItensBloco0"},

@@ -405,7 +405,7 @@ void addSteps(engine::Hooks& hooks)
             });
         });
     };
-    // The same participants staged a batch at a time (layouts 017 and 018).
+    // The same participants staged a batch at a time (layouts 010 to 018).
     hooks.steps["Staging0150EmLotes"] = [](RunContext& run) {
         LoteParticipantes lote;
         std::int64_t linhas = 0;

@@ -43,21 +43,31 @@ GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd014_itens_bloco0_row, telva_nf
 -- reading of the period, as C460 takes them, with such a quantity), C510 or C610 (a utility bill
 -- not cancelled), D110 (a model 07 exit not cancelled or denied), D510 or D610 (a communication
 -- exit not cancelled or denied); the other transport documents and the entries of D500 have no
--- items in the file. Planned for the values of each call, as the 018 staging is.
+-- items in the file. Planned for the values of each call, as the 018 staging is, and grouped into
+-- a temporary table first for the same reason: the server plans no INSERT with parallel workers,
+-- a CREATE TABLE AS it does. The companies of the layout and the sales of the period's Z readings
+-- (whose function reads in no worker) come into the statement as arrays.
 CREATE OR REPLACE FUNCTION telva_fis.efd014_prepara_itens_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
                                                                  p_data_final timestamp, p_leiaute varchar)
 RETURNS integer
 LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
-  v_linhas integer;
+  v_linhas   integer;
+  v_empresas integer[] := ARRAY(SELECT telva_fis.efd_empresas_leiaute(p_codigo_empresa, p_leiaute));
+  v_vendas_z numeric[];
 BEGIN
+  -- the sales that C460 writes under the Z readings of the period, one call per reading
+  v_vendas_z := ARRAY(SELECT DISTINCT telva_fis.efd014_vendas_reducao_z(r.id_reducao_z)
+                        FROM telva_fis.reducao_z r
+                       WHERE r.codigo_empresa = ANY(v_empresas)
+                         AND r.data >= date_trunc('day', p_data_inicial)
+                         AND r.data < date_trunc('day', p_data_final) + INTERVAL '1 day');
   DELETE FROM telva_nfe.temp_efd014_itens_bloco0;
+  DROP TABLE IF EXISTS pg_temp.efd014_itens_bloco0_agrupados;
   EXECUTE $q$
-    INSERT INTO telva_nfe.temp_efd014_itens_bloco0
-      (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
-       ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item, escrito)
+    CREATE TEMPORARY TABLE efd014_itens_bloco0_agrupados AS
     SELECT d.tipo_documento, d.registro_efd, d.geraregistroitem, d.cancelado, d.codigo_material, d.codigo_produto,
-           d.unidade_medida, d.ncm, d.descricao, d.cfop, max(d.aliquota_icms), d.produtor, d.ajuste_documento,
+           d.unidade_medida, d.ncm, d.descricao, d.cfop, max(d.aliquota_icms) aliquota_icms, d.produtor, d.ajuste_documento,
            d.cod_cta_item, d.escrito
       FROM (SELECT v.tipo_documento, v.registro_efd, v.geraregistroitem,
                    v.cod_sit IN ('02', '03', '04', '05') cancelado,
@@ -80,7 +90,7 @@ BEGIN
                                          AND v.situacao <> 'D' AND NOT (v.tipo_documento = 1 AND trim(v.modelo) = '65')
                                          AND trunc(v.quantidade, 3) > 0
                         WHEN 'C400' THEN v.tipo_documento = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
-                                         AND trunc(v.quantidade, 3) > 0 AND z.id_nota_fiscal IS NOT NULL
+                                         AND trunc(v.quantidade, 3) > 0 AND v.id_nota_fiscal = ANY($6)
                         WHEN 'C500' THEN v.geraregistroitem = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
                         WHEN 'D100' THEN v.tipo_documento = 1 AND trim(v.modelo) = '07'
                                          AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')
@@ -98,14 +108,7 @@ BEGIN
                           WHERE pd.codigo_empresa = $1 AND pd.tipo = 'E') pd ON pd.categoria = v.categoria
               LEFT JOIN (SELECT DISTINCT o.id_nota_fiscal FROM telva_fis.observacao_livro o
                           WHERE o.descricao IS NOT NULL) o ON o.id_nota_fiscal = v.id_nota_fiscal
-              -- the sales that C460 writes under the Z readings of the period, one call per reading
-              LEFT JOIN (SELECT DISTINCT telva_fis.efd014_vendas_reducao_z(r.id_reducao_z) id_nota_fiscal
-                           FROM telva_fis.reducao_z r
-                          WHERE r.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute($1, $4))
-                            AND r.data >= date_trunc('day', $2)
-                            AND r.data < date_trunc('day', $3) + INTERVAL '1 day') z
-                     ON z.id_nota_fiscal = v.id_nota_fiscal
-             WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute($1, $4))
+             WHERE v.codigo_empresa = ANY($5)
                AND ((v.tipo_documento = 0
                      AND v.data_saida_entrada >= date_trunc('day', $2)
                      AND v.data_saida_entrada < date_trunc('day', $3) + INTERVAL '1 day')
@@ -114,8 +117,15 @@ BEGIN
                         AND v.data_emissao < date_trunc('day', $3) + INTERVAL '1 day'))) d
      GROUP BY d.tipo_documento, d.registro_efd, d.geraregistroitem, d.cancelado, d.codigo_material, d.codigo_produto,
               d.unidade_medida, d.ncm, d.descricao, d.cfop, d.produtor, d.ajuste_documento, d.cod_cta_item, d.escrito
-  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute;
+  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute, v_empresas, v_vendas_z;
+  INSERT INTO telva_nfe.temp_efd014_itens_bloco0
+    (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
+     ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item, escrito)
+  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
+         ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item, escrito
+    FROM pg_temp.efd014_itens_bloco0_agrupados;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
+  DROP TABLE pg_temp.efd014_itens_bloco0_agrupados;
   RETURN v_linhas;
 END
 $$;

@@ -19,3 +19,8 @@ CREATE INDEX IF NOT EXISTS tributacao_saida_retencao ON telva_fis.tributacao_sai
 -- find them without reading every document of the month.
 CREATE INDEX IF NOT EXISTS nota_fiscal_saidas_emissao ON telva_nfe.nota_fiscal (data_emissao)
   WHERE tipo_documento = 1;
+
+-- Exits of the paper models 01 and 04 are few beside the electronic ones: the participants of
+-- their C160 lines are read for the period without going through every exit of the month.
+CREATE INDEX IF NOT EXISTS nota_fiscal_saidas_modelos_01_04 ON telva_nfe.nota_fiscal (codigo_empresa, data_emissao)
+  WHERE tipo_documento = 1 AND trim(modelo) IN ('01', '04');

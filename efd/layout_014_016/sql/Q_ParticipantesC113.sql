@@ -3,8 +3,9 @@
    cancelled, denied or voided, the participants of the documents it returns (layout 016: of the
    same company) and of the cattle settlement's own note that a complementary note cites. A
    referenced document may stem from an earlier period; the producers' notes name the document's
-   own participant, which 0150 lists anyway. */
-WITH notas AS (
+   own participant, which 0150 lists anyway. The documents of the period are not gathered first:
+   each returned or cited document finds its citing document by its key. */
+WITH notas AS NOT MATERIALIZED (
   SELECT n.id_nota_fiscal, n.codigo_empresa
     FROM telva_nfe.nota_fiscal n
    WHERE n.codigo_empresa = :codigo_empresa

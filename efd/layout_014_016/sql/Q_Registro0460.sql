@@ -33,8 +33,12 @@ SELECT DISTINCT '0460', g.cod_obs, g.txt
             THEN greatest(COALESCE(n.data_saida_entrada, n.data_emissao), n.data_emissao)
             ELSE n.data_emissao END < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
    -- only a document with an item of Fundersul, rate differential or presumed credit can have a
-   -- generated text: the others are left out in one pass over the items, not asked one by one
-   AND n.id_nota_fiscal IN (SELECT i.id_nota_fiscal FROM telva_nfe.item_nota i
-                             WHERE i.valor_fundersul > 0 OR i.diferencial_aliquota_icms > 0
-                                OR (i.aliquota_credito_presumido > 0 AND i.valor_credito_presumido > 0))
+   -- generated text: the others are left out through the indexes of those few items, not asked
+   -- one by one
+   AND n.id_nota_fiscal IN (SELECT i.id_nota_fiscal FROM telva_nfe.item_nota i WHERE i.valor_fundersul > 0
+                            UNION ALL
+                            SELECT i.id_nota_fiscal FROM telva_nfe.item_nota i WHERE i.diferencial_aliquota_icms > 0
+                            UNION ALL
+                            SELECT i.id_nota_fiscal FROM telva_nfe.item_nota i
+                             WHERE i.aliquota_credito_presumido > 0 AND i.valor_credito_presumido > 0)
  ORDER BY 2

@@ -15,6 +15,10 @@ SELECT /*PRG# 8819*/ '1110' reg,
   JOIN telva_fis.v_nota_entrada_icms v ON v.id_nota_fiscal = x.id_nota_fiscal
   JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = :id_apuracao_icms
  WHERE c.id_container = :id_container
+   -- the container's invoices said of the view too, so that it reads them by their key and not
+   -- every entry item of that product
+   AND v.id_nota_fiscal = ANY(ARRAY(SELECT i.id_nota_fiscal FROM telva_ven.container_export_indireta i
+                                     WHERE i.id_container = :id_container))
    AND v.codigo_produto = CAST(:cod_item AS varchar)
    AND (CAST(:leiaute AS varchar) < '015' OR COALESCE(a.considera_nota_cancelada_1100, 0) = 1
         OR v.cod_sit NOT IN ('02', '03', '04', '05'))

@@ -2,7 +2,9 @@
    cancelled, by CST, CFOP and rate. The keys of the group, not written, select its C191 line.
    One query for the whole period, read beside the rest of the run as the items are: the
    documents of Q_NotasC100, in its order (document number, key), each row with both keys, by
-   which the run gives each C100 line its totals. */
+   which the run gives each C100 line its totals. The items are grouped straight from their table,
+   one document at a time through its index, as C100 sums them, so that the rows come as they are
+   formed: the month's items grouped at once held the first row back until all were grouped. */
 SELECT /*PRG# 8819*/ 'C190' reg,
        g.cst cst_icms,
        g.cfop,
@@ -17,33 +19,37 @@ SELECT /*PRG# 8819*/ 'C190' reg,
        ' ' cod_obs,
        g.id_nota_fiscal,
        g.aliquota,
-       g.documento
-  FROM (SELECT i.documento, i.id_nota_fiscal,
-               lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst,
-               substr(i.cfop, 1, 4) cfop,
-               COALESCE(i.aliquota_icms, 0) aliquota,
-               sum(COALESCE(i.valor_contabil, 0)) vl_opr,
-               sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
-               sum(COALESCE(i.valor_icms, 0)) vl_icms,
-               sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
-               sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
-               sum(COALESCE(i.valor_reducao_base_calculo, 0)) vl_red_bc,
-               sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.vlr_ipi_item, 0) ELSE 0 END) vl_ipi
-          FROM telva_nfe.v_item_nota_fiscal i
-         WHERE i.id_nota_fiscal IN (
-                SELECT n.id_nota_fiscal
-                  FROM telva_nfe.nota_fiscal n
-                 WHERE n.codigo_empresa = ANY (ARRAY(SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa,
-                                                                                             CAST(:leiaute AS varchar))))
-                   AND n.situacao <> 'D'
-                   AND n.registro_efd = 'C100'
-                   AND ((n.tipo_documento = 0
-                         AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                         AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-                        OR (n.tipo_documento = 1
-                            AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                            AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')))
-           AND i.cod_sit NOT IN ('02', '03', '04', '05')
-         GROUP BY i.documento, i.id_nota_fiscal, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
-                  COALESCE(i.aliquota_icms, 0)) g
- ORDER BY g.documento, g.id_nota_fiscal, g.cst, g.cfop, g.aliquota
+       n.documento
+  FROM (SELECT n.id_nota_fiscal, n.documento
+          FROM telva_nfe.nota_fiscal n
+         WHERE n.codigo_empresa = ANY (ARRAY(SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa,
+                                                                                     CAST(:leiaute AS varchar))))
+           AND n.situacao <> 'D'
+           AND n.registro_efd = 'C100'
+           AND ((n.tipo_documento = 0
+                 AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                 AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+                OR (n.tipo_documento = 1
+                    AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                    AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+           -- the situation of the file, as the item views give it
+           AND COALESCE(NULLIF(n.cod_sit, ''),
+                        CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                             ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
+               NOT IN ('02', '03', '04', '05')
+         ORDER BY n.documento, n.id_nota_fiscal) n
+  CROSS JOIN LATERAL (SELECT i.id_nota_fiscal,
+                             lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst,
+                             substr(i.cfop, 1, 4) cfop,
+                             COALESCE(i.aliquota_icms, 0) aliquota,
+                             sum(COALESCE(i.valor_contabil, 0)) vl_opr,
+                             sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
+                             sum(COALESCE(i.valor_icms, 0)) vl_icms,
+                             sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+                             sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
+                             sum(COALESCE(i.valor_reducao_base_calculo, 0)) vl_red_bc,
+                             sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.valor_ipi, 0) ELSE 0 END) vl_ipi
+                        FROM telva_nfe.item_nota i
+                       WHERE i.id_nota_fiscal = n.id_nota_fiscal
+                       GROUP BY i.id_nota_fiscal, 2, 3, 4) g
+ ORDER BY n.documento, n.id_nota_fiscal, g.cst, g.cfop, g.aliquota

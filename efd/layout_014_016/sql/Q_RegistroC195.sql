@@ -23,6 +23,8 @@ SELECT /*PRG# 8819*/ 'C195' reg,
           FROM telva_fis.observacao_livro ol
           JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = ol.id_nota_fiscal
          WHERE ol.id_nota_fiscal = ANY(:id_nota_fiscal)
+           -- said of the document too, so that it is read by its key, not found among the period's
+           AND n.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND telva_fis.efd_observacao_com_texto(ol.descricao)
            AND n.situacao <> 'D'
            AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
@@ -32,5 +34,16 @@ SELECT /*PRG# 8819*/ 'C195' reg,
           FROM telva_nfe.nota_fiscal n
          CROSS JOIN LATERAL telva_fis.efd014_observacao_gerada(n.id_nota_fiscal, CAST(:leiaute AS varchar),
                                                                CAST(:id_apuracao_icms AS numeric)) g
-         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)) o
+         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
+           -- only a document with an item of Fundersul, rate differential or presumed credit can
+           -- have a generated text: the few found through the indexes of those items
+           AND n.id_nota_fiscal IN (SELECT i.id_nota_fiscal FROM telva_nfe.item_nota i
+                                     WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal) AND i.valor_fundersul > 0
+                                    UNION ALL
+                                    SELECT i.id_nota_fiscal FROM telva_nfe.item_nota i
+                                     WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal) AND i.diferencial_aliquota_icms > 0
+                                    UNION ALL
+                                    SELECT i.id_nota_fiscal FROM telva_nfe.item_nota i
+                                     WHERE i.id_nota_fiscal = ANY(:id_nota_fiscal)
+                                       AND i.aliquota_credito_presumido > 0 AND i.valor_credito_presumido > 0)) o
  ORDER BY o.id_nota_fiscal, o.ordem, o.id_observacao_livro
