@@ -33,24 +33,21 @@ CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_0_010_013 AS
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_0_010_013_row, telva_nfe.temp_efd_itens_0_010_013
   TO telva_user;
 
--- Replaces the connection's staged items with those of the period, in one pass over the items.
--- Planned for the values of each call, as the layout 018 staging is: a plan for any period
--- would expect a few documents.
-CREATE OR REPLACE FUNCTION telva_fis.efd_prepara_itens_bloco0_010_013(p_codigo_empresa integer,
-                                                                      p_data_inicial timestamp,
-                                                                      p_data_final timestamp)
-RETURNS integer
-LANGUAGE plpgsql VOLATILE AS $$
-DECLARE
-  v_linhas integer;
+-- The items of the period as the staging keeps them: the distinct route, situation, material,
+-- unit and CFOP of the company's items, entries by entry date and exits by issue date, the
+-- document's model and whether C170 writes the item. Planned for the values of each call, as
+-- the layout 018 staging is: a plan for any period would expect a few documents. A query that
+-- RETURN QUERY runs may use parallel workers, where the INSERT that stages its rows may not: the
+-- staging reads the month's items through this function.
+CREATE OR REPLACE FUNCTION telva_fis.efd_itens_bloco0_010_013(p_codigo_empresa integer, p_data_inicial timestamp,
+                                                              p_data_final timestamp)
+RETURNS TABLE (tipo_documento numeric, registro_efd varchar, geraregistroitem numeric, cancelado boolean,
+               codigo_material numeric, unidade_medida varchar, cfop varchar, modelo varchar, em_c170 boolean)
+LANGUAGE plpgsql STABLE ROWS 10000 AS $$
 BEGIN
-  DELETE FROM telva_nfe.temp_efd_itens_0_010_013;
-  EXECUTE $q$
-    INSERT INTO telva_nfe.temp_efd_itens_0_010_013
-      (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo,
-       em_c170)
+  RETURN QUERY EXECUTE $q$
     SELECT DISTINCT v.tipo_documento, v.registro_efd, v.geraregistroitem, v.cod_sit IN ('02', '03', '04', '05'),
-           v.codigo_material, v.unidade_medida, v.cfop, trim(v.modelo),
+           v.codigo_material, v.unidade_medida, v.cfop, CAST(trim(v.modelo) AS varchar),
            v.registro_efd = 'C100' AND v.geraregistroitem = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND trunc(v.quantidade, 3) > 0 AND NOT (v.tipo_documento = 1 AND trim(v.modelo) = '65')
            AND (pm.codigo_material IS NULL OR pm.principal)
@@ -73,6 +70,25 @@ BEGIN
                   WHERE p.codigo_material IS NOT NULL
                   GROUP BY p.codigo_material) pm ON pm.codigo_material = v.codigo_material
   $q$ USING p_codigo_empresa, p_data_inicial, p_data_final;
+END
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_itens_bloco0_010_013(integer, timestamp, timestamp) TO telva_user;
+
+-- Replaces the connection's staged items with those of the period, in one pass over the items.
+CREATE OR REPLACE FUNCTION telva_fis.efd_prepara_itens_bloco0_010_013(p_codigo_empresa integer,
+                                                                      p_data_inicial timestamp,
+                                                                      p_data_final timestamp)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v_linhas integer;
+BEGIN
+  DELETE FROM telva_nfe.temp_efd_itens_0_010_013;
+  INSERT INTO telva_nfe.temp_efd_itens_0_010_013
+    (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo, em_c170)
+  SELECT i.tipo_documento, i.registro_efd, i.geraregistroitem, i.cancelado, i.codigo_material, i.unidade_medida, i.cfop,
+         i.modelo, i.em_c170
+    FROM telva_fis.efd_itens_bloco0_010_013(p_codigo_empresa, p_data_inicial, p_data_final) i;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   RETURN v_linhas;
 END
