@@ -1,10 +1,10 @@
 -- What layouts 010 to 013 read of the period's document items once per run rather than once per
 -- register.
 --
--- The items as the block 0 lists read them (units, operation natures, unit conversions), staged
--- once per run: the distinct route, situation, material, unit and CFOP of the company's items,
--- entries by entry date and exits by issue date, the document's model, and whether C170 writes
--- the item. Staged per
+-- The items as the block 0 lists read them (units, operation natures, unit conversions, the
+-- items of 0200), staged once per run: the distinct route, situation, material, unit and CFOP of
+-- the company's items, entries by entry date and exits by issue date, the document's model,
+-- whether C170 writes the item, and the item's product code, text, NCM and rate. Staged per
 -- connection, as the 0150 staging is.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_0_010_013_row (
   sessao            integer NOT NULL DEFAULT telva.sessao_atual()
@@ -20,14 +20,23 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_0_010_013_row (
   modelo            varchar(2),
   -- written as a C170 line: an item of some quantity of a goods document (not an NFC-e) that asks
   -- for its items, whose material has a principal product or no product at all
-  em_c170           boolean
+  em_c170           boolean,
+  codigo_produto    varchar(60),
+  descricao         varchar(200),
+  ncm               varchar(8),
+  aliquota_icms     numeric(7,4)
 );
 ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS modelo varchar(2);
 ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS em_c170 boolean;
+ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS codigo_produto varchar(60);
+ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS descricao varchar(200);
+ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS ncm varchar(8);
+ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS aliquota_icms numeric(7,4);
 CREATE INDEX IF NOT EXISTS temp_efd_itens_0_010_013_material
   ON telva_nfe.temp_efd_itens_0_010_013_row (sessao, codigo_material);
 CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_0_010_013 AS
-  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo, em_c170
+  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo, em_c170,
+         codigo_produto, descricao, ncm, aliquota_icms
     FROM telva_nfe.temp_efd_itens_0_010_013_row WHERE sessao = telva.sessao_lida();
 
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_0_010_013_row, telva_nfe.temp_efd_itens_0_010_013
@@ -35,14 +44,16 @@ GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_0_010_013_row, telva_nf
 
 -- The items of the period as the staging keeps them: the distinct route, situation, material,
 -- unit and CFOP of the company's items, entries by entry date and exits by issue date, the
--- document's model and whether C170 writes the item. Planned for the values of each call, as
+-- document's model, whether C170 writes the item, and the item's product code, text, NCM and
+-- rate (which 0200 lists: the month's items have few distinct ones). Planned for the values of each call, as
 -- the layout 018 staging is: a plan for any period would expect a few documents. A query that
 -- RETURN QUERY runs may use parallel workers, where the INSERT that stages its rows may not: the
 -- staging reads the month's items through this function.
 CREATE OR REPLACE FUNCTION telva_fis.efd_itens_bloco0_010_013(p_codigo_empresa integer, p_data_inicial timestamp,
                                                               p_data_final timestamp)
 RETURNS TABLE (tipo_documento numeric, registro_efd varchar, geraregistroitem numeric, cancelado boolean,
-               codigo_material numeric, unidade_medida varchar, cfop varchar, modelo varchar, em_c170 boolean)
+               codigo_material numeric, unidade_medida varchar, cfop varchar, modelo varchar, em_c170 boolean,
+               codigo_produto varchar, descricao varchar, ncm varchar, aliquota_icms numeric)
 LANGUAGE plpgsql STABLE ROWS 10000 AS $$
 BEGIN
   RETURN QUERY EXECUTE $q$
@@ -50,16 +61,17 @@ BEGIN
            v.codigo_material, v.unidade_medida, v.cfop, CAST(trim(v.modelo) AS varchar),
            v.registro_efd = 'C100' AND v.geraregistroitem = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND trunc(v.quantidade, 3) > 0 AND NOT (v.tipo_documento = 1 AND trim(v.modelo) = '65')
-           AND (pm.codigo_material IS NULL OR pm.principal)
+           AND (pm.codigo_material IS NULL OR pm.principal),
+           v.codigo_produto, v.descricao, v.ncm, v.aliquota_icms
       FROM (SELECT e.tipo_documento, e.registro_efd, e.geraregistroitem, e.cod_sit, e.codigo_material,
-                   e.unidade_medida, e.cfop, e.quantidade, e.modelo
+                   e.unidade_medida, e.cfop, e.quantidade, e.modelo, e.codigo_produto, e.descricao, e.ncm, e.aliquota_icms
               FROM telva_fis.v_nota_entrada_icms e
              WHERE e.codigo_empresa = $1
                AND e.data_saida_entrada >= $2
                AND e.data_saida_entrada < $3 + INTERVAL '1 day'
             UNION ALL
             SELECT s.tipo_documento, s.registro_efd, s.geraregistroitem, s.cod_sit, s.codigo_material,
-                   s.unidade_medida, s.cfop, s.quantidade, s.modelo
+                   s.unidade_medida, s.cfop, s.quantidade, s.modelo, s.codigo_produto, s.descricao, s.ncm, s.aliquota_icms
               FROM telva_fis.v_nota_saida_icms s
              WHERE s.codigo_empresa = $1
                AND s.data_emissao >= $2
@@ -85,9 +97,10 @@ DECLARE
 BEGIN
   DELETE FROM telva_nfe.temp_efd_itens_0_010_013;
   INSERT INTO telva_nfe.temp_efd_itens_0_010_013
-    (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo, em_c170)
+    (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo, em_c170,
+     codigo_produto, descricao, ncm, aliquota_icms)
   SELECT i.tipo_documento, i.registro_efd, i.geraregistroitem, i.cancelado, i.codigo_material, i.unidade_medida, i.cfop,
-         i.modelo, i.em_c170
+         i.modelo, i.em_c170, i.codigo_produto, i.descricao, i.ncm, i.aliquota_icms
     FROM telva_fis.efd_itens_bloco0_010_013(p_codigo_empresa, p_data_inicial, p_data_final) i;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   RETURN v_linhas;
