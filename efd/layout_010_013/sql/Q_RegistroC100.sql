@@ -65,8 +65,6 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        d.fcp total_fundo_combate_pobreza
   FROM (SELECT n.*, n.cod_sit IN ('02', '03', '04', '05') cancelada,
                n.cod_sit IN ('02', '03', '04', '05') OR (n.cod_sit = '08' AND CAST(:leiaute AS varchar) <> '013') sem_valores
-          -- The items summed per document first (telva_fis.efd_somas_c100_010_013), then joined
-          -- to their document.
           FROM (SELECT n.tipo_documento, n.emitente, CAST(n.id_entidade AS varchar) cod_part,
                        CASE WHEN trim(n.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(n.modelo) ELSE '55' END cod_mod,
                        s.cod_sit, n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada,
@@ -78,9 +76,36 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                             THEN n.total_produtos ELSE n.valor_total END vl_merc,
                        a.vl_frt, a.vl_out_da, a.vl_bc_icms, a.vl_icms, a.vl_bc_icms_st, a.vl_icms_st, a.vl_ipi,
                        a.vl_pis, a.vl_cofins, a.fcp
-                  FROM telva_fis.efd_somas_c100_010_013(CAST(:codigo_empresa AS integer), CAST(:data_inicial AS timestamp),
-                                                        CAST(:data_final AS timestamp)) a
-                  JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = a.id_nota_fiscal
+                  -- Each document of the period, in file order, with its items summed through their
+                  -- index one document at a time (an entry sums its PIS and COFINS rounded item by
+                  -- item): the rows leave the server as the run asks for them, with no sum of the
+                  -- month's items ahead of the first.
+                  FROM (SELECT n.*
+                          FROM telva_nfe.nota_fiscal n
+                         WHERE n.codigo_empresa = :codigo_empresa
+                           AND n.situacao <> 'D'
+                           AND n.registro_efd = 'C100'
+                           AND ((n.tipo_documento = 0
+                                 AND n.data_saida_entrada >= CAST(:data_inicial AS timestamp)
+                                 AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+                                OR (n.tipo_documento = 1
+                                    AND n.data_emissao >= CAST(:data_inicial AS timestamp)
+                                    AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+                         ORDER BY n.id_nota_fiscal
+                        OFFSET 0) n
+                 CROSS JOIN LATERAL (SELECT sum(COALESCE(i.valor_desconto, 0)) vl_desc, sum(COALESCE(i.total_item, 0)) total_item,
+                                            sum(COALESCE(i.valor_frete, 0)) vl_frt, sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
+                                            sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms, sum(COALESCE(i.valor_icms, 0)) vl_icms,
+                                            sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+                                            sum(COALESCE(i.valor_icms_st, 0)) vl_icms_st, sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
+                                            CASE WHEN n.tipo_documento = 0 THEN sum(round(COALESCE(i.valor_pis, 0), 2))
+                                                 ELSE sum(COALESCE(i.valor_pis, 0)) END vl_pis,
+                                            CASE WHEN n.tipo_documento = 0 THEN sum(round(COALESCE(i.valor_cofins, 0), 2))
+                                                 ELSE sum(COALESCE(i.valor_cofins, 0)) END vl_cofins,
+                                            sum(i.valor_fcp_uf_destino) fcp
+                                       FROM telva_nfe.item_nota i
+                                      WHERE i.id_nota_fiscal = n.id_nota_fiscal
+                                      GROUP BY i.id_nota_fiscal) a
                   JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
                   -- the situation and the state as the item views give them
                  CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
