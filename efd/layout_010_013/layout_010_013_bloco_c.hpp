@@ -93,7 +93,7 @@ inline constexpr auto ItensC100 = std::to_array<engine::Node>({
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "C197PrimeiraObservacao",
-     .fromParent = "id_nota_fiscal", .hook = "AjusteDocumento", .since = "011"},
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch, .hook = "AjusteDocumento", .since = "011"},
 });
 
 // The voided numbers of the period, after the documents: no details under them.

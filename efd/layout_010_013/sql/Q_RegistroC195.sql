@@ -4,8 +4,10 @@
    entry whose adjustments have no observation to stand under gets the rate-differential text the
    file generates for it under the code that 0460 lists, so that its C197 lines are in the file
    as the settlement counts them. One execution serves a batch of documents, document by
-   document. */
-SELECT /*PRG# 8819*/ 'C195' reg, o.cod_inf, o.txt_compl, o.id_nota_fiscal
+   document; primeira marks the first line of each, which C197 follows. */
+SELECT /*PRG# 8819*/ 'C195' reg, o.cod_inf, o.txt_compl, o.id_nota_fiscal,
+       -- the document's first line, which its adjustments (C197) follow
+       CASE WHEN row_number() OVER (PARTITION BY o.id_nota_fiscal ORDER BY o.id_observacao_livro) = 1 THEN 1 ELSE 0 END primeira
   FROM (SELECT to_char(mod(ob.id_observacao_livro, 1000000), 'FM000000') cod_inf,
                CASE WHEN CAST(:leiaute AS varchar) IN ('010', '011') THEN substr(replace(trim(ob.descricao), chr(13), ' '), 1, 247)
                     ELSE substr(replace(replace(ob.descricao, chr(13), ' '), chr(10), ' '), 1, 247) END txt_compl,
