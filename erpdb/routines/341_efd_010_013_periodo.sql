@@ -107,3 +107,35 @@ BEGIN
 END
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_prepara_itens_bloco0_010_013(integer, timestamp, timestamp) TO telva_user;
+
+-- The accounts the items of the period's C100, D100 and D500 documents name (0500 of layouts 012
+-- and 013): exits by issue date, entries by the later of entry and issue date from the first day
+-- and by entry date to the last, not cancelled, denied or voided; each trimmed once. One pass
+-- over the month's items joined to their documents, planned for the values of each call: a plan
+-- for any period would expect a few documents and look their items up one document at a time.
+CREATE OR REPLACE FUNCTION telva_fis.efd_contas_itens_010_013(p_codigo_empresa integer, p_data_inicial timestamp,
+                                                              p_data_final timestamp)
+RETURNS TABLE (cod_cta text)
+LANGUAGE plpgsql STABLE ROWS 100 AS $$
+BEGIN
+  RETURN QUERY EXECUTE $q$
+    SELECT DISTINCT trim(i.cod_cta_item)
+      FROM telva_nfe.item_nota i
+      JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
+     WHERE n.codigo_empresa = $1
+       AND EXISTS (SELECT 1 FROM telva_fis.empresa e WHERE e.codigo_empresa = $1)
+       AND n.situacao <> 'D'
+       AND n.registro_efd IN ('C100', 'D100', 'D500')
+       AND ((n.tipo_documento = 1 AND n.data_emissao >= $2 AND n.data_emissao < $3 + INTERVAL '1 day')
+            OR (n.tipo_documento = 0
+                AND greatest(n.data_saida_entrada, n.data_emissao) >= $2
+                AND n.data_saida_entrada < $3 + INTERVAL '1 day'))
+       -- the situation as the item views give it
+       AND COALESCE(NULLIF(n.cod_sit, ''),
+                    CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                         ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
+           NOT IN ('02', '03', '04', '05')
+  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final;
+END
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_contas_itens_010_013(integer, timestamp, timestamp) TO telva_user;
