@@ -24,5 +24,11 @@ SELECT /*PRG# 8819*/ 'C195' reg, o.cod_inf, o.txt_compl, o.id_nota_fiscal,
         SELECT g.cod_obs, g.txt, n.id_nota_fiscal, 0
           FROM telva_nfe.nota_fiscal n
          CROSS JOIN LATERAL telva_fis.efd010_observacao_gerada(n.id_nota_fiscal, CAST(:leiaute AS varchar)) g
-         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)) o
+         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
+           -- an item with a rate differential or a Fundersul, without which nothing is generated
+           -- (their indexes are small)
+           AND (EXISTS (SELECT 1 FROM telva_nfe.item_nota i
+                         WHERE i.id_nota_fiscal = n.id_nota_fiscal AND i.diferencial_aliquota_icms > 0)
+                OR EXISTS (SELECT 1 FROM telva_nfe.item_nota i
+                            WHERE i.id_nota_fiscal = n.id_nota_fiscal AND i.valor_fundersul > 0))) o
  ORDER BY o.id_nota_fiscal, o.id_observacao_livro
