@@ -2,8 +2,6 @@
 
 #include "efd/engine/run_context.hpp"
 
-#include <cstdint>
-
 namespace efd::layout010_013 {
 
 // The participants of C160 (ParticipantesC160), the C101 gate (ParticipanteDeOutroEstado, on the
@@ -11,26 +9,19 @@ namespace efd::layout010_013 {
 // columns of these layouts' queries.
 void addHooksBlocoC(engine::Hooks& hooks)
 {
-    // The adjustments of a document follow its first book observation only: the last document
-    // whose C197 lines were read is kept for the whole run.
     // The guide writes no C170 under a C100 of model 65, whatever the items ask for.
     hooks.gates["ItensForaDeNfce"] = [](engine::RunContext& run) {
         const db::ResultRow* nota = run.row("C100");
         return !nota || nota->fieldByName("cod_mod").asString() != "65";
     };
+    // The adjustments of a document follow its first book observation only (the C195 query marks
+    // it), so that they are read once per document, in one execution for a batch of them.
     hooks.gates["C197PrimeiraObservacao"] = [](engine::RunContext& run) {
         const db::ResultRow* observacao = run.row("C195");
-        if (!observacao)
+        if (!observacao || observacao->fieldByName("id_nota_fiscal").isNull())
             return false;
-        const db::ResultField nota = observacao->fieldByName("id_nota_fiscal");
-        if (nota.isNull())
-            return false;
-        const db::Variant ultima = run.value("UltimaNotaC197");
-        const std::int64_t id = nota.asLargeInt();
-        if (!ultima.isNull() && ultima.toInt64() == id)
-            return false;
-        run.values().set("UltimaNotaC197", db::Variant(static_cast<long long>(id)));
-        return true;
+        const db::ResultField primeira = observacao->fieldByName("primeira");
+        return !primeira.isNull() && primeira.asString() == "1";
     };
 }
 

@@ -11,9 +11,10 @@
 namespace efd::layout010_013 {
 
 // The block's row of the block table: it has movement when one of its document families has a
-// row; those queries stay open for their registers.
+// row (the documents of C100 through their list, its voided numbers through their own query);
+// those queries stay open for their registers.
 inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_RegistroC001",
-                                                 .movementRows = "C100 C400 C500 C600 C800 C860"};
+                                                 .movementRows = "NotasC100 C100 C400 C500 C600 C800 C860"};
 
 // Checks before anything is written: the C400 series without equipment (key 12), then the entry
 // notes with DIFAL and no adjustment code (key 16).
@@ -36,9 +37,13 @@ inline constexpr auto PasseC160 = std::to_array<engine::Node>({
 });
 
 // The goods documents and their document-level children. Each child is bound to the document;
-// C113 to C116 follow the first C110 line of the document only, once per document.
+// C113 to C116 follow the first C110 line of the document only, once per document. The period's
+// documents come in file order from their list; C100 sums their items beside the run, on a
+// connection of its own, and its children fetch per batch of its streamed rows.
 inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
-    {.code = "C100", .query = "Q_RegistroC100", .columns = 29},
+    {.code = "NotasC100", .query = "Q_NotasC100", .output = engine::Output::None, .block = 'C'},
+    {.code = "C100", .query = "Q_RegistroC100", .columns = 29, .parent = "NotasC100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Stream},
     {.code = "C101", .query = "Q_RegistroC101", .columns = 4, .parent = "C100", .gate = "ParticipanteDeOutroEstado",
      .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
     {.code = "C110", .query = "Q_RegistroC110", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
@@ -88,7 +93,12 @@ inline constexpr auto ItensC100 = std::to_array<engine::Node>({
     {.code = "C195", .query = "Q_RegistroC195", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch},
     {.code = "C197", .query = "Q_RegistroC197", .columns = 8, .parent = "C195", .gate = "C197PrimeiraObservacao",
-     .fromParent = "id_nota_fiscal", .hook = "AjusteDocumento", .since = "011"},
+     .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch, .hook = "AjusteDocumento", .since = "011"},
+});
+
+// The voided numbers of the period, after the documents: no details under them.
+inline constexpr auto InutilizadasC100 = std::to_array<engine::Node>({
+    {.code = "C100", .query = "Q_RegistroC100Inutilizadas", .columns = 29},
 });
 
 // The fiscal-printer coupons: per equipment its Z readings, and under each reading its totals,
@@ -123,7 +133,7 @@ inline constexpr auto ContasECuponsEletronicos = std::to_array<engine::Node>({
 });
 
 // The registers of the block, after its opening line.
-inline constexpr auto BlocoC = engine::joinNodes(DocumentosC100, ItensC100, CuponsC400, ContasECuponsEletronicos);
+inline constexpr auto BlocoC = engine::joinNodes(DocumentosC100, ItensC100, InutilizadasC100, CuponsC400, ContasECuponsEletronicos);
 
 void addHooksBlocoC(engine::Hooks& hooks);
 

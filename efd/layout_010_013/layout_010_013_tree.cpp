@@ -67,12 +67,13 @@ constexpr auto Bloco0AteParticipantes = std::to_array<Node>({
 constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
     {.code = "Staging0150", .output = Output::None, .hook = "Staging0150EmLotes"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
+    // The document items of the period, staged once for the items, units, natures and conversions
+    // below (the pass of the components reads the items of 0200 too).
+    {.code = "ItensBloco0", .output = Output::None, .hook = "ItensBloco0"},
     // The components of the products that block K reports (types 03 and 04), for 0190 and 0200.
     {.code = "PasseFicha", .query = "Q_Registro0200", .gate = "PasseDasFichas", .output = Output::None},
     {.code = "PasseFicha0210", .query = "Q_Registro0210", .parent = "PasseFicha", .gate = "FichaDoPasse",
      .fromParent = "codigo_produto=cod_item", .output = Output::None, .hook = "ComponenteDaFicha"},
-    // The document items of the period, staged once for the units, natures and conversions below.
-    {.code = "ItensBloco0", .output = Output::None, .hook = "ItensBloco0"},
     {.code = "0190", .query = "Q_Registro0190", .columns = 3},
     {.code = "0200", .query = "Q_Registro0200", .columns = 13, .hook = "NcmAusente", .since = "011"},
     {.code = "0200", .query = "Q_Registro0200", .columns = 12, .hook = "NcmAusente", .until = "010"},

@@ -1,10 +1,10 @@
 -- What layouts 010 to 013 read of the period's document items once per run rather than once per
 -- register.
 --
--- The items as the block 0 lists read them (units, operation natures, unit conversions), staged
--- once per run: the distinct route, situation, material, unit and CFOP of the company's items,
--- entries by entry date and exits by issue date, the document's model, and whether C170 writes
--- the item. Staged per
+-- The items as the block 0 lists read them (units, operation natures, unit conversions, the
+-- items of 0200), staged once per run: the distinct route, situation, material, unit and CFOP of
+-- the company's items, entries by entry date and exits by issue date, the document's model,
+-- whether C170 writes the item, and the item's product code, text, NCM and rate. Staged per
 -- connection, as the 0150 staging is.
 CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_0_010_013_row (
   sessao            integer NOT NULL DEFAULT telva.sessao_atual()
@@ -20,49 +20,58 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_0_010_013_row (
   modelo            varchar(2),
   -- written as a C170 line: an item of some quantity of a goods document (not an NFC-e) that asks
   -- for its items, whose material has a principal product or no product at all
-  em_c170           boolean
+  em_c170           boolean,
+  codigo_produto    varchar(60),
+  descricao         varchar(200),
+  ncm               varchar(8),
+  aliquota_icms     numeric(7,4)
 );
 ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS modelo varchar(2);
 ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS em_c170 boolean;
+ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS codigo_produto varchar(60);
+ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS descricao varchar(200);
+ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS ncm varchar(8);
+ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS aliquota_icms numeric(7,4);
 CREATE INDEX IF NOT EXISTS temp_efd_itens_0_010_013_material
   ON telva_nfe.temp_efd_itens_0_010_013_row (sessao, codigo_material);
 CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_0_010_013 AS
-  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo, em_c170
+  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo, em_c170,
+         codigo_produto, descricao, ncm, aliquota_icms
     FROM telva_nfe.temp_efd_itens_0_010_013_row WHERE sessao = telva.sessao_lida();
 
 GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_0_010_013_row, telva_nfe.temp_efd_itens_0_010_013
   TO telva_user;
 
--- Replaces the connection's staged items with those of the period, in one pass over the items.
--- Planned for the values of each call, as the layout 018 staging is: a plan for any period
--- would expect a few documents.
-CREATE OR REPLACE FUNCTION telva_fis.efd_prepara_itens_bloco0_010_013(p_codigo_empresa integer,
-                                                                      p_data_inicial timestamp,
-                                                                      p_data_final timestamp)
-RETURNS integer
-LANGUAGE plpgsql VOLATILE AS $$
-DECLARE
-  v_linhas integer;
+-- The items of the period as the staging keeps them: the distinct route, situation, material,
+-- unit and CFOP of the company's items, entries by entry date and exits by issue date, the
+-- document's model, whether C170 writes the item, and the item's product code, text, NCM and
+-- rate (which 0200 lists: the month's items have few distinct ones). Planned for the values of each call, as
+-- the layout 018 staging is: a plan for any period would expect a few documents. A query that
+-- RETURN QUERY runs may use parallel workers, where the INSERT that stages its rows may not: the
+-- staging reads the month's items through this function.
+CREATE OR REPLACE FUNCTION telva_fis.efd_itens_bloco0_010_013(p_codigo_empresa integer, p_data_inicial timestamp,
+                                                              p_data_final timestamp)
+RETURNS TABLE (tipo_documento numeric, registro_efd varchar, geraregistroitem numeric, cancelado boolean,
+               codigo_material numeric, unidade_medida varchar, cfop varchar, modelo varchar, em_c170 boolean,
+               codigo_produto varchar, descricao varchar, ncm varchar, aliquota_icms numeric)
+LANGUAGE plpgsql STABLE ROWS 10000 AS $$
 BEGIN
-  DELETE FROM telva_nfe.temp_efd_itens_0_010_013;
-  EXECUTE $q$
-    INSERT INTO telva_nfe.temp_efd_itens_0_010_013
-      (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo,
-       em_c170)
+  RETURN QUERY EXECUTE $q$
     SELECT DISTINCT v.tipo_documento, v.registro_efd, v.geraregistroitem, v.cod_sit IN ('02', '03', '04', '05'),
-           v.codigo_material, v.unidade_medida, v.cfop, trim(v.modelo),
+           v.codigo_material, v.unidade_medida, v.cfop, CAST(trim(v.modelo) AS varchar),
            v.registro_efd = 'C100' AND v.geraregistroitem = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND trunc(v.quantidade, 3) > 0 AND NOT (v.tipo_documento = 1 AND trim(v.modelo) = '65')
-           AND (pm.codigo_material IS NULL OR pm.principal)
+           AND (pm.codigo_material IS NULL OR pm.principal),
+           v.codigo_produto, v.descricao, v.ncm, v.aliquota_icms
       FROM (SELECT e.tipo_documento, e.registro_efd, e.geraregistroitem, e.cod_sit, e.codigo_material,
-                   e.unidade_medida, e.cfop, e.quantidade, e.modelo
+                   e.unidade_medida, e.cfop, e.quantidade, e.modelo, e.codigo_produto, e.descricao, e.ncm, e.aliquota_icms
               FROM telva_fis.v_nota_entrada_icms e
              WHERE e.codigo_empresa = $1
                AND e.data_saida_entrada >= $2
                AND e.data_saida_entrada < $3 + INTERVAL '1 day'
             UNION ALL
             SELECT s.tipo_documento, s.registro_efd, s.geraregistroitem, s.cod_sit, s.codigo_material,
-                   s.unidade_medida, s.cfop, s.quantidade, s.modelo
+                   s.unidade_medida, s.cfop, s.quantidade, s.modelo, s.codigo_produto, s.descricao, s.ncm, s.aliquota_icms
               FROM telva_fis.v_nota_saida_icms s
              WHERE s.codigo_empresa = $1
                AND s.data_emissao >= $2
@@ -73,52 +82,60 @@ BEGIN
                   WHERE p.codigo_material IS NOT NULL
                   GROUP BY p.codigo_material) pm ON pm.codigo_material = v.codigo_material
   $q$ USING p_codigo_empresa, p_data_inicial, p_data_final;
+END
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_itens_bloco0_010_013(integer, timestamp, timestamp) TO telva_user;
+
+-- Replaces the connection's staged items with those of the period, in one pass over the items.
+CREATE OR REPLACE FUNCTION telva_fis.efd_prepara_itens_bloco0_010_013(p_codigo_empresa integer,
+                                                                      p_data_inicial timestamp,
+                                                                      p_data_final timestamp)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v_linhas integer;
+BEGIN
+  DELETE FROM telva_nfe.temp_efd_itens_0_010_013;
+  INSERT INTO telva_nfe.temp_efd_itens_0_010_013
+    (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo, em_c170,
+     codigo_produto, descricao, ncm, aliquota_icms)
+  SELECT i.tipo_documento, i.registro_efd, i.geraregistroitem, i.cancelado, i.codigo_material, i.unidade_medida, i.cfop,
+         i.modelo, i.em_c170, i.codigo_produto, i.descricao, i.ncm, i.aliquota_icms
+    FROM telva_fis.efd_itens_bloco0_010_013(p_codigo_empresa, p_data_inicial, p_data_final) i;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   RETURN v_linhas;
 END
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_prepara_itens_bloco0_010_013(integer, timestamp, timestamp) TO telva_user;
 
--- The item sums of each goods document of the period that C100 writes (entries by entry date,
--- exits by issue date; an entry sums its PIS and COFINS rounded item by item), with its poverty
--- fund, which C191 asks for. Planned for the
--- values of each call: the writer's statements are planned once for any period, which would
--- expect a few documents and look their items up one document at a time.
-CREATE OR REPLACE FUNCTION telva_fis.efd_somas_c100_010_013(p_codigo_empresa integer, p_data_inicial timestamp,
-                                                            p_data_final timestamp)
-RETURNS TABLE (id_nota_fiscal numeric, vl_desc numeric, total_item numeric, vl_frt numeric, vl_out_da numeric,
-               vl_bc_icms numeric, vl_icms numeric, vl_bc_icms_st numeric, vl_icms_st numeric, vl_ipi numeric,
-               vl_pis numeric, vl_cofins numeric, fcp numeric)
-LANGUAGE plpgsql STABLE ROWS 10000 AS $$
+-- The accounts the items of the period's C100, D100 and D500 documents name (0500 of layouts 012
+-- and 013): exits by issue date, entries by the later of entry and issue date from the first day
+-- and by entry date to the last, not cancelled, denied or voided; each trimmed once. One pass
+-- over the month's items joined to their documents, planned for the values of each call: a plan
+-- for any period would expect a few documents and look their items up one document at a time.
+CREATE OR REPLACE FUNCTION telva_fis.efd_contas_itens_010_013(p_codigo_empresa integer, p_data_inicial timestamp,
+                                                              p_data_final timestamp)
+RETURNS TABLE (cod_cta text)
+LANGUAGE plpgsql STABLE ROWS 100 AS $$
 BEGIN
   RETURN QUERY EXECUTE $q$
-    SELECT i.id_nota_fiscal,
-           sum(COALESCE(i.valor_desconto, 0)), sum(COALESCE(i.total_item, 0)), sum(COALESCE(i.valor_frete, 0)),
-           sum(COALESCE(i.despesas_acessorias, 0)), sum(COALESCE(i.base_calculo_icms, 0)),
-           sum(COALESCE(i.valor_icms, 0)), sum(COALESCE(i.base_calculo_icms_st, 0)),
-           sum(COALESCE(i.valor_icms_st, 0)), sum(COALESCE(i.valor_ipi, 0)),
-           sum(round(COALESCE(i.valor_pis, 0), 2)), sum(round(COALESCE(i.valor_cofins, 0), 2)),
-           sum(i.valor_fcp_uf_destino)
+    SELECT DISTINCT trim(i.cod_cta_item)
       FROM telva_nfe.item_nota i
-     WHERE i.id_nota_fiscal IN (SELECT n.id_nota_fiscal FROM telva_nfe.nota_fiscal n
-                                 WHERE n.codigo_empresa = $1 AND n.tipo_documento = 0 AND n.situacao <> 'D'
-                                   AND n.data_saida_entrada >= $2 AND n.data_saida_entrada < $3 + INTERVAL '1 day'
-                                   AND n.registro_efd = 'C100')
-     GROUP BY i.id_nota_fiscal
-    UNION ALL
-    SELECT i.id_nota_fiscal,
-           sum(COALESCE(i.valor_desconto, 0)), sum(COALESCE(i.total_item, 0)), sum(COALESCE(i.valor_frete, 0)),
-           sum(COALESCE(i.despesas_acessorias, 0)), sum(COALESCE(i.base_calculo_icms, 0)),
-           sum(COALESCE(i.valor_icms, 0)), sum(COALESCE(i.base_calculo_icms_st, 0)),
-           sum(COALESCE(i.valor_icms_st, 0)), sum(COALESCE(i.valor_ipi, 0)),
-           sum(COALESCE(i.valor_pis, 0)), sum(COALESCE(i.valor_cofins, 0)), sum(i.valor_fcp_uf_destino)
-      FROM telva_nfe.item_nota i
-     WHERE i.id_nota_fiscal IN (SELECT n.id_nota_fiscal FROM telva_nfe.nota_fiscal n
-                                 WHERE n.codigo_empresa = $1 AND n.tipo_documento = 1 AND n.situacao <> 'D'
-                                   AND n.data_emissao >= $2 AND n.data_emissao < $3 + INTERVAL '1 day'
-                                   AND n.registro_efd = 'C100')
-     GROUP BY i.id_nota_fiscal
+      JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
+     WHERE n.codigo_empresa = $1
+       AND EXISTS (SELECT 1 FROM telva_fis.empresa e WHERE e.codigo_empresa = $1)
+       AND n.situacao <> 'D'
+       AND n.registro_efd IN ('C100', 'D100', 'D500')
+       AND ((n.tipo_documento = 1 AND n.data_emissao >= $2 AND n.data_emissao < $3 + INTERVAL '1 day')
+            OR (n.tipo_documento = 0
+                AND greatest(n.data_saida_entrada, n.data_emissao) >= $2
+                AND n.data_saida_entrada < $3 + INTERVAL '1 day'))
+       -- the situation as the item views give it
+       AND COALESCE(NULLIF(n.cod_sit, ''),
+                    CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                         ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
+           NOT IN ('02', '03', '04', '05')
   $q$ USING p_codigo_empresa, p_data_inicial, p_data_final;
 END
 $$;
-GRANT EXECUTE ON FUNCTION telva_fis.efd_somas_c100_010_013(integer, timestamp, timestamp) TO telva_user;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_contas_itens_010_013(integer, timestamp, timestamp) TO telva_user;

@@ -10,10 +10,11 @@
    in layout 013, exits of C100 issued from March 2019 with Fundersul under an order category
    (each has a C195, its own or the generated one); the materials of key 6 and the products of key 10.
    Register 1400 names its items by the state's table, not by 0200. An item is its product's
-   code, else "M" and its material code. A missing NCM (or eight nines)
+   code, else "M" and its material code. The items of the documents come from the run's staging of
+   the period's items (Q_ItensBloco0), which reads the month's items once. A missing NCM (or eight nines)
    leaves COD_NCM blank; ncm_ausente tells the run which items go to the inconsistency report (an
    item whose type needs no NCM never does). Layout 010 writes 12 fields: no CEST. */
-WITH entradas AS (
+WITH entradas AS NOT MATERIALIZED (
   -- only the columns read below: the view's document totals are sub-selects, which a kept v.*
   -- would compute for every entry item of the month
   SELECT v.id_nota_fiscal, v.codigo_empresa, v.registro_efd, v.cod_sit, v.situacao_nfe, v.origem, v.codigo_gia,
@@ -24,14 +25,6 @@ WITH entradas AS (
    WHERE v.codigo_empresa = :codigo_empresa
      AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
      AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-),
--- the materials with products, and whether one of them is principal: C170 writes an item of a
--- material with products under its principal ones only
-produtos AS (
-  SELECT p.codigo_material, bool_or(p.principal = 1) principal
-    FROM telva_ven.produto p
-   WHERE p.codigo_material IS NOT NULL
-   GROUP BY p.codigo_material
 ),
 documentos AS (
   SELECT 1 fonte, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material) cod_item, v.codigo_material,
@@ -45,27 +38,22 @@ documentos AS (
      AND NOT EXISTS (SELECT 1 FROM telva_fis.parametro_dipam d
                       WHERE d.codigo_empresa = v.codigo_empresa AND d.tipo = 'E' AND d.categoria = v.categoria)
   UNION
-  SELECT 2, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), v.codigo_material,
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM entradas v
-    LEFT JOIN produtos pm ON pm.codigo_material = v.codigo_material
-   WHERE v.registro_efd IN ('C100', 'C400', 'C500')
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
-     AND v.geraregistroitem = 1
-     AND (v.registro_efd <> 'C100' OR (trunc(v.quantidade, 3) > 0 AND (pm.codigo_material IS NULL OR pm.principal)))
+  -- the items of the documents as the run staged them (telva_fis.efd_prepara_itens_bloco0_010_013)
+  SELECT 2, COALESCE(NULLIF(d.codigo_produto, ''), 'M' || d.codigo_material), d.codigo_material,
+         d.descricao, d.unidade_medida, d.ncm, d.aliquota_icms
+    FROM telva_nfe.temp_efd_itens_0_010_013 d
+   WHERE d.tipo_documento = 0
+     AND NOT d.cancelado
+     AND d.geraregistroitem = 1
+     AND (d.registro_efd IN ('C400', 'C500') OR (d.registro_efd = 'C100' AND d.em_c170))
   UNION
-  SELECT 3, NULLIF(v.codigo_produto, ''), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM telva_fis.v_nota_saida_icms v
-    LEFT JOIN produtos pm ON pm.codigo_material = v.codigo_material
-   WHERE v.codigo_empresa = :codigo_empresa
-     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
-     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
-     AND v.geraregistroitem = 1
-     AND (v.registro_efd <> 'C100'
-          OR (trunc(v.quantidade, 3) > 0 AND trim(v.modelo) <> '65' AND (pm.codigo_material IS NULL OR pm.principal)))
-     AND (v.registro_efd <> 'D100' OR trim(v.modelo) = '07')
+  SELECT 3, NULLIF(d.codigo_produto, ''), d.codigo_material, d.descricao, d.unidade_medida, d.ncm, d.aliquota_icms
+    FROM telva_nfe.temp_efd_itens_0_010_013 d
+   WHERE d.tipo_documento = 1
+     AND NOT d.cancelado
+     AND d.geraregistroitem = 1
+     AND (d.registro_efd IN ('C400', 'C500', 'D500') OR (d.registro_efd = 'D100' AND d.modelo = '07')
+          OR (d.registro_efd = 'C100' AND d.em_c170))
   UNION
   SELECT 4, COALESCE(NULLIF(i.codigo_produto, ''), 'M' || i.codigo_material), i.codigo_material,
          i.descricao, i.unidade_medida, i.ncm, i.aliquota_icms

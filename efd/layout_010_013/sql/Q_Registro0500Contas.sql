@@ -4,32 +4,14 @@
    period's C100 (C170), D100 and D500 documents. Each with the company's account of that
    classification, else of that number; a code the chart lacks is listed by itself, as an analytic
    account of the group "other". Ordered by code. */
-WITH l AS (
-  SELECT CAST(:leiaute AS varchar) leiaute
-),
-contas AS (
+WITH contas AS (
   SELECT COALESCE(CAST(:codigo_conta_contabil AS varchar), '246') cod_cta
    WHERE CAST(:tem_inventario AS integer) = 1
   UNION
-  SELECT trim(v.cod_cta_item)
-    FROM telva_fis.v_nota_saida_icms v
-    CROSS JOIN l
-   WHERE l.leiaute >= '012'
-     AND v.codigo_empresa = :codigo_empresa
-     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
-     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd IN ('C100', 'D100', 'D500')
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
-  UNION
-  SELECT trim(v.cod_cta_item)
-    FROM telva_fis.v_nota_entrada_icms v
-    CROSS JOIN l
-   WHERE l.leiaute >= '012'
-     AND v.codigo_empresa = :codigo_empresa
-     AND greatest(v.data_saida_entrada, v.data_emissao) >= CAST(:data_inicial AS timestamp)
-     AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd IN ('C100', 'D100', 'D500')
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
+  SELECT c.cod_cta
+    FROM telva_fis.efd_contas_itens_010_013(CAST(:codigo_empresa AS integer), CAST(:data_inicial AS timestamp),
+                                            CAST(:data_final AS timestamp)) c
+   WHERE CAST(:leiaute AS varchar) >= '012'
 )
 SELECT /*PRG# 8819*/ '0500' reg,
        to_char(COALESCE(c.data_criacao, LOCALTIMESTAMP(0)), 'DDMMYYYY') dt_alt,

@@ -12,18 +12,19 @@ SELECT DISTINCT 'C110' reg,
        CASE WHEN CAST(:leiaute AS varchar) IN ('010', '011') THEN substr(trim(o.observacoes), 1, 247)
             ELSE substr(replace(replace(CAST(o.observacoes AS varchar), chr(13), ' '), chr(10), ' '), 1, 247) END txt_compl,
        o.id_nota_fiscal
-  FROM (SELECT v.id_nota_fiscal, trim(CAST(v.observacoes AS varchar)) observacoes
-          FROM telva_fis.v_nota_entrada_icms v
-         WHERE v.id_nota_fiscal = ANY(:id_nota_fiscal)
-           AND v.cod_sit NOT IN ('02', '03', '04', '05')
-           AND v.observacoes IS NOT NULL
-        UNION
-        SELECT v.id_nota_fiscal, trim(CAST(v.observacoes AS varchar))
-          FROM telva_fis.v_nota_saida_icms v
-         WHERE v.id_nota_fiscal = ANY(:id_nota_fiscal)
-           AND trim(v.modelo) <> '65'
-           AND v.cod_sit NOT IN ('02', '03', '04', '05')
-           AND v.observacoes IS NOT NULL) o
+  -- the documents with items, as the item views give them, read from the documents themselves
+  FROM (SELECT n.id_nota_fiscal, trim(CAST(n.observacoes AS varchar)) observacoes
+          FROM telva_nfe.nota_fiscal n
+         WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
+           AND n.situacao <> 'D'
+           AND (n.tipo_documento = 0 OR (n.tipo_documento = 1 AND trim(n.modelo) <> '65'))
+           AND CAST(COALESCE(NULLIF(n.cod_sit, ''),
+                             CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                                  ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END) AS varchar(2))
+               NOT IN ('02', '03', '04', '05')
+           AND n.observacoes IS NOT NULL
+           AND EXISTS (SELECT 1 FROM telva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa)
+           AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)) o
  WHERE o.observacoes <> ''
 ) t
  ORDER BY t.id_nota_fiscal, t.txt_compl

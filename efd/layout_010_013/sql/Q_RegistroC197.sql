@@ -3,9 +3,12 @@
    013 on also the Fundersul of its exit items issued from March 2019, one line per item code (the
    document's sum rounded to the cent once and shared out over its items, as the settlement
    counts it: telva_fis.efd_fundersul_itens). Layouts 011 and 012 report
-   the differential as ICMS, 013 as other values. */
-SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros
-  FROM (SELECT COALESCE(NULLIF(substr(c.codigo_ajuste_dif_aliquota, 1, 10), ''), ' ') cod_aj,
+   the differential as ICMS, 013 as other values. One execution serves a batch of documents,
+   document by document. */
+SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros,
+       a.id_nota_fiscal
+  FROM (SELECT e.id_nota_fiscal,
+               COALESCE(NULLIF(substr(c.codigo_ajuste_dif_aliquota, 1, 10), ''), ' ') cod_aj,
                ' ' descr_compl_aj,
                COALESCE(NULLIF(e.codigo_produto, ''), 'M' || e.codigo_material) cod_item,
                replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
@@ -19,18 +22,18 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
           FROM telva_fis.v_nota_entrada_icms e
           JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
           JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
-         WHERE e.id_nota_fiscal = :id_nota_fiscal
+         WHERE e.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND e.diferencial_aliquota_icms > 0
            AND e.cod_sit NOT IN ('02', '03', '04', '05')
            AND emp.gerar_registro_c197 = 1
         UNION
-        SELECT 'MS70000002', ' ', COALESCE(NULLIF(s.codigo_produto, ''), 'M' || s.codigo_material), '0,00', '0,00',
-               replace(to_char(sum(f.valor), 'FM9999999999999990.00'), '.', ','), '0,00'
-          FROM telva_fis.v_nota_saida_icms s
+        SELECT x.id_nota_fiscal, 'MS70000002', ' ', COALESCE(NULLIF(s.codigo_produto, ''), 'M' || s.codigo_material),
+               '0,00', '0,00', replace(to_char(sum(f.valor), 'FM9999999999999990.00'), '.', ','), '0,00'
+          FROM unnest(CAST(:id_nota_fiscal AS numeric[])) x(id_nota_fiscal)
+         CROSS JOIN LATERAL telva_fis.efd_fundersul_itens(x.id_nota_fiscal) f
+          JOIN telva_fis.v_nota_saida_icms s ON s.id_item_nota = f.id_item_nota AND s.id_nota_fiscal = x.id_nota_fiscal
           JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = s.categoria
-          JOIN telva_fis.efd_fundersul_itens(:id_nota_fiscal) f ON f.id_item_nota = s.id_item_nota
-         WHERE s.id_nota_fiscal = :id_nota_fiscal
-           AND CAST(:leiaute AS varchar) = '013'
+         WHERE CAST(:leiaute AS varchar) = '013'
            AND s.data_emissao >= TIMESTAMP '2019-03-01'
-         GROUP BY 3) a
- ORDER BY a.cod_item, a.cod_aj
+         GROUP BY 1, 4) a
+ ORDER BY a.id_nota_fiscal, a.cod_item, a.cod_aj
