@@ -19,7 +19,7 @@ CREATE INDEX IF NOT EXISTS item_nota_fundersul ON telva_nfe.item_nota (id_nota_f
 CREATE INDEX IF NOT EXISTS item_nota_credito_presumido ON telva_nfe.item_nota (id_nota_fiscal)
   WHERE aliquota_credito_presumido > 0 AND valor_credito_presumido > 0;
 
--- The items with an interstate DIFAL for the destination state are few too: C101 of layouts 014
+-- The items with an interstate DIFAL for the destination state are few too: C101 of layouts 010
 -- to 016 finds them among a batch of documents without reading every item of the batch.
 CREATE INDEX IF NOT EXISTS item_nota_difal_destino ON telva_nfe.item_nota (id_nota_fiscal)
   WHERE valor_icms_inter_uf_destino > 0;
@@ -27,8 +27,3 @@ CREATE INDEX IF NOT EXISTS item_nota_difal_destino ON telva_nfe.item_nota (id_no
 -- A CIAP good names the entry item that acquired it: block 0 lists its supplier and item
 -- without reading every entry item.
 CREATE INDEX IF NOT EXISTS item_nota_sequencial_item ON telva_nfe.item_nota (sequencial_item);
-
--- Few items carry the ICMS of the destination state of an interstate sale to a final consumer:
--- the DIFAL of a document (C101) is summed only for the documents that have one.
-CREATE INDEX IF NOT EXISTS item_nota_difal_destino ON telva_nfe.item_nota (id_nota_fiscal)
-  WHERE valor_icms_inter_uf_destino > 0;
