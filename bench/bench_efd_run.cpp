@@ -24,6 +24,7 @@
 #include "platform/ui/dialog_service.hpp"
 #include "platform/ui/test_dialog_service.hpp"
 #include "shell/clausula_in.hpp"
+#include "shell/data_base.hpp"
 #include "shell/state_registration.hpp"
 
 #include <QCoreApplication>
@@ -179,10 +180,13 @@ int main(int argc, char** argv)
         db::Database database("Data_Base");
         database.attach(conn);
         // Layouts 002 to 004 read the informant companies from scratch-list key 1, which their
-        // window fills before the run.
+        // window fills before the run, and the streams from the array the window makes of it.
         if (leiaute == "004") {
             shell::LimpaClausulaIn(1);
             shell::GravaClausulaIn(1, db::Variant(1));
+            shell::ConsultaDataBase empresas(writer.sql->text("Q_EmpresasDoArquivo"));
+            empresas.open();
+            values.set("empresas", db::Variant(empresas.fieldByName("empresas").asString()));
         }
         const auto start = std::chrono::steady_clock::now();
         Run run(layout, std::move(writer.hooks), database, values, std::move(*writer.sql));

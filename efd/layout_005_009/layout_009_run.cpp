@@ -28,7 +28,7 @@ const std::set<std::string, std::less<>>& compartilhadas()
         "Q_Registro0001", "Q_RegistroC001", "Q_RegistroD001", "Q_RegistroE001", "Q_RegistroG001",
         "Q_RegistroH001", "Q_RegistroK001", "Q_RegistroK990", "Q_Registro1001",
         "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_Registro0015",
-        "Q_DeleteTable0150", "Q_Incluir_Inscricao_0150", "Q_Registro0150", "Q_entidade",
+        "Q_DeleteTable0150", "Q_Incluir_Inscricao_0150", "Q_Incluir_Inscricoes_0150", "Q_Registro0150", "Q_entidade",
         "Q_RegistroC410", "Q_RegistroC420",
         "Q_RegistroC600", "Q_RegistroC601", "Q_RegistroC610", "Q_RegistroC690",
         "Q_RegistroD600", "Q_RegistroD610", "Q_RegistroD690"};

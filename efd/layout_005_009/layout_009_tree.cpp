@@ -61,17 +61,18 @@ constexpr auto Bloco0Participantes = std::to_array<Node>({
     // The period's items and documents, staged once for the participants, units, items, natures
     // and observations below.
     {.code = "PreparaBloco0", .output = Output::None, .hook = "PreparaBloco0"},
-    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150"},
+    {.code = "Staging0150", .output = Output::None, .hook = "Staging0150EmLotes"},
     {.code = "0150", .query = "Q_Registro0150", .columns = 13},
     // The items of 0200 read ahead, so that 0190 lists the unit of every one of them and 0200 the
     // components that their 0210 lines name.
     {.code = "Passe0200", .query = "Q_Registro0200", .output = Output::None, .hook = "UnidadeDoItem"},
     {.code = "Passe0210", .query = "Q_Registro0210", .parent = "Passe0200", .gate = "ComponentesDoPasse",
-     .fromParent = "codigo_produto=cod_item", .output = Output::None, .hook = "ComponenteDaFicha", .since = "009"},
+     .fromParent = "codigo_produto=cod_item", .fetch = Fetch::Batch, .output = Output::None, .hook = "ComponenteDaFicha",
+     .since = "009"},
     {.code = "0190", .query = "Q_Registro0190", .columns = 3},
     {.code = "0200", .query = "Q_Registro0200", .columns = 12, .hook = "NcmAusente"},
     {.code = "0210", .query = "Q_Registro0210", .columns = 4, .parent = "0200", .gate = "Componentes0210",
-     .fromParent = "codigo_produto=cod_item", .count = Count::Always, .since = "009"},
+     .fromParent = "codigo_produto=cod_item", .fetch = Fetch::Batch, .count = Count::Always, .since = "009"},
     // The goods of CIAP, their accounts and cost centres only in a period with CIAP movement.
     {.code = "0300", .query = "Q_Registro0300", .columns = 7, .gate = "CiapDoPeriodo"},
     {.code = "0305", .query = "Q_Registro0305", .columns = 4, .parent = "0300", .fromParent = "id_bem"},

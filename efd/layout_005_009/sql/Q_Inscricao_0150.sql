@@ -6,7 +6,9 @@
    a good names nothing); the
    entities under key 13 (origin "FE"; layout 008 has none). CNPJ for a legal person, CPF for a natural one; IE the
    registration's digits for a legal person ("ISENTO" blank), blank for others; ie_verificar the
-   registration as the check reads it ("ISENTO" kept); no municipality for a foreign one. */
+   registration as the check reads it ("ISENTO" kept); no municipality for a foreign one.
+   REGISTRO_* are the registration kept with the entity as Q_entidade reads it, so the check of
+   thousands of participants asks nothing more of the server. */
 WITH candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem
     FROM telva_fis.efd009_notas_bloco0('G') d
@@ -52,7 +54,12 @@ SELECT /*PRG# 8819*/
        trim(COALESCE(e.bairro, '')) bairro,
        COALESCE(e.uf, '') uf,
        e.tipo_entidade tipo,
-       COALESCE(p.origem, '') origem
+       COALESCE(p.origem, '') origem,
+       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN ''
+            ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END registro_inscricao,
+       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN 'ISENTO'
+            ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END registro_verificar,
+       COALESCE(e.uf, '') registro_uf
   FROM primeiro p
   JOIN telva_ven.entidade e ON e.id_entidade = p.id_entidade
   LEFT JOIN telva_fis.pais pa ON pa.id_pais = e.id_pais

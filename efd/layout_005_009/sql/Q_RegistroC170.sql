@@ -49,10 +49,14 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        f.id_nota_fiscal,
        f.tipo_documento
   FROM (SELECT COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || CAST(i.codigo_material AS varchar)) cod_item,
-              -- the letters without their accents, as telva.tira_acento gives them
-              COALESCE(NULLIF(btrim(translate(translate(COALESCE(pr.descricao, m.nome, ''), E'\r\n\t', ''),
-                                              'ÁÀÂÃÄáàâãäÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñ',
-                                              'AAAAAaaaaaEEEEeeeeIIIIiiiiOOOOOoooooUUUUuuuuCcNn')), ''), ' ') descr_compl,
+              -- the letters without their accents, as telva.tira_acento gives them; a text of plain
+              -- printable characters alone, the most, has nothing to translate
+              COALESCE(NULLIF(btrim(CASE WHEN COALESCE(pr.descricao, m.nome, '') !~ '[^ -~]'
+                                         THEN COALESCE(pr.descricao, m.nome, '')
+                                         ELSE translate(translate(COALESCE(pr.descricao, m.nome, ''), E'\r\n\t', ''),
+                                                        'ÁÀÂÃÄáàâãäÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñ',
+                                                        'AAAAAaaaaaEEEEeeeeIIIIiiiiOOOOOoooooUUUUuuuuCcNn') END), ''), ' ')
+                descr_compl,
               telva_fis.efd_decimal(trunc(i.quantidade, 3), 5) qtd,
               COALESCE(NULLIF(trim(i.unidade_medida), ''), pu.unidade_medida, m.unidade_medida, ' ') unid,
               telva_fis.efd_decimal(trunc(i.total_item + CASE WHEN i.tipo_documento = 1 THEN COALESCE(i.valor_frete, 0) ELSE 0 END, 2), 2) vl_item,
