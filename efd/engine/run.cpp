@@ -1,5 +1,6 @@
 #include "efd/engine/run.hpp"
 
+#include "efd/engine/array_text.hpp"
 #include "efd/engine/output_file.hpp"
 #include "efd/engine/run_node_state.hpp"
 #include "platform/db/cursor.hpp"
@@ -417,22 +418,6 @@ void Run::executeChild(int index, NodeState& state, const db::ResultRow* parentR
     checkColumns(index, state, statement.fieldCount());
 }
 
-namespace {
-
-// One element of an array in the server's text form, quoted so that any text passes.
-void appendArrayElement(std::string& array, std::string_view value)
-{
-    array += array.empty() ? "{\"" : ",\"";
-    for (const char c : value) {
-        if (c == '"' || c == '\\')
-            array += '\\';
-        array += c;
-    }
-    array += '"';
-}
-
-}
-
 // The key of a parent row in a batch: the texts of its linked columns; false when one is
 // null (such a row has no rows, as "= null" selects none).
 bool Run::batchKeyOf(const NodeState& state, const db::ResultRow& parentRow, std::string& key) const
@@ -482,7 +467,7 @@ void Run::executeBatch(int index, NodeState& state, const db::ResultRow& parentR
         for (const auto& [param, own] : state.own)
             params[param].setValue(resolved.own[std::size_t(own)].value);
         for (std::size_t k = 0; k < state.links.size(); ++k)
-            params[state.links[k].first].setValue(db::Variant(arrays[k].empty() ? std::string("{}") : arrays[k] + "}"));
+            params[state.links[k].first].setValue(db::Variant(closedArray(arrays[k])));
         statement.execute();
         ++state.results;
         checkColumns(index, state, statement.fieldCount());

@@ -1,5 +1,7 @@
 #include "efd/engine/run_context.hpp"
 
+#include "efd/engine/array_text.hpp"
+
 #include "platform/db/errors.hpp"
 #include "shell/clausula_in.hpp"
 #include "shell/text/field_value.hpp"
@@ -66,8 +68,7 @@ void RunContext::writeLine(std::string_view code, std::initializer_list<std::str
 void RunContext::incluirClausulaIn(int key, std::string_view caracter, std::int64_t numero)
 {
     if (m_deferScratch) {
-        const std::string text(caracter);
-        holdScratchRow(key, "numero", std::to_string(numero), &text);
+        holdScratchRow({key, std::string(caracter), std::to_string(numero), {}});
         return;
     }
     if (!m_insertKey)
@@ -102,13 +103,15 @@ void RunContext::gravaClausulaIn(int key, const db::Variant& value)
         return;
     }
     shell::ValorClausulaIn valor = shell::ValorParaClausulaIn(value);
-    holdScratchRow(key, valor.coluna, std::move(valor.texto));
+    ScratchRow row{key, {}, {}, {}};
+    (valor.coluna == "numero" ? row.numero : valor.coluna == "data" ? row.data : row.caracter) = std::move(valor.texto);
+    holdScratchRow(std::move(row));
 }
 
 void RunContext::gravaNumeroClausulaIn(int key, std::int64_t number)
 {
     if (m_deferScratch)
-        holdScratchRow(key, "numero", std::to_string(number));
+        holdScratchRow({key, {}, std::to_string(number), {}});
     else
         shell::GravaClausulaIn(key, db::Variant(static_cast<long long>(number)));
 }
@@ -118,36 +121,10 @@ namespace {
 // Held back rows at most: a pass of a whole month stays a few statements and little memory.
 constexpr std::size_t ScratchRowsPerStatement = 5000;
 
-// One element of an array in the server's text form: quoted, so that any text passes, or NULL.
-void appendElement(std::string& array, const std::optional<std::string>& value)
-{
-    array += array.empty() ? "{" : ",";
-    if (!value) {
-        array += "NULL";
-        return;
-    }
-    array += '"';
-    for (const char c : *value) {
-        if (c == '"' || c == '\\')
-            array += '\\';
-        array += c;
-    }
-    array += '"';
 }
 
-}
-
-void RunContext::holdScratchRow(int key, const std::string& column, std::string text, const std::string* caracter)
+void RunContext::holdScratchRow(ScratchRow row)
 {
-    ScratchRow row{key, {}, {}, {}};
-    if (caracter)
-        row.caracter = *caracter;
-    if (column == "numero")
-        row.numero = std::move(text);
-    else if (column == "data")
-        row.data = std::move(text);
-    else
-        row.caracter = std::move(text);
     m_scratchRows.push_back(std::move(row));
     if (m_scratchRows.size() >= ScratchRowsPerStatement)
         sendScratchRows();
@@ -176,20 +153,20 @@ void RunContext::sendScratchRows()
     rows.swap(m_scratchRows);
     std::string keys, caracteres, numeros, datas;
     for (const ScratchRow& row : rows) {
-        appendElement(keys, std::to_string(row.key));
-        appendElement(caracteres, row.caracter);
-        appendElement(numeros, row.numero);
-        appendElement(datas, row.data);
+        appendArrayElement(keys, std::to_string(row.key));
+        appendArrayElement(caracteres, row.caracter);
+        appendArrayElement(numeros, row.numero);
+        appendArrayElement(datas, row.data);
     }
     if (!m_insertScratchRows)
         m_insertScratchRows = std::make_unique<db::Statement>(
             m_database, "INSERT INTO /*PRG# 8819*/ TELVA.CLAUSULA_IN (CHAVE, CARACTER, NUMERO, DATA) "
                         "SELECT * FROM unnest(CAST(:CHAVES AS integer[]), CAST(:CARACTERES AS varchar[]), "
                         "CAST(:NUMEROS AS numeric[]), CAST(:DATAS AS timestamp[]))");
-    m_insertScratchRows->paramByName("CHAVES").setAsString(keys + "}");
-    m_insertScratchRows->paramByName("CARACTERES").setAsString(caracteres + "}");
-    m_insertScratchRows->paramByName("NUMEROS").setAsString(numeros + "}");
-    m_insertScratchRows->paramByName("DATAS").setAsString(datas + "}");
+    m_insertScratchRows->paramByName("CHAVES").setAsString(closedArray(keys));
+    m_insertScratchRows->paramByName("CARACTERES").setAsString(closedArray(caracteres));
+    m_insertScratchRows->paramByName("NUMEROS").setAsString(closedArray(numeros));
+    m_insertScratchRows->paramByName("DATAS").setAsString(closedArray(datas));
     m_insertScratchRows->execute();
 }
 

@@ -92,7 +92,6 @@ private:
     void deferScratchRows();
     void sendScratchRows();
     void stopDeferringScratchRows();
-    void holdScratchRow(int key, const std::string& column, std::string text, const std::string* caracter = nullptr);
     // The register's count into key 2, once per register and run: a register stored again
     // (a second group of the same code) has its row replaced, so block 9 lists it once.
     void storeCount(std::string_view code, std::int64_t count);
@@ -122,6 +121,7 @@ private:
         std::optional<std::string> numero;
         std::optional<std::string> data;
     };
+    void holdScratchRow(ScratchRow row);
     bool m_deferScratch = false;
     std::vector<ScratchRow> m_scratchRows;
     std::unique_ptr<db::Statement> m_insertScratchRows;
