@@ -3,16 +3,13 @@
 // window. Each file is read as a file of its layout: its guide version's tables, its frame and
 // the rules between registers.
 
+#include "tests/efd/demo/demo_road.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
-#include "tests/support/demo_data.hpp"
-#include "tests/support/test_database.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,40 +52,7 @@ bool namedByBlockK(const std::vector<EfdLine>& lines, const std::string& problem
     });
 }
 
-// The road runs once for every layout's test: it is the slow part.
-class DemoOlderLayouts : public testing::TestWithParam<DemoMonth> {
-protected:
-    static void SetUpTestSuite()
-    {
-        folder = new std::filesystem::path(DEMO_OUT_DIR);
-        database = new testsupport::TestDatabase;
-        output = new std::string;
-        testsupport::Connection conn(database->connect());
-        testsupport::applyDemoData(conn);
-        std::filesystem::remove_all(*folder);
-        std::filesystem::create_directories(*folder);
-        const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database->conninfo()
-                                    + "' --module '" + MODULE_LIBRARY + "' --script demo --out '" + folder->string()
-                                    + "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-            output->append(buffer, n);
-        status = pclose(pipe.release());
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete database;
-        delete folder;
-        delete output;
-    }
-
-    static inline std::filesystem::path* folder = nullptr;
-    static inline testsupport::TestDatabase* database = nullptr;
-    static inline std::string* output = nullptr;
-    static inline int status = -1;
-};
+class DemoOlderLayouts : public testing::TestWithParam<DemoMonth> {};
 
 // The blocks of the file in their order, as its lines give them.
 std::string blocksOf(const std::vector<EfdLine>& lines)
@@ -102,10 +66,11 @@ std::string blocksOf(const std::vector<EfdLine>& lines)
 
 TEST_P(DemoOlderLayouts, TheMonthIsWrittenAsAFileOfItsLayout)
 {
-    ASSERT_EQ(status, 0) << *output;
+    const DemoRoad& road = demoRoad();
+    ASSERT_EQ(road.status, 0) << road.output;
     const DemoMonth& month = GetParam();
-    const std::string path = (*folder / ("efd-" + std::string(month.layout) + ".txt")).string();
-    ASSERT_TRUE(std::filesystem::exists(path)) << *output;
+    const std::string path = (road.folder / ("efd-" + std::string(month.layout) + ".txt")).string();
+    ASSERT_TRUE(std::filesystem::exists(path)) << road.output;
     const auto lines = readEfd(path);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().field(2), month.layout);
