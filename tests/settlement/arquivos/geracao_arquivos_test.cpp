@@ -36,11 +36,14 @@ protected:
             settlement::removeEscritor(tipo);
     }
 
-    // A writer of `tipo` that records what it was handed and answers `completa`.
+    // A writer of `tipo` that records what it was handed and answers `completa`; a completed
+    // file saves the stamp it was handed, as the writers do when they put their file in place.
     void escritor(const char* tipo, bool completa)
     {
         settlement::registraEscritor(tipo, [this, completa](const settlement::ArgumentosEscritor& a) {
             chamadas.push_back(a);
+            if (completa && a.carimbo)
+                a.carimbo();
             return completa;
         });
     }
