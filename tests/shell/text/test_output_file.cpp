@@ -55,39 +55,35 @@ TEST_F(OutputFileTest, FailedCommitPutsTheEarlierFileBackOrRemovesTheNewOne)
     }
 }
 
-TEST_F(OutputFileTest, EarlierFileThatCannotGoBackIsReportedWithItsPlaceAndTheRunsError)
+// The earlier file waits aside and cannot go back, or the new file cannot be taken out: the
+// run says so, with where the earlier file waits and the run's own error.
+TEST_F(OutputFileTest, PathThatCannotBePutBackIsReportedWithTheEarlierFilesPlaceAndTheRunsError)
 {
-    earlier();
-    OutputFile file(path);
-    file.file().writeLine("new");
-    try {
-        file.complete([&] {
-            blockPath();
-            throw std::runtime_error("stamp refused");
-        });
-        FAIL() << "no error";
-    } catch (const shell::RestoreFailed& error) {
-        EXPECT_EQ(error.aside(), OutputFile::asidePath(path));
-        EXPECT_EQ(readBytes(error.aside()), "earlier");
-        const std::string text = error.what();
-        EXPECT_NE(text.find(OutputFile::asidePath(path)), std::string::npos) << text;
-        EXPECT_NE(text.find("stamp refused"), std::string::npos) << text;
-    }
-}
-
-TEST_F(OutputFileTest, NewFileThatCannotBeTakenOutIsReported)
-{
-    OutputFile file(path);
-    file.file().writeLine("new");
-    try {
-        file.complete([&] {
-            blockPath();
-            throw std::runtime_error("stamp refused");
-        });
-        FAIL() << "no error";
-    } catch (const shell::RestoreFailed& error) {
-        EXPECT_TRUE(error.aside().empty());
-        EXPECT_NE(std::string(error.what()).find("stamp refused"), std::string::npos) << error.what();
+    for (bool withEarlier : {true, false}) {
+        SCOPED_TRACE(withEarlier ? "earlier file" : "no earlier file");
+        fs::remove_all(path);
+        fs::remove_all(OutputFile::asidePath(path));
+        if (withEarlier)
+            earlier();
+        OutputFile file(path);
+        file.file().writeLine("new");
+        try {
+            file.complete([&] {
+                blockPath();
+                throw std::runtime_error("stamp refused");
+            });
+            ADD_FAILURE() << "no error";
+        } catch (const shell::RestoreFailed& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find("stamp refused"), std::string::npos) << text;
+            if (withEarlier) {
+                EXPECT_EQ(error.aside(), OutputFile::asidePath(path));
+                EXPECT_EQ(readBytes(error.aside()), "earlier");
+                EXPECT_NE(text.find(OutputFile::asidePath(path)), std::string::npos) << text;
+            } else {
+                EXPECT_TRUE(error.aside().empty());
+            }
+        }
     }
 }
 
