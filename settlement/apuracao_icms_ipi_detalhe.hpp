@@ -538,12 +538,17 @@ private:
     // File generation helpers.
     void ligaGeracaoArquivos();
     void gravaAntesDeGerar();
+    // Saves the generation stamp of `tipo` with the row; a save that fails leaves the row's
+    // stamp as it was and raises.
     void carimbaGeracao(const char* tipo);
     bool periodoFechadoPara(const QString& arquivo);
     // The block K validity date of the list's company, which the EFD writers take.
     db::DateTime vigenciaBlocoK() const;
     bool caminhoInformado(QLineEdit& caixa, const QString& mensagem);
-    bool geraDeclaracao(const char* tipo, const QString& arquivo, ArgumentosEscritor argumentos);
+    // Runs the declaration writer of `tipo`; `carimbo` names the stamp the writer saves when its
+    // file is in place (null: the writer stamps the row itself).
+    bool geraDeclaracao(const char* tipo, const QString& arquivo, ArgumentosEscritor argumentos,
+                        const char* carimbo);
     void geraDmaDime(const char* tipo, QLineEdit& caixa);
     void escolheArquivo(QLineEdit& caixa, const QString& nomeProposto);
     QString mesInicial() const;

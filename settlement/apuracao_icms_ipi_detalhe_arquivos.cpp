@@ -2,8 +2,10 @@
 // and layout, the generation stamps, the save dialogs of the path boxes and the grid exports.
 //
 // A generation stamps the row only when its writer wrote a complete file, and saves the stamp
-// with the row at once (the DIEF writer stamps the row itself). Pending edits of the row are
-// saved before any writer runs, so the writer reads the row as the user left it.
+// with the row at once (the DIEF writer stamps the row itself). A declaration's writer saves
+// the stamp itself, as the last step of putting its file in place, so that a stamp that cannot
+// be saved takes the new file back out. Pending edits of the row are saved before any writer
+// runs, so the writer reads the row as the user left it.
 
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/faixas_grade.hpp"
@@ -90,9 +92,21 @@ void TF_ApuracaoIcmsIPIDetalhe::carimbaGeracao(const char* tipo)
     db::Query& row = linha();
     if (!row.editing())
         row.edit();
-    row.fieldByName(std::string("USUARIO_GERACAO_") + tipo).setAsString(shell::UsuarioBanco());
-    row.fieldByName(std::string("DATA_GERACAO_") + tipo).setAsDateTime(shell::DataHoraServidor());
-    Grava();
+    db::Field& usuario = row.fieldByName(std::string("USUARIO_GERACAO_") + tipo);
+    db::Field& data = row.fieldByName(std::string("DATA_GERACAO_") + tipo);
+    const db::Variant usuarioAntes = usuario.asVariant();
+    const db::Variant dataAntes = data.asVariant();
+    usuario.setAsString(shell::UsuarioBanco());
+    data.setAsDateTime(shell::DataHoraServidor());
+    try {
+        Grava();
+    } catch (...) {
+        if (!row.editing())
+            row.edit();
+        usuario.setValue(usuarioAntes);
+        data.setValue(dataAntes);
+        throw;
+    }
     row.edit();
 }
 
@@ -190,6 +204,7 @@ TF_ApuracaoIcmsIPIDetalhe::ResultadoGeracao TF_ApuracaoIcmsIPIDetalhe::Gerenciar
     argumentos.dataInicial = dataInicial;
     argumentos.dataFinal = dataFinal;
     argumentos.caminhoArquivo = caminhoArquivo;
+    argumentos.carimbo = [this] { carimbaGeracao("PGVAT"); };
     return (*escritor)(argumentos) ? ResultadoGeracao::Gerado : ResultadoGeracao::NaoGerado;
 }
 
@@ -221,7 +236,8 @@ bool TF_ApuracaoIcmsIPIDetalhe::caminhoInformado(QLineEdit& caixa, const QString
 }
 
 // Runs the declaration writer of `tipo` for the row; true when it wrote a complete file.
-bool TF_ApuracaoIcmsIPIDetalhe::geraDeclaracao(const char* tipo, const QString& arquivo, ArgumentosEscritor argumentos)
+bool TF_ApuracaoIcmsIPIDetalhe::geraDeclaracao(const char* tipo, const QString& arquivo, ArgumentosEscritor argumentos,
+                                               const char* carimbo)
 {
     const Escritor* escritor = escritorArquivo(tipo);
     if (!escritor) {
@@ -233,6 +249,8 @@ bool TF_ApuracaoIcmsIPIDetalhe::geraDeclaracao(const char* tipo, const QString& 
     argumentos.IdApuracao = row.fieldByName("ID_APURACAO_ICMS").asInteger();
     argumentos.dataInicial = row.fieldByName("DATA_INICIAL").asDateTime();
     argumentos.dataFinal = row.fieldByName("DATA_FINAL").asDateTime();
+    if (carimbo)
+        argumentos.carimbo = [this, carimbo] { carimbaGeracao(carimbo); };
     return (*escritor)(argumentos);
 }
 
@@ -250,8 +268,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()
     argumentos.ufEmpresa = QString::fromStdString(uf);
     argumentos.mostrar = uf == "MS" || uf == "MT";
     const char* tipo = empresa().fieldByName("versao_pref").asString() == "0210" ? "GIA0210" : "GIA";
-    if (geraDeclaracao(tipo, QStringLiteral("GIA"), argumentos))
-        carimbaGeracao("GIA");
+    geraDeclaracao(tipo, QStringLiteral("GIA"), argumentos, "GIA");
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click()
@@ -265,8 +282,7 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click()
     argumentos.dono = this;
     argumentos.caminhoArquivo = EdtSalvarEmSintegra->text().trimmed();
     argumentos.ufEmpresa = QString::fromStdString(empresa().fieldByName("uf").asString());
-    if (geraDeclaracao("SINTEGRA", QStringLiteral("Sintegra"), argumentos))
-        carimbaGeracao("SINTEGRA");
+    geraDeclaracao("SINTEGRA", QStringLiteral("Sintegra"), argumentos, "SINTEGRA");
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::geraDmaDime(const char* tipo, QLineEdit& caixa)
@@ -278,8 +294,7 @@ void TF_ApuracaoIcmsIPIDetalhe::geraDmaDime(const char* tipo, QLineEdit& caixa)
         return;
     ArgumentosEscritor argumentos;
     argumentos.caminhoArquivo = caixa.text();
-    if (geraDeclaracao(tipo, QString::fromLatin1(tipo), argumentos))
-        carimbaGeracao(tipo);
+    geraDeclaracao(tipo, QString::fromLatin1(tipo), argumentos, tipo);
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()
@@ -298,14 +313,11 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
         return;
     gravaAntesDeGerar();
     db::Query& row = linha();
-    if (GerenciarExportacaoPGVAT(row.fieldByName("ID_APURACAO_ICMS").asInteger(),
-                                 row.fieldByName("CODIGO_EMPRESA").asInteger(),
-                                 row.fieldByName("DATA_INICIAL").asDateTime(),
-                                 row.fieldByName("DATA_FINAL").asDateTime(),
-                                 QString::fromStdString(row.fieldByName("VERSAO_PGVAT").asString()),
-                                 EdtSalvarEmPGVAT->text())
-        == ResultadoGeracao::Gerado)
-        carimbaGeracao("PGVAT");
+    // The writer saves the stamp when its file is in place.
+    GerenciarExportacaoPGVAT(row.fieldByName("ID_APURACAO_ICMS").asInteger(), row.fieldByName("CODIGO_EMPRESA").asInteger(),
+                             row.fieldByName("DATA_INICIAL").asDateTime(), row.fieldByName("DATA_FINAL").asDateTime(),
+                             QString::fromStdString(row.fieldByName("VERSAO_PGVAT").asString()),
+                             EdtSalvarEmPGVAT->text());
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
@@ -319,7 +331,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
     ArgumentosEscritor argumentos;
     argumentos.dono = this;
     argumentos.caminhoArquivo = edtSalvarEmDIEF->text();
-    geraDeclaracao("DIEF", QStringLiteral("DIEF"), argumentos);
+    geraDeclaracao("DIEF", QStringLiteral("DIEF"), argumentos, nullptr);
 }
 
 // --- save dialogs -------------------------------------------------------------------------

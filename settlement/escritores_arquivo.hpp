@@ -36,6 +36,10 @@ struct ArgumentosEscritor {
     db::DateTime vigenciaBlocoK;
     // GIA: shown for the user to choose its options, or written at once with its defaults.
     bool mostrar = true;
+    // Declarations: saves the generation stamp in the settlement row. The writer runs it as the
+    // last step of putting its file in place, so that a stamp that cannot be saved takes the
+    // new file back out; empty for kinds the settlement stamps itself.
+    std::function<void()> carimbo;
 };
 
 // Creates the writer, runs it (modally, or at once where its contract says so) and releases

@@ -12,6 +12,7 @@
 #include "platform/ui/exception_hook.hpp"
 #include "settlement/escritores_arquivo.hpp"
 #include "shell/data_base.hpp"
+#include "shell/module_error.hpp"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -83,17 +84,24 @@ QButtonGroup* grupoRespostas(QWidget* pai, QFormLayout& form, const char* titulo
 }
 
 // A typed number as the DIME writes it: rounded to a whole number, zeros on the left up to the
-// width (a wider number keeps its digits), a minus sign before the digits of a negative one;
-// width 0 writes nothing for zero.
-std::string numero(db::Currency valor, std::size_t largura)
+// width. A number that does not fit its field (more digits, or a minus sign the field has no
+// place for) would shift every field after it: it stops the run naming the record, the field
+// and the value, as the database's field forms do.
+std::string numero(db::Currency valor, std::size_t largura, const char* registro, const char* campo,
+                   db::Currency mostrado)
 {
     const long long inteiro = valor.roundToUnits();
-    if (largura == 0 && inteiro == 0)
-        return {};
     std::string digitos = std::to_string(std::llabs(inteiro));
-    if (digitos.size() < largura)
-        digitos.insert(0, largura - digitos.size(), '0');
-    return (inteiro < 0 ? "-" : "") + digitos;
+    if (inteiro < 0 || digitos.size() > largura)
+        throw shell::Erro(std::string("Registro ") + registro + ", campo " + campo + ": o valor " + mostrado.toString() +
+                          " não cabe no campo de " + std::to_string(largura) + " posições.");
+    digitos.insert(0, largura - digitos.size(), '0');
+    return digitos;
+}
+
+std::string numero(db::Currency valor, std::size_t largura, const char* registro, const char* campo)
+{
+    return numero(valor, largura, registro, campo, valor);
 }
 
 db::Currency valorDe(db::Query& consulta, const char* campo)
@@ -102,9 +110,9 @@ db::Currency valorDe(db::Query& consulta, const char* campo)
     return f.isNull() ? db::Currency() : f.asCurrency();
 }
 
-std::string centavos(db::Currency valor)
+std::string centavos(db::Currency valor, const char* registro, const char* campo)
 {
-    return numero(valor * db::Currency(100), 17);
+    return numero(valor * db::Currency(100), 17, registro, campo, valor);
 }
 
 // A typed due date "dd/mm/yyyy" as "ddmmyyyy"; empty when it is no date.
@@ -529,27 +537,30 @@ void TF_ExportacaoDIME::executa()
         db::Query& q12 = quadro("12");
         for (q12.first(); !q12.eof(); q12.next())
             // The origin keeps its one position also when it is 0.
-            linha("3312" + numero(valorDe(q12, "ORIGEM"), 1) + numero(valorDe(q12, "CODIGO_RECEITA"), 4) +
+            linha("3312" + numero(valorDe(q12, "ORIGEM"), 1, "33", "ORIGEM") +
+                  numero(valorDe(q12, "CODIGO_RECEITA"), 4, "33", "CODIGO_RECEITA") +
                   vencimento(QString::fromStdString(q12.fieldByName("DATA").asString())) +
-                  centavos(valorDe(q12, "VALOR")) + numero(valorDe(q12, "CLASSE"), 5) +
-                  numero(valorDe(q12, "ACORDO"), 15));
+                  centavos(valorDe(q12, "VALOR"), "33", "VALOR") + numero(valorDe(q12, "CLASSE"), 5, "33", "CLASSE") +
+                  numero(valorDe(q12, "ACORDO"), 15, "33", "ACORDO"));
         db::Currency total46;
         int sequencia = 1;
         for (q46.first(); !q46.eof(); q46.next(), ++sequencia) {
-            linha("4646" + numero(db::Currency(sequencia), 3) + numero(valorDe(q46, "IDENT_COD_REG"), 15) +
-                  centavos(valorDe(q46, "VALOR")) + numero(valorDe(q46, "ORIGEM"), 2));
+            linha("4646" + numero(db::Currency(sequencia), 3, "46", "SEQUENCIAL") +
+                  numero(valorDe(q46, "IDENT_COD_REG"), 15, "46", "IDENT_COD_REG") +
+                  centavos(valorDe(q46, "VALOR"), "46", "VALOR") + numero(valorDe(q46, "ORIGEM"), 2, "46", "ORIGEM"));
             total46 += valorDe(q46, "VALOR");
         }
         if (total46 > db::Currency())
-            linha("4646990" + std::string(15, '0') + centavos(total46) + "00");
+            linha("4646990" + std::string(15, '0') + centavos(total46, "46", "TOTAL") + "00");
         db::Currency total47;
         db::Query& q47 = quadro("47");
         for (q47.first(); !q47.eof(); q47.next()) {
-            linha("4747" + numero(valorDe(q47, "COD_MUNICIPIO"), 5) + centavos(valorDe(q47, "VALOR_COMPRA")));
+            linha("4747" + numero(valorDe(q47, "COD_MUNICIPIO"), 5, "47", "COD_MUNICIPIO") +
+                  centavos(valorDe(q47, "VALOR_COMPRA"), "47", "VALOR_COMPRA"));
             total47 += valorDe(q47, "VALOR_COMPRA");
         }
         if (total47 > db::Currency())
-            linha("474799999" + centavos(total47));
+            linha("474799999" + centavos(total47, "47", "TOTAL"));
         registro("Q_Tipo49");
     }
     registro("Q_Tipo50");
@@ -558,13 +569,13 @@ void TF_ExportacaoDIME::executa()
         for (const char* n : {"80", "81", "82", "83", "84"}) {
             db::Query& q = quadro(n);
             for (q.first(); !q.eof(); q.next())
-                linha(std::string(n) + n + numero(valorDe(q, "ITEM"), 3) + centavos(valorDe(q, "CONTEUDO")));
+                linha(std::string(n) + n + numero(valorDe(q, "ITEM"), 3, n, "ITEM") + centavos(valorDe(q, "CONTEUDO"), n, "CONTEUDO"));
         }
     }
-    arquivo.writeLine("98  " + numero(db::Currency(linhas), 5));
+    arquivo.writeLine("98  " + numero(db::Currency(linhas), 5, "98", "LINHAS"));
     linhas += 2;
-    arquivo.writeLine("99  " + numero(db::Currency(linhas), 5) + "00001");
-    saida.complete();
+    arquivo.writeLine("99  " + numero(db::Currency(linhas), 5, "99", "LINHAS") + "00001");
+    concluiDeclaracao({&saida}, carimbo);
 }
 
 namespace {
@@ -574,6 +585,7 @@ bool geraDime(const settlement::ArgumentosEscritor& a)
     auto janela = std::make_unique<TF_ExportacaoDIME>(a.dono ? a.dono : &ui::Application::owner(), a.CodigoEmpresa,
                                                        a.IdApuracao, a.dataInicial, a.dataFinal, a.caminhoArquivo);
     F_ExportacaoDIME = janela.get();
+    janela->carimbo = a.carimbo;
     janela->showModal();
     return janela->arquivoGerado;
 }

@@ -12,10 +12,12 @@
 //
 // A run saves the typed tables first, in their own transaction: they are the user's work, so a
 // run that fails afterwards keeps them saved, and only the file's own run rolls back. The file
-// is written to "<path>.parcial" and put at the path only when complete; any failure after the
-// checks shows "Erro no  Processo !", leaves the path as it was (an earlier file there stays)
-// and is raised again, so that the settlement stamps nothing.
+// is written to "<path>.parcial" and put at the path only when complete, with the settlement's
+// stamp saved as its last step; any failure after the checks shows "Erro no  Processo !",
+// leaves the path and the stamp as they were (an earlier file there stays) and is raised
+// again.
 
+#include "declarations/common/conclusao_declaracao.hpp"
 #include "framework/print_form5.hpp"
 #include "platform/db/data_source.hpp"
 #include "platform/db/date_time.hpp"
@@ -62,6 +64,8 @@ public:
     QString v_caminhoArquivo;
     // Whether a run of this window completed its file: the settlement stamps only then.
     bool arquivoGerado = false;
+    // The settlement's stamp of this generation, saved as the file is put in place.
+    Carimbo carimbo;
 
     // Declaration answers: each group's checked id is the digit written in record 21.
     QButtonGroup* rgTipoDeclaracao;

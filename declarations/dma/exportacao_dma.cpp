@@ -69,7 +69,7 @@ void TF_ExportacaoDMA::GerarArquivo()
     declarantes.first();
     arquivo.file().writeLine("99" + (declarantes.isEmpty() ? std::string("00000")
                                                             : declarantes.fieldByName("quantidade_dma").asString()));
-    arquivo.complete();
+    concluiDeclaracao({&arquivo}, carimbo);
     ui::dialogs().messageDlg(QStringLiteral("Processamento Concluído!"), ui::MessageKind::Information,
                              ui::MessageButton::Ok);
 }
@@ -81,6 +81,7 @@ bool geraDma(const settlement::ArgumentosEscritor& a)
     auto janela = std::make_unique<TF_ExportacaoDMA>(a.dono ? a.dono : &ui::Application::owner(), a.CodigoEmpresa,
                                                       a.IdApuracao, a.dataInicial, a.dataFinal, a.caminhoArquivo);
     F_ExportacaoDMA = janela.get();
+    janela->carimbo = a.carimbo;
     janela->GerarArquivo();
     return true;
 }

@@ -6,10 +6,11 @@
 // a line is its columns one after the other, ended by CR LF.
 //
 // GerarArquivo opens every query before it writes a line, writes "<path>.parcial" and puts it
-// at the path only when complete, then shows "Processamento Concluído!". A failure shows
-// nothing of its own, leaves the path as it was (an earlier file there stays) and reaches
-// the caller.
+// at the path only when complete, with the settlement's stamp saved as its last step, then
+// shows "Processamento Concluído!". A failure shows nothing of its own, leaves the path and
+// the stamp as they were (an earlier file there stays) and reaches the caller.
 
+#include "declarations/common/conclusao_declaracao.hpp"
 #include "framework/print_form5.hpp"
 #include "platform/db/date_time.hpp"
 
@@ -32,6 +33,8 @@ public:
     int v_Ano;
     int v_Mes;
     QString v_caminhoArquivo;
+    // The settlement's stamp of this generation, saved as the file is put in place.
+    Carimbo carimbo;
 };
 
 extern QPointer<TF_ExportacaoDMA> F_ExportacaoDMA;

@@ -23,6 +23,7 @@ bool geraGia(const settlement::ArgumentosEscritor& a, bool versao0210)
     janela->v_data_final = a.dataFinal;
     janela->v_arquivo = a.caminhoArquivo.trimmed();
     janela->v_id_apuracao = a.IdApuracao;
+    janela->carimbo = a.carimbo;
     if (a.mostrar)
         janela->showModal();
     else

@@ -12,6 +12,7 @@
 // failure leaves the path as it was (an earlier file there stays) and "Processamento
 // Concluído!" is shown only after a completed file.
 
+#include "declarations/common/conclusao_declaracao.hpp"
 #include "framework/print_form5.hpp"
 #include "platform/db/date_time.hpp"
 #include "shell/data_base.hpp"
@@ -49,6 +50,8 @@ public:
 
     // Whether a run of this window completed its file.
     bool arquivoGerado = false;
+    // The settlement's stamp of this generation, saved as the file is put in place.
+    Carimbo carimbo;
 
     // "Identificação"
     QWidget* Panel7;

@@ -116,7 +116,7 @@ void TF_ExportacaoNovaGIA::executa()
             throw shell::Erro(std::string("Erro na geração do arquivo!!!\r\r") + erro.what());
         }
     }
-    saida.complete();
+    concluiDeclaracao({&saida}, carimbo);
     arquivoGerado = true;
     ui::dialogs().messageDlg(QStringLiteral("Processamento Concluído!"), ui::MessageKind::Information,
                              ui::MessageButton::Ok);

@@ -246,7 +246,7 @@ void TF_ExportacaoPGVAT::executa()
     fecha("9990", linhasBloco + 1);
     fecha("9999", linhasArquivo + 1);
     shell::ConsultaDataBase("DELETE FROM telva_nfe.temp_pgvat_0150 WHERE sessao = telva.sessao_atual()").execSql();
-    saida.complete([&] { transacao.commit(); });
+    concluiDeclaracao({&saida}, carimbo, [&] { transacao.commit(); });
 }
 
 void TF_ExportacaoPGVAT::mostraInconsistencias()
@@ -293,6 +293,7 @@ bool geraPgvat(const settlement::ArgumentosEscritor& a)
     auto janela = std::make_unique<TF_ExportacaoPGVAT>(a.dono ? a.dono : &ui::Application::owner(), a.CodigoEmpresa,
                                                         a.IdApuracao, a.dataInicial, a.dataFinal, a.caminhoArquivo);
     F_ExportacaoPGVAT = janela.get();
+    janela->carimbo = a.carimbo;
     janela->showModal();
     return janela->arquivoGerado;
 }

@@ -13,6 +13,7 @@
 // moved back) and is raised again. The inconsistency report lists this run's
 // participants whose state registration failed the check.
 
+#include "declarations/common/conclusao_declaracao.hpp"
 #include "framework/print_form5.hpp"
 #include "platform/db/date_time.hpp"
 
@@ -44,6 +45,8 @@ public:
     QButtonGroup* cxRadioGroup1;
     // Whether a run of this window completed its file: the settlement stamps only then.
     bool arquivoGerado = false;
+    // The settlement's stamp of this generation, saved as the file is put in place.
+    Carimbo carimbo;
 
 private:
     void executa();

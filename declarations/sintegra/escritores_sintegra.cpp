@@ -21,6 +21,7 @@ bool geraSintegra(const settlement::ArgumentosEscritor& a)
     janela->v_data_final = a.dataFinal;
     janela->v_arquivo = a.caminhoArquivo.trimmed();
     janela->v_uf_empresa = a.ufEmpresa;
+    janela->carimbo = a.carimbo;
     janela->showModal();
     return janela->arquivoGerado;
 }

@@ -4,11 +4,14 @@
 // for one closed period with the company, the dates, the path and the company's state, shows
 // it modally and releases it; the user sets the options and presses "&Gerar Arquivo".
 //
-// A run writes "<path>.parcial" and renames it onto the path when complete; a failure leaves
-// the path as it was (an earlier file there stays) and no end message. The inconsistency files of records 54 and 71 are
-// written in the folder of the output file, where "&Inconsistência" opens them. Record 90
-// counts every line the run wrote, per type.
+// A run writes "<path>.parcial" and puts it at the path when complete, together with the
+// inconsistency files of records 54 and 71 (in the folder of the output file, where
+// "&Inconsistência" opens them; a run without inconsistencies of a record removes its earlier
+// file) and the settlement's stamp. A failure at any step leaves the earlier files and the
+// stamp as they were and shows no end message. Record 90 counts every line the run wrote, per
+// type.
 
+#include "declarations/common/conclusao_declaracao.hpp"
 #include "framework/print_form5.hpp"
 #include "platform/db/date_time.hpp"
 
@@ -28,6 +31,7 @@ class QLineEdit;
 class QToolButton;
 
 namespace shell {
+class OutputFile;
 class TextFile;
 }
 
@@ -47,6 +51,8 @@ public:
     QString v_uf_empresa;
 
     bool arquivoGerado = false;
+    // The settlement's stamp of this generation, saved as the file is put in place.
+    Carimbo carimbo;
 
     QLineEdit* Edit1;
     QCheckBox* CheckBox1;
@@ -80,7 +86,6 @@ private:
     void executa();
     // The folder of the output file, with a trailing separator.
     std::string diretorioSaida() const;
-    void gravaInconsistencias(const char* nome, const std::vector<std::string>& linhas);
 
     QString DiretorioSalvo;
     int m_tipoAntesGrf = -1;

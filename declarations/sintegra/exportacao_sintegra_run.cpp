@@ -96,17 +96,6 @@ db::DateTime dataDigitada(const QString& texto)
 
 }
 
-void TF_ExportacaoSintegra::gravaInconsistencias(const char* nome, const std::vector<std::string>& linhas)
-{
-    if (linhas.empty())
-        return;
-    shell::TextFile arquivo(diretorioSaida() + nome);
-    for (const std::string& linha : linhas)
-        arquivo.writeLine(linha);
-    arquivo.close();
-    b_Inconsistencia->setVisible(true);
-}
-
 void TF_ExportacaoSintegra::executa()
 {
     arquivoGerado = false;
@@ -137,6 +126,18 @@ void TF_ExportacaoSintegra::executa()
 
     shell::OutputFile saida(v_arquivo.trimmed().toStdString());
     shell::TextFile& arquivo = saida.file();
+    // The inconsistency files of this run, put in place with the declaration (the record-54
+    // file only when its record is written).
+    const std::string pasta = diretorioSaida();
+    std::unique_ptr<shell::OutputFile> inconsistencias54;
+    if (tipo5475)
+        inconsistencias54 = std::make_unique<shell::OutputFile>(pasta + ArquivoInconsistencia54);
+    shell::OutputFile inconsistencias71(pasta + ArquivoInconsistencia71);
+    bool haInconsistencia = false;
+    auto inconsistencia = [&](shell::OutputFile& destino, const std::string& linha) {
+        destino.file().writeLine(linha);
+        haInconsistencia = true;
+    };
 
     Consulta r10("Q_Registro10"), r11("Q_Registro11"), r50("Q_Registro50"), r51("Q_Registro51"), r53("Q_Registro53"),
         r54("Q_Registro54"), r61("Q_Registro61"), r70("Q_Registro70"), r71("Q_Registro71"), r74("Q_Registro74"),
@@ -181,37 +182,41 @@ void TF_ExportacaoSintegra::executa()
     contagem["50"] = escreveTodas(arquivo, r50.query, 17);
     contagem["51"] = escreveTodas(arquivo, r51.query, 14);
     contagem["53"] = escreveTodas(arquivo, r53.query, 15);
-    const std::string pasta = diretorioSaida();
     if (tipo5475) {
-        std::filesystem::remove(pasta + ArquivoInconsistencia54);
-        std::vector<std::string> inconsistencias;
+        bool alguma = false;
         for (r54.query.first(); !r54.query.eof(); r54.query.next()) {
             escreveLinha(arquivo, r54.query, 16);
             ++contagem["54"];
             db::Query& q = r54.query;
-            if (q.fieldByName("CAMPO06").asString() == "0000")
-                inconsistencias.push_back("REGISTRO: " + q.fieldByName("CAMPO01").asString() + " ORIGEM: " +
-                                          q.fieldByName("ORIGEM").asString() + " NOTA: " + q.fieldByName("CAMPO05").asString() +
-                                          " SERIE: " + q.fieldByName("CAMPO04").asString() + " NATUREZA OPERAÇÃO: " +
-                                          q.fieldByName("CAMPO06").asString() + " SITUAÇÃO TRIBUTÁRIA: " +
-                                          q.fieldByName("CAMPO07").asString());
+            if (q.fieldByName("CAMPO06").asString() == "0000") {
+                alguma = true;
+                inconsistencia(*inconsistencias54,
+                               "REGISTRO: " + q.fieldByName("CAMPO01").asString() + " ORIGEM: " +
+                                   q.fieldByName("ORIGEM").asString() + " NOTA: " + q.fieldByName("CAMPO05").asString() +
+                                   " SERIE: " + q.fieldByName("CAMPO04").asString() + " NATUREZA OPERAÇÃO: " +
+                                   q.fieldByName("CAMPO06").asString() + " SITUAÇÃO TRIBUTÁRIA: " +
+                                   q.fieldByName("CAMPO07").asString());
+            }
         }
-        gravaInconsistencias(ArquivoInconsistencia54, inconsistencias);
+        if (!alguma)
+            inconsistencias54->withdraw();
     }
     contagem["61"] = escreveTodas(arquivo, r61.query, 16);
     contagem["70"] = escreveTodas(arquivo, r70.query, 17);
     {
-        std::filesystem::remove(pasta + ArquivoInconsistencia71);
-        std::vector<std::string> inconsistencias;
+        bool alguma = false;
         for (r71.query.first(); !r71.query.eof(); r71.query.next()) {
             escreveLinha(arquivo, r71.query, 18);
             ++contagem["71"];
-            if (r71.query.fieldByName("SEQUENCIAL_NOTA").isNull())
-                inconsistencias.push_back("CTRC SEM NOTA FISCAL(" + r71.query.fieldByName("TIPO_MOV").asString() +
-                                          ") QUE ACOBERTA A CARGA TRANSPORTADA NÚMERO CTRC: " +
-                                          r71.query.fieldByName("CAMPO09").asString());
+            if (r71.query.fieldByName("SEQUENCIAL_NOTA").isNull()) {
+                alguma = true;
+                inconsistencia(inconsistencias71, "CTRC SEM NOTA FISCAL(" + r71.query.fieldByName("TIPO_MOV").asString() +
+                                                      ") QUE ACOBERTA A CARGA TRANSPORTADA NÚMERO CTRC: " +
+                                                      r71.query.fieldByName("CAMPO09").asString());
+            }
         }
-        gravaInconsistencias(ArquivoInconsistencia71, inconsistencias);
+        if (!alguma)
+            inconsistencias71.withdraw();
     }
     if (tipo74)
         contagem["74"] = escreveTodas(arquivo, r74.query, 10);
@@ -329,8 +334,10 @@ void TF_ExportacaoSintegra::executa()
     // The last line of the file has no line end.
     arquivo.write("                         2");
 
-    saida.complete();
+    concluiDeclaracao({&saida, inconsistencias54.get(), &inconsistencias71}, carimbo);
     arquivoGerado = true;
+    if (haInconsistencia)
+        b_Inconsistencia->setVisible(true);
     ui::dialogs().messageDlg(QStringLiteral("Processamento Concluído!"), ui::MessageKind::Information,
                              ui::MessageButton::Ok);
 }

@@ -185,15 +185,17 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- Sintegra amount without decimal comma: cents in `p_largura` digits, zero-padded, a "-"
--- after the leading zeros when negative.
-CREATE OR REPLACE FUNCTION telva_fis.sintegra_valor(p_valor numeric, p_largura integer) RETURNS varchar
+-- after the leading zeros when negative. An amount too wide is refused naming its record and
+-- field (recusa_largura).
+CREATE OR REPLACE FUNCTION telva_fis.sintegra_valor(p_valor numeric, p_largura integer, p_registro varchar,
+                                                    p_campo varchar) RETURNS varchar
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   v numeric := round(COALESCE(p_valor, 0), 2);
   digitos text := (abs(v) * 100)::bigint::text;
 BEGIN
   IF length(digitos) > (p_largura - (CASE WHEN v < 0 THEN 1 ELSE 0 END)) THEN
-    RAISE EXCEPTION 'Valor % excede o tamanho do campo', v;
+    PERFORM telva_fis.recusa_largura(p_registro, p_campo, CAST(v AS text), p_largura);
   END IF;
   RETURN lpad(CASE WHEN v < 0 THEN '-' ELSE '' END || digitos, p_largura, '0');
 END
@@ -202,8 +204,9 @@ $$;
 -- Sintegra implied-decimal amount: `p_inteiros` integer and `p_decimais` decimal digits,
 -- rounded, without separator. A record never changes width: a negative value carries its "-"
 -- after the leading zeros, inside the field, as the comma-free amounts do; a value that does
--- not fit stops the file.
-CREATE OR REPLACE FUNCTION telva_fis.sintegra_implicito(p_valor numeric, p_inteiros integer, p_decimais integer)
+-- not fit is refused naming its record and field.
+CREATE OR REPLACE FUNCTION telva_fis.sintegra_implicito(p_valor numeric, p_inteiros integer, p_decimais integer,
+                                                        p_registro varchar, p_campo varchar)
 RETURNS varchar
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
@@ -212,15 +215,16 @@ DECLARE
   largura integer := p_inteiros + p_decimais;
 BEGIN
   IF length(digitos) > largura - (CASE WHEN v < 0 THEN 1 ELSE 0 END) THEN
-    RAISE EXCEPTION 'Valor % excede o tamanho do campo de % posições', p_valor, largura;
+    PERFORM telva_fis.recusa_largura(p_registro, p_campo, CAST(p_valor AS text), largura);
   END IF;
   RETURN lpad(CASE WHEN v < 0 THEN '-' ELSE '' END || digitos, largura, '0');
 END
 $$;
 
 -- Participant CNPJ/CPF: 14 zeros abroad and when there is none; else the digits as 14 digits.
--- More digits than that is no CNPJ: the file stops rather than cut it.
-CREATE OR REPLACE FUNCTION telva_fis.sintegra_cnpj(p_cpf_cnpj varchar, p_uf varchar) RETURNS varchar
+-- More digits than that is no CNPJ: it is refused naming its record and field, not cut.
+CREATE OR REPLACE FUNCTION telva_fis.sintegra_cnpj(p_cpf_cnpj varchar, p_uf varchar, p_registro varchar,
+                                                   p_campo varchar) RETURNS varchar
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   digitos text := COALESCE(telva.so_numero(p_cpf_cnpj), '');
@@ -229,7 +233,7 @@ BEGIN
     RETURN '00000000000000';
   END IF;
   IF length(ltrim(digitos, '0')) > 14 THEN
-    RAISE EXCEPTION 'CNPJ/CPF % do participante não cabe no campo de 14 dígitos.', p_cpf_cnpj;
+    PERFORM telva_fis.recusa_largura(p_registro, p_campo, CAST(p_cpf_cnpj AS text), 14);
   END IF;
   RETURN lpad(right(digitos, 14), 14, '0');
 END
@@ -245,7 +249,8 @@ LANGUAGE sql IMMUTABLE AS $$
                      'SSP/PR', ''), 'SSP/SP', ''), 'SSP/RN', ''), 'I S E N T O', 'ISENTO        '), ''), 14) END::varchar
 $$;
 
--- Document number in six digits: its last six characters read as a number.
+-- Document number in six digits: its last six characters read as a number (the layout's own
+-- cut of a longer number).
 CREATE OR REPLACE FUNCTION telva_fis.sintegra_numero(p_documento varchar, p_largura integer DEFAULT 6) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
   SELECT lpad(COALESCE(NULLIF(ltrim(right(telva.so_numero(p_documento), 6), '0'), ''), '0'), p_largura, '0')::varchar
@@ -265,8 +270,9 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT rpad(COALESCE(p_texto, ''), p_largura)::varc
 
 GRANT EXECUTE ON FUNCTION telva_fis.campo_digitos(numeric, integer, varchar, varchar), telva_fis.campo_centavos(numeric, integer, varchar, varchar),
   telva_fis.gia_valor(numeric, varchar, varchar), telva_fis.gia_aliquota(numeric, varchar, varchar),
-  telva_fis.gia_codigo_subitem(varchar), telva_fis.xml_texto(varchar), telva_fis.sintegra_valor(numeric, integer),
-  telva_fis.sintegra_implicito(numeric, integer, integer), telva_fis.sintegra_cnpj(varchar, varchar),
+  telva_fis.gia_codigo_subitem(varchar), telva_fis.xml_texto(varchar), telva_fis.sintegra_valor(numeric, integer, varchar, varchar),
+  telva_fis.sintegra_implicito(numeric, integer, integer, varchar, varchar),
+  telva_fis.sintegra_cnpj(varchar, varchar, varchar, varchar),
   telva_fis.sintegra_ie(varchar, varchar, varchar), telva_fis.sintegra_numero(varchar, integer),
   telva_fis.sintegra_serie(varchar), telva_fis.sintegra_subserie(varchar), telva_fis.campo_texto(varchar, integer)
   TO telva_user;

@@ -17,11 +17,24 @@ LANGUAGE sql IMMUTABLE AS $$
 CREATE OR REPLACE FUNCTION telva.retira_espacos(p_texto text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT replace(p_texto, ' ', '') $$;
 
+-- The refusal of a value that does not fit its fixed-width field: the file stops, and the
+-- message names the record, the field and the value, so that the user finds the document
+-- behind it. A layout cut that the declaration itself prescribes is written as such where it
+-- applies; no other field is ever cut.
+CREATE OR REPLACE FUNCTION telva_fis.recusa_largura(p_registro varchar, p_campo varchar, p_valor text,
+                                                    p_largura integer) RETURNS void
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % posições.', p_registro, p_campo, p_valor,
+    p_largura;
+END $$;
+
 -- An amount in cents as a fixed-width field: rounded half away from zero to the cent, zeros
 -- on the left to exactly `p_largura` characters, no separator; a missing amount is zero; a
 -- negative amount carries its minus sign in the first position and keeps the width. An
--- amount too wide for the field raises rather than being cut.
-CREATE OR REPLACE FUNCTION telva_fis.valor_declaracao(p_valor numeric, p_largura integer) RETURNS text
+-- amount too wide for the field is refused (recusa_largura) rather than cut.
+CREATE OR REPLACE FUNCTION telva_fis.valor_declaracao(p_valor numeric, p_largura integer, p_registro varchar,
+                                                      p_campo varchar) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   v_centavos numeric := round(COALESCE(p_valor, 0) * 100);
@@ -29,9 +42,24 @@ DECLARE
   v_largura  integer := p_largura - CASE WHEN v_centavos < 0 THEN 1 ELSE 0 END;
 BEGIN
   IF length(v_digitos) > v_largura THEN
-    RAISE EXCEPTION 'Valor % não cabe em % posições', p_valor, p_largura;
+    PERFORM telva_fis.recusa_largura(p_registro, p_campo, CAST(p_valor AS text), p_largura);
   END IF;
   RETURN CASE WHEN v_centavos < 0 THEN '-' ELSE '' END || lpad(v_digitos, v_largura, '0');
+END $$;
+
+-- A number kept as text (a code, a telephone, a postal code, a registration) padded to its
+-- field with `p_preenche`, on the left or, with `p_a_direita`, on the right: lpad and rpad
+-- would cut a longer text, so a text longer than the field is refused (recusa_largura). Null
+-- gives null, as lpad and rpad do.
+CREATE OR REPLACE FUNCTION telva_fis.campo_numero_texto(p_texto text, p_largura integer, p_registro varchar,
+                                                        p_campo varchar, p_preenche text DEFAULT '0',
+                                                        p_a_direita boolean DEFAULT false) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF length(p_texto) > p_largura THEN
+    PERFORM telva_fis.recusa_largura(p_registro, p_campo, p_texto, p_largura);
+  END IF;
+  RETURN CASE WHEN p_a_direita THEN rpad(p_texto, p_largura, p_preenche) ELSE lpad(p_texto, p_largura, p_preenche) END;
 END $$;
 
 -- The parts of an address text "RUA DAS FLORES, 123": the street type ('T': the first word
@@ -83,7 +111,9 @@ SELECT a.id_apuracao_icms,
 
 GRANT SELECT ON telva_fis.v_apuracao_dief TO telva_user;
 GRANT EXECUTE ON FUNCTION telva.so_numero(text), telva.tira_acento(text), telva.retira_espacos(text),
-  telva_fis.valor_declaracao(numeric, integer), telva_fis.formata_logradouro(text, text) TO telva_user;
+  telva_fis.valor_declaracao(numeric, integer, varchar, varchar), telva_fis.formata_logradouro(text, text),
+  telva_fis.recusa_largura(varchar, varchar, text, integer),
+  telva_fis.campo_numero_texto(text, integer, varchar, varchar, text, boolean) TO telva_user;
 
 -- The DMA kind of an entry CFOP (record 10): 01 purchases ... 09 others; abroad (3xxx) has
 -- its own meaning of the codes.
@@ -160,7 +190,8 @@ LANGUAGE sql IMMUTABLE AS $$
   SELECT COALESCE(telva_fis.dma_tipo_saida(NULLIF(telva.so_numero(p_cfop), '')::integer),
                   CASE substr(lpad(telva.so_numero(p_cfop), 4, '0'), 1, 1) WHEN '7' THEN '04' ELSE '07' END) $$;
 
--- The first `p_largura` digits of a state registration as a number with zeros on the left.
+-- The first `p_largura` digits of a state registration as a number with zeros on the left: the
+-- declarations' layouts take the first digits of a longer registration (their own cut).
 CREATE OR REPLACE FUNCTION telva_fis.inscricao_declaracao(p_inscricao text, p_largura integer) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
   SELECT lpad(COALESCE(NULLIF(substr(telva.so_numero(COALESCE(p_inscricao, '')), 1, p_largura), ''), '0')::numeric::text,

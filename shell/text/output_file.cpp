@@ -21,6 +21,28 @@ bool exists(const std::string& path)
     return fs::exists(fs::symlink_status(path, error));
 }
 
+// The text of the error being handled, for a message that must carry it.
+std::string currentError()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "erro desconhecido";
+    }
+}
+
+}
+
+RestoreFailed::RestoreFailed(const std::string& path, const std::string& aside, const std::string& reason,
+                             const std::string& runError)
+    : std::runtime_error(
+          (aside.empty() ? "A geração falhou e o arquivo novo não pôde ser retirado de " + path
+                         : "A geração falhou e o arquivo anterior não pôde voltar a " + path + ": ele está em " + aside) +
+          " (" + reason + "). Erro da geração: " + runError)
+    , m_aside(aside)
+{
 }
 
 TargetIsFolder::TargetIsFolder(const std::string& path)
@@ -56,6 +78,7 @@ void OutputFile::complete(const std::function<void()>& commit)
         if (commit)
             commit();
     } catch (...) {
+        m_done = true;
         restore();
         throw;
     }
@@ -81,26 +104,34 @@ void OutputFile::putInPlace()
         m_aside = aside;
     }
     try {
-        fs::rename(partialPath(m_path), m_path);
+        if (m_withdrawn)
+            fs::remove(partialPath(m_path));
+        else
+            fs::rename(partialPath(m_path), m_path);
     } catch (...) {
-        if (!m_aside.empty()) {
-            std::error_code error;
-            fs::rename(m_aside, m_path, error);
-            m_aside.clear();
-        }
+        // Nothing of the run stands at the path: only the earlier file goes back.
+        if (!m_aside.empty())
+            restore();
         throw;
     }
 }
 
-void OutputFile::restore() noexcept
+void OutputFile::restore()
 {
     std::error_code error;
-    fs::remove(m_path, error);
     if (!m_aside.empty()) {
+        // The rename replaces whatever the run left at the path.
         fs::rename(m_aside, m_path, error);
+        if (error)
+            throw RestoreFailed(m_path, m_aside, error.message(), currentError());
         m_aside.clear();
+        return;
     }
-    m_done = true;
+    if (!m_withdrawn) {
+        fs::remove(m_path, error);
+        if (error)
+            throw RestoreFailed(m_path, {}, error.message(), currentError());
+    }
 }
 
 void OutputFile::discard() noexcept

@@ -9,7 +9,12 @@
 // the new file into place; runs `commit` (the writer's database work: a store of the file,
 // the commit). On success the earlier file is removed. On a failure at any step the new file
 // goes and the earlier one is moved back, so that the path is as it was before the run, as
-// is the database when `commit` did not complete; the error is raised.
+// is the database when `commit` did not complete; the error is raised. When the earlier file
+// cannot be put back (or the new one cannot be taken out), RestoreFailed is raised instead:
+// it says where the earlier file waits and carries the run's own error in its text.
+// A run whose result is that no file stands at the path (a report without lines) calls
+// withdraw(): complete() then takes the earlier file away, restorably, instead of putting the
+// partial file there.
 // A run that does not reach complete() removes its own partial file and nothing else: a file
 // or a folder already at the path stays as it was.
 //
@@ -30,6 +35,18 @@ namespace shell {
 class TargetIsFolder : public std::runtime_error {
 public:
     explicit TargetIsFolder(const std::string& path);
+};
+
+// A failed run could not leave the path as it was. `aside` is where the earlier file waits
+// (empty when there was none and the new file could not be removed).
+class RestoreFailed : public std::runtime_error {
+public:
+    RestoreFailed(const std::string& path, const std::string& aside, const std::string& reason,
+                  const std::string& runError);
+    const std::string& aside() const { return m_aside; }
+
+private:
+    std::string m_aside;
 };
 
 class OutputFile {
@@ -54,15 +71,20 @@ public:
     void complete(const std::function<void()>& commit = {});
     // Removes the partial file; a file already completed stays.
     void discard() noexcept;
+    // The run leaves no file at the path: complete() removes the earlier one (see above).
+    void withdraw() { m_withdrawn = true; }
 
 private:
     void putInPlace();
-    void restore() noexcept;
+    // Called while the run's error is being handled: puts the path back as it was, or
+    // raises RestoreFailed.
+    void restore();
 
     std::string m_path;
     std::unique_ptr<TextFile> m_file;
     std::string m_aside;  // the earlier file's place while the new one waits for the commit
     bool m_done = false;
+    bool m_withdrawn = false;
 };
 
 }

@@ -19,8 +19,8 @@ saidas AS (
      AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    GROUP BY n.cfop),
 linhas AS (SELECT 1 AS bloco, * FROM entradas UNION ALL SELECT 2, * FROM saidas)
-SELECT '88' AS tipo, '11' AS subtipo, lpad(replace(l.cfop, ',', ''), 4, '0') AS v_cfop,
-       telva_fis.valor_declaracao(l.contabil, 14) AS v_contabil, telva_fis.valor_declaracao(l.base, 14) AS v_base_calculo, telva_fis.valor_declaracao(l.icms, 14) AS v_imposto,
-       telva_fis.valor_declaracao(l.isentas, 14) AS v_isentas, telva_fis.valor_declaracao(l.outras, 14) AS v_outras
+SELECT '88' AS tipo, '11' AS subtipo, telva_fis.campo_numero_texto(replace(l.cfop, ',', ''), 4, '88-11', 'V_CFOP') AS v_cfop,
+       telva_fis.valor_declaracao(l.contabil, 14, '88-11', 'V_CONTABIL') AS v_contabil, telva_fis.valor_declaracao(l.base, 14, '88-11', 'V_BASE_CALCULO') AS v_base_calculo, telva_fis.valor_declaracao(l.icms, 14, '88-11', 'V_IMPOSTO') AS v_imposto,
+       telva_fis.valor_declaracao(l.isentas, 14, '88-11', 'V_ISENTAS') AS v_isentas, telva_fis.valor_declaracao(l.outras, 14, '88-11', 'V_OUTRAS') AS v_outras
   FROM linhas l
  ORDER BY l.bloco, l.cfop

@@ -24,8 +24,8 @@ ab AS (
 c AS (
   SELECT '2' AS natureza, '1' AS tipo_operacao, n.operacao_st_dief, CASE WHEN n.tipo_entidade = 'F' THEN '   ' || translate(COALESCE(n.cpf_cnpj, ''), '.-', '')
             ELSE translate(COALESCE(n.cpf_cnpj, ''), './-', '') END AS participante, upper(n.uf) AS uf,
-         CASE WHEN upper(n.uf) IN ('PA', 'EX') THEN lpad(CAST(COALESCE(n.codigo_gia, 0) AS text), 6, '0')
-              ELSE (SELECT lpad(CAST(m.codigo_gia AS text), 6, '0') FROM municipio m) END AS municipio,
+         CASE WHEN upper(n.uf) IN ('PA', 'EX') THEN telva_fis.campo_digitos(COALESCE(n.codigo_gia, 0), 6, '88-23', 'V_COD_MUNICIPIO')
+              ELSE (SELECT telva_fis.campo_digitos(m.codigo_gia, 6, '88-23', 'V_COD_MUNICIPIO') FROM municipio m) END AS municipio,
          n.valor_contabil, CASE WHEN n.operacao_st_dief = '1' THEN n.valor_icms_st ELSE 0 END AS st
     FROM telva_fis.v_nota_saida_icms n, ap
    WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
@@ -34,8 +34,8 @@ c AS (
      AND n.tipo_natureza = 'DE'),
 linhas AS (SELECT 1 AS parte, * FROM ab UNION ALL SELECT 2, * FROM c)
 SELECT '88' AS v_tipo, '23' AS v_subtipo, natureza AS v_natureza, tipo_operacao AS v_tipo_operacao,
-       operacao_st_dief AS v_n_operacao, rpad(participante, 14) AS v_cpfcnpj, rpad(COALESCE(uf, ''), 2) AS v_uf,
-       telva_fis.valor_declaracao(sum(valor_contabil), 14) AS v_valor_contabil, telva_fis.valor_declaracao(sum(st), 14) AS v_valor_icms_st, municipio AS v_cod_municipio
+       operacao_st_dief AS v_n_operacao, telva_fis.campo_numero_texto(participante, 14, '88-23', 'V_CPFCNPJ', ' ', true) AS v_cpfcnpj, rpad(COALESCE(uf, ''), 2) AS v_uf,
+       telva_fis.valor_declaracao(sum(valor_contabil), 14, '88-23', 'V_VALOR_CONTABIL') AS v_valor_contabil, telva_fis.valor_declaracao(sum(st), 14, '88-23', 'V_VALOR_ICMS_ST') AS v_valor_icms_st, municipio AS v_cod_municipio
   FROM linhas
  GROUP BY parte, natureza, tipo_operacao, operacao_st_dief, participante, uf, municipio
  ORDER BY parte, participante, operacao_st_dief

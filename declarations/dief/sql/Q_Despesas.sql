@@ -30,7 +30,7 @@ WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_
          FROM telva_fis.v_despesas_dief v LEFT JOIN saldos s ON s.codigo = v.id
         GROUP BY v.id, v.despesa)
 SELECT id, despesa AS desc_despesa, saldo_atual,
-       telva_fis.valor_declaracao(saldo_atual, 14) AS v_value,
-       telva_fis.valor_declaracao(sum(saldo_atual) OVER (), 14) AS v_total
+       telva_fis.valor_declaracao(saldo_atual, 14, '88-13', 'V_VALUE') AS v_value,
+       telva_fis.valor_declaracao(sum(saldo_atual) OVER (), 14, '88-13', 'V_TOTAL') AS v_total
   FROM codigos
  ORDER BY id

@@ -31,9 +31,9 @@ WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_
          FROM telva_fis.v_estoque_dief v LEFT JOIN partes p ON p.codigo = v.id
         GROUP BY v.id, v.estoque)
 SELECT id, estoque AS desc_estoque, saldo_anterior, saldo_atual,
-       telva_fis.valor_declaracao(saldo_anterior, 14) AS v_value_anterior,
-       telva_fis.valor_declaracao(saldo_atual, 14) AS v_value_atual,
-       telva_fis.valor_declaracao(COALESCE(sum(saldo_anterior) FILTER (WHERE id <> 3) OVER (), 0), 14) AS v_total_anterior,
-       telva_fis.valor_declaracao(COALESCE(sum(saldo_atual) FILTER (WHERE id <> 3) OVER (), 0), 14) AS v_total_atual
+       telva_fis.valor_declaracao(saldo_anterior, 14, '88-14', 'V_VALUE') AS v_value_anterior,
+       telva_fis.valor_declaracao(saldo_atual, 14, '88-15', 'V_VALUE') AS v_value_atual,
+       telva_fis.valor_declaracao(COALESCE(sum(saldo_anterior) FILTER (WHERE id <> 3) OVER (), 0), 14, '88-14', 'V_TOTAL') AS v_total_anterior,
+       telva_fis.valor_declaracao(COALESCE(sum(saldo_atual) FILTER (WHERE id <> 3) OVER (), 0), 14, '88-15', 'V_TOTAL') AS v_total_atual
   FROM codigos
  ORDER BY id

@@ -5,7 +5,8 @@ WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_
      mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
                     CAST(make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) + interval '1 month - 1 day' AS date) AS ultimo)
 SELECT DISTINCT '20' AS tipo_registro, '  ' AS quadro,
-       telva_fis.campo_digitos(COALESCE(CAST(NULLIF(telva.so_numero(COALESCE(c.contador_cpf, '')), '') AS numeric), 0), 11, '20', 'CPF_CONTADOR') AS cpf_contador,
+       -- the layout takes the first 11 digits of the CPF
+       lpad(left(btrim(telva.so_numero(COALESCE(c.contador_cpf, ''))), 11), 11, '0') AS cpf_contador,
        rpad(COALESCE(c.contador_nome, ''), 50) AS nome_contador
   FROM telva_fis.configuracao_exercicio c CROSS JOIN mes
  WHERE ((c.codigo_empresa = :codigo_empresa

@@ -18,12 +18,13 @@ entradas AS (
      AND COALESCE(n.isenta_valor_contabil, 0) <> 1
      AND CAST(greatest(n.data_saida_entrada, n.data_emissao) AS date) BETWEEN mes.primeiro AND mes.ultimo)
 SELECT '22' AS tipo_registro, '01' AS quadro,
+       -- the layout reads the first 4 characters of the CFOP
        lpad(CAST(CAST(substr(trim(n.cfop), 1, 4) AS integer) AS text), 5, '0') AS codigo_natureza_operacao,
-       telva_fis.valor_declaracao(sum(n.valor_contabil), 17) AS valor_contabil,
-       telva_fis.valor_declaracao(sum(CASE WHEN n.conta_imposto THEN n.base_calculo_icms ELSE 0 END), 17) AS base_calculo,
-       telva_fis.valor_declaracao(sum(CASE WHEN n.conta_imposto THEN round(n.valor_icms, 2) ELSE 0 END), 17) AS imposto_creditado,
-       telva_fis.valor_declaracao(sum(n.valor_icms_isentas), 17) AS isentas,
-       telva_fis.valor_declaracao(sum(n.valor_icms_outras), 17) AS outras
+       telva_fis.valor_declaracao(sum(n.valor_contabil), 17, '22', 'VALOR_CONTABIL') AS valor_contabil,
+       telva_fis.valor_declaracao(sum(CASE WHEN n.conta_imposto THEN n.base_calculo_icms ELSE 0 END), 17, '22', 'BASE_CALCULO') AS base_calculo,
+       telva_fis.valor_declaracao(sum(CASE WHEN n.conta_imposto THEN round(n.valor_icms, 2) ELSE 0 END), 17, '22', 'IMPOSTO_CREDITADO') AS imposto_creditado,
+       telva_fis.valor_declaracao(sum(n.valor_icms_isentas), 17, '22', 'ISENTAS') AS isentas,
+       telva_fis.valor_declaracao(sum(n.valor_icms_outras), 17, '22', 'OUTRAS') AS outras
   FROM entradas n
  WHERE trim(n.cfop) <> ''
  GROUP BY n.codigo_empresa, trim(n.cfop)

@@ -13,12 +13,13 @@ saidas AS (
      AND COALESCE(n.isenta_valor_contabil, 0) <> 1
      AND CAST(n.data_emissao AS date) BETWEEN mes.primeiro AND mes.ultimo)
 SELECT '23' AS tipo_registro, '02' AS quadro,
+       -- the layout reads the first 4 characters of the CFOP
        lpad(CAST(CAST(substr(trim(n.cfop), 1, 4) AS integer) AS text), 5, '0') AS cfop,
-       telva_fis.valor_declaracao(sum(COALESCE(n.valor_contabil, 0)), 17) AS valor_contabil,
-       telva_fis.valor_declaracao(sum(COALESCE(n.base_calculo_icms, 0)), 17) AS base_calculo,
-       telva_fis.valor_declaracao(sum(COALESCE(n.valor_icms, 0)), 17) AS imposto_debitado,
-       telva_fis.valor_declaracao(sum(COALESCE(n.valor_icms_isentas, 0)), 17) AS isentas,
-       telva_fis.valor_declaracao(sum(COALESCE(n.valor_icms_outras, 0)), 17) AS outras
+       telva_fis.valor_declaracao(sum(COALESCE(n.valor_contabil, 0)), 17, '23', 'VALOR_CONTABIL') AS valor_contabil,
+       telva_fis.valor_declaracao(sum(COALESCE(n.base_calculo_icms, 0)), 17, '23', 'BASE_CALCULO') AS base_calculo,
+       telva_fis.valor_declaracao(sum(COALESCE(n.valor_icms, 0)), 17, '23', 'IMPOSTO_DEBITADO') AS imposto_debitado,
+       telva_fis.valor_declaracao(sum(COALESCE(n.valor_icms_isentas, 0)), 17, '23', 'ISENTAS') AS isentas,
+       telva_fis.valor_declaracao(sum(COALESCE(n.valor_icms_outras, 0)), 17, '23', 'OUTRAS') AS outras
   FROM saidas n
  WHERE trim(n.cfop) <> '' AND trim(n.cfop) NOT IN ('1602', '5602') AND to_char(n.data_emissao, 'YYYYMM') > '200212'
  GROUP BY trim(n.cfop), n.codigo_empresa

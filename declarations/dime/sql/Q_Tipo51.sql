@@ -21,9 +21,9 @@ v AS (
          COALESCE(sum(CASE WHEN codigo_tipo_imposto = 2 AND codigo_tipo_tributacao = 1 THEN creditado END), 0) AS i030,
          COALESCE(sum(CASE WHEN codigo_tipo_imposto = 1 AND codigo_tipo_tributacao = 5 THEN creditado END), 0) AS i040
     FROM tributos)
-SELECT '010' || telva_fis.valor_declaracao(i010, 17) AS item_010, '020' || telva_fis.valor_declaracao(0, 17) AS item_020, '030' || telva_fis.valor_declaracao(i030, 17) AS item_030,
-       '040' || telva_fis.valor_declaracao(i040, 17) AS item_040, '050' || telva_fis.valor_declaracao(0, 17) AS item_050,
-       '980' || telva_fis.valor_declaracao(i010 + i030 + i040, 17) AS item_980,
-       '060' || telva_fis.valor_declaracao(0, 17) AS item_060, '070' || telva_fis.valor_declaracao(0, 17) AS item_070, '080' || telva_fis.valor_declaracao(0, 17) AS item_080,
-       '090' || telva_fis.valor_declaracao(0, 17) AS item_090, '990' || telva_fis.valor_declaracao(0, 17) AS item_990
+SELECT '010' || telva_fis.valor_declaracao(i010, 17, '51', 'ITEM_010') AS item_010, '020' || telva_fis.valor_declaracao(0, 17, '51', 'ITEM_020') AS item_020, '030' || telva_fis.valor_declaracao(i030, 17, '51', 'ITEM_030') AS item_030,
+       '040' || telva_fis.valor_declaracao(i040, 17, '51', 'ITEM_040') AS item_040, '050' || telva_fis.valor_declaracao(0, 17, '51', 'ITEM_050') AS item_050,
+       '980' || telva_fis.valor_declaracao(i010 + i030 + i040, 17, '51', 'ITEM_980') AS item_980,
+       '060' || telva_fis.valor_declaracao(0, 17, '51', 'ITEM_060') AS item_060, '070' || telva_fis.valor_declaracao(0, 17, '51', 'ITEM_070') AS item_070, '080' || telva_fis.valor_declaracao(0, 17, '51', 'ITEM_080') AS item_080,
+       '090' || telva_fis.valor_declaracao(0, 17, '51', 'ITEM_090') AS item_090, '990' || telva_fis.valor_declaracao(0, 17, '51', 'ITEM_990') AS item_990
   FROM v

@@ -8,9 +8,10 @@ WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_
      mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
                     lpad(CAST(:mes AS text), 2, '0') AS mm, lpad(CAST(:ano AS text), 4, '0') AS aaaa)
 SELECT '00' AS tipo_registro, 'DMA  ' AS id_arquivo, 'O' AS inf_padrao,
-       telva_fis.campo_digitos(COALESCE(CAST(NULLIF(telva.so_numero(COALESCE(c.contador_cpf, '')), '') AS numeric), 0), 11, '00', 'CPF_RESPONSAVEL') AS cpf_responsavel,
+       -- the layout takes the first 11 digits of the CPF
+       lpad(left(btrim(telva.so_numero(COALESCE(c.contador_cpf, ''))), 11), 11, '0') AS cpf_responsavel,
        rpad(COALESCE(c.contador_nome, ''), 35) AS nome_responsavel,
-       rpad(e.ano_layout_dma, 4) AS ano_layout
+       telva_fis.campo_numero_texto(e.ano_layout_dma, 4, '00', 'ANO_LAYOUT', ' ', true) AS ano_layout
   FROM declarantes d
   JOIN telva_fis.empresa e ON e.codigo_empresa = d.codigo_empresa
   JOIN telva_fin.cep cp ON cp.cep = e.cep

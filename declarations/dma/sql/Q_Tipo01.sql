@@ -12,8 +12,10 @@ SELECT '01' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referenc
        'N' AS retificacao, 'N' AS baixa_empresa, 'N' AS insc_unica, 'N' AS mudanca_condicao,
        '01' || mes.mm || mes.aaaa AS data_encerracao_balanco,
        rpad(COALESCE(e.razao_social, ''), 50) AS razao_social,
-       substr(lpad(CAST(COALESCE(ci.codigo_municipio_ibge, 0) AS text), 7, '0'), 3, 5) AS codigo_municipio,
-       rpad(e.cnae_dma, 7) AS cnae, rpad(e.inspetoria_dma, 2) AS codigo_inspetoria, 'N' AS consoladacao_periodo,
+       -- the seven digits of the IBGE code, of which the layout takes the 3rd to the 7th
+       substr(telva_fis.campo_digitos(COALESCE(ci.codigo_municipio_ibge, 0), 7, '01', 'CODIGO_MUNICIPIO'), 3, 5) AS codigo_municipio,
+       telva_fis.campo_numero_texto(e.cnae_dma, 7, '01', 'CNAE', ' ', true) AS cnae,
+       telva_fis.campo_numero_texto(e.inspetoria_dma, 2, '01', 'CODIGO_INSPETORIA', ' ', true) AS codigo_inspetoria, 'N' AS consoladacao_periodo,
        telva_fis.campo_digitos(count(*) OVER (), 5, '01', 'QUANTIDADE_DMA') AS quantidade_dma
   FROM declarantes d
   JOIN telva_fis.empresa e ON e.codigo_empresa = d.codigo_empresa

@@ -10,15 +10,15 @@ WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_
 SELECT '08' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia,
        telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao_estadual,
        rpad(COALESCE(n.uf, ''), 2) AS uf,
-       telva_fis.valor_declaracao(sum(n.valor_contabil), 12) AS valor_contabil,
+       telva_fis.valor_declaracao(sum(n.valor_contabil), 12, '08', 'VALOR_CONTABIL') AS valor_contabil,
        telva_fis.valor_declaracao(sum(CASE WHEN COALESCE(n.origem, '') <> 'FE' OR COALESCE(p.imprime_imposto_livros, 1) = 1
-                                           THEN n.base_calculo_icms ELSE 0 END), 12) AS base_icms,
+                                           THEN n.base_calculo_icms ELSE 0 END), 12, '08', 'BASE_ICMS') AS base_icms,
        telva_fis.valor_declaracao(sum(CASE WHEN n.valor_icms_outras > 0 THEN n.valor_icms_outras
                                            WHEN n.origem = 'FE' AND COALESCE(p.imprime_imposto_livros, 1) = 0
                                                 AND COALESCE(nf.imprime_nota_devolucao, 0) = 0 THEN n.total_item
-                                           ELSE 0 END), 12) AS outra,
+                                           ELSE 0 END), 12, '08', 'OUTRA') AS outra,
        '000000000000' AS icms_st_produtos_especificos,
-       telva_fis.valor_declaracao(sum(n.valor_icms_st), 12) AS icms_st_outros_produtos
+       telva_fis.valor_declaracao(sum(n.valor_icms_st), 12, '08', 'ICMS_ST_OUTROS_PRODUTOS') AS icms_st_outros_produtos
   FROM telva_fis.v_nota_entrada_icms n
   JOIN telva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
   LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa

@@ -11,12 +11,12 @@ WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_
 SELECT '09' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia,
        telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao_estadual,
        rpad(COALESCE(n.uf, ''), 2) AS uf,
-       telva_fis.valor_declaracao(sum(CASE WHEN NOT (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.valor_contabil ELSE 0 END), 12) AS valor_contabil_nao_contr,
-       telva_fis.valor_declaracao(sum(CASE WHEN (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.valor_contabil ELSE 0 END), 12) AS valor_contabil_contr,
-       telva_fis.valor_declaracao(sum(CASE WHEN NOT (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.base_calculo_icms ELSE 0 END), 12) AS base_calculo_nao_contribuinte,
-       telva_fis.valor_declaracao(sum(CASE WHEN (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.base_calculo_icms ELSE 0 END), 12) AS base_calculo_contribuinte,
-       telva_fis.valor_declaracao(sum(n.valor_icms_outras), 12) AS outra,
-       telva_fis.valor_declaracao(sum(n.valor_icms_st), 12) AS icms_st
+       telva_fis.valor_declaracao(sum(CASE WHEN NOT (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.valor_contabil ELSE 0 END), 12, '09', 'VALOR_CONTABIL_NAO_CONTR') AS valor_contabil_nao_contr,
+       telva_fis.valor_declaracao(sum(CASE WHEN (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.valor_contabil ELSE 0 END), 12, '09', 'VALOR_CONTABIL_CONTR') AS valor_contabil_contr,
+       telva_fis.valor_declaracao(sum(CASE WHEN NOT (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.base_calculo_icms ELSE 0 END), 12, '09', 'BASE_CALCULO_NAO_CONTRIBUINTE') AS base_calculo_nao_contribuinte,
+       telva_fis.valor_declaracao(sum(CASE WHEN (telva.so_numero(COALESCE(n.rg_inscricao, '')) <> '' AND upper(trim(COALESCE(n.rg_inscricao, ''))) NOT LIKE 'ISENT%') THEN n.base_calculo_icms ELSE 0 END), 12, '09', 'BASE_CALCULO_CONTRIBUINTE') AS base_calculo_contribuinte,
+       telva_fis.valor_declaracao(sum(n.valor_icms_outras), 12, '09', 'OUTRA') AS outra,
+       telva_fis.valor_declaracao(sum(n.valor_icms_st), 12, '09', 'ICMS_ST') AS icms_st
   FROM telva_fis.v_nota_saida_icms n
   CROSS JOIN mes
  WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)

@@ -11,13 +11,13 @@ SELECT '10' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referenc
        telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao_estadual, 'E' AS status,
        CASE upper(COALESCE(n.uf, '')) WHEN 'BA' THEN '0' WHEN 'EX' THEN '2' ELSE '1' END AS numero_detalhamento,
        telva_fis.dma_tipo_entrada_cfop(n.cfop) AS tipo_detalhamento,
-       telva_fis.valor_declaracao(sum(n.valor_contabil), 12) AS valor_contabil,
+       telva_fis.valor_declaracao(sum(n.valor_contabil), 12, '10', 'VALOR_CONTABIL') AS valor_contabil,
        telva_fis.valor_declaracao(sum(CASE WHEN COALESCE(n.origem, '') <> 'FE' OR COALESCE(p.imprime_imposto_livros, 1) <> 0
-                   OR COALESCE(nf.imprime_nota_devolucao, 0) <> 0 THEN n.base_calculo_icms ELSE 0 END), 12) AS base_calculo,
+                   OR COALESCE(nf.imprime_nota_devolucao, 0) <> 0 THEN n.base_calculo_icms ELSE 0 END), 12, '10', 'BASE_CALCULO') AS base_calculo,
        telva_fis.valor_declaracao(sum(CASE WHEN COALESCE(n.origem, '') <> 'FE' OR COALESCE(p.imprime_imposto_livros, 1) <> 0
-                   OR COALESCE(nf.imprime_nota_devolucao, 0) <> 0 THEN n.valor_icms_isentas ELSE 0 END), 12) AS isenta,
+                   OR COALESCE(nf.imprime_nota_devolucao, 0) <> 0 THEN n.valor_icms_isentas ELSE 0 END), 12, '10', 'ISENTA') AS isenta,
        telva_fis.valor_declaracao(sum(CASE WHEN COALESCE(n.origem, '') <> 'FE' OR COALESCE(p.imprime_imposto_livros, 1) <> 0
-                   OR COALESCE(nf.imprime_nota_devolucao, 0) <> 0 THEN n.valor_icms_outras ELSE 0 END), 12) AS outra
+                   OR COALESCE(nf.imprime_nota_devolucao, 0) <> 0 THEN n.valor_icms_outras ELSE 0 END), 12, '10', 'OUTRA') AS outra
   FROM telva_fis.v_nota_entrada_icms n
   JOIN telva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
   LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa

@@ -10,10 +10,10 @@ SELECT '11' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referenc
        telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao_estadual, 'S' AS status,
        CASE upper(COALESCE(n.uf, 'BA')) WHEN 'BA' THEN '0' WHEN 'EX' THEN '2' ELSE '1' END AS numero_detalhamento,
        telva_fis.dma_tipo_saida_cfop(n.cfop) AS tipo_detalhamento,
-       telva_fis.valor_declaracao(sum(n.valor_contabil), 12) AS valor_contabil,
-       telva_fis.valor_declaracao(sum(n.base_calculo_icms), 12) AS base_calculo,
-       telva_fis.valor_declaracao(sum(n.valor_icms_isentas), 12) AS isenta,
-       telva_fis.valor_declaracao(sum(n.valor_icms_outras), 12) AS outra
+       telva_fis.valor_declaracao(sum(n.valor_contabil), 12, '11', 'VALOR_CONTABIL') AS valor_contabil,
+       telva_fis.valor_declaracao(sum(n.base_calculo_icms), 12, '11', 'BASE_CALCULO') AS base_calculo,
+       telva_fis.valor_declaracao(sum(n.valor_icms_isentas), 12, '11', 'ISENTA') AS isenta,
+       telva_fis.valor_declaracao(sum(n.valor_icms_outras), 12, '11', 'OUTRA') AS outra
   FROM telva_fis.v_nota_saida_icms n
   CROSS JOIN mes
  WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)

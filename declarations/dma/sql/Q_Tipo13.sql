@@ -35,12 +35,12 @@ documentos AS (
    AND COALESCE(n.isenta_valor_contabil, 0) <> 1
    AND to_char(greatest(n.data_saida_entrada, n.data_emissao), 'MMYYYY') = mes.mm || mes.aaaa)
 SELECT '13' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia, d.inscricao AS inscricao_estadual,
-       d.status, telva_fis.valor_declaracao(sum(d.ativo), 12) AS compra_ativo_imobilizado,
-       telva_fis.valor_declaracao(sum(d.uso), 12) AS aquisicao_material_uso,
+       d.status, telva_fis.valor_declaracao(sum(d.ativo), 12, '13', 'COMPRA_ATIVO_IMOBILIZADO') AS compra_ativo_imobilizado,
+       telva_fis.valor_declaracao(sum(d.uso), 12, '13', 'AQUISICAO_MATERIAL_USO') AS aquisicao_material_uso,
        '000000000000' AS transf_ativo_imobilizado, '000000000000' AS transf_mat_uso_consumo,
        '000000000000' AS entrada_retorno,
-       telva_fis.valor_declaracao(sum(d.outras), 11) AS outras,
-       telva_fis.valor_declaracao(sum(d.ativo + d.uso + d.outras), 12) AS total
+       telva_fis.valor_declaracao(sum(d.outras), 11, '13', 'OUTRAS') AS outras,
+       telva_fis.valor_declaracao(sum(d.ativo + d.uso + d.outras), 12, '13', 'TOTAL') AS total
   FROM documentos d CROSS JOIN mes
  GROUP BY mes.aaaa, mes.mm, d.inscricao, d.status
  ORDER BY d.inscricao, d.status DESC

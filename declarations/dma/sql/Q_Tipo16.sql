@@ -27,8 +27,8 @@ documentos AS (
    AND to_char(n.data_emissao, 'MMYYYY') = mes.mm || mes.aaaa
      AND n.valor_icms_st > 0)
 SELECT '16' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia, d.inscricao AS inscricao_estadual,
-       telva_fis.valor_declaracao(sum(d.antecipacao), 12) AS icms_st_antecipacao,
-       telva_fis.valor_declaracao(sum(d.retencao), 12) AS icms_st_retencao,
+       telva_fis.valor_declaracao(sum(d.antecipacao), 12, '16', 'ICMS_ST_ANTECIPACAO') AS icms_st_antecipacao,
+       telva_fis.valor_declaracao(sum(d.retencao), 12, '16', 'ICMS_ST_RETENCAO') AS icms_st_retencao,
        '000000000000' AS icms_import_ind, '000000000000' AS icms_import_imob,
        '000000000000' AS valor_indeferimento, '000000000000' AS imposto_recolhido
   FROM documentos d CROSS JOIN mes

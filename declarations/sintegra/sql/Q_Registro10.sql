@@ -1,16 +1,18 @@
 /*PRG# 9201*/
 -- Record 10: the head office of the company scope.
 SELECT '10' AS campo01,
-       rpad(translate(COALESCE(e.cgc, ''), './-', ''), 14) AS campo02,
+       telva_fis.campo_numero_texto(translate(COALESCE(e.cgc, ''), './-', ''), 14, '10', 'CAMPO02', ' ', true) AS campo02,
        CASE WHEN COALESCE(ie.texto, '') = '' THEN rpad('', 14)
             WHEN ie.texto ~ '^[0-9]+$' THEN
                  CASE WHEN e.uf = 'RO' THEN lpad(COALESCE(NULLIF(ltrim(left(ie.texto, 14), '0'), ''), '0'), 14, '0')
                       ELSE rpad(COALESCE(NULLIF(ltrim(left(ie.texto, 14), '0'), ''), '0'), 14) END
-            -- "ISENTO" and registrations with letters are written as they stand
+            -- "ISENTO" and registrations with letters are written as they stand; the layout
+            -- takes the first 14 characters of a longer one
             ELSE rpad(left(ie.texto, 14), 14) END AS campo03,
        rpad(COALESCE(e.razao_social, ''), 35) AS campo04,
        rpad(COALESCE(c.nome, ''), 30) AS campo05,
        rpad(COALESCE(e.uf, ''), 2) AS campo06,
+       -- the layout cuts a longer fax to its first 10 characters
        CASE WHEN COALESCE(translate(e.fax, '()- ', ''), '') = '' THEN '0000000000'
             ELSE rpad(translate(e.fax, '()- ', ''), 10, '0') END AS campo07,
        to_char(CAST(:DATA_INICIAL AS timestamp), 'YYYYMMDD') AS campo08,

@@ -6,6 +6,7 @@ SELECT '11' AS campo01,
        '00000' AS campo03,
        rpad(COALESCE(e.identificacao_empresa, 'S/N'), 22) AS campo04,
        rpad(COALESCE(e.bairro, ' '), 15) AS campo05,
+       -- the layout cuts a longer postal code to 8 and a longer telephone to its first 12
        rpad(replace(COALESCE(e.cep, ''), '-', ''), 8) AS campo06,
        rpad(COALESCE(e.diretor, 'X'), 28) AS campo07,
        lpad(left(translate(COALESCE(e.fone, ''), '-() ', ''), 12), 12, '0') AS campo08

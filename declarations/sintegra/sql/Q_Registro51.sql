@@ -1,17 +1,17 @@
 /*PRG# 9204*/
 -- Record 51: one line per note and CFOP for IPI.
 SELECT '51' AS campo01,
-       telva_fis.sintegra_cnpj(x.cpf_cnpj, x.uf) AS campo02,
+       telva_fis.sintegra_cnpj(x.cpf_cnpj, x.uf, '51', 'CAMPO02') AS campo02,
        rpad(left(COALESCE(telva.retira_espacos_enter(telva_fis.sintegra_ie(x.rg_inscricao, x.uf, x.tipo_entidade)), ''), 14), 14) AS campo03,
        to_char(x.data, 'YYYYMMDD') AS campo04,
        rpad(COALESCE(x.uf, ''), 2) AS campo05,
        x.serie AS campo06,
        telva_fis.sintegra_numero(CAST(x.documento AS varchar)) AS campo07,
        telva_fis.campo_digitos(trunc(x.cfop), 4, '51', 'CFOP') AS campo08,
-       telva_fis.sintegra_valor(abs(sum(x.valor_contabil)), 13) AS campo09,
-       telva_fis.sintegra_valor(sum(x.ipi), 13) AS campo10,
-       telva_fis.sintegra_valor(sum(x.isentas), 13) AS campo11,
-       telva_fis.sintegra_valor(sum(x.outras), 13) AS campo12,
+       telva_fis.sintegra_valor(abs(sum(x.valor_contabil)), 13, '51', 'CAMPO09') AS campo09,
+       telva_fis.sintegra_valor(sum(x.ipi), 13, '51', 'CAMPO10') AS campo10,
+       telva_fis.sintegra_valor(sum(x.isentas), 13, '51', 'CAMPO11') AS campo11,
+       telva_fis.sintegra_valor(sum(x.outras), 13, '51', 'CAMPO12') AS campo12,
        rpad('', 20) AS campo13,
        CASE WHEN x.situacao_nfe IN ('C', 'G') THEN 'S' ELSE 'N' END AS campo14
   FROM (SELECT v.tipo_entidade, v.cpf_cnpj, v.rg_inscricao, v.data_emissao AS data, v.uf, rpad(replace(COALESCE(NULLIF(telva.so_numero(v.serie), ''), '1'), '-', ' '), 3) AS serie,

@@ -1,7 +1,7 @@
 /*PRG# 9205*/
 -- Record 53: one line per note and CFOP with tax substitution.
 SELECT '53' AS campo01,
-       telva_fis.sintegra_cnpj(x.cpf_cnpj, x.uf) AS campo02,
+       telva_fis.sintegra_cnpj(x.cpf_cnpj, x.uf, '53', 'CAMPO02') AS campo02,
        telva_fis.sintegra_ie(x.rg_inscricao, x.uf, x.tipo_entidade) AS campo03,
        to_char(x.data, 'YYYYMMDD') AS campo04,
        rpad(COALESCE(x.uf, ''), 2) AS campo05,
@@ -10,8 +10,8 @@ SELECT '53' AS campo01,
        telva_fis.sintegra_numero(CAST(x.documento AS varchar)) AS campo08,
        telva_fis.campo_digitos(trunc(x.cfop), 4, '53', 'CFOP') AS campo09,
        'P' AS campo10,
-       telva_fis.sintegra_valor(sum(x.base_st), 13) AS campo11,
-       telva_fis.sintegra_valor(sum(x.valor_st), 13) AS campo12,
+       telva_fis.sintegra_valor(sum(x.base_st), 13, '53', 'CAMPO11') AS campo11,
+       telva_fis.sintegra_valor(sum(x.valor_st), 13, '53', 'CAMPO12') AS campo12,
        '0000000000000' AS campo13,
        CASE WHEN x.situacao_nfe IN ('C', 'G') THEN 'S' ELSE 'N' END AS campo14,
        rpad('', 30) AS campo15

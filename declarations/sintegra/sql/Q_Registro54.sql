@@ -50,7 +50,7 @@ WITH saidas AS (
   HAVING sum(COALESCE(e.despesas_acessorias, 0)) > 0
 )
 SELECT '54' AS campo01,
-       telva_fis.sintegra_cnpj(l.cpf_cnpj, l.uf) AS campo02,
+       telva_fis.sintegra_cnpj(l.cpf_cnpj, l.uf, '54', 'CAMPO02') AS campo02,
        CASE WHEN upper(COALESCE(l.especie, '')) = 'NFE' THEN '55' ELSE '01' END AS campo03,
        l.serie3 AS campo04,
        telva_fis.sintegra_numero(CAST(l.documento AS varchar)) AS campo05,
@@ -58,13 +58,13 @@ SELECT '54' AS campo01,
        CASE WHEN l.item > 990 THEN '   ' ELSE telva_fis.campo_digitos(COALESCE(CAST(NULLIF(telva.so_numero(l.cst_icms), '') AS numeric), 0), 3, '54', 'CST') END AS campo07,
        telva_fis.campo_digitos(l.item, 3, '54', 'NUMERO_ITEM') AS campo08,
        rpad(COALESCE(l.codigo_produto, ''), 14) AS campo09,
-       telva_fis.sintegra_implicito(l.quantidade, 8, 3) AS campo10,
-       telva_fis.sintegra_implicito(l.total_item, 10, 2) AS campo11,
-       telva_fis.sintegra_implicito(l.extra, 10, 2) AS campo12,
-       telva_fis.sintegra_implicito(COALESCE(l.base_calculo_icms, 0), 10, 2) AS campo13,
-       telva_fis.sintegra_implicito(COALESCE(l.base_st, 0), 10, 2) AS campo14,
-       telva_fis.sintegra_implicito(COALESCE(l.ipi, 0), 10, 2) AS campo15,
-       telva_fis.sintegra_implicito(COALESCE(l.aliquota_icms, 0), 2, 2) AS campo16,
+       telva_fis.sintegra_implicito(l.quantidade, 8, 3, '54', 'CAMPO10') AS campo10,
+       telva_fis.sintegra_implicito(l.total_item, 10, 2, '54', 'CAMPO11') AS campo11,
+       telva_fis.sintegra_implicito(l.extra, 10, 2, '54', 'CAMPO12') AS campo12,
+       telva_fis.sintegra_implicito(COALESCE(l.base_calculo_icms, 0), 10, 2, '54', 'CAMPO13') AS campo13,
+       telva_fis.sintegra_implicito(COALESCE(l.base_st, 0), 10, 2, '54', 'CAMPO14') AS campo14,
+       telva_fis.sintegra_implicito(COALESCE(l.ipi, 0), 10, 2, '54', 'CAMPO15') AS campo15,
+       telva_fis.sintegra_implicito(COALESCE(l.aliquota_icms, 0), 2, 2, '54', 'CAMPO16') AS campo16,
        l.origem
   FROM linhas l
  ORDER BY l.serie3, l.documento, l.item, l.cfop, l.codigo_produto

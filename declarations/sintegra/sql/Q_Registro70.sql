@@ -1,20 +1,20 @@
 /*PRG# 9208*/
 -- Record 70: transport notes, and the voided CT-e numbers of the period.
 SELECT '70' AS campo01,
-       telva_fis.sintegra_cnpj(x.cpf_cnpj, x.uf) AS campo02,
+       telva_fis.sintegra_cnpj(x.cpf_cnpj, x.uf, '70', 'CAMPO02') AS campo02,
        telva_fis.sintegra_ie(x.rg_inscricao, x.uf, x.tipo_entidade) AS campo03,
        to_char(x.data, 'YYYYMMDD') AS campo04,
        rpad(COALESCE(x.uf, ''), 2) AS campo05,
-       lpad(COALESCE(x.modelo, ''), 2, '0') AS campo06,
+       telva_fis.campo_numero_texto(COALESCE(x.modelo, ''), 2, '70', 'CAMPO06') AS campo06,
        telva_fis.sintegra_serie(x.serie) AS campo07,
        telva_fis.sintegra_subserie(x.serie) AS campo08,
        telva_fis.sintegra_numero(CAST(x.documento AS varchar)) AS campo09,
        telva_fis.campo_digitos(trunc(x.cfop), 4, '70', 'CFOP') AS campo10,
-       telva_fis.sintegra_valor(sum(x.valor_contabil), 13) AS campo11,
-       telva_fis.sintegra_valor(sum(x.base_calculo_icms), 14) AS campo12,
-       telva_fis.sintegra_valor(sum(x.valor_icms), 14) AS campo13,
-       telva_fis.sintegra_valor(sum(x.valor_icms_isentas), 14) AS campo14,
-       telva_fis.sintegra_valor(sum(x.valor_icms_outras), 14) AS campo15,
+       telva_fis.sintegra_valor(sum(x.valor_contabil), 13, '70', 'CAMPO11') AS campo11,
+       telva_fis.sintegra_valor(sum(x.base_calculo_icms), 14, '70', 'CAMPO12') AS campo12,
+       telva_fis.sintegra_valor(sum(x.valor_icms), 14, '70', 'CAMPO13') AS campo13,
+       telva_fis.sintegra_valor(sum(x.valor_icms_isentas), 14, '70', 'CAMPO14') AS campo14,
+       telva_fis.sintegra_valor(sum(x.valor_icms_outras), 14, '70', 'CAMPO15') AS campo15,
        x.frete AS campo16,
        CASE WHEN x.situacao_nfe IN ('C', 'G') THEN 'S' ELSE 'N' END AS campo17,
        x.data, x.documento
@@ -43,6 +43,7 @@ SELECT '70' AS campo01,
 UNION ALL
 SELECT '70', '00000000000000', rpad('', 14), to_char(i.data_criacao, 'YYYYMMDD'), '  ', '08',
        telva_fis.sintegra_serie(i.serie), telva_fis.sintegra_subserie(i.serie),
+       -- a voided number: the layout takes its first 6 characters
        lpad(COALESCE(NULLIF(ltrim(left(telva.so_numero(i.numero), 6), '0'), ''), '0'), 6, '0'),
        '0000', repeat('0', 13), repeat('0', 14), repeat('0', 14), repeat('0', 14), repeat('0', 14), '0', '4',
        i.data_criacao, CAST(NULLIF(telva.so_numero(i.numero), '') AS numeric)

@@ -2,7 +2,7 @@
 -- Record 71: the note each exit transport note carries. The transport note number is cut
 -- as in records 70 and 85 (its last six characters).
 SELECT '71' AS campo01,
-       telva_fis.sintegra_cnpj(telva.so_numero(x.cpf_cnpj), x.uf) AS campo02,
+       telva_fis.sintegra_cnpj(telva.so_numero(x.cpf_cnpj), x.uf, '71', 'CAMPO02') AS campo02,
        telva_fis.sintegra_ie(telva.so_numero(x.rg_inscricao), x.uf, x.tipo_entidade) AS campo03,
        to_char(x.data_emissao, 'YYYYMMDD') AS campo04,
        rpad(COALESCE(x.uf, ''), 2) AS campo05,
@@ -11,18 +11,19 @@ SELECT '71' AS campo01,
        telva_fis.sintegra_subserie(x.serie) AS campo08,
        telva_fis.sintegra_numero(CAST(x.documento AS varchar)) AS campo09,
        rpad(COALESCE(x.uf, ''), 2) AS campo10,
-       telva_fis.sintegra_cnpj(COALESCE(NULLIF(x.cnpj_carga, ''), '0'), x.uf) AS campo11,
+       telva_fis.sintegra_cnpj(COALESCE(NULLIF(x.cnpj_carga, ''), '0'), x.uf, '71', 'CAMPO11') AS campo11,
        CASE WHEN x.uf = 'EX' OR COALESCE(x.tipo_entidade, 'F') = 'F' THEN rpad('ISENTO', 14)
             ELSE telva_fis.sintegra_ie(COALESCE(NULLIF(x.ie_carga, ''), '0'), x.uf, x.tipo_entidade) END AS campo12,
        COALESCE(to_char(x.data_emissao, 'YYYYMMDD'), rpad('', 8)) AS campo13,
-       lpad(COALESCE(CAST(x.modelo_carga AS varchar), '1'), 2, '0') AS campo14,
+       telva_fis.campo_numero_texto(COALESCE(CAST(x.modelo_carga AS varchar), '1'), 2, '71', 'CAMPO14') AS campo14,
        rpad(translate(COALESCE(left(x.serie_carga, 3), ''), '-U', '  '), 3) AS campo15,
        telva_fis.sintegra_numero(CAST(COALESCE(x.documento, 0) AS varchar)) AS campo16,
-       telva_fis.sintegra_valor(x.valor, 14) AS campo17,
+       telva_fis.sintegra_valor(x.valor, 14, '71', 'CAMPO17') AS campo17,
        rpad('', 12) AS campo18,
        'SAIDA' AS tipo_mov,
        x.sequencial_nota
   FROM (SELECT v.tipo_entidade, v.cpf_cnpj, v.rg_inscricao, v.data_emissao, v.uf, v.serie, v.documento, v.situacao_nfe,
+               -- the carried CNPJ: the layout takes the first 14 digits
                v.sequencial_nota, left(telva.so_numero(v.cpf_cnpj), 14) AS cnpj_carga, max(v.rg_inscricao) AS ie_carga,
                max(v.serie) AS serie_carga, COALESCE(max(v.modelo), '1') AS modelo_carga,
                CASE WHEN v.situacao_nfe IN ('C', 'G') THEN 0

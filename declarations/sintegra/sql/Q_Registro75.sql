@@ -39,10 +39,10 @@ SELECT '75' AS campo01,
        rpad(COALESCE(max(l.descricao), ''), 53) AS campo06,
        rpad(COALESCE(max(l.descricao), ''), 53) AS campo06_1,
        rpad(COALESCE(max(l.unidade), ''), 6) AS campo07,
-       telva_fis.sintegra_implicito(max(l.aliquota_ipi), 3, 2) AS campo08,
-       telva_fis.sintegra_implicito(max(l.aliquota_icms), 2, 2) AS campo09,
-       telva_fis.sintegra_implicito(max(l.reducao), 3, 2) AS campo10,
-       telva_fis.sintegra_implicito(sum(l.base_st), 11, 2) AS campo11
+       telva_fis.sintegra_implicito(max(l.aliquota_ipi), 3, 2, '75', 'CAMPO08') AS campo08,
+       telva_fis.sintegra_implicito(max(l.aliquota_icms), 2, 2, '75', 'CAMPO09') AS campo09,
+       telva_fis.sintegra_implicito(max(l.reducao), 3, 2, '75', 'CAMPO10') AS campo10,
+       telva_fis.sintegra_implicito(sum(l.base_st), 11, 2, '75', 'CAMPO11') AS campo11
   FROM linhas l
  GROUP BY l.produto, CAST(NULLIF(telva.so_numero(l.codigo_produto), '') AS numeric)
  ORDER BY CAST(NULLIF(telva.so_numero(l.codigo_produto), '') AS numeric), l.produto

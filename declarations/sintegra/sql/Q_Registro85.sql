@@ -1,6 +1,7 @@
 /*PRG# 9214*/
 -- Record 85: exports, one line per declaration, register, bill of lading and exit note.
 SELECT '85' AS campo01,
+       -- declaration, register and country: the layout takes their first 11, 12 and 4 digits
        lpad(left(COALESCE(NULLIF(telva.so_numero(x.numero_sd), ''), '0'), 11), 11, '0') AS campo02,
        COALESCE(to_char(x.data_sd, 'YYYYMMDD'), rpad('', 8)) AS campo03,
        '1' AS campo04,
@@ -14,7 +15,7 @@ SELECT '85' AS campo01,
        COALESCE(to_char(x.data_averbacao_sd, 'YYYYMMDD'), rpad('', 8)) AS campo12,
        telva_fis.sintegra_numero(CAST(x.documento AS varchar)) AS campo13,
        to_char(x.data_emissao, 'YYYYMMDD') AS campo14,
-       lpad(COALESCE(x.modelo, ''), 2, '0') AS campo15,
+       telva_fis.campo_numero_texto(COALESCE(x.modelo, ''), 2, '85', 'CAMPO15') AS campo15,
        rpad(x.serie, 3) AS campo16,
        rpad('', 19) AS campo17
   FROM (SELECT DISTINCT i.numero_sd, i.data_sd, i.numero_re, i.data_aprovacao_documento, i.numero_bl, i.data_bl,

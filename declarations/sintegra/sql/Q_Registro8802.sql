@@ -6,12 +6,12 @@ SELECT '88' AS campo01, '02' AS campo02,
        rpad(COALESCE(v.descricao, ''), 50) AS campo05,
        telva_fis.campo_digitos(COALESCE(trunc(CAST(NULLIF(v.cfop, '') AS numeric)), 0), 4, '8802', 'CFOP') AS campo06,
        rpad(COALESCE(v.unidade_medida, ''), 6) AS campo07,
-       telva_fis.sintegra_implicito(COALESCE(v.quantidade, 0), 8, 3) AS campo08,
+       telva_fis.sintegra_implicito(COALESCE(v.quantidade, 0), 8, 3, '88-02', 'CAMPO08') AS campo08,
        'S' AS campo09,
-       telva_fis.sintegra_implicito(COALESCE(v.valor_contabil, 0), 11, 2) AS campo10,
-       telva_fis.sintegra_implicito(COALESCE(v.base_calculo_icms, 0), 11, 2) AS campo11,
-       telva_fis.sintegra_implicito(COALESCE(v.valor_icms, 0), 11, 2) AS campo12,
-       telva_fis.sintegra_implicito(COALESCE(v.aliquota_icms, 0), 2, 2) AS campo13
+       telva_fis.sintegra_implicito(COALESCE(v.valor_contabil, 0), 11, 2, '88-02', 'CAMPO10') AS campo10,
+       telva_fis.sintegra_implicito(COALESCE(v.base_calculo_icms, 0), 11, 2, '88-02', 'CAMPO11') AS campo11,
+       telva_fis.sintegra_implicito(COALESCE(v.valor_icms, 0), 11, 2, '88-02', 'CAMPO12') AS campo12,
+       telva_fis.sintegra_implicito(COALESCE(v.aliquota_icms, 0), 2, 2, '88-02', 'CAMPO13') AS campo13
   FROM telva_fis.v_nota_saida_icms v
  WHERE :SAIDA = 'S' AND :REGISTRO_88_GRF = 1 AND (COALESCE(CAST(:UF AS varchar), '') = '' OR v.uf = :UF)
    AND v.data_emissao BETWEEN :DATA_INICIAL AND :DATA_FINAL

@@ -1,8 +1,8 @@
 /*PRG# 9224*/
 -- Record 88, subtype E (GRF): the products of the GRF entry notes with their state codes.
 SELECT '88' AS tipo, 'E' AS subtipo,
-       rpad(COALESCE(telva.so_numero(v.cnpj_empresa), ''), 14) AS cnpj_cpf,
-       rpad(COALESCE(telva.so_numero(v.inscricao_empresa), ''), 14) AS ie,
+       telva_fis.campo_numero_texto(COALESCE(telva.so_numero(v.cnpj_empresa), ''), 14, '88E', 'CNPJ_CPF', ' ', true) AS cnpj_cpf,
+       telva_fis.campo_numero_texto(COALESCE(telva.so_numero(v.inscricao_empresa), ''), 14, '88E', 'IE', ' ', true) AS ie,
        rpad(COALESCE(v.codigo_produto, ''), 14) AS codigo_produto,
        rpad(COALESCE(g.codigo_produto_grf, ''), 14) AS codigo_produto_sefaz,
        rpad('', 67) AS brancos

@@ -3,18 +3,19 @@
 SELECT DISTINCT '88' AS campo01, 'ST' AS campo02,
        telva_fis.sintegra_numero(CAST(v.documento AS varchar)) AS campo03,
        to_char(v.data_saida_entrada, 'YYYYMMDD') AS campo04,
+       -- producer note, producer and product: the layout takes their first 7, 9 and 5 characters
        lpad(COALESCE(NULLIF(ltrim(left(telva.so_numero(COALESCE(nfp.numero_nota_fiscal_produtor, CAST(v.documento AS varchar))), 7), '0'), ''), '0'), 7, '0') AS campo05,
        CASE WHEN v.uf = 'EX' THEN '000000000' ELSE rpad(left(COALESCE(pr.inscricao_produtor, v.cpf_cnpj, ''), 9), 9) END AS campo06,
        CASE WHEN COALESCE(v.codigo_produto, '') = '' THEN '0000 ' ELSE lpad(left(v.codigo_produto, 5), 5, '0') END AS campo07,
        rpad(COALESCE(v.descricao, ''), 25) AS campo08,
        telva_fis.campo_digitos(trunc(COALESCE(v.quantidade, 0)), 8, '88ST', 'QUANTIDADE') AS campo09,
-       telva_fis.sintegra_implicito(COALESCE(v.total_item, 0), 7, 2) AS campo10,
+       telva_fis.sintegra_implicito(COALESCE(v.total_item, 0), 7, 2, '88-ST', 'CAMPO10') AS campo10,
        rpad(COALESCE(left(v.unidade_medida, 2), 'CB'), 2) AS campo11,
-       telva_fis.sintegra_implicito(COALESCE(v.quantidade, 0), 7, 3) AS campo12,
+       telva_fis.sintegra_implicito(COALESCE(v.quantidade, 0), 7, 3, '88-ST', 'CAMPO12') AS campo12,
        '0000000' AS campo13,
        '000000000' AS campo14,
-       telva_fis.sintegra_implicito(COALESCE(v.valor_icms, 0), 7, 2) AS campo15,
-       telva_fis.sintegra_implicito(COALESCE(v.valor_icms, 0), 6, 2) AS campo16,
+       telva_fis.sintegra_implicito(COALESCE(v.valor_icms, 0), 7, 2, '88-ST', 'CAMPO15') AS campo15,
+       telva_fis.sintegra_implicito(COALESCE(v.valor_icms, 0), 6, 2, '88-ST', 'CAMPO16') AS campo16,
        v.data_saida_entrada, nfp.numero_nota_fiscal_produtor, v.quantidade
   FROM telva_fis.v_nota_entrada_icms v
   JOIN telva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = v.sequencial_nota_entrada AND ne.origem IN ('F', 'E')

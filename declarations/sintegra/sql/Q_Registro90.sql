@@ -1,8 +1,8 @@
 /*PRG# 9227*/
 -- Record 90: the counts of every record type and the total of the file lines.
 SELECT '90' AS campo01,
-       rpad(translate(COALESCE(e.cgc, ''), '.-/', ''), 14) AS campo02,
-       rpad(translate(COALESCE(e.inscricao_estadual, ''), '.-/', ''), 14) AS campo03,
+       telva_fis.campo_numero_texto(translate(COALESCE(e.cgc, ''), '.-/', ''), 14, '90', 'CAMPO02', ' ', true) AS campo02,
+       telva_fis.campo_numero_texto(translate(COALESCE(e.inscricao_estadual, ''), '.-/', ''), 14, '90', 'CAMPO03', ' ', true) AS campo03,
        '50' AS campo04,
        telva_fis.campo_digitos(COALESCE(CAST(:CAMPO50 AS integer), 0), 8, '90', 'TOTAL_50') AS campo05,
        '51' AS campo06,

@@ -1,7 +1,8 @@
 /*PRG# 9219*/
 -- Record 88, subtype SME (Mato Grosso do Sul): the period without entries.
 SELECT '88' AS campo01, 'SME' AS campo02,
-       rpad(translate(COALESCE(e.cgc, ''), './-', ''), 14) AS campo03,
+       telva_fis.campo_numero_texto(translate(COALESCE(e.cgc, ''), './-', ''), 14, '88SME', 'CAMPO03', ' ', true) AS campo03,
+       -- the registration: the layout takes up to 12 digits
        rpad(COALESCE(left(CAST(CAST(NULLIF(telva.so_numero(e.inscricao_estadual), '') AS numeric) AS varchar), 12), ''), 14) AS campo04,
        rpad('Sem movimento de entradas', 34) AS campo05,
        rpad('', 59) AS campo06

@@ -423,5 +423,49 @@ TEST_F(ArquivoDIEF, RevenueCodeSearchTakesTheChosenCodeAndACancelledOneClearsIt)
     EXPECT_EQ(scalar("SELECT count(*) FROM telva_fis.dief_anexo_iii"), "2");
 }
 
+
+TEST_F(ArquivoDIEF, ANumberOneDigitTooWideStopsTheRunNamingRecordAndField)
+{
+    struct Caso {
+        const char* dado;
+        const char* desfaz;
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"UPDATE telva_fis.empresa SET cnpj = '123456700019012'", "UPDATE telva_fis.empresa SET cnpj = '1234567000190'",
+         "Registro 88-10, campo CNPJ: o valor 123456700019012"},
+        {"UPDATE telva_fis.empresa SET fone = '(91) 32221111-123'", "UPDATE telva_fis.empresa SET fone = '(91) 3222-1111'",
+         "Registro 88-10, campo FONE: o valor 32221111123"},
+        {"UPDATE telva_nfe.item_nota SET valor_contabil = 1000000000000 WHERE id_item_nota = 2",
+         "UPDATE telva_nfe.item_nota SET valor_contabil = 300 WHERE id_item_nota = 2", "Registro 88-11, campo V_CONTABIL: o valor"},
+        {"UPDATE telva_ven.entidade SET cpf_cnpj = '223334440001551' WHERE id_entidade = 10",
+         "UPDATE telva_ven.entidade SET cpf_cnpj = '22.333.444/0001-55' WHERE id_entidade = 10",
+         "Registro 88-23, campo V_CPFCNPJ: o valor 223334440001551"},
+    };
+    {
+        std::ofstream anterior(caminho.toStdString(), std::ios::binary);
+        anterior << "arquivo anterior\r\n";
+    }
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dado);
+        exec(caso.dado);
+        abre();
+        try {
+            gera();
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& erro) {
+            EXPECT_THAT(erro.what(), testing::HasSubstr(caso.recusa));
+        }
+        EXPECT_FALSE(janela->arquivoGerado);
+        EXPECT_EQ(conteudo(caminho), "arquivo anterior\r\n");
+        EXPECT_FALSE(existe(caminho + ".parcial"));
+        EXPECT_FALSE(existe(caminho + ".anterior"));
+        EXPECT_EQ(scalar("SELECT CAST(usuario_geracao_dief IS NULL AND arquivo_dief IS NULL AS text) FROM telva_fis.apuracao_icms"),
+                  "true");
+        exec(caso.desfaz);
+        user->clear();
+    }
+}
+
 }
 }

@@ -271,5 +271,55 @@ TEST_F(ArquivoDIME, FailureShowsItsMessageLeavesNoFileAndIsRaised)
     EXPECT_EQ(janela->quadro("47").recordCount(), 1);
 }
 
+
+TEST_F(ArquivoDIME, ANumberOneDigitTooWideStopsTheRunNamingRecordAndField)
+{
+    struct Caso {
+        const char* dado;
+        const char* desfaz;
+        const char* quadro;  // a typed row instead of a stored value
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"UPDATE telva_nfe.item_nota SET valor_contabil = 1000000000000000 WHERE id_item_nota = 1",
+         "UPDATE telva_nfe.item_nota SET valor_contabil = 500 WHERE id_item_nota = 1", nullptr,
+         "Registro 22, campo VALOR_CONTABIL: o valor"},
+        {"UPDATE telva_nfe.item_nota SET valor_icms = 1000000000000000 WHERE id_item_nota = 3",
+         "UPDATE telva_nfe.item_nota SET valor_icms = 136 WHERE id_item_nota = 3", nullptr,
+         "Registro 23, campo IMPOSTO_DEBITADO: o valor"},
+        // A typed amount below zero: the field has no place for its sign.
+        {nullptr, nullptr, "46", "Registro 46, campo VALOR: o valor -10"},
+    };
+    {
+        std::ofstream antigo(caminho.toStdString(), std::ios::binary);
+        antigo << "earlier file";
+    }
+    int carimbos = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.recusa);
+        if (caso.dado)
+            exec(caso.dado);
+        abre();
+        janela->carimbo = [&] { ++carimbos; };
+        if (caso.quadro)
+            digita(caso.quadro, {{"IDENT_COD_REG", db::Variant(7)}, {"VALOR", db::Variant(-10.0)}, {"ORIGEM", db::Variant(1)}});
+        try {
+            gera();
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& erro) {
+            EXPECT_NE(std::string(erro.what()).find(caso.recusa), std::string::npos) << erro.what();
+        }
+        EXPECT_FALSE(janela->arquivoGerado);
+        EXPECT_EQ(conteudo(caminho), "earlier file");
+        EXPECT_FALSE(existe(caminho + ".parcial"));
+        EXPECT_FALSE(existe(caminho + ".anterior"));
+        EXPECT_EQ(carimbos, 0);
+        if (caso.desfaz)
+            exec(caso.desfaz);
+        exec("DELETE FROM telva_fis.dime_quadro");
+        user->clear();
+    }
+}
+
 }
 }

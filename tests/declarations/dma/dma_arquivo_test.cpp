@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace declaracoestest {
 namespace {
@@ -61,11 +62,18 @@ protected:
     {
         declaracoes::TF_ExportacaoDMA janela(nullptr, 1, 10, db::DateTime::fromDate(2024, 3, 1),
                                              db::DateTime::fromDate(2024, 3, 31), " " + caminho + " ");
+        janela.carimbo = [this] {
+            if (recusaCarimbo)
+                throw std::runtime_error("carimbo recusado");
+            ++carimbos;
+        };
         janela.GerarArquivo();
         return linhas(caminho);
     }
 
     QString caminho = pasta.filePath("dma.txt");
+    int carimbos = 0;
+    bool recusaCarimbo = false;
 };
 
 TEST_F(ArquivoDMA, EveryRecordHasItsWidthAndTheClosingCountsTheDeclarants)
@@ -162,6 +170,68 @@ TEST_F(ArquivoDMA, FailedRunLeavesNoFileAtThePathAndNoSuccessMessage)
     // The earlier file stays as it was; only the run's own partial file goes.
     EXPECT_EQ(conteudo(caminho), "earlier file");
     EXPECT_FALSE(existe(caminho + ".parcial"));
+    EXPECT_TRUE(mensagens().isEmpty());
+}
+
+
+TEST_F(ArquivoDMA, ANumberOneDigitTooWideStopsTheRunNamingRecordAndField)
+{
+    struct Caso {
+        const char* dado;
+        const char* desfaz;
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"UPDATE telva_nfe.item_nota SET valor_contabil = 10000000000 WHERE id_item_nota = 3",
+         "UPDATE telva_nfe.item_nota SET valor_contabil = 250 WHERE id_item_nota = 3", "Registro 08, campo VALOR_CONTABIL: o valor"},
+        {"UPDATE telva_nfe.item_nota SET valor_contabil = 10000000000 WHERE id_item_nota = 1",
+         "UPDATE telva_nfe.item_nota SET valor_contabil = 1000 WHERE id_item_nota = 1",
+         "Registro 09, campo VALOR_CONTABIL_CONTR: o valor"},
+        {"UPDATE telva_fis.apuracao_icms SET valor_saida = 10000000000", "UPDATE telva_fis.apuracao_icms SET valor_saida = 180",
+         "Registro 14, campo TRIBUTADO_SAIDA: o valor"},
+        {"UPDATE telva_fis.apuracao_icms SET deducao = 10000000000", "UPDATE telva_fis.apuracao_icms SET deducao = 0",
+         "Registro 15, campo CC_DEDUCOES: o valor"},
+        {"UPDATE telva_fis.configuracao_exercicio SET fone_escritorio_contabil = '71333344441234567'",
+         "UPDATE telva_fis.configuracao_exercicio SET fone_escritorio_contabil = '(71) 3333-4444'",
+         "Registro 22, campo TELEFONE_CONTABILISTA: o valor 71333344441234567"},
+        {"UPDATE telva_fin.cidade SET codigo_gia = 123456", "UPDATE telva_fin.cidade SET codigo_gia = 1234",
+         "Registro 22, campo ENDERECO_CONTABILISTA: o valor 123456"},
+    };
+    {
+        std::ofstream antigo(caminho.toStdString(), std::ios::binary);
+        antigo << "earlier file";
+    }
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dado);
+        exec(caso.dado);
+        try {
+            gera();
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& erro) {
+            EXPECT_NE(std::string(erro.what()).find(caso.recusa), std::string::npos) << erro.what();
+        }
+        EXPECT_EQ(conteudo(caminho), "earlier file");
+        EXPECT_FALSE(existe(caminho + ".parcial"));
+        EXPECT_FALSE(existe(caminho + ".anterior"));
+        EXPECT_EQ(carimbos, 0);
+        EXPECT_TRUE(mensagens().isEmpty());
+        exec(caso.desfaz);
+    }
+    gera();
+    EXPECT_EQ(carimbos, 1);
+}
+
+TEST_F(ArquivoDMA, AStampThatCannotBeSavedPutsTheEarlierFileBack)
+{
+    {
+        std::ofstream antigo(caminho.toStdString(), std::ios::binary);
+        antigo << "earlier file";
+    }
+    recusaCarimbo = true;
+    EXPECT_THROW(gera(), std::runtime_error);
+    EXPECT_EQ(conteudo(caminho), "earlier file");
+    EXPECT_FALSE(existe(caminho + ".parcial"));
+    EXPECT_FALSE(existe(caminho + ".anterior"));
     EXPECT_TRUE(mensagens().isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "detalhe_fixture.hpp"
 
 #include "settlement/escritores_arquivo.hpp"
+#include "shell/text/output_file.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -36,11 +37,14 @@ protected:
             settlement::removeEscritor(tipo);
     }
 
-    // A writer of `tipo` that records what it was handed and answers `completa`.
+    // A writer of `tipo` that records what it was handed and answers `completa`; a completed
+    // file saves the stamp it was handed, as the writers do when they put their file in place.
     void escritor(const char* tipo, bool completa)
     {
         settlement::registraEscritor(tipo, [this, completa](const settlement::ArgumentosEscritor& a) {
             chamadas.push_back(a);
+            if (completa && a.carimbo)
+                a.carimbo();
             return completa;
         });
     }
@@ -312,6 +316,41 @@ TEST_F(GeracaoArquivos, Layout018WriterWritesTheFileAndTheRowIsStamped)
     EXPECT_TRUE(texto.startsWith("|0000|018|")) << texto.left(80).toStdString();
     EXPECT_TRUE(texto.contains("|9999|"));
     EXPECT_EQ(carimbo("efd"), scalar("SELECT upper(current_user)") + "|true");
+    QFile::remove(caminho);
+}
+
+
+// The writer saves the stamp as the last step of putting its file in place: a stamp the server
+// refuses takes the new file back out, and the row keeps its earlier stamp, in the table and
+// on the screen.
+TEST_F(GeracaoArquivos, AStampThatCannotBeSavedTakesTheNewFileBackOut)
+{
+    const QString caminho = QDir::temp().filePath(QStringLiteral("geracao-carimbo-recusado.txt"));
+    {
+        QFile anterior(caminho);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("arquivo anterior\r\n");
+    }
+    settlement::registraEscritor("SINTEGRA", [](const settlement::ArgumentosEscritor& a) {
+        shell::OutputFile saida(a.caminhoArquivo.toStdString());
+        saida.file().writeLine("arquivo novo");
+        saida.complete(a.carimbo);
+        return true;
+    });
+    exec("CREATE FUNCTION telva_fis.recusa_carimbo() RETURNS trigger LANGUAGE plpgsql AS"
+         " $$ BEGIN RAISE EXCEPTION 'carimbo recusado'; END $$");
+    exec("CREATE TRIGGER recusa_carimbo BEFORE UPDATE OF usuario_geracao_sintegra ON telva_fis.apuracao_icms"
+         " FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_carimbo()");
+    abreJanela(1, 10);
+    janela->EdtSalvarEmSintegra->setText(caminho);
+    EXPECT_ANY_THROW(janela->SpeedButton12Click());
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), QByteArray("arquivo anterior\r\n"));
+    EXPECT_FALSE(QFile::exists(caminho + ".anterior"));
+    EXPECT_EQ(carimbo("sintegra"), "<nulo>|false");
+    EXPECT_TRUE(lista->MainTable.fieldByName("usuario_geracao_sintegra").isNull());
+    EXPECT_TRUE(lista->MainTable.fieldByName("data_geracao_sintegra").isNull());
     QFile::remove(caminho);
 }
 
