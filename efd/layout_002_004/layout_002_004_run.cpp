@@ -88,7 +88,8 @@ const std::set<std::string, std::less<>>& compartilhadas()
 {
     static const std::set<std::string, std::less<>> nomes{
         "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_DeleteTable0150",
-        "Q_Incluir_Inscricao_0150", "Q_Incluir_Inscricoes_0150", "Q_entidade", "Q_Registro0015"};
+        "Q_Incluir_Inscricao_0150", "Q_Incluir_Inscricoes_0150", "Q_entidade", "Q_Registro0015",
+        "Q_Registro1700"};
     return nomes;
 }
 

@@ -64,6 +64,7 @@ SELECT /*PRG# 8819*/ 'C170' reg,
          LEFT JOIN (SELECT DISTINCT o.codigo_material FROM telva_ven.produto o) op ON op.codigo_material = i.codigo_material
         WHERE i.id_nota_fiscal IN (
                SELECT n.id_nota_fiscal
+                 FROM telva_nfe.nota_fiscal n
 #include notas_c100_do_periodo
                 )
           AND i.geraregistroitem = 1

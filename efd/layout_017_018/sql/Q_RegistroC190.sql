@@ -35,6 +35,7 @@ SELECT /*PRG# 8819*/ 'C190' reg,
           FROM telva_nfe.v_item_nota_fiscal i
          WHERE i.id_nota_fiscal IN (
                 SELECT n.id_nota_fiscal
+                  FROM telva_nfe.nota_fiscal n
 #include notas_c100_do_periodo
                  )
            AND i.cod_sit NOT IN ('02', '03', '04', '05')

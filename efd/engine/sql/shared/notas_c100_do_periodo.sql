@@ -1,7 +1,7 @@
--- The invoices of the period routed to C100 (n), entries by entry date and exits by issue date,
--- of the companies with the CNPJ and state registration of the settlement's: the company scope
--- is an array, so that the planner expects the period's notes.
- FROM telva_nfe.nota_fiscal n
+-- The invoices of the period routed to C100, as the condition on the query's nota_fiscal n:
+-- entries by entry date and exits by issue date, of the companies with the CNPJ and state
+-- registration of the settlement's (the company scope is an array, so that the planner expects
+-- the period's notes).
 WHERE n.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa
                                       FROM telva_fis.empresa e
                                       JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
