@@ -88,7 +88,8 @@ const std::set<std::string, std::less<>>& compartilhadas()
 {
     static const std::set<std::string, std::less<>> nomes{
         "Q_DeleteTable0015", "Q_Incluir_inscricao_estadual_0015", "Q_DeleteTable0150",
-        "Q_Incluir_Inscricao_0150", "Q_Incluir_Inscricoes_0150", "Q_entidade", "Q_Registro0015"};
+        "Q_Incluir_Inscricao_0150", "Q_Incluir_Inscricoes_0150", "Q_entidade", "Q_Registro0015",
+        "Q_Registro1700"};
     return nomes;
 }
 
@@ -104,7 +105,10 @@ const std::set<std::string, std::less<>>& doLeiaute009()
         "Q_RegistroD120", "Q_RegistroD130",
         "Q_RegistroD162", "Q_Registro0305",
         "Q_RegistroE100", "Q_RegistroE500",
-        "Q_RegistroG130", "Q_RegistroG140"};
+        "Q_RegistroG130", "Q_RegistroG140",
+        // the file's companies in this layout's own form (empresas_do_arquivo)
+        "Q_Registro1710", "Q_RegistroC405", "Q_RegistroE510", "Q_RegistroG110", "Q_RegistroG125",
+        "Q_ValidaRegistroC400"};
     return nomes;
 }
 

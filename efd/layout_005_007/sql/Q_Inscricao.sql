@@ -5,16 +5,8 @@
    another writer's rows and is no section of their report. */
 SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
        codigo, nome, rg_inscricao, uf, count(*) AS contador
-  FROM (SELECT 'Inconsistências Inscrição Estadual' AS relatorio, 'Código' AS coluna_codigo, 'Nome' AS coluna_nome,
-               'Inscrição' AS coluna_detalhe, 'UF' AS coluna_uf,
-               CAST(e.codigo_entidade AS varchar) AS codigo, e.nome, e.rg_inscricao, e.uf
-          FROM telva_ven.entidade e
-         WHERE e.id_entidade IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 7)
-        UNION ALL
-        SELECT 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ',
-               CAST(m.codigo_material AS varchar), m.nome, ' ', ' '
-          FROM telva_mat.material m
-         WHERE m.codigo_material IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 8)
+  FROM (
+#include inconsistencias_cadastro
         UNION ALL
         SELECT DISTINCT 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ',
                CAST(i.codigo_material AS varchar), i.descricao, ' ', ' '

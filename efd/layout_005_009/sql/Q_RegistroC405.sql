@@ -1,4 +1,4 @@
-/* The Z readings of the printer for the company in the period, by date and COO. */
+/* The Z readings of the printer for the companies of the file in the period, by date and COO. */
 SELECT /*PRG# 8819*/ 'C405' reg,
        to_char(z.data, 'DDMMYYYY') dt_doc,
        substr(z.contador_reinicio, 1, 3) cro,
@@ -9,7 +9,9 @@ SELECT /*PRG# 8819*/ 'C405' reg,
        z.id_reducao_z
   FROM telva_fis.reducao_z z
  WHERE z.sequencial_pdv = :sequencial_pdv
-   AND z.codigo_empresa = :codigo_empresa
+   AND z.codigo_empresa IN (
+#include empresas_do_arquivo
+                        )
    AND z.data >= :data_inicial
    AND z.data < CAST(:data_final AS timestamp) + INTERVAL '1 day'
  ORDER BY z.data, z.numero_coo, z.id_reducao_z

@@ -1,4 +1,4 @@
-/* IPI of the period's C100 items with IPI (not cancelled or denied) by CFOP and CST of IPI. The
+/* IPI of the C100 items of the file's companies with IPI (not cancelled or denied) by CFOP and CST of IPI. The
    inner groups also split by the invoice total, so that a total counts once per group of CFOP,
    CST and total, as the amounts are added per group of equal totals. */
 SELECT /*PRG# 8819*/ 'E510' reg,
@@ -13,7 +13,9 @@ SELECT /*PRG# 8819*/ 'E510' reg,
                trunc(sum(COALESCE(v.base_calculo_ipi, 0)), 2) vl_bc_ipi,
                trunc(sum(COALESCE(v.vlr_ipi_item, 0)), 2) vl_ipi
           FROM telva_nfe.v_item_nota_fiscal v
-         WHERE v.codigo_empresa = :codigo_empresa
+         WHERE v.codigo_empresa IN (
+#include empresas_do_arquivo
+                                )
            AND v.registro_efd = 'C100'
            AND COALESCE(v.vlr_ipi_item, 0) > 0
            AND COALESCE(v.aliquota_ipi, 0) > 0

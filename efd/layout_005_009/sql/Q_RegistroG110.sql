@@ -1,4 +1,4 @@
-/* The CIAP appropriation of the period, one row when the company has instalments in the period
+/* The CIAP appropriation of the period, one row when the file's companies have instalments in the period
    for goods not written off before it. VL_TRIB_EXP: the ICMS base of the taxed exits plus the
    total of the exports (on the first item of each); VL_TOTAL: the total of every exit, each
    invoice once; both over the exits of the period not cancelled, denied or voided. The exit
@@ -6,9 +6,14 @@
    this row and the first G125 row. */
 WITH parcelas AS (
   SELECT m.vl_parc_pass
-    FROM telva_fis.efd_ciap_movimentos(:codigo_empresa, :data_inicial, :data_final) m
+    FROM (
+#include empresas_do_arquivo
+         ) k (codigo_empresa)
+    CROSS JOIN LATERAL telva_fis.efd_ciap_movimentos(k.codigo_empresa, :data_inicial, :data_final) m
     JOIN telva_fis.bem b ON b.id_bem = m.id_bem
-   WHERE b.codigo_empresa = :codigo_empresa
+   WHERE b.codigo_empresa IN (
+#include empresas_do_arquivo
+                          )
      AND m.tipo_mov IN ('SI', 'IM')
 ),
 saidas AS (
@@ -16,7 +21,9 @@ saidas AS (
          COALESCE(v.sub_operacao_categoria, '') = 'exp' exportacao,
          row_number() OVER (PARTITION BY v.id_nota_fiscal ORDER BY v.id_item_nota) item
     FROM telva_fis.v_nota_saida_icms v
-   WHERE v.codigo_empresa = :codigo_empresa
+   WHERE v.codigo_empresa IN (
+#include empresas_do_arquivo
+                          )
      AND v.data_emissao >= :data_inicial
      AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
      AND v.cod_sit NOT IN ('02', '03', '04', '05')

@@ -1,4 +1,4 @@
-/* The CIAP movements of the company's goods in the period by good and instalment: the balance
+/* The CIAP movements of the goods of the file's companies in the period by good and instalment: the balance
    and acquisitions with their instalments, the write-offs in the CIAP and in the register of
    goods. Every row carries SALDO_IN_ICMS, the ICMS of the goods of the initial balance, for the
    G110 line. */
@@ -15,7 +15,12 @@ SELECT /*PRG# 8819*/ 'G125' reg,
        replace(to_char(sum(CASE WHEN m.tipo_mov = 'SI' THEN m.vl_imob_icms_op ELSE 0 END) OVER (),
                        'fm9999999999999990.00'), '.', ',') saldo_in_icms,
        m.id_bem
-  FROM telva_fis.efd_ciap_movimentos(:codigo_empresa, :data_inicial, :data_final) m
+  FROM (
+#include empresas_do_arquivo
+       ) k (codigo_empresa)
+  CROSS JOIN LATERAL telva_fis.efd_ciap_movimentos(k.codigo_empresa, :data_inicial, :data_final) m
   JOIN telva_fis.bem b ON b.id_bem = m.id_bem
- WHERE b.codigo_empresa = :codigo_empresa
+ WHERE b.codigo_empresa IN (
+#include empresas_do_arquivo
+                        )
  ORDER BY m.codigo_bem, m.num_parc, m.ordem, m.dt_mov

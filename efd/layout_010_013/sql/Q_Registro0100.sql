@@ -15,7 +15,10 @@ SELECT /*PRG# 8819*/ '0100' reg,
        COALESCE(NULLIF(substr(regexp_replace(trim(esc.bairro), ' +', ' ', 'g'), 1, 60), ''), ' ') bairro,
        COALESCE(NULLIF(substr(translate(esc.fone, '-() ', ''), 1, 11), ''), ' ') fone,
        COALESCE(NULLIF(substr(translate(esc.fax, '-() ', ''), 1, 11), ''), ' ') fax,
-       COALESCE(NULLIF(substr(telva.retira_espacos(COALESCE(NULLIF(cont.e_mail, ''), esc.e_mail)), 1, 100), ''), ' ') email,
+       -- the accountant entity's e-mail, else the office's; layouts 005 and 006 know the entity's alone
+       COALESCE(NULLIF(substr(telva.retira_espacos(
+                    CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006') THEN cont.e_mail
+                         ELSE COALESCE(NULLIF(cont.e_mail, ''), esc.e_mail) END), 1, 100), ''), ' ') email,
        COALESCE(to_char(COALESCE(cid_esc.codigo_municipio_ibge, cid.codigo_municipio_ibge), 'FM0000000'), ' ') cod_mun,
        api.codigo_empresa,
        api.cpf_contador,

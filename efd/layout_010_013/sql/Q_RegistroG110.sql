@@ -4,8 +4,8 @@
    first item; VL_TOTAL: the total of every exit, each once; both over the exits of C100, C400,
    C500, D100 and D500 not cancelled, denied or voided. A period whose exits add up to nothing has
    the share 0. Layout 013 takes each instalment truncated to the cent, the others as stored;
-   layout 010 also sums the instalments here (SOM_PARC); the others take that sum, and the initial
-   balance, from G125. */
+   layouts 005 to 010 also sum the instalments here (SOM_PARC); the others take that sum, and the
+   initial balance, from G125. */
 WITH periodo AS (
   SELECT date_trunc('day', CAST(:data_inicial AS timestamp)) inicio,
          date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day' fim
@@ -49,7 +49,7 @@ SELECT /*PRG# 8819*/ 'G110' reg,
        to_char(CAST(:data_inicial AS timestamp), 'DDMMYYYY') dt_ini,
        to_char(CAST(:data_final AS timestamp), 'DDMMYYYY') dt_fin,
        'saldo_in_icms' saldo_in_icms,
-       CASE WHEN CAST(:leiaute AS varchar) = '010'
+       CASE WHEN CAST(:leiaute AS varchar) <= '010'
             THEN replace(to_char(round(r.soma_parcelas, 2), 'FM9999999999999990.00'), '.', ',')
             ELSE 'som_parc' END som_parc,
        replace(to_char(round(r.vl_trib_exp, 2), 'FM9999999999999990.00'), '.', ',') vl_trib_exp,

@@ -4,7 +4,9 @@
 SELECT /*PRG# 8819*/ 1 tem_ciap
   FROM telva_fis.bem b
   JOIN telva_fis.conta_corrente_ciap c ON c.id_bem = b.id_bem
- WHERE b.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+ WHERE b.codigo_empresa IN (
+#include empresas_do_arquivo
+                        )
    AND c.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
    AND c.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
    AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))

@@ -3,18 +3,6 @@
   The company scope is an array, so that the planner expects the period's notes. */
 SELECT /*PRG# 8819*/ n.id_nota_fiscal, n.documento
   FROM telva_nfe.nota_fiscal n
- WHERE n.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa
-                                       FROM telva_fis.empresa e
-                                       JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                               AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                      WHERE x.codigo_empresa = :codigo_empresa))
-   AND n.situacao <> 'D'
-   AND n.registro_efd = 'C100'
-   AND ((n.tipo_documento = 0
-         AND n.data_saida_entrada >= :data_inicial
-         AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-        OR (n.tipo_documento = 1
-            AND n.data_emissao >= :data_inicial
-            AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+#include notas_c100_do_periodo
    AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
  ORDER BY n.documento, n.id_nota_fiscal

@@ -1,12 +1,15 @@
-/* The documents issued in contingency: own NF-e of register C100 of the companies of the file (entries
-   by the later of entry and issue, exits by issue) of forms 2 and 5, grouped by device, series,
-   the end of their contingency sequence and the authorisation. 1710 reads NUM_DOC_INI and
-   NUM_DOC_FIM. */
-WITH notas AS (
+/* The documents issued in contingency: own NF-e of register C100 of the companies of the file
+   (entries by the later of entry and issue, exits by issue) of forms 2 and 5, grouped by
+   device, series, the end of their contingency sequence and the authorisation. 1710 reads
+   NUM_DOC_INICIO and NUM_DOC_FIM, the range as numbers. */
+WITH empresas (codigo_empresa) AS (
+#include empresas_do_arquivo
+),
+notas AS (
   SELECT DISTINCT n.id_nota_fiscal, n.codigo_empresa, n.serie, n.documento, n.codigo_forma_emissao,
          n.id_param_nfe_contingencia
     FROM telva_nfe.nota_fiscal n
-   WHERE n.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+   WHERE n.codigo_empresa IN (SELECT e.codigo_empresa FROM empresas e)
      AND n.registro_efd = 'C100'
      AND n.emitente = 0
      AND n.codigo_forma_emissao IN (2, 5)

@@ -117,17 +117,6 @@ SELECT /*PRG# 8819*/ 'C100' reg,
           CROSS JOIN LATERAL (SELECT COALESCE(n.uf, (SELECT p.uf FROM telva_ven.entidade p
                                                       WHERE p.id_entidade = n.id_entidade)) uf) u
           JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-         WHERE n.codigo_empresa = ANY (ARRAY(SELECT x.codigo_empresa
-                                               FROM telva_fis.empresa x
-                                               JOIN telva_fis.empresa y ON trim(y.cgc) = trim(x.cgc)
-                                                                       AND trim(y.inscricao_estadual) = trim(x.inscricao_estadual)
-                                              WHERE y.codigo_empresa = :codigo_empresa))
-           AND n.situacao <> 'D'
-           AND n.registro_efd = 'C100'
-           AND ((n.tipo_documento = 0
-                 AND n.data_saida_entrada >= :data_inicial
-                 AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                OR (n.tipo_documento = 1
-                    AND n.data_emissao >= :data_inicial
-                    AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))) d
+#include notas_c100_do_periodo
+         ) d
  ORDER BY d.documento, d.id_nota_fiscal

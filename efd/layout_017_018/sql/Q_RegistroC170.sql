@@ -9,41 +9,7 @@
    their sorted parts, and only the numbering, a window over that order, runs above it. */
 SELECT /*PRG# 8819*/ 'C170' reg,
        CAST(row_number() OVER (PARTITION BY f.documento, f.id_nota_fiscal ORDER BY f.numero_item, f.id_item_nota) AS varchar) num_item,
-       f.cod_item,
-       f.descr_compl,
-       f.qtd,
-       f.unid,
-       f.vl_item,
-       f.vl_desc,
-       f.ind_mov,
-       f.cst_icms,
-       f.cfop,
-       f.cod_nat,
-       f.vl_bc_icms,
-       f.aliq_icms,
-       f.vl_icms,
-       f.vl_bc_icms_st,
-       f.aliq_st,
-       f.vl_icms_st,
-       f.ind_apur,
-       f.cst_ipi,
-       f.cod_enq,
-       f.vl_bc_ipi,
-       f.aliq_ipi,
-       f.vl_ipi,
-       f.cst_pis,
-       f.vl_bc_pis,
-       f.aliq_pis,
-       f.quant_bc_pis,
-       f.aliq_pis_quant,
-       f.vl_pis,
-       f.cst_cofins,
-       f.vl_bc_cofins,
-       f.aliq_cofins,
-       f.quant_bc_cofins,
-       f.aliq_cofins_quant,
-       f.vl_cofins,
-       f.cod_cta,
+#include registro_c170_campos
        f.vl_abat_nt,
        f.id_item_nota,
        f.id_nota_fiscal,
@@ -99,19 +65,8 @@ SELECT /*PRG# 8819*/ 'C170' reg,
         WHERE i.id_nota_fiscal IN (
                SELECT n.id_nota_fiscal
                  FROM telva_nfe.nota_fiscal n
-                WHERE n.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa
-                                                      FROM telva_fis.empresa e
-                                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                                     WHERE x.codigo_empresa = :codigo_empresa))
-                  AND n.situacao <> 'D'
-                  AND n.registro_efd = 'C100'
-                  AND ((n.tipo_documento = 0
-                        AND n.data_saida_entrada >= :data_inicial
-                        AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                       OR (n.tipo_documento = 1
-                           AND n.data_emissao >= :data_inicial
-                           AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day')))
+#include notas_c100_do_periodo
+                )
           AND i.geraregistroitem = 1
           AND i.cod_sit NOT IN ('02', '03', '04', '05')
           AND trunc(i.quantidade, 3) > 0

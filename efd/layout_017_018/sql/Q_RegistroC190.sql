@@ -36,19 +36,8 @@ SELECT /*PRG# 8819*/ 'C190' reg,
          WHERE i.id_nota_fiscal IN (
                 SELECT n.id_nota_fiscal
                   FROM telva_nfe.nota_fiscal n
-                 WHERE n.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa
-                                                       FROM telva_fis.empresa e
-                                                       JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                                               AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                                      WHERE x.codigo_empresa = :codigo_empresa))
-                   AND n.situacao <> 'D'
-                   AND n.registro_efd = 'C100'
-                   AND ((n.tipo_documento = 0
-                         AND n.data_saida_entrada >= :data_inicial
-                         AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                        OR (n.tipo_documento = 1
-                            AND n.data_emissao >= :data_inicial
-                            AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day')))
+#include notas_c100_do_periodo
+                 )
            AND i.cod_sit NOT IN ('02', '03', '04', '05')
          GROUP BY i.documento, i.id_nota_fiscal, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
                   COALESCE(i.aliquota_icms, 0)) g

@@ -77,44 +77,4 @@ movimentos AS (
      AND t.data_programacao >= date_trunc('day', CAST(:data_inicial AS timestamp))
      AND t.data_programacao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
 ),
-reclassificacoes AS (
-  SELECT r.dia, r.tipo_material, r.item_ori, r.item_dest, sum(r.quantidade) quantidade
-    FROM movimentos r
-   WHERE r.item_ori <> r.item_dest
-   GROUP BY r.dia, r.tipo_material, r.item_ori, r.item_dest
-),
-itens AS (
-  -- Each side's item code and unit as 0200 lists them, and its material's EFD item type (the
-  -- origin's material is required, as for every item of block K).
-  SELECT r.*,
-         CASE WHEN r.tipo_material = 'M' THEN telva_fis.efd_codigo_item(mo.codigo_material, NULL)
-              ELSE r.item_ori END cod_item_ori,
-         CASE WHEN r.tipo_material = 'M' THEN telva_fis.efd_codigo_item(md.codigo_material, NULL)
-              ELSE r.item_dest END cod_item_dest,
-         COALESCE(mo.unidade_medida, po.unidade_medida) unid_ori,
-         COALESCE(md.unidade_medida, pd.unidade_medida) unid_dest,
-         -- a destination product without material is typed as 0200 types it
-         tio.codigo_tipo_efd tipo_ori,
-         COALESCE(NULLIF(tid.codigo_tipo_efd, ''), CASE WHEN r.tipo_material = 'P' THEN '04' END) tipo_dest
-    FROM reclassificacoes r
-    LEFT JOIN telva_ven.produto po ON r.tipo_material = 'P' AND po.codigo_produto = r.item_ori
-    LEFT JOIN telva_ven.produto pd ON r.tipo_material = 'P' AND pd.codigo_produto = r.item_dest
-    JOIN telva_mat.material mo
-      ON mo.codigo_material = CASE WHEN r.tipo_material = 'M' THEN CAST(r.item_ori AS numeric) ELSE po.codigo_material END
-    LEFT JOIN telva_mat.material md
-      ON md.codigo_material = CASE WHEN r.tipo_material = 'M' THEN CAST(r.item_dest AS numeric) ELSE pd.codigo_material END
-    JOIN telva_mat.tipo_item tio ON tio.codigo_tipo_item = mo.codigo_tipo_item
-    LEFT JOIN telva_mat.tipo_item tid ON tid.codigo_tipo_item = md.codigo_tipo_item
-)
-SELECT /*PRG# 8819*/ 'K220' reg,
-       to_char(x.dia, 'DDMMYYYY') dt_mov,
-       substr(x.cod_item_ori, 1, 60) cod_item_ori,
-       substr(x.cod_item_dest, 1, 60) cod_item_dest,
-       telva_fis.efd_quantidade_k(x.quantidade) qtd_ori,
-       telva_fis.efd_quantidade_k(x.quantidade) qtd_dest,
-       x.tipo_material, x.item_ori codigo_material_ori, x.item_dest codigo_material_dest,
-       x.unid_ori, x.unid_dest
-  FROM itens x
- WHERE x.tipo_ori IN ('00', '01', '02', '03', '04', '05', '10')
-   AND x.tipo_dest IN ('00', '01', '02', '03', '04', '05', '10')
- ORDER BY x.dia, cod_item_ori, cod_item_dest
+#include registro_k220_itens

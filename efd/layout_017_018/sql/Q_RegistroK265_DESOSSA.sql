@@ -8,7 +8,9 @@ WITH pesos AS (
     JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
     JOIN telva_pcp.grupo_materia_prima g ON g.codigo_produto = d.codigo_produto
     JOIN telva_pcp.grupo_materia_prima gp ON gp.id_grupo = g.id_grupo AND gp.codigo_produto = :codigo_produto
-   WHERE l.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+   WHERE l.codigo_empresa IN (
+#include empresas_do_arquivo
+                          )
      AND t.id_tabela_pcp = :id_tabela_pcp
      AND t.operacao = 'R'
      AND d.sobra_producao = 0

@@ -9,7 +9,9 @@ SELECT /*PRG# 8819*/ 'K292' reg,
   JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
   JOIN telva_pcp.grupo_materia_prima g ON g.codigo_produto = d.codigo_produto
   LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = d.codigo_produto
- WHERE l.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+ WHERE l.codigo_empresa IN (
+#include empresas_do_arquivo
+                        )
    AND t.producao_conjunta = 1
    AND d.sobra_producao = 0
    AND d.data_pesagem >= date_trunc('day', CAST(:data_inicial AS timestamp))

@@ -7,7 +7,9 @@ SELECT /*PRG# 8819*/ 'K301' reg,
   JOIN telva_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
   JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
   LEFT JOIN telva_ven.produto p ON p.codigo_produto = i.codigo_produto
- WHERE l.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
+ WHERE l.codigo_empresa IN (
+#include empresas_do_arquivo
+                        )
    AND l.tipo_processo = 'B'
    AND t.producao_conjunta = 1
    AND t.situacao <> 'C'

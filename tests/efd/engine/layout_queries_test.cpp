@@ -1,7 +1,7 @@
 // Every writer finds each query that its run reads through the lookup of its layout: the
 // queries of its register tree and block frames, those its hooks open, and its inconsistency
-// report. A text shared between layouts lives in one folder; a lookup that no longer reaches
-// it fails here, not in the middle of a user's run.
+// report, with the fragments they name. A text shared between layouts lives in one folder; a
+// lookup that no longer reaches it fails here, not in the middle of a user's run.
 
 #include "efd/engine/register_tree.hpp"
 #include "efd/engine/sql_source.hpp"
@@ -100,8 +100,12 @@ TEST(ConsultasDosLeiautes, EveryWriterFindsEveryQueryOfItsRun)
             for (const Node& node : layout.tree)
                 if (!node.query.empty() && efd::engine::inLayout(node, code))
                     names.emplace_back(node.query);
+            // And its fragments: the layout's own form of a rule, or the shared one.
             for (const std::string& name : names)
-                EXPECT_TRUE(sql.find(name)) << name << " has no text";
+                if (!sql.find(name))
+                    ADD_FAILURE() << name << " has no text";
+                else
+                    EXPECT_NO_THROW(sql.text(name)) << name;
         }
 }
 

@@ -1,0 +1,15 @@
+-- The fields of the registers of restitution and complement of ICMS-ST (C185, C330, C380, C430,
+-- C480, C815, C880), from COD_MOT_REST_COMPL to VL_UNIT_ICMS_ST_CONV_COMPL: the system keeps
+-- no data of them, so every one is null; the query closes the list with its own last fields.
+       CAST(NULL AS varchar) cod_mot_rest_compl,
+       CAST(NULL AS varchar) quant_conv,
+       CAST(NULL AS varchar) unid,
+       CAST(NULL AS varchar) vl_unit_conv,
+       CAST(NULL AS varchar) vl_unit_icms_na_operacao_conv,
+       CAST(NULL AS varchar) vl_unit_icms_op_conv,
+       CAST(NULL AS varchar) vl_unit_icms_op_estoque_conv,
+       CAST(NULL AS varchar) vl_unit_icms_st_estoque_conv,
+       CAST(NULL AS varchar) vl_unit_fcp_icms_st_estoque_conv,
+       CAST(NULL AS varchar) vl_unit_icms_st_conv_rest,
+       CAST(NULL AS varchar) vl_unit_fcp_st_conv_rest,
+       CAST(NULL AS varchar) vl_unit_icms_st_conv_compl,

@@ -1,0 +1,22 @@
+-- Register D130 of the transport document :id_nota_fiscal from its freight records (who pays,
+-- route, vehicle, the values of the freight); the query adds which documents it takes and
+-- orders by the fields.
+SELECT DISTINCT /*PRG# 8819*/ 'D130' reg,
+       ' ' cod_part_consg,
+       ' ' cod_part_red,
+       CASE WHEN f.quempaga = 0 THEN '1' ELSE '2' END ind_frt_red,
+       lpad(CAST(cc.codigo_municipio_ibge AS varchar), 7, '0') cod_mun_orig,
+       lpad(CAST(ce.codigo_municipio_ibge AS varchar), 7, '0') cod_mun_dest,
+       COALESCE(NULLIF(substr(trim(f.placa), 1, 7), ''), ' ') veic_id,
+       replace(to_char(trunc(COALESCE(f.valor_total, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_liq_frt,
+       replace(to_char(trunc(COALESCE(f.valor_sec_cat, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sec_cat,
+       replace(to_char(trunc(COALESCE(f.valor_despesas, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desp,
+       replace(to_char(trunc(COALESCE(f.valor_pedagio, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pedg,
+       replace(to_char(trunc(COALESCE(f.valor_outros, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_out,
+       replace(to_char(trunc(COALESCE(f.valor_total, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_frt,
+       COALESCE(NULLIF(trim(f.uf_placa), ''), ' ') uf_id
+  FROM telva_nfe.nota_fiscal n
+  JOIN telva_pec.frete_ctrc f ON f.sequencial_nota_saida_frete = n.sequencial_nota
+  LEFT JOIN telva_fin.cidade cc ON cc.id_cidade = f.id_cidade_coleta
+  LEFT JOIN telva_fin.cidade ce ON ce.id_cidade = f.id_cidade_entrega
+ WHERE n.id_nota_fiscal = :id_nota_fiscal
