@@ -22,7 +22,7 @@ namespace framework {
 
 namespace {
 
-constexpr int colunasPreparadas = 10;
+constexpr int colunasPreparadas = 11;
 
 // The focused row in white on dark blue; with the active filter shown, inactive rows in red.
 class DesenhoAtivo : public QStyledItemDelegate {
@@ -167,29 +167,50 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
 
 void TF_PesquisaGlobal5Report::ligaColunas()
 {
+    // Eleven columns: the selection column, the query's columns in order and, last, the
+    // active column; a column that gets no query column is hidden.
     const bool multiple = PanelSelecao->isVisibleTo(this);
+    auto oculta = [] {
+        ui::GridColumn vazia;
+        vazia.visible = false;
+        return vazia;
+    };
+    auto igual = [](const std::string& a, const std::string& b) {
+        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+    };
     std::vector<ui::GridColumn> columns;
-    if (multiple && Query.findField("SEL")) {
-        ui::GridColumn sel;
-        sel.fieldName = QString::fromStdString(Query.findField("SEL")->fieldName());
-        sel.caption = " ";
-        sel.width = 24;
-        sel.checkBox = true;
-        sel.checkedValue = "1";
-        sel.uncheckedValue = "0";
-        columns.push_back(sel);
+    if (const db::Field* sel = Query.findField("SEL"); multiple && sel) {
+        ui::GridColumn selecao;
+        selecao.fieldName = QString::fromStdString(sel->fieldName());
+        selecao.caption = " ";
+        selecao.width = 24;
+        selecao.checkBox = true;
+        selecao.checkedValue = "1";
+        selecao.uncheckedValue = "0";
+        columns.push_back(selecao);
+    } else {
+        columns.push_back(oculta());
     }
-    for (int i = 0; i < Query.fieldCount() && int(columns.size()) < colunasPreparadas; ++i) {
+    const int dados = m_activeColumn.empty() ? colunasPreparadas : colunasPreparadas - 1;
+    for (int i = 0; i < Query.fieldCount() && int(columns.size()) < dados; ++i) {
         const std::string& name = Query.fields(i).fieldName();
-        if (QString::fromStdString(name).compare("SEL", Qt::CaseInsensitive) == 0)
+        if (igual(name, "SEL") || (!m_activeColumn.empty() && igual(name, m_activeColumn)))
             continue;
         ui::GridColumn column;
         column.fieldName = QString::fromStdString(name);
         columns.push_back(column);
     }
+    const int visiveis = int(std::count_if(columns.begin(), columns.end(), [](const ui::GridColumn& c) { return c.visible; }));
+    while (int(columns.size()) < dados)
+        columns.push_back(oculta());
+    if (!m_activeColumn.empty()) {
+        ui::GridColumn ativo;
+        ativo.fieldName = QString::fromStdString(m_activeColumn);
+        columns.push_back(ativo);
+    }
     DBGrid1->setColumns(columns);
     // Few columns share the grid's width; more keep their own widths.
-    DBGrid1->horizontalHeader()->setStretchLastSection(columns.size() <= 3);
+    DBGrid1->horizontalHeader()->setStretchLastSection(visiveis + (m_activeColumn.empty() ? 0 : 1) <= 3);
 }
 
 void TF_PesquisaGlobal5Report::FormShow()

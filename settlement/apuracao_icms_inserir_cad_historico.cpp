@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace settlement {
@@ -49,6 +51,26 @@ T* ligado(QWidget* parent, const char* name, db::DataSource* fonte, const char* 
     control->setDataField(QString::fromUtf8(field));
     return control;
 }
+
+// Runs `acao` each time the control takes the focus.
+class AoEntrar : public QObject {
+public:
+    AoEntrar(QWidget& control, std::function<void()> acao) : QObject(&control), m_acao(std::move(acao))
+    {
+        control.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_acao();
+        return false;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
 
 void advertencia(const QString& texto)
 {
@@ -264,6 +286,13 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
     };
 
     framework::pesquisaComF3(*edt_Codigo, *b_Historico);
+    // The value is typed without thousands separators: entering the value or the adjustment
+    // code gives the list's "Valor" the plain format.
+    for (QWidget* campo : {static_cast<QWidget*>(edt_Valor), static_cast<QWidget*>(edtCodAjuste)})
+        new AoEntrar(*campo, [fonte] {
+            if (db::Field* valor = fonte && fonte->dataSet() ? fonte->dataSet()->findField("Valor") : nullptr)
+                valor->setDisplayFormat("0.00;-0.00");
+        });
     defineOnExit(*edt_Codigo, [this](QWidget&) { edt_CodigoExit(); });
     connect(b_Historico, &QToolButton::clicked, this, ui::guard([this] { b_HistoricoClick(); }));
     connect(B_IncluiDocumento, &QPushButton::clicked, this, ui::guard([this] { documentos(0); }));

@@ -63,13 +63,10 @@ public:
     // when its month is free, else one month after the start of the company's latest row of
     // TIPO 'P' (partials included), not tested again here.
     db::DateTime BuscaPeriodoCadastrar(int vCodigoEmpresa);
-    // True when no row of TIPO 'P' of the company overlaps the calendar month of vData.
-    bool VerificaSeDataDisponivel(int vCodigoEmpresa, const db::DateTime& vData);
-    // The same over [first day of the month of vInicio, the later of its last day and vFim],
-    // leaving out the row vIgnorar and the partial settlements linked to it: the test of a
-    // saved row whose dates were changed.
-    bool VerificaSeDataDisponivel(int vCodigoEmpresa, const db::DateTime& vInicio,
-                                  const db::DateTime& vFim, std::int64_t vIgnorar);
+    // True when no row of TIPO 'P' of the company, other than vIgnorar and the partial
+    // settlements linked to it, shares a day with the calendar month of vData: the period rule
+    // of a new row and of a row moved to another month; the database holds the same rule.
+    bool VerificaSeDataDisponivel(int vCodigoEmpresa, const db::DateTime& vData, std::int64_t vIgnorar = 0);
 
 private:
     void selecionaEmpresa(int index);

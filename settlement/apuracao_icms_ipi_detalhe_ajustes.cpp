@@ -197,17 +197,17 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaPaginasAjustes()
             ui::guard([this] { SpdB_CreditoPresumido_CreditoClick(); }));
     colunasItens(false);
     colunasResumosCat66();
-    // The button of the "Histórico" cell: F3 on that column opens the history search.
+    // The button of the "Histórico" cell, clicked or F3 in that cell, opens the history search.
     for (ui::DataGrid* grade : {cxGrid1DBBandedTableView1, cxGridDBBandedTableView1})
-        framework::pesquisaComF3(*grade, [this, grade] {
-            db::Query* itens = grade->dataSet();
-            const int coluna = grade->selectedColumn();
-            const auto colunas = grade->columns();
-            if (!itens || !itens->active() || !m_itensEditaveis || coluna < 0 || coluna >= int(colunas.size()) ||
-                colunas[std::size_t(coluna)].fieldName != QStringLiteral("id_historico_cred_presumido"))
-                return;
-            historicoItemPesquisa(*itens);
-        });
+        connect(grade, &ui::DataGrid::buttonClicked, this, ui::guard([this, grade](int coluna) {
+                    db::Query* itens = grade->dataSet();
+                    const auto colunas = grade->columns();
+                    if (!itens || !itens->active() || !m_itensEditaveis || coluna < 0 ||
+                        coluna >= int(colunas.size()) ||
+                        colunas[std::size_t(coluna)].fieldName != QStringLiteral("id_historico_cred_presumido"))
+                        return;
+                    historicoItemPesquisa(*itens);
+                }));
     framework::pesquisaComF3(*DBEdt_HistoricoDevolucaoSaida, *SpB_HistoricoDevolucaoSaida);
 
     // Returns of exits with presumed credit: the history follows the two boxes.

@@ -328,7 +328,7 @@ void TF_ApuracaoIcmsIPIDetalhe::apura()
     mostraIcmsST();
     mostraDifalFcp();
     if (!resultado.avisoDifal.isEmpty())
-        ui::dialogs().messageDlg(resultado.avisoDifal, ui::MessageKind::Information, ui::MessageButton::Ok);
+        ui::dialogs().messageDlg(resultado.avisoDifal, ui::MessageKind::Warning, ui::MessageButton::Ok);
     if (!row.editing())
         row.edit();
     if (row.fieldByName("id_apuracao_icms").asInteger() != 0) {

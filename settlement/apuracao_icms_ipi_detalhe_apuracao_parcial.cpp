@@ -19,6 +19,7 @@
 #include "settlement/apuracao_parcial.hpp"
 #include "shell/data_base.hpp"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <cmath>
 #include <QDate>
@@ -148,8 +149,9 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     resultado->setObjectName(QStringLiteral("GroupBox3"));
     Panel12 = resultado;
     auto* grade = new QGridLayout(resultado);
+    // Each value has its "Detalhes" beside it: ICMS value and opener, then IPI value and opener.
     grade->addWidget(new QLabel(QStringLiteral("ICMS"), resultado), 0, 1);
-    grade->addWidget(new QLabel(QStringLiteral("IPI"), resultado), 0, 2);
+    grade->addWidget(new QLabel(QStringLiteral("IPI"), resultado), 0, 3);
     int r = 1;
     for (const LinhaResumo& l : LinhasResumo) {
         grade->addWidget(new QLabel(QString::fromUtf8(l.legenda), resultado), r, 0);
@@ -161,9 +163,9 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
             t->setDataSource(dsResumo);
             t->setDataField(QString::fromLatin1(campo));
             t->setAlignment(Qt::AlignRight);
-            grade->addWidget(t, r, c + 1);
+            grade->addWidget(t, r, 2 * c + 1);
         }
-        for (auto [nome, coluna] : {std::pair{l.detalheIcms, 3}, std::pair{l.detalheIpi, 4}}) {
+        for (auto [nome, coluna] : {std::pair{l.detalheIcms, 2}, std::pair{l.detalheIpi, 4}}) {
             if (!nome)
                 continue;
             auto* detalhe = new QLabel(QStringLiteral("<a href=\"#\">Detalhes</a>"), resultado);
@@ -178,6 +180,7 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
             rcbCodigoObrigacaoIcms->setListSource(DS_TabelaObrigacaoIcms);
             rcbCodigoObrigacaoIcms->setKeyField(QStringLiteral("id_tabela_obrigacao_icms"));
             rcbCodigoObrigacaoIcms->setListFields(QStringLiteral("descricao_obrigacao"));
+            rcbCodigoObrigacaoIcms->view()->setMinimumWidth(500);
             dbeCodigoReceita = cria<ui::DBEdit>(resultado, "dbeCodigoReceita");
             dbeCodigoReceita->setDataSource(dsParcial);
             dbeCodigoReceita->setDataField(QStringLiteral("codigo_receita_efd"));

@@ -129,6 +129,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::criaPaginasEstados()
         frameLayout->setContentsMargins(0, 0, 0, 0);
         p.grade = new GradePaineis(QString::fromLatin1(p.nomeGrade), p.frame);
         p.grade->setCampoTitulo(QStringLiteral("uf"));
+        p.grade->setTituloEmDestaque(true);
         p.grade->setColunas(2);
         p.obrigacao = campo<ui::DBComboBox>(p.frame, p.nomeObrigacao, p.fonte, "id_tabela_obrigacao_icms");
         p.receita = campo<ui::DBEdit>(p.frame, p.nomeReceita, p.fonte, "codigo_receita_efd");

@@ -184,6 +184,10 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
         q->paramByName("DATA_FINAL").setAsDateTime(dataFinal);
         q->open();
     }
+    // The CAT 66 comparisons belong to the period loaded: their pages open them again on the
+    // next visit, and only then.
+    Qr_DebitoPortariaCAT->close();
+    Qr_CreditoPortariaCAT->close();
 
     abreResumosEstado();
     abreResumoFundeinfra();

@@ -1,4 +1,4 @@
-// The CAT 66 sub-pages of "Débitos" and "Créditos": the comparison opens when its page is shown,
+// The CAT 66 sub-pages of "Débitos" and "Créditos": the comparison opens when its page is first shown,
 // the database computes the adjustments the first time a period with lines has none, and the
 // adjustments of the selected line follow the comparison grid.
 
@@ -37,7 +37,10 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaCat66()
 void TF_ApuracaoIcmsIPIDetalhe::cat66Change(QWidget* pagina, QWidget* paginaCat, QLabel& rotulo, db::Query& cat,
                                              db::Query& c197d197, const char* tipoNota)
 {
-    if (pagina != paginaCat || !MainTable || !MainTable->active())
+    rotulo.hide();
+    // Opened once for the period loaded (closed again when the window loads a period): another
+    // visit of the page neither runs the comparison nor the refresh again.
+    if (pagina != paginaCat || !MainTable || !MainTable->active() || cat.active())
         return;
     db::Query& row = linha();
     const int empresa = row.fieldByName("codigo_empresa").asInteger();

@@ -128,7 +128,12 @@ void TF_ApuracaoIcmsIPIDetalhe::colunasItens(bool editavel_)
             valor("valor_credito_presumido", "Valor"),
             editavel("cod_ajuste_credito_presumido", "Código Ajuste Doc. Fiscal", 110, leitura),
             editavel("cod_ajuste_presumido_apuracao", "Código Ajuste Apuração ICMS", 110, leitura),
-            editavel("id_historico_cred_presumido", "Histórico", 70, leitura),
+            // A text with one search button, which opens the history search of the cell.
+            [&] {
+                ui::GridColumn historico = editavel("id_historico_cred_presumido", "Histórico", 70, leitura);
+                historico.button = true;
+                return historico;
+            }(),
             texto("descricao_hist_cred_presumido", "Descrição", 180),
             // The key every store and search goes by; never a column the user sees.
             {.fieldName = "id_item_nota", .readOnly = true, .visible = false}};

@@ -10,7 +10,10 @@
 #include "platform/ui/tab_pages.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
+#include "settlement/apuracao_parcial.hpp"
+#include "platform/db/database.hpp"
 #include "shell/data_base.hpp"
+#include "shell/text/date_routines.hpp"
 #include "shell/text_replace.hpp"
 
 namespace settlement {
@@ -44,14 +47,14 @@ QString entreAspas(const std::string& text)
     return QStringLiteral("\"") + QString::fromStdString(text) + QStringLiteral("\"");
 }
 
-bool datasAlteradas(db::Query& row)
+// The period rule looks at a row only when its start month is set: on insert, and when a saved
+// row is moved to another month. Any other save leaves the row as it is, an overlap that the
+// ERP's data already holds included.
+bool mesAlterado(db::Query& row)
 {
-    for (const char* name : {"data_inicial", "data_final"}) {
-        const db::Field& field = row.fieldByName(name);
-        if (field.asString() != field.oldAsString())
-            return true;
-    }
-    return false;
+    const db::Field& inicio = row.fieldByName("data_inicial");
+    const db::Variant antes = inicio.oldValue();
+    return antes.isNull() || shell::PrimeiroDiaMes(antes.toDateTime()) != shell::PrimeiroDiaMes(inicio.asDateTime());
 }
 
 }
@@ -80,16 +83,14 @@ void TF_ApuracaoIcmsIPI::MainTableBeforePost(db::Query& DataSet)
                    detalhe ? detalhe->edtEscritorioContabilidade : nullptr);
     }
 
-    // A saved row whose dates were changed is tested too: it must not come to overlap another
-    // period. The row itself and its own partials do not count.
     const bool inserindo = DataSet.state() == db::DataSetState::Insert;
-    if (inserindo || datasAlteradas(DataSet)) {
+    if (inserindo || mesAlterado(DataSet)) {
         const int empresa = DataSet.fieldByName("codigo_empresa").asInteger();
-        const bool livre =
-            inserindo ? VerificaSeDataDisponivel(empresa, inicio)
-                      : VerificaSeDataDisponivel(empresa, inicio, DataSet.fieldByName("data_final").asDateTime(),
-                                                 DataSet.fieldByName("id_apuracao_icms").asLargeInt());
-        if (!livre)
+        // Held until the save commits: of two users storing periods of the company at once the
+        // second waits here, then sees the first one's row.
+        db::Database* base = db::Database::find(shell::DataBaseName);
+        if ((base && !apuracao::travaPeriodosEmpresa(*base, empresa)) ||
+            !VerificaSeDataDisponivel(empresa, inicio, DataSet.fieldByName("id_apuracao_icms").asLargeInt()))
             recusa(u8(MsgPeriodoOcupado), ui::MessageKind::Information);
     }
 

@@ -7,8 +7,6 @@
 #include "shell/shared_routines.hpp"
 #include "shell/text/date_routines.hpp"
 
-#include <algorithm>
-
 namespace settlement {
 
 namespace {
@@ -22,26 +20,12 @@ int empresaCorrente(db::Query& empresas)
 
 }
 
-bool TF_ApuracaoIcmsIPI::VerificaSeDataDisponivel(int vCodigoEmpresa, const db::DateTime& vData)
+bool TF_ApuracaoIcmsIPI::VerificaSeDataDisponivel(int vCodigoEmpresa, const db::DateTime& vData,
+                                                  std::int64_t vIgnorar)
 {
-    return VerificaSeDataDisponivel(vCodigoEmpresa, vData, vData, 0);
-}
-
-bool TF_ApuracaoIcmsIPI::VerificaSeDataDisponivel(int vCodigoEmpresa, const db::DateTime& vInicio,
-                                                  const db::DateTime& vFim, std::int64_t vIgnorar)
-{
-    // Inside a save the check and the insert that follows it run under the company's lock, so two
-    // users saving overlapping periods at once cannot both pass the check.
-    if (db::Database* base = db::Database::find(shell::DataBaseName); base && base->inTransaction()) {
-        shell::ConsultaDataBase trava(sql::texto("TravaPeriodosEmpresa"));
-        trava.paramByName("codigo_empresa").setAsInteger(vCodigoEmpresa);
-        trava.open();
-    }
-    const db::DateTime primeiro = shell::PrimeiroDiaMes(vInicio);
-    const db::DateTime ultimo = std::max(shell::UltimoDiaMes(vInicio), vFim);
     shell::ConsultaDataBase ocupado(sql::PeriodoOcupado());
-    ocupado.paramByName("data_inicial").setAsDateTime(primeiro);
-    ocupado.paramByName("data_final").setAsDateTime(ultimo);
+    ocupado.paramByName("data_inicial").setAsDateTime(shell::PrimeiroDiaMes(vData));
+    ocupado.paramByName("data_final").setAsDateTime(shell::UltimoDiaMes(vData));
     ocupado.paramByName("codigo_empresa").setAsInteger(vCodigoEmpresa);
     ocupado.paramByName("id_ignorar").setValue(db::Variant(static_cast<long long>(vIgnorar)));
     ocupado.open();

@@ -2,6 +2,7 @@
 
 #include "settlement/apuracao_parcial.hpp"
 
+#include "platform/db/errors.hpp"
 #include "platform/db/query.hpp"
 #include "platform/db/transaction.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
@@ -51,16 +52,27 @@ QString recusaPeriodoParcial(db::Database& base, const LinhaApuracao& principal,
     return {};
 }
 
+bool travaPeriodosEmpresa(db::Database& base, int codigoEmpresa)
+{
+    db::Query trava(base);
+    trava.setSql(sql::texto("TravaPeriodosEmpresa"));
+    trava.paramByName("codigo_empresa").setAsInteger(codigoEmpresa);
+    try {
+        trava.open();
+    } catch (const db::DatabaseError& erro) {
+        if (erro.sqlState() != "40001")
+            throw;
+        return false;
+    }
+    return true;
+}
+
 void ligaParcial(db::Database& base, const LinhaApuracao& parcial, int idPrincipal)
 {
     db::Transaction transacao(base);
-    db::Query trava(base);
-    trava.setSql(sql::texto("TravaPeriodosEmpresa"));
-    trava.paramByName("codigo_empresa").setAsInteger(parcial.codigoEmpresa);
-    trava.open();
     // The check before the save ran without the lock: two users saving overlapping partials
     // at once meet here, and the second is refused.
-    if (sobrepoeOutraParcial(base, parcial))
+    if (!travaPeriodosEmpresa(base, parcial.codigoEmpresa) || sobrepoeOutraParcial(base, parcial))
         recusa(MsgSobreposta);
     db::Query liga(base);
     liga.setSql(sql::texto("ParcialLigacao"));

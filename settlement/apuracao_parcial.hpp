@@ -25,6 +25,11 @@ namespace settlement::apuracao {
 // partial of the company.
 QString recusaPeriodoParcial(db::Database& base, const LinhaApuracao& principal, const LinhaApuracao& parcial);
 
+// Takes the company's periods lock until the transaction ends: two sessions storing periods of
+// one company meet on it. False when this session's snapshot is older than a period stored
+// meanwhile (REPEATABLE READ or SERIALIZABLE): the caller refuses as if the period were taken.
+bool travaPeriodosEmpresa(db::Database& base, int codigoEmpresa);
+
 // Links the partial to its principal (moves an existing link), under the company's periods
 // lock; an overlap that another session stored meanwhile is refused.
 void ligaParcial(db::Database& base, const LinhaApuracao& parcial, int idPrincipal);

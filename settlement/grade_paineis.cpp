@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -169,6 +170,13 @@ QWidget* GradePaineis::criaPainel(db::Query& dados, int registro, bool atual)
     QFont negrito = cabecalho->font();
     negrito.setBold(true);
     cabecalho->setFont(negrito);
+    if (m_tituloEmDestaque) {
+        cabecalho->setAutoFillBackground(true);
+        QPalette cores = cabecalho->palette();
+        cores.setColor(QPalette::Window, QColor(0, 128, 128));
+        cores.setColor(QPalette::WindowText, Qt::white);
+        cabecalho->setPalette(cores);
+    }
     layout->addWidget(cabecalho);
 
     for (std::size_t i = 0; i < m_linhas.size(); ++i) {

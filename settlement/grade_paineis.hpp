@@ -48,6 +48,8 @@ public:
     void setColunas(int colunas) { m_colunas = colunas; }
     // The field whose text heads each panel (none: no heading).
     void setCampoTitulo(const QString& campo) { m_campoTitulo = campo; }
+    // The heading of each panel in white bold on teal instead of the panel's own colours.
+    void setTituloEmDestaque(bool destaque) { m_tituloEmDestaque = destaque; }
 
     // A row showing a field's display text; `detalhe` (optional) goes beside the caption.
     void adicionaLinha(const QString& legenda, const QString& campo, QLabel* detalhe = nullptr);
@@ -85,6 +87,7 @@ private:
     int m_inscricao = -1;
     int m_colunas = 4;
     QString m_campoTitulo;
+    bool m_tituloEmDestaque = false;
     std::vector<Linha> m_linhas;
     std::vector<QWidget*> m_paineis;
     QVBoxLayout* m_legendas;

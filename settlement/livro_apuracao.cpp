@@ -58,6 +58,18 @@ double alturaTexto(const QString& texto, const QFont& fonte, double largura)
     return medida.layout(report::ItemContext{nullptr, {}, fonte}, ops);
 }
 
+// The narrowest width that prints `texto` on one line of `fonte` (to a tenth of a millimetre).
+double larguraLinha(const QString& texto, const QFont& fonte)
+{
+    const double umaLinha = alturaTexto(QStringLiteral("0"), fonte, 1000);
+    double cabe = 200, naoCabe = 0;
+    while (cabe - naoCabe > 0.1) {
+        const double meio = (cabe + naoCabe) / 2;
+        (alturaTexto(texto, fonte, meio) <= umaLinha ? cabe : naoCabe) = meio;
+    }
+    return cabe;
+}
+
 void valor(report::Band& band, const char* campo, double y, double x = Valor)
 {
     report::DataText& t = band.addDataText(campo, x, y, 40);
@@ -281,18 +293,27 @@ void resumoCfop(report::Band& grupo, db::Query& q, const ResumoCfop& resumo, boo
     }
     grupo.setHeight(1);
     report::SubReport& sub = grupo.addSubReport(&q);
+    // The amounts take the width of the largest one the settlement's figures hold
+    // (NUMERIC(15,2)), negative; the code column, which wraps the subtotal labels, takes the
+    // rest. Where the amounts would leave it too narrow the font gets smaller.
+    constexpr double CodigoMinimo = 17;
+    constexpr double Folga = 1.5;
+    const QString maior = QStringLiteral("-9.999.999.999.999,99");
+    const double largura = grupo.width();
+    const double quantias = static_cast<double>(cols.size() - 1);
     QFont fonte = grupo.report().page().font();
-    fonte.setPointSizeF(7);
+    double w = 0;
+    for (double pontos = 7; pontos >= 5; pontos -= 0.5) {
+        fonte.setPointSizeF(pontos);
+        w = larguraLinha(maior, fonte) + Folga;
+        if (largura - quantias * w >= CodigoMinimo)
+            break;
+    }
+    const double Codigo = largura - quantias * w;
     QFont negrito = fonte;
     negrito.setBold(true);
     // A line of the small font, with some air between the rows.
     const double linha = alturaTexto(QStringLiteral("0"), fonte, 100) + 0.5;
-    // The code column takes the subtotal labels; the amounts share the rest, each keeping a
-    // gap to the next.
-    constexpr double Codigo = 30;
-    constexpr double Folga = 2;
-    const double largura = grupo.width();
-    const double w = (largura - Codigo) / static_cast<double>(cols.size() - 1);
     auto esquerda = [&](size_t i) { return i == 0 ? 0.0 : Codigo + w * static_cast<double>(i - 1); };
     auto texto = [&](report::Band& band, const QString& t, size_t i, double y, const QFont& f) -> report::Label& {
         const double larguraTexto = (i == 0 ? Codigo : w) - Folga;

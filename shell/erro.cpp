@@ -169,8 +169,10 @@ void TF_Erro::SpeedButton1Click()
 QString TF_Erro::InformacoesTecnicas() const
 {
     const QString crlf = QStringLiteral("\r\n");
+    // The memo's text ends with its own line end, and, like every part, takes one more; then
+    // the empty line that parts the two messages: two empty lines in all.
     return QStringLiteral("****** Mensagem Exibida ******") + crlf + linesWithCrLf(Memo1->toPlainText()) + crlf
-           + QStringLiteral("****** Mensagem Técnica ******") + crlf
+           + crlf + QStringLiteral("****** Mensagem Técnica ******") + crlf
            + QString::fromStdString(sMensagemTecnica).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                  .replace(QLatin1Char('\n'), crlf)
            + crlf;

@@ -129,57 +129,33 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON telva_fis.apuracao_icms, telva_fis.relac
   TO telva_user;
 GRANT USAGE, SELECT ON SEQUENCE telva_fis.sq_apuracao_icms, telva_fis.sq_relaciona_apuracao_icms TO telva_user;
 
--- Two principal settlements of a company never share a day, whichever path stores them: the
--- module checks under the company's periods lock, and this rule takes the same lock before it
--- looks, so of two sessions storing one period at once the second waits, then sees the first
--- row and is refused. A period lying wholly inside another (not equal to it) may be a partial
--- that the same save links to its principal next, so it passes here and is looked at again
--- when the transaction commits (below); a row already linked as a partial is no principal.
-CREATE FUNCTION telva_fis.recusa_periodo_sobreposto() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-  outra numeric;
-BEGIN
-  IF NEW.tipo <> 'P' OR EXISTS (SELECT 1 FROM telva_fis.relacionamento_apuracao_icms r
-                                 WHERE r.id_apuracao_icms_parcial = NEW.id_apuracao_icms) THEN
-    RETURN NEW;
-  END IF;
-  PERFORM pg_advisory_xact_lock(hashtext('telva_fis.apuracao_icms'), CAST(NEW.codigo_empresa AS integer));
-  SELECT a.id_apuracao_icms INTO outra
-    FROM telva_fis.apuracao_icms a
-   WHERE a.codigo_empresa = NEW.codigo_empresa
-     AND a.tipo = 'P'
-     AND a.id_apuracao_icms <> NEW.id_apuracao_icms
-     AND a.data_inicial <= NEW.data_final
-     AND a.data_final >= NEW.data_inicial
-     AND NOT (a.data_inicial <= NEW.data_inicial AND NEW.data_final <= a.data_final
-              AND (a.data_inicial, a.data_final) <> (NEW.data_inicial, NEW.data_final))
-     AND NOT (NEW.data_inicial <= a.data_inicial AND a.data_final <= NEW.data_final
-              AND (a.data_inicial, a.data_final) <> (NEW.data_inicial, NEW.data_final))
-     AND NOT EXISTS (SELECT 1 FROM telva_fis.relacionamento_apuracao_icms r
-                      WHERE r.id_apuracao_icms_parcial = a.id_apuracao_icms)
-   LIMIT 1;
-  IF FOUND THEN
-    RAISE EXCEPTION 'Existem apurações no período informado, Verifique!'
-      USING ERRCODE = '23P01',
-            DETAIL = format('A apuração %s da empresa %s já ocupa parte do período de %s a %s.', outra,
-                            NEW.codigo_empresa, to_char(NEW.data_inicial, 'DD/MM/YYYY'),
-                            to_char(NEW.data_final, 'DD/MM/YYYY'));
-  END IF;
-  RETURN NEW;
-END
+-- The company's periods lock: a row per company that every check of a period updates first.
+-- Two sessions storing periods of one company at once meet on this row: at READ COMMITTED the
+-- second waits and then reads the first one's rows; at REPEATABLE READ or SERIALIZABLE, where
+-- its snapshot could not see them, the update fails with a serialization error instead.
+CREATE TABLE telva_fis.apuracao_icms_trava (
+  codigo_empresa  numeric(10) PRIMARY KEY,
+  versao          bigint NOT NULL DEFAULT 0
+);
+GRANT SELECT, INSERT, UPDATE ON telva_fis.apuracao_icms_trava TO telva_user;
+CREATE FUNCTION telva_fis.trava_periodos_empresa(p_codigo_empresa numeric) RETURNS void
+LANGUAGE sql AS $$
+  INSERT INTO telva_fis.apuracao_icms_trava AS t (codigo_empresa) VALUES (p_codigo_empresa)
+  ON CONFLICT (codigo_empresa) DO UPDATE SET versao = t.versao + 1
 $$;
-CREATE TRIGGER apuracao_icms_periodo_sobreposto
-  BEFORE INSERT OR UPDATE OF codigo_empresa, tipo, data_inicial, data_final ON telva_fis.apuracao_icms
-  FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_periodo_sobreposto();
 
--- At commit, a principal that no link makes a partial shares no day with another such
--- principal: a period stored wholly inside another and never linked to it, or left behind when
--- its link is deleted alone, is refused here.
-CREATE FUNCTION telva_fis.confere_periodo_aninhado(p_id numeric) RETURNS void
+-- The start month of a principal period shares no day with another period of TIPO 'P' of its
+-- company (its own partials aside): the rule the module checks before a new period is saved or
+-- a period is moved to another month, looked at here once more whichever path stores the row.
+-- Only that is refused: a period whose end runs into a later one is allowed, and rows that
+-- already overlap keep being saved while their start month stays. A row is known to be a
+-- partial only once its link is stored, which the same transaction does after the row, so the
+-- rule is looked at when the transaction commits.
+CREATE FUNCTION telva_fis.confere_periodo_principal(p_id numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   atual telva_fis.apuracao_icms%ROWTYPE;
+  primeiro timestamp;
   outra numeric;
 BEGIN
   SELECT * INTO atual FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = p_id;
@@ -187,41 +163,52 @@ BEGIN
                                                 WHERE r.id_apuracao_icms_parcial = atual.id_apuracao_icms) THEN
     RETURN;
   END IF;
-  PERFORM pg_advisory_xact_lock(hashtext('telva_fis.apuracao_icms'), CAST(atual.codigo_empresa AS integer));
+  PERFORM telva_fis.trava_periodos_empresa(atual.codigo_empresa);
+  primeiro := date_trunc('month', atual.data_inicial);
   SELECT a.id_apuracao_icms INTO outra
     FROM telva_fis.apuracao_icms a
    WHERE a.codigo_empresa = atual.codigo_empresa
      AND a.tipo = 'P'
      AND a.id_apuracao_icms <> atual.id_apuracao_icms
-     AND a.data_inicial <= atual.data_final
-     AND a.data_final >= atual.data_inicial
+     AND a.data_inicial <= primeiro + interval '1 month' - interval '1 day'
+     AND a.data_final >= primeiro
      AND NOT EXISTS (SELECT 1 FROM telva_fis.relacionamento_apuracao_icms r
-                      WHERE r.id_apuracao_icms_parcial = a.id_apuracao_icms)
+                      WHERE r.id_apuracao_icms_parcial = a.id_apuracao_icms
+                        AND r.id_apuracao_icms_principal = atual.id_apuracao_icms)
    LIMIT 1;
   IF FOUND THEN
     RAISE EXCEPTION 'Existem apurações no período informado, Verifique!'
       USING ERRCODE = '23P01',
-            DETAIL = format('A apuração %s da empresa %s já ocupa parte do período de %s a %s.', outra,
-                            atual.codigo_empresa, to_char(atual.data_inicial, 'DD/MM/YYYY'),
-                            to_char(atual.data_final, 'DD/MM/YYYY'));
+            DETAIL = format('A apuração %s da empresa %s já ocupa parte do mês de %s.', outra,
+                            atual.codigo_empresa, to_char(primeiro, 'MM/YYYY'));
   END IF;
 END
 $$;
-CREATE FUNCTION telva_fis.recusa_periodo_aninhado() RETURNS trigger
+CREATE FUNCTION telva_fis.recusa_periodo_sobreposto() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-  PERFORM telva_fis.confere_periodo_aninhado(NEW.id_apuracao_icms);
+  PERFORM telva_fis.confere_periodo_principal(NEW.id_apuracao_icms);
   RETURN NULL;
 END
 $$;
-CREATE CONSTRAINT TRIGGER apuracao_icms_periodo_aninhado
-  AFTER INSERT OR UPDATE OF codigo_empresa, tipo, data_inicial, data_final ON telva_fis.apuracao_icms
+CREATE CONSTRAINT TRIGGER apuracao_icms_periodo_sobreposto
+  AFTER INSERT ON telva_fis.apuracao_icms
   DEFERRABLE INITIALLY DEFERRED
-  FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_periodo_aninhado();
+  FOR EACH ROW EXECUTE FUNCTION telva_fis.recusa_periodo_sobreposto();
+-- A save that keeps the company, the type and the start month (every save of the module
+-- carries all the columns) neither looks nor takes the lock.
+CREATE CONSTRAINT TRIGGER apuracao_icms_periodo_aninhado
+  AFTER UPDATE ON telva_fis.apuracao_icms
+  DEFERRABLE INITIALLY DEFERRED
+  FOR EACH ROW
+  WHEN (OLD.codigo_empresa IS DISTINCT FROM NEW.codigo_empresa OR OLD.tipo IS DISTINCT FROM NEW.tipo
+        OR date_trunc('month', OLD.data_inicial) IS DISTINCT FROM date_trunc('month', NEW.data_inicial))
+  EXECUTE FUNCTION telva_fis.recusa_periodo_sobreposto();
+-- A partial whose link is deleted alone is left as a principal of its own.
 CREATE FUNCTION telva_fis.recusa_parcial_desligada() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-  PERFORM telva_fis.confere_periodo_aninhado(OLD.id_apuracao_icms_parcial);
+  PERFORM telva_fis.confere_periodo_principal(OLD.id_apuracao_icms_parcial);
   RETURN NULL;
 END
 $$;

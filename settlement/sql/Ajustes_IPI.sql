@@ -1,4 +1,6 @@
-/* The IPI adjustment entries of one kind of the IPI row of a settlement. */
+/* The IPI adjustment entries of one kind of the IPI row of a settlement. The ERP's IPI history
+   codes (TELVA_FIS.HISTORICO_IPI) have no legal-basis column: "Fundamentação Legal" shows the
+   code's description, the one text that the code carries, as the IPI search does. */
 SELECT * FROM (
 SELECT i.id_historico_ipi AS "Código", h.descricao AS "Fundamentação Legal",
        i.observacao AS "Observação", i.valor AS "Valor",

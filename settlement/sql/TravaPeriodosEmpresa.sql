@@ -1,4 +1,3 @@
-/* Holds the company periods lock until the end of the transaction: the overlap check and the
-   insert of a period run under it, so of two users saving one period at once the second waits
-   and then sees the first users row. */
-SELECT pg_advisory_xact_lock(hashtext('telva_fis.apuracao_icms'), CAST(:codigo_empresa AS integer))
+/* Takes the company's periods lock until the end of the transaction (the schema's lock row,
+   which the database's own period rule takes too). */
+SELECT telva_fis.trava_periodos_empresa(:codigo_empresa) AS trava

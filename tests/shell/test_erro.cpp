@@ -90,6 +90,7 @@ TEST_F(ErrorWindow, CopiesTheShownLinesAndTheRawMessageWithCrLf)
                                                  "Primeira linha\r\n"
                                                  "Segunda linha\r\n"
                                                  "\r\n"
+                                                 "\r\n"
                                                  "****** Mensagem Técnica ******\r\n"
                                                  "Primeira linha\r\n"
                                                  "Segunda linha\r\n"));

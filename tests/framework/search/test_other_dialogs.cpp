@@ -114,6 +114,16 @@ TEST_F(PesquisaGlobal5Report, ShowsTheActiveRowsAndReturnsEveryMarkedRow)
         auto& dialog = dynamic_cast<framework::TF_PesquisaGlobal5Report&>(window);
         EXPECT_TRUE(dialog.PanelAtivo->isVisibleTo(&dialog));
         EXPECT_EQ(dialog.ComboBox1->count(), 2) << "the active and selection columns leave the list";
+        // Eleven grid columns: the selection, the query's own, hidden where there are none, and
+        // the active column last.
+        const std::vector<ui::GridColumnInfo> colunas = dialog.DBGrid1->columns();
+        EXPECT_EQ(colunas.size(), 11u);
+        QStringList mostradas;
+        for (const ui::GridColumnInfo& c : colunas)
+            if (c.visible)
+                mostradas << c.fieldName.toLower();
+        EXPECT_EQ(mostradas, (QStringList{"sel", "codigo_empresa", "razao_social", "ativo"}));
+        EXPECT_EQ(colunas.size() == 11 ? colunas[10].fieldName.toLower() : QString(), "ativo");
         active = dialog.Query.recordCount();
         dialog.chkAtivos->click();
         EXPECT_EQ(user->lastMessage().text, "Informe uma das situações, \"Ativo\" ou \"Inativo\" !");

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -109,6 +110,31 @@ TEST_F(Ajustes, EntryOfEachKindReachesItsSummaryLine)
     EXPECT_EQ(scalar("SELECT valor FROM telva_fis.apuracao_ipi_item WHERE id_apuracao_ipi = 100"), "7.77");
     EXPECT_TRUE(erros().isEmpty()) << erros().join("\n").toStdString();
     foto("ajustes-resumo");
+}
+
+// Entering the value or the adjustment code shows the list's values without thousands
+// separators, as they are typed.
+TEST_F(Ajustes, EnteringTheValueOrTheAdjustmentCodeGivesTheValuesThePlainFormat)
+{
+    abreJanela(11, 100);
+    for (const bool peloCodigo : {false, true}) {
+        std::string antes, depois;
+        naLista([&](settlement::TF_ApuracaoICMSCadHistorico& lista) {
+            antes = lista.MainTable.fieldByName("Valor").displayFormat();
+            lista.B_Novo->click();
+        });
+        noEditor([&](settlement::TF_ApuracaoICMSInserirCadHistorico& editor, db::Query& entrada) {
+            QFocusEvent entra(QEvent::FocusIn);
+            QApplication::sendEvent(peloCodigo ? static_cast<QWidget*>(editor.edtCodAjuste)
+                                               : static_cast<QWidget*>(editor.edt_Valor),
+                                    &entra);
+            depois = entrada.fieldByName("Valor").displayFormat();
+        });
+        settlement::abreAjustes(janela, "ICMS", "Outros Débitos - ICMS", 11, 100, 0);
+        EXPECT_EQ(antes, ",0.00;-,0.00") << peloCodigo;
+        EXPECT_EQ(depois, "0.00;-0.00") << peloCodigo;
+    }
+    EXPECT_TRUE(erros().isEmpty()) << erros().join("\n").toStdString();
 }
 
 TEST_F(Ajustes, ListRefusesWrongArgumentsAndUnknownTypes)

@@ -211,12 +211,19 @@ TEST_F(Resumos, PaymentDataWaitsForTheCallersCommit)
     estadoDIFAL(1, "SP", 'D', "valor_saida_difal, imposto_recolher, valor_apurado", "100, 100, 100");
     abreJanela(11, 100);
     db::Query& difal = *janela->Q_ResumoDIFAL;
+    const std::string codigo = "SELECT COALESCE(codigo_receita_efd, 'nulo') FROM telva_fis.apuracao_difal";
     {
         db::Transaction transacao(Database1());
         difal.fieldByName("codigo_receita_efd").setAsString("100102");
         difal.post();
+        // Written inside the caller's transaction (the module works on the test's connection):
+        // another connection sees it only after the commit.
+        testsupport::Connection outra(database.connect());
+        EXPECT_EQ(scalar(codigo), "100102");
+        EXPECT_EQ(testsupport::scalar(outra, codigo), "nulo");
+        transacao.commit();
     }
-    EXPECT_EQ(scalar("SELECT codigo_receita_efd IS NULL FROM telva_fis.apuracao_difal"), "t");
+    EXPECT_EQ(scalar(codigo), "100102");
     foto("difal-recolhimento");
 }
 

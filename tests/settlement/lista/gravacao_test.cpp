@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace listatest {
 namespace {
@@ -86,7 +87,7 @@ const CasoGravacao Casos[] = {
      },
      [](db::Query& row) { comHistorico(row, 1); },
      "A Classificação Estabecimento não foi informada. Por favor verifique!"},
-    // Moving the dates of a saved row onto another period is refused like a new row.
+    // Moving a saved row to a month that another period takes is refused like a new row.
     {"datas_alteradas_sobrepoem",
      [](ListaTest& t) {
          auto& self = static_cast<TestaGravacao&>(t);
@@ -186,6 +187,81 @@ TEST_F(ListaTest, ChangedDatesOverItsOwnPartialAreAccepted)
                         std::to_string(principal)),
               "30/03/2024");
 }
+
+// With the end date open to the user (PERMITE_ALT_PERIODO_APURACAO = 1) the period rule looks
+// at the start month only: a period that runs into a later one is stored, one that starts inside
+// another is refused with the list's message (never the database's error), and rows that
+// already overlap are saved while their start month stays.
+struct CasoPeriodoAberto {
+    const char* nome;
+    std::vector<Periodo> existentes;
+    int altera;  // index into existentes of the row to change; -1 creates a new one
+    const char* inicio;
+    const char* fim;
+    bool recusa;
+};
+
+const CasoPeriodoAberto CasosPeriodoAberto[] = {
+    {"termina_no_seguinte", {{.inicio = "TIMESTAMP '2024-04-01'", .fim = "TIMESTAMP '2024-04-30'"}}, -1,
+     "01/03/2024", "15/04/2024", false},
+    {"envolve_o_seguinte", {{.inicio = "TIMESTAMP '2024-04-01'", .fim = "TIMESTAMP '2024-04-30'"}}, -1,
+     "01/03/2024", "31/05/2024", false},
+    {"comeca_dentro_de_outro", {{.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-04-15'"}}, -1,
+     "16/04/2024", "30/04/2024", true},
+    {"altera_linha_ja_sobreposta",
+     {{.inicio = "TIMESTAMP '2024-04-01'", .fim = "TIMESTAMP '2024-04-30'"},
+      {.inicio = "TIMESTAMP '2024-03-01'", .fim = "TIMESTAMP '2024-04-15'"}},
+     0, "01/04/2024", "29/04/2024", false},
+};
+
+class PeriodoAberto : public ListaTest, public testing::WithParamInterface<CasoPeriodoAberto> {};
+
+TEST_P(PeriodoAberto, StoresWhatTheStartMonthAllowsAndRefusesTheRestWithTheListsMessage)
+{
+    const CasoPeriodoAberto& caso = GetParam();
+    exec("UPDATE telva.config_telva SET permite_alt_periodo_apuracao = 1");
+    std::vector<long long> ids;
+    for (const Periodo& periodo : caso.existentes)
+        ids.push_back(apuracao(periodo));
+    exec("UPDATE telva_fis.apuracao_icms SET devolucao_saida_debito_e110 = 0");
+    auto& lista = abreLista();
+    if (caso.altera >= 0)
+        posiciona(ids[caso.altera]);
+    db::DataSetState estado = db::DataSetState::Inactive;
+    user->onModal([&](QWidget&) {
+        db::Query& row = lista.MainTable;
+        comHistorico(row, 1);
+        row.fieldByName("data_inicial").setAsString(caso.inicio);
+        row.fieldByName("data_final").setAsString(caso.fim);
+        detalhe().B_Grava->click();
+        estado = row.state();
+        return ui::ModalResult::Cancel;
+    });
+    if (caso.altera >= 0)
+        lista.B_Altera->click();
+    else
+        lista.B_Novo->click();
+
+    const std::string gravada =
+        committed("SELECT count(*) FROM telva_fis.apuracao_icms WHERE to_char(data_inicial, 'DD/MM/YYYY') = '" +
+                  std::string(caso.inicio) + "' AND to_char(data_final, 'DD/MM/YYYY') = '" + caso.fim + "'");
+    if (caso.recusa) {
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_EQ(user->messages()[0].text, QStringLiteral("Existem apurações no período informado, Verifique!"));
+        EXPECT_EQ(user->messages()[0].kind, ui::MessageKind::Information);
+        EXPECT_NE(estado, db::DataSetState::Browse);
+        EXPECT_EQ(gravada, "0");
+    } else {
+        EXPECT_TRUE(user->messages().empty());
+        EXPECT_EQ(gravada, "1");
+    }
+    EXPECT_EQ(committed("SELECT count(*) FROM telva_fis.apuracao_icms"),
+              std::to_string(caso.existentes.size() + (caso.recusa || caso.altera >= 0 ? 0 : 1)));
+    EXPECT_EQ(errosMostrados(), 0) << erros();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lista, PeriodoAberto, testing::ValuesIn(CasosPeriodoAberto),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // Two users create the same new month at once. The other user has passed the check and
 // inserted the row, and commits a moment later: this user's save waits for the company's lock,
