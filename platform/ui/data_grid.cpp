@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace ui {
 
@@ -245,10 +246,27 @@ void DataGrid::sortByColumn(int column)
 
 void DataGrid::setColumns(std::vector<GridColumn> columns)
 {
-    if (db::Query* query = fetchingDataSet(); query && !m_filters.empty())
-        query->clearColumnFilters();
+    // Over a dataset fetched as shown the server keeps the filters, and a window may declare
+    // its columns again whenever the dataset opens (a filter re-opens it): a filter stays on a
+    // field the new columns still show, and the others go.
+    db::Query* query = fetchingDataSet();
+    std::map<std::string, QString> byField;
+    if (query)
+        for (const auto& [column, text] : m_filters)
+            if (const db::Field* field = m_model->fieldOf(column))
+                byField[field->fieldName()] = text;
     m_filters.clear();
     m_model->setColumns(std::move(columns));
+    std::vector<std::string> gone;
+    for (const auto& [name, text] : byField) {
+        const int column = m_model->columnOfField(QString::fromStdString(name));
+        if (column >= 0)
+            m_filters[column] = text;
+        else
+            gone.push_back(name);
+    }
+    for (const std::string& name : gone)
+        query->setColumnFilter(name, std::nullopt);
     applyFilters();
 }
 

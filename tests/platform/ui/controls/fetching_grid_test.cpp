@@ -155,6 +155,10 @@ TEST_F(FetchingGridTest, FilterChoicesAreTheTextsOfTheWholeQuery)
     EXPECT_EQ(offered, (QStringList{"(Todos)", "0", "1", "2", "3", "4", "5", "6", "70"}));
     EXPECT_EQ(model().rowCount(), 1);
     EXPECT_EQ(model().displayText(0, 1), "1000");
+    // Columns declared again (as a window does when its dataset opens) keep the server's filter.
+    grid->setColumns(grid->dataModel().columns());
+    EXPECT_EQ(model().rowCount(), 1);
+    EXPECT_EQ(grid->columnFilter(3), std::optional<QString>("70"));
     grid->setColumnFilter(3, std::nullopt);
     EXPECT_EQ(model().rowCount(), Fetch);
 }
