@@ -234,45 +234,14 @@ void TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito::AlteraCreditoPres
         q.execSql();
         transacao.commit();
     }
+    // The changed items are read again, unmarked.
     db::Query& itens = tipo == QStringLiteral("S") ? *m_janela->Q_NotaSaidaICMS : *m_janela->Q_NotaEntradaICMS;
-    db::Field& selecionado = itens.fieldByName("selecionado");
-    db::Field& chave = itens.fieldByName("id_item_nota");
-    std::vector<long long> marcados;
-    for (int linha = 0; linha < itens.recordCount(); ++linha)
-        if (const db::Variant v = itens.valueAt(linha, selecionado.index()); !v.isNull() && v.toInt() == 1)
-            marcados.push_back(itens.valueAt(linha, chave.index()).toInt64());
-    itens.disableControls();
     m_janela->m_relendoItens = true;
     struct Fim {
         TF_ApuracaoIcmsIPIDetalhe* janela;
-        db::Query& itens;
-        ~Fim()
-        {
-            janela->m_relendoItens = false;
-            itens.enableControls();
-        }
-    } fim{m_janela, itens};
-    for (long long id : marcados) {
-        TF_ApuracaoIcmsIPIDetalhe::DadosCreditoPresumido dados;
-        m_janela->BuscaDadosAlterados(id, dados);
-        if (!itens.locate("id_item_nota", {db::Variant(id)}))
-            continue;
-        itens.edit();
-        itens.fieldByName("selecionado").setAsInteger(0);
-        itens.fieldByName("cod_ajuste_credito_presumido").setAsString(dados.vCodAjusteDoc.toStdString());
-        itens.fieldByName("cod_ajuste_presumido_apuracao").setAsString(dados.vCodAjusteApuracao.toStdString());
-        itens.fieldByName("id_historico_cred_presumido").setValue(dados.vHistorico);
-        itens.fieldByName("aliquota_credito_presumido").setValue(dados.vAliquota);
-        itens.fieldByName("valor_credito_presumido").setValue(dados.vValor);
-        itens.fieldByName("base_credito_presumido").setValue(dados.vBase);
-        const int h = dados.vHistorico.isNull() ? 0 : dados.vHistorico.toInt();
-        itens.fieldByName("descricao_hist_cred_presumido")
-            .setValue(h > 0 ? shell::BuscaValorCampo("telva_fis.historico_icms", "descricao", "id_historico_icms", "",
-                                                     dados.vHistorico)
-                            : db::Variant());
-        itens.post();
-    }
-    itens.commitUpdates();
+        ~Fim() { janela->m_relendoItens = false; }
+    } fim{m_janela};
+    itens.refresh();
 }
 
 }

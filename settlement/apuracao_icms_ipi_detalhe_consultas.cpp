@@ -11,6 +11,13 @@
 
 namespace settlement {
 
+namespace {
+
+// Rows of a grid's first fetch: a few screens.
+constexpr int LinhasPorBusca = 500;
+
+}
+
 void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
 {
     QryResumo = novaConsulta();
@@ -40,6 +47,12 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
     };
     comCache("Q_NotaSaidaICMS", Q_NotaSaidaICMS, DS_NotaSaidaICMS, Upd_NotasSaida);
     comCache("Q_NotaEntradaICMS", Q_NotaEntradaICMS, DS_NotaEntradaICMS, Upd_NotasEntrada);
+    // A month's items are fetched as the grid shows them; the row marks are kept by item.
+    for (db::Query* itens : {Q_NotaSaidaICMS, Q_NotaEntradaICMS}) {
+        itens->setFetchRows(LinhasPorBusca);
+        itens->setKeyField("id_item_nota");
+        itens->setMarkField("selecionado");
+    }
 
     auto resumo = [this](const char* nome, db::Query*& query, db::DataSource*& fonte) {
         query = novaConsulta();
@@ -53,6 +66,9 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
 
     Qr_DebitoPortariaCAT = novaConsulta();
     Qr_CreditoPortariaCAT = novaConsulta();
+    // A comparison line per note, CST and CFOP of the month, in that order.
+    for (db::Query* cat : {Qr_DebitoPortariaCAT, Qr_CreditoPortariaCAT})
+        cat->setFetchRows(LinhasPorBusca);
     Qr_DebitoPortariaC197D197 = novaConsulta();
     Qr_CreditoPortariaC197D197 = novaConsulta();
 

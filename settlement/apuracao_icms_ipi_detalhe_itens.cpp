@@ -139,6 +139,8 @@ void TF_ApuracaoIcmsIPIDetalhe::itemAposGravar(db::Query& itens)
     }
     m_relendoItens = false;
     itens.commitUpdates();
+    // The marked rows not fetched yet read their stored values when they are.
+    itens.markAll(false);
     itens.enableControls();
     if (itens.recordCount() > 1 && itens.bookmarkValid(atual))
         itens.gotoBookmark(atual);
@@ -149,24 +151,11 @@ void TF_ApuracaoIcmsIPIDetalhe::MarcaItensGrid(int modo, const QString& tipo)
     db::Query& itens = tipo == QStringLiteral("S") ? *Q_NotaSaidaICMS : *Q_NotaEntradaICMS;
     if (!itens.active())
         return;
-    db::Field& selecionado = itens.fieldByName("selecionado");
-    db::Field& chave = itens.fieldByName("id_item_nota");
-    std::vector<std::pair<long long, int>> mudancas;
-    for (int linha = 0; linha < itens.recordCount(); ++linha) {
-        const db::Variant v = itens.valueAt(linha, selecionado.index());
-        const int atual = v.isNull() ? 0 : v.toInt();
-        const int novo = modo == 0 ? 1 : modo == 1 ? 0 : (atual == 0 ? 1 : 0);
-        if (novo != atual)
-            mudancas.emplace_back(itens.valueAt(linha, chave.index()).toInt64(), novo);
-    }
-    itens.disableControls();
-    for (auto [id, valor] : mudancas)
-        if (itens.locate("id_item_nota", {db::Variant(id)})) {
-            itens.edit();
-            itens.fieldByName("selecionado").setAsInteger(valor);
-            itens.post();
-        }
-    itens.enableControls();
+    // Every item of the query, fetched or not.
+    if (modo == 2)
+        itens.invertMarks();
+    else
+        itens.markAll(modo == 0);
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::validaHistoricoItem(db::Query& itens, const QString& valor)

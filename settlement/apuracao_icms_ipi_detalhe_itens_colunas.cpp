@@ -45,14 +45,15 @@ ui::GridColumn editavel(const char* campo, const char* legenda, int largura, boo
     return {.fieldName = campo, .caption = QString::fromUtf8(legenda), .width = largura, .readOnly = leitura};
 }
 
-// The column shows only when the whole result's count (the same in every row) is above 0.
-bool contagemPositiva(db::Query& itens, const char* campo)
+// The column shows only when the column's sum over every item of the query is above 0 (the
+// server sums it with the footer's totals).
+bool somaPositiva(db::Query& itens, const char* campo)
 {
     db::Field* f = itens.active() && !itens.isEmpty() ? itens.findField(campo) : nullptr;
     if (!f)
         return false;
-    const db::Variant v = itens.valueAt(0, f->index());
-    return !v.isNull() && v.toCurrency() > db::Currency();
+    const auto soma = itens.totals({f->index()}).sums.front();
+    return soma && db::Currency::tryParse(*soma).value_or(db::Currency()) > db::Currency();
 }
 
 }
@@ -174,7 +175,7 @@ void TF_ApuracaoIcmsIPIDetalhe::colunasItens(bool editavel_)
     };
     for (ui::GridColumn& c : saidas[5].colunas)
         if (c.fieldName == "valor_estorno_debito_indevido")
-            c.visible = contagemPositiva(*Q_NotaSaidaICMS, "qtde_estorno_debito_indevido");
+            c.visible = somaPositiva(*Q_NotaSaidaICMS, "gera_estorno_debito_indevido");
     cxGrid1DBBandedTableView1Faixas->aplica(std::move(saidas));
 
     std::vector<Faixa> entradas = {
@@ -197,7 +198,7 @@ void TF_ApuracaoIcmsIPIDetalhe::colunasItens(bool editavel_)
     };
     for (ui::GridColumn& c : entradas[6].colunas)
         if (c.fieldName == "valor_desoneracao_icms")
-            c.visible = contagemPositiva(*Q_NotaEntradaICMS, "qtde_valor_desoneracao_icms");
+            c.visible = somaPositiva(*Q_NotaEntradaICMS, "valor_desoneracao_icms");
     cxGridDBBandedTableView1Faixas->aplica(std::move(entradas));
 }
 

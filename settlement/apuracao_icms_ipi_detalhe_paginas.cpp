@@ -111,22 +111,11 @@ int TF_ApuracaoIcmsIPIDetalhe::GravaItensSelecionados(const QString& tipo)
     shell::LimpaClausulaIn(99);
     ui::DataGrid& grade = tipo == QStringLiteral("S") ? *cxGrid1DBBandedTableView1 : *cxGridDBBandedTableView1;
     db::Query* itens = grade.dataSet();
-    if (!itens || !itens->active())
+    if (!itens || !itens->active() || !itens->findField("selecionado") || !itens->findField("id_item_nota"))
         return 0;
-    db::Field* selecionado = itens->findField("selecionado");
-    db::Field* item = itens->findField("id_item_nota");
-    if (!selecionado || !item || !selecionado->isBound() || !item->isBound())
-        return 0;
-    int gravados = 0;
-    grade.forEachDisplayedRow([&](const ui::DisplayedRow& linha) {
-        if (itens->valueAt(linha.row, selecionado->index()).toInt() != 1)
-            return;
-        // The scratch list takes no 64-bit integer: an item key goes whole as a decimal number.
-        const std::int64_t chave = itens->valueAt(linha.row, item->index()).toInt64();
-        shell::GravaClausulaIn(99, db::Variant(db::Currency::fromScaled(chave * db::Currency::Scale)));
-        ++gravados;
-    });
-    return gravados;
+    // The marked items the grid's filters leave, fetched or not, in one statement.
+    return int(itens->execOverRows("INSERT INTO telva.clausula_in (chave, numero)", "99, q.id_item_nota",
+                                   db::Query::RowScope::Marked));
 }
 
 }

@@ -136,20 +136,25 @@ void Query::open()
         beforeOpen(*this);
     parseIfNeeded();
     takeMasterValues();
-    detail::ResultPtr result(db.run(m_sentText, m_params, statementText()));
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        throw UsageError("The statement returned no rows to open; run it with execSql()");
-    resetData();
-    m_data->result = std::move(result);
-    ++m_openId;
-    bindFields();
-    const int rows = PQntuples(m_data->result.get());
-    for (int i = 0; i < rows; ++i) {
-        Record& record = m_data->store.emplace_back();
-        record.resultRow = i;
-        m_data->order.push_back(&record);
+    if (fetching()) {
+        openWindowed(db);
+    } else {
+        detail::ResultPtr result(db.run(m_sentText, m_params, statementText()));
+        if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+            throw UsageError("The statement returned no rows to open; run it with execSql()");
+        resetData();
+        m_data->result = std::move(result);
+        ++m_openId;
+        bindFields();
+        const int rows = PQntuples(m_data->result.get());
+        for (int i = 0; i < rows; ++i) {
+            Record& record = m_data->store.emplace_back();
+            record.resultRow = i;
+            m_data->order.push_back(&record);
+        }
+        m_data->visible = m_data->order;
     }
-    m_data->visible = m_data->order;
+    const int rows = int(m_data->visible.size());
     m_state = DataSetState::Browse;
     m_current = rows > 0 ? 0 : -1;
     m_bof = true;
@@ -183,6 +188,7 @@ void Query::bindFields()
         field->bind(i, column.oid, column.typeModifier);
         m_bound.push_back(field);
     }
+    m_markColumn = m_markField.empty() ? -1 : columns.indexOf(m_markField);
 }
 
 void Query::resetData()
@@ -208,6 +214,10 @@ void Query::close()
         beforeClose(*this);
     m_state = DataSetState::Inactive;
     resetData();
+    if (!m_keepMarks) {
+        m_marksAll = false;
+        m_markExceptions.clear();
+    }
     if (afterClose)
         afterClose(*this);
     notify(DataChange::Active);
@@ -219,6 +229,8 @@ void Query::closeSilently()
         return;
     m_state = DataSetState::Inactive;
     resetData();
+    m_marksAll = false;
+    m_markExceptions.clear();
 }
 
 std::int64_t Query::execSql()
@@ -270,7 +282,7 @@ Query::Record* Query::currentRecord() const
 std::optional<std::string_view> Query::baseText(const Record& record, int column) const
 {
     if (record.resultRow >= 0) {
-        const PGresult* result = m_data->result.get();
+        const PGresult* result = record.window ? record.window : m_data->result.get();
         if (PQgetisnull(result, record.resultRow, column))
             return std::nullopt;
         return std::string_view(PQgetvalue(result, record.resultRow, column),
@@ -283,6 +295,8 @@ std::optional<std::string_view> Query::baseText(const Record& record, int column
 
 std::optional<std::string_view> Query::recordText(const Record& record, int column) const
 {
+    if (isMarkColumn(column))
+        return markText(record);
     if (record.current) {
         const auto& value = (*record.current)[std::size_t(column)];
         return value ? std::optional<std::string_view>(*value) : std::nullopt;
@@ -305,6 +319,8 @@ std::optional<std::string_view> Query::currentText(int column) const
         return std::nullopt;
     if (m_applying)
         return recordText(*m_applying, column);
+    if (m_state == DataSetState::Edit && isMarkColumn(column) && currentRecord())
+        return markText(*currentRecord());
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
         const auto& value = m_buffer[std::size_t(column)];
         return value ? std::optional<std::string_view>(*value) : std::nullopt;

@@ -52,6 +52,27 @@
 // or reopens, and closes when the master closes. While the master's controls are disabled
 // the detail follows at enableControls.
 //
+// Fetching as shown (setFetchRows(n), n > 0): open() reads only the first n rows and
+// fetchMore() the next n, each a statement of its own over the query's text, "SELECT * FROM
+// (text) LIMIT .. OFFSET ..", so no result or cursor stays open on the connection between two
+// fetches (other statements, transactions and cached updates go on as always). The text's
+// ORDER BY must be total (end in a unique column), and setKeyField names that column: a row a
+// later window returns again (the rows moved on the server) is not added twice. recordCount()
+// and the reads by row are the rows fetched so far; next() past the last one fetches on;
+// last() and locate() fetch every row first. Over every row of the query, on the server:
+//   setSortField    the windows are sorted by that column (then the key), re-opening;
+//   setColumnFilter only rows whose column holds one of the given server texts, re-opening;
+//   totals          the count and the sums of columns over every row, whatever the column
+//                   filters leave (cached changes not yet applied counted on top of the
+//                   server's rows);
+//   distinctTexts   the different server texts of a column (for a filter's choices);
+//   marks           setMarkField names an integer column (1 marked, 0 not) that lives in the
+//                   client only, kept per key: markAll / invertMarks act on every row,
+//                   fetched or not; execOverRows runs a statement over the marked rows (or all
+//                   rows) the filters leave. Marks survive a re-opening by sort or filter and
+//                   are cleared by close().
+// Without setFetchRows every row is read at open, and these work on the rows in the client.
+//
 // Throws: DatabaseError and subclasses from the server, UsageError for calls in the wrong
 // state, FieldNotFound / ParamNotFound for unknown names, ConversionError from values.
 
@@ -68,9 +89,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace db {
+
 
 class UpdateSql;
 class DatabaseError;
@@ -235,6 +259,51 @@ public:
     // Undoes the cached change of the current record.
     void revertRecord();
 
+    // --- fetching as shown (see the header) ------------------------------------------------
+    // 0: every row at open. Takes effect at the next open.
+    void setFetchRows(int rows);
+    int fetchRows() const { return m_fetchRows; }
+    bool fetching() const { return m_fetchRows > 0; }
+    void setKeyField(std::string name);
+    const std::string& keyField() const { return m_keyField; }
+    // More rows on the server than fetched (never while inserting).
+    bool canFetchMore() const;
+    // Appends the next window of rows; the current record stays. Data sources hear nothing:
+    // the caller (a grid model) announces the new rows. Returns the rows added.
+    int fetchMore();
+    void fetchAll();
+    // An empty name goes back to the text's own order.
+    void setSortField(std::string name, bool descending = false);
+    const std::string& sortField() const { return m_sortField; }
+    bool sortDescending() const { return m_sortDescending; }
+    // nullopt texts clear the column's filter; a nullopt among the texts is null.
+    void setColumnFilter(const std::string& name, std::optional<std::vector<std::optional<std::string>>> texts);
+    void clearColumnFilters();
+    struct Totals {
+        std::int64_t count = 0;
+        // Per asked column: the sum as server text (nullopt when every value is null).
+        std::vector<std::optional<std::string>> sums;
+    };
+    // The count and the sums of the given result columns over every row of the query.
+    Totals totals(const std::vector<int>& sumColumns);
+    // Every text of the column over the whole query, whatever the column filters leave.
+    std::vector<std::optional<std::string>> distinctTexts(int column);
+    // The display text and value of a server text of a column, as a field shows it.
+    std::string displayTextOf(int column, std::optional<std::string_view> text) const;
+    Variant valueOf(int column, std::optional<std::string_view> text) const;
+
+    void setMarkField(std::string name);
+    const std::string& markField() const { return m_markField; }
+    void markAll(bool marked);
+    void invertMarks();
+    // Every row marked / none, whatever the key: nothing marked by row.
+    bool allMarked() const { return m_marksAll && m_markExceptions.empty(); }
+    enum class RowScope { All, Marked };
+    // Runs "head SELECT selectList FROM (text) q WHERE <filters> [AND <marked>]" with the
+    // query's parameters; the select list names the query's columns as q."column". Returns
+    // the rows affected. A Marked run with nothing marked sends nothing and returns 0.
+    std::int64_t execOverRows(std::string_view head, std::string_view selectList, RowScope scope);
+
     // --- master / detail -------------------------------------------------------------------
     void setDataSource(DataSource* master);
     DataSource* dataSource() const { return m_masterLink.dataSource(); }
@@ -314,6 +383,20 @@ private:
     Field* boundField(std::string_view name) const;
     void applyRecord(Record& record);
     std::uint64_t nextChange() { return ++m_changeSerial; }
+    // query_fetching.cpp
+    // The query's text wrapped: "SELECT select FROM (text) q WHERE <filters> [and] tail".
+    std::string wrappedText(std::string_view select, std::string_view condition, std::string_view tail) const;
+    void bindWrapped(Query& inner) const;
+    void withoutColumnFilters(const std::function<void()>& work);
+    void openWindowed(Database& db);
+    int appendWindow(detail::ResultPtr result);
+    detail::ResultPtr runWindow(Database& db, int offset, int rows);
+    void reopenKeepingMarks();
+    bool isMarkColumn(int column) const { return column >= 0 && column == m_markColumn; }
+    std::optional<std::string_view> markText(const Record& record) const;
+    void setMark(const Record& record, bool marked);
+    std::string marksCondition() const;
+    std::string keyTextOf(const Record& record) const;
     // query_master.cpp
     void masterChanged();
     void takeMasterValues();
@@ -347,6 +430,17 @@ private:
     bool m_cached = false;
     UpdateSql* m_updateObject = nullptr;
     std::uint64_t m_changeSerial = 0;
+
+    int m_fetchRows = 0;
+    std::string m_keyField;
+    std::string m_sortField;
+    bool m_sortDescending = false;
+    std::vector<std::pair<std::string, std::vector<std::optional<std::string>>>> m_columnFilters;
+    std::string m_markField;
+    int m_markColumn = -1;
+    bool m_marksAll = false;
+    std::unordered_set<std::string> m_markExceptions;  // keys whose mark differs from m_marksAll
+    bool m_keepMarks = false;
 
     int m_disableCount = 0;
     bool m_pendingActive = false;

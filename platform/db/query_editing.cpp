@@ -29,6 +29,12 @@ void Query::checkWritable(const Field& field) const
 void Query::setFieldValue(Field& field, std::optional<std::string> text)
 {
     checkWritable(field);
+    if (m_state == DataSetState::Edit && isMarkColumn(field.index()) && currentRecord()) {
+        // A mark is kept by key outside the record: it changes nothing to post.
+        setMark(*currentRecord(), text && *text != "0");
+        notify(DataChange::Field, &field);
+        return;
+    }
     auto& slot = m_buffer[std::size_t(field.index())];
     std::optional<std::string> previous = std::move(slot);
     slot = std::move(text);

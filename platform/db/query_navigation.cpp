@@ -120,6 +120,9 @@ void Query::first()
 void Query::last()
 {
     requireActive();
+    checkBrowseMode();
+    while (canFetchMore())
+        fetchMore();
     moveTo(int(m_data->visible.size()) - 1, false, true);
 }
 
@@ -147,6 +150,8 @@ int Query::moveBy(int distance)
     checkBrowseMode();
     if (distance == 0 || (distance > 0 && m_eof) || (distance < 0 && m_bof))
         return 0;
+    while (distance > 0 && m_current + distance >= int(m_data->visible.size()) && canFetchMore())
+        fetchMore();
     const int count = int(m_data->visible.size());
     const int from = m_current;
     const int target = from + distance;
@@ -172,6 +177,8 @@ void Query::setRecNo(int recNo)
     if (m_data->visible.empty())
         return;
     checkBrowseMode();
+    while (recNo > int(m_data->visible.size()) && canFetchMore())
+        fetchMore();
     const int index = std::clamp(recNo, 1, int(m_data->visible.size())) - 1;
     if (index != m_current)
         moveTo(index);
@@ -197,14 +204,21 @@ bool Query::locate(std::string_view fieldNames, const std::vector<Variant>& valu
     std::vector<Field*> fields;
     for (auto name : names)
         fields.push_back(&fieldByName(name));
+    // The rows not fetched yet come after those read: fetching on keeps the first match.
     const auto& visible = m_data->visible;
-    for (std::size_t i = 0; i < visible.size(); ++i) {
-        if (matches(*visible[i], fields, values, options)) {
-            moveTo(int(i));
-            return true;
+    std::size_t from = 0;
+    for (;;) {
+        for (std::size_t i = from; i < visible.size(); ++i) {
+            if (matches(*visible[i], fields, values, options)) {
+                moveTo(int(i));
+                return true;
+            }
         }
+        if (!canFetchMore())
+            return false;
+        from = visible.size();
+        fetchMore();
     }
-    return false;
 }
 
 Bookmark Query::bookmark() const
@@ -238,7 +252,7 @@ std::optional<std::string_view> Query::textAt(int row, int column) const
     if (row < 0 || row >= recordCount() || column < 0 || column >= fieldCount())
         throw UsageError("Row " + std::to_string(row) + ", column " + std::to_string(column)
                          + " is out of range");
-    if (row == m_current && m_state == DataSetState::Edit) {
+    if (row == m_current && m_state == DataSetState::Edit && !isMarkColumn(column)) {
         const auto& value = m_buffer[std::size_t(column)];
         return value ? std::optional<std::string_view>(*value) : std::nullopt;
     }

@@ -184,6 +184,8 @@ void Query::applyUpdates()
             changes.push_back(record);
     std::sort(changes.begin(), changes.end(),
               [](const Record* a, const Record* b) { return a->changeOrder < b->changeOrder; });
+    // The server's totals of a query fetched as shown change with what is sent.
+    m_data->clearServerTotals();
     for (Record* record : changes)
         applyRecord(*record);
 }
@@ -192,6 +194,9 @@ void Query::commitUpdates()
 {
     requireActive();
     checkBrowseMode();
+    // Rows stored by statements of their own become the base here: the server's totals of a
+    // query fetched as shown are read again.
+    m_data->clearServerTotals();
     for (Record* record : m_data->order) {
         switch (record->status) {
         case UpdateStatus::Deleted:

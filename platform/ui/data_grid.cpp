@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace ui {
 
@@ -136,7 +137,7 @@ protected:
             const QRect cell(header->sectionViewportPosition(column) + 3, 1,
                              header->sectionSize(column) - 6, height() - 2);
             const Qt::Alignment align = (model.column(column).alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-            painter.drawText(cell, int(align), model.footerText(column));
+            painter.drawText(cell, int(align), model.footerTextShown(column));
         }
     }
 
@@ -168,7 +169,12 @@ DataGrid::DataGrid(QWidget* parent)
     setAlternatingRowColors(false);
     setWordWrap(false);
     m_footer->hide();
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { emit titleClicked(column); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (fetchingDataSet())
+            guarded([&] { sortByColumn(column); });
+        else
+            emit titleClicked(column);
+    });
     connect(horizontalHeader(), &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
     connect(m_model, &DataSetModel::footerChanged, m_footer, qOverload<>(&QWidget::update));
@@ -221,10 +227,46 @@ db::Query* DataGrid::dataSet() const
     return m_model->dataSet();
 }
 
+db::Query* DataGrid::fetchingDataSet() const
+{
+    db::Query* query = m_model->dataSet();
+    return query && query->fetching() ? query : nullptr;
+}
+
+void DataGrid::sortByColumn(int column)
+{
+    db::Query* query = fetchingDataSet();
+    const db::Field* field = m_model->fieldOf(column);
+    if (!query || !field)
+        return;
+    const std::string& name = field->fieldName();
+    const bool descending = query->sortField() == name && !query->sortDescending();
+    query->setSortField(name, descending);
+}
+
 void DataGrid::setColumns(std::vector<GridColumn> columns)
 {
+    // Over a dataset fetched as shown the server keeps the filters, and a window may declare
+    // its columns again whenever the dataset opens (a filter re-opens it): a filter stays on a
+    // field the new columns still show, and the others go.
+    db::Query* query = fetchingDataSet();
+    std::map<std::string, QString> byField;
+    if (query)
+        for (const auto& [column, text] : m_filters)
+            if (const db::Field* field = m_model->fieldOf(column))
+                byField[field->fieldName()] = text;
     m_filters.clear();
     m_model->setColumns(std::move(columns));
+    std::vector<std::string> gone;
+    for (const auto& [name, text] : byField) {
+        const int column = m_model->columnOfField(QString::fromStdString(name));
+        if (column >= 0)
+            m_filters[column] = text;
+        else
+            gone.push_back(name);
+    }
+    for (const std::string& name : gone)
+        query->setColumnFilter(name, std::nullopt);
     applyFilters();
 }
 
@@ -234,6 +276,19 @@ void DataGrid::setColumnFilter(int column, std::optional<QString> text)
         m_filters[column] = *text;
     else
         m_filters.erase(column);
+    if (db::Query* query = fetchingDataSet()) {
+        // The server keeps the rows whose text in the column shows as the one chosen.
+        if (const db::Field* field = m_model->fieldOf(column)) {
+            std::optional<std::vector<std::optional<std::string>>> texts;
+            if (text) {
+                texts.emplace();
+                for (const auto& value : query->distinctTexts(field->index()))
+                    if (m_model->displayTextOf(column, value ? std::optional<std::string_view>(*value) : std::nullopt) == *text)
+                        texts->push_back(value);
+            }
+            query->setColumnFilter(field->fieldName(), std::move(texts));
+        }
+    }
     applyFilters();
     horizontalHeader()->viewport()->update();
 }
@@ -250,10 +305,20 @@ void DataGrid::chooseFilter(int column)
         return;
     QStringList values;
     std::set<QString> seen;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QString text = m_model->displayText(row, column);
-        if (seen.insert(text).second)
-            values << text;
+    if (db::Query* query = fetchingDataSet()) {
+        if (const db::Field* field = m_model->fieldOf(column))
+            for (const auto& value : query->distinctTexts(field->index())) {
+                const QString text =
+                    m_model->displayTextOf(column, value ? std::optional<std::string_view>(*value) : std::nullopt);
+                if (seen.insert(text).second)
+                    values << text;
+            }
+    } else {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QString text = m_model->displayText(row, column);
+            if (seen.insert(text).second)
+                values << text;
+        }
     }
     values.sort();
     GridFilter filter(m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), values,
@@ -266,6 +331,14 @@ void DataGrid::applyFilters()
 {
     if (m_filters.empty() && !m_rowsHidden)
         return;
+    if (fetchingDataSet()) {
+        // The server filters these rows: none is hidden here.
+        if (m_rowsHidden)
+            for (int row = 0; row < m_model->rowCount(); ++row)
+                setRowHidden(row, false);
+        m_rowsHidden = false;
+        return;
+    }
     m_rowsHidden = false;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         bool shown = true;
@@ -446,6 +519,8 @@ void DataGrid::copySelection() const
 
 void DataGrid::forEachDisplayedRow(const std::function<void(const DisplayedRow&)>& callback) const
 {
+    if (db::Query* query = fetchingDataSet())
+        query->fetchAll();
     const std::vector<int> shown = visibleColumns();
     DisplayedRow line;
     for (int row = 0; row < m_model->rowCount(); ++row) {

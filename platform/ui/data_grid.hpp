@@ -20,6 +20,11 @@
 //     each filtered column is the filter's; the footer still sums every row;
 //   - forEachDisplayedRow walks the rows as displayed (those the filters leave), without
 //     moving the dataset;
+//   - over a dataset that fetches as shown (db::Query::fetching) the grid shows the rows
+//     fetched and fetches more as it scrolls; a title click sorts through the server (again:
+//     the other way) instead of titleClicked; the column filter's choices are the column's
+//     texts over the whole query and the server keeps the rows; the footer is the server's;
+//     forEachDisplayedRow fetches every row first;
 //   - a grid without rows shows the grid text cxSGridNoDataInfo (grid_texts.hpp), when there
 //     is one, in a label named "NoDataInfo" over its empty area.
 // Owns the model, the footer widget and the label; owns neither source nor dataset.
@@ -121,6 +126,8 @@ private:
     void layoutFooter();
     void showNoDataInfo();
     void applyFilters();
+    db::Query* fetchingDataSet() const;
+    void sortByColumn(int column);
     std::vector<int> visibleColumns() const;
     bool isButtonColumn(int column) const;
 

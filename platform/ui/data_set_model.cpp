@@ -6,6 +6,8 @@
 #include "platform/db/format.hpp"
 #include "platform/db/query.hpp"
 
+#include <QTimer>
+
 namespace ui {
 
 class DataSetModel::Link : public db::DataLink {
@@ -424,8 +426,96 @@ QString DataSetModel::sumText(int column) const
     }
 }
 
+bool DataSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    const db::Query* query = dataSet();
+    return !parent.isValid() && query && query->canFetchMore();
+}
+
+void DataSetModel::fetchMore(const QModelIndex& parent)
+{
+    db::Query* query = dataSet();
+    if (parent.isValid() || !query)
+        return;
+    guarded([&] { query->fetchMore(); });
+    const int rows = dataSetRows();
+    if (rows <= m_rows)
+        return;
+    beginInsertRows({}, m_rows, rows - 1);
+    m_rows = rows;
+    endInsertRows();
+}
+
+QString DataSetModel::displayTextOf(int column, std::optional<std::string_view> text) const
+{
+    db::Query* query = dataSet();
+    const int fieldIndex = fieldIndexOf(column);
+    if (!query || fieldIndex < 0)
+        return {};
+    const GridColumn& c = m_columns[std::size_t(column)];
+    if (!c.displayFormat.isEmpty())
+        return formatted(query->valueOf(fieldIndex, text), c.displayFormat);
+    return QString::fromStdString(query->displayTextOf(fieldIndex, text));
+}
+
+// The footer of a dataset fetched as shown: one statement counts and sums every row.
+void DataSetModel::serverFooter() const
+{
+    db::Query* query = dataSet();
+    std::vector<int> sums;
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].footer == FooterKind::Sum && m_fieldIndex[i] >= 0)
+            sums.push_back(m_fieldIndex[i]);
+    db::Query::Totals totals;
+    try {
+        totals = query->totals(sums);
+    } catch (...) {
+        handleException(std::current_exception());
+        return;
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const GridColumn& c = m_columns[i];
+        const std::string mask = c.footerFormat.toStdString();
+        if (c.footer == FooterKind::Count)
+            m_footer[i] = QString::fromStdString(mask.empty() ? std::to_string(totals.count)
+                                                              : db::formatFloat(mask, double(totals.count)));
+        if (c.footer != FooterKind::Sum || m_fieldIndex[i] < 0)
+            continue;
+        const std::optional<std::string>& sum = totals.sums[next++];
+        try {
+            const db::Currency value = sum ? db::Currency::tryParse(*sum).value() : db::Currency();
+            m_footer[i] = QString::fromStdString(db::formatFloat(mask.empty() ? "0.####" : mask, value));
+        } catch (const std::exception&) {
+            m_footer[i].clear();
+        }
+    }
+}
+
+QString DataSetModel::footerTextShown(int column) const
+{
+    if (m_footerValid || !dataSet() || !dataSet()->fetching())
+        return footerText(column);
+    if (!m_footerPending) {
+        m_footerPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_footerPending = false;
+            if (!m_footerValid && dataSet()) {
+                footerText(0);
+                emit const_cast<DataSetModel*>(this)->footerChanged();
+            }
+        });
+    }
+    return {};
+}
+
 QString DataSetModel::footerText(int column) const
 {
+    if (!m_footerValid && dataSet() && dataSet()->fetching()) {
+        m_footer.assign(m_columns.size(), QString());
+        m_footerValid = true;
+        serverFooter();
+    }
     if (!m_footerValid) {
         m_footer.assign(m_columns.size(), QString());
         for (std::size_t i = 0; i < m_columns.size(); ++i) {

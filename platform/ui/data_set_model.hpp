@@ -17,6 +17,9 @@
 // change of values emits dataChanged (the view repaints what it shows); a move emits
 // currentRowChanged.
 // Footer: footerText(column) counts or sums over all rows, computed once per change of data.
+// A dataset that fetches as shown (Query::fetching) gives the model its first rows; the view
+// asks for more as it scrolls (canFetchMore / fetchMore, as Qt's own query models do), and the
+// footer's counts and sums come from the server over every row of the query.
 // Owns its columns and its link; owns neither the source nor the dataset.
 
 #include "platform/ui/grid_column.hpp"
@@ -26,6 +29,8 @@
 #include <QAbstractTableModel>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace db {
@@ -70,7 +75,16 @@ public:
     db::Variant value(int row, int column) const;
 
     QString footerText(int column) const;
+    // What the footer row paints: footerText, except for a dataset fetched as shown whose
+    // totals are not read yet: blank now, and footerChanged once they are (after the rows
+    // show, not before).
+    QString footerTextShown(int column) const;
     bool hasFooter() const;
+    // What a cell of the column shows for a server text of its field.
+    QString displayTextOf(int column, std::optional<std::string_view> text) const;
+
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -100,6 +114,7 @@ private:
     // The field's index in the result for a column, -1 when none.
     int fieldIndexOf(int column) const;
     QString sumText(int column) const;
+    void serverFooter() const;
     QVariant cellData(const QModelIndex& index, int role) const;
     bool editable(int column) const;
 
@@ -111,6 +126,7 @@ private:
     bool m_readOnly = false;
     mutable std::vector<QString> m_footer;
     mutable bool m_footerValid = false;
+    mutable bool m_footerPending = false;
 };
 
 } // namespace ui

@@ -26,7 +26,6 @@ SELECT 0 AS selecionado, v.modelo, v.codigo_empresa, v.cod_sit, v.registro_efd, 
        v.cod_ajuste_presumido_apuracao,
        v.base_desoneracao_icms, v.desoneracao_valor_icms, v.aliq_desoneracao_icms, v.aliq_desoneracao_reducao_icms,
        v.motivo_desoneracao_icms, v.cod_ajuste_icms_desonerado, v.valor_desoneracao_icms,
-       sum(COALESCE(v.valor_desoneracao_icms, 0)) OVER () AS qtde_valor_desoneracao_icms,
        CASE WHEN COALESCE(v.conferido_icms, 0) = 0 THEN 0 ELSE 1 END AS conferido_icms,
        v.id_item_nota
   FROM telva_fis.v_nota_entrada_icms v

@@ -9,11 +9,16 @@
 #include "platform/db/result_row.hpp"
 
 #include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_set>
 
 namespace db {
 
 struct Query::Record {
     int resultRow = -1;  // base values from the result, or -1
+    const PGresult* window = nullptr;  // the fetched window resultRow is of (null: the first)
     Values base;         // base values when resultRow < 0 (empty: all null)
     std::unique_ptr<Values> current;  // changed values, when the record has a cached change
     UpdateStatus status = UpdateStatus::Unmodified;
@@ -29,6 +34,22 @@ struct Query::Data {
     std::vector<Record*> order;    // every record not removed, deleted ones included
     std::vector<Record*> visible;  // the records a user sees
     ResultColumns columns;
+    // Fetching as shown: the later windows, the server rows read so far, whether more remain,
+    // the keys of the rows read (so a row a later window returns again is not added twice)
+    // and the server's totals of this opening.
+    std::vector<detail::ResultPtr> windows;
+    int fetched = 0;
+    bool more = false;
+    std::unordered_set<std::string> keys;
+    // One statement reads the count and the sum of every numeric column, for the footer and
+    // for any later question; sort and filters leave them as they are.
+    std::optional<std::int64_t> serverCount;
+    std::map<int, std::optional<std::string>> serverSums;
+    void clearServerTotals()
+    {
+        serverCount.reset();
+        serverSums.clear();
+    }
 };
 
 }

@@ -191,6 +191,29 @@ TEST_F(AlteracaoEmMassa, ChangesTheMarkedItemsOfThisSessionOnly)
     EXPECT_EQ(saidas().fieldByName("descricao_hist_cred_presumido").asString(), "Histórico 6");
 }
 
+// A month larger than the grid's first fetch: marking all marks the items not fetched too, and
+// the bulk change reaches every one of them.
+TEST_F(AlteracaoEmMassa, MarkingAllChangesEveryItemOfTheQueryFetchedOrNot)
+{
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, base_calculo_icms)"
+         " SELECT 100 + g, 1, 4 + g, '5101', 10 FROM generate_series(1, 900) g");
+    abreJanela(11, 100);
+    EXPECT_LT(saidas().recordCount(), 904);
+    janela->MarcaItensGrid(0, "S");
+    noDialogo([](auto& d) {
+        d.ckbCodAjusteDocFiscal->click();
+        d.Edt_CodigoAjuste->setText(QStringLiteral("MS10000002"));
+        d.B_GravaClick();
+    });
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva_nfe.item_nota WHERE cod_ajuste_credito_presumido = 'MS10000002'"),
+              "904");
+    saidas().last();
+    EXPECT_EQ(saidas().recordCount(), 904);
+    EXPECT_EQ(saidas().fieldByName("selecionado").asInteger(), 0);
+    EXPECT_EQ(saidas().fieldByName("cod_ajuste_credito_presumido").asString(), "MS10000002");
+    EXPECT_TRUE(erros().isEmpty()) << erros().join("\n").toStdString();
+}
+
 // F3 on the history code opens the history search, as the code's button does; the code taken
 // is checked at once, and a disabled code opens nothing.
 TEST_F(AlteracaoEmMassa, F3OnTheHistoryCodeOpensItsSearch)

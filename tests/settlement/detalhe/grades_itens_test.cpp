@@ -86,7 +86,6 @@ TEST_F(GradesItens, ItemQueriesCarryAccountPointOfSaleSimplesAndAsset)
         EXPECT_EQ(saidas.fieldByName("conta_contabil").asString(), c.conta) << c.item;
         EXPECT_EQ(saidas.fieldByName("ecf").asString(), c.ecf) << c.item;
         EXPECT_EQ(saidas.fieldByName("simples_nacional").asString(), "Sim");
-        EXPECT_EQ(saidas.fieldByName("qtde_estorno_debito_indevido").asInteger(), 1);
     }
     // The 64-bit key reads back whole.
     EXPECT_EQ(saidas.fieldByName("id_item_nota").asLargeInt(), 11);

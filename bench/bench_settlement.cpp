@@ -1,0 +1,246 @@
+// Drives the settlement's windows on a month of the volume generator as a user does, timing
+// one heavy step per run (so that each run's peak memory is that step's):
+//   bench_settlement CONNINFO ID_APURACAO_ICMS STEP
+//   janela   "&Altera" on the settlement in the list until the detail window shows its first
+//            rows, then each page of items shown in turn ("Débitos", "Créditos") with its
+//            footer
+//   apurar   "&Apurar" in the detail window
+//   fechar   "Fechar" (the closing) in the detail window, after the computation; the period
+//            is reopened after the figure
+//   livro    the settlement book of the closed period to a PDF file (OUT_PDF, argument 4),
+//            every register, after the computation and the closing; reopened after
+//   parcial  a partial settlement of the first ten days, new, computed ("&Apurar" of its window);
+//            it stays in the database
+// The module runs as the host loads it (start-up, DBSync on this program's connection), with
+// the dialog service that answers for the user (the default button of every question).
+// Prints one line per figure, "NAME: S s ...", and last the program's peak resident memory.
+
+#include "module/dbsync.hpp"
+#include "module/lifecycle.hpp"
+#include "platform/db/currency.hpp"
+#include "platform/db/date_time.hpp"
+#include "platform/db/query.hpp"
+#include "platform/ui/application.hpp"
+#include "platform/ui/data_grid.hpp"
+#include "platform/ui/data_set_model.hpp"
+#include "platform/ui/dialog_service.hpp"
+#include "platform/ui/exception_hook.hpp"
+#include "platform/ui/tab_pages.hpp"
+#include "platform/ui/test_dialog_service.hpp"
+#include "settlement/apuracao_icms_ipi.hpp"
+#include "settlement/apuracao_icms_ipi_detalhe.hpp"
+#include "settlement/apuracao_icms_ipi_detalhe_apuracao_parcial.hpp"
+#include "settlement/apuracao_icms_ipi_livro.hpp"
+#include "framework/num_edit.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <libpq-fe.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+long peakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void figura(const std::string& name, double seconds, const std::string& more = {})
+{
+    std::printf("%s: %.3f s%s%s, peak resident memory %ld kB\n", name.c_str(), seconds, more.empty() ? "" : ", ",
+                more.c_str(), peakKb());
+    std::fflush(stdout);
+}
+
+// The payment data a closing asks for, on the row and on each state row with tax to pay (the
+// demo road's codes: obligation 1, 2, 3 of the demo tables, revenue 1015, due on the 10th).
+void pagamentos(settlement::TF_ApuracaoIcmsIPIDetalhe& janela)
+{
+    db::Query& row = *janela.MainTable;
+    const db::DateTime fim = row.fieldByName("data_final").asDateTime();
+    const db::DateTime vencimento(fim.days() + 10);
+    if (row.state() == db::DataSetState::Browse)
+        row.edit();
+    row.fieldByName("id_tabela_obrigacao_icms").setAsInteger(1);
+    row.fieldByName("codigo_receita_efd").setAsString("1015");
+    row.fieldByName("data_vencimento_recolher").setAsDateTime(vencimento);
+    const std::pair<db::Query*, const char*> resumos[] = {{janela.Q_ResumoIcmsST, "imposto_recolher_icms"},
+                                                          {janela.Q_ResumoDIFAL, "imposto_recolher"},
+                                                          {janela.Q_ResumoFCP, "imposto_recolher"}};
+    int obrigacao = 2;
+    for (auto [resumo, valor] : resumos) {
+        if (resumo && resumo->active())
+            for (resumo->first(); !resumo->eof(); resumo->next()) {
+                if (!(resumo->fieldByName(valor).asCurrency() > db::Currency()))
+                    continue;
+                resumo->edit();
+                resumo->fieldByName("id_tabela_obrigacao_icms").setAsInteger(obrigacao);
+                resumo->fieldByName("codigo_receita_efd").setAsString("1015");
+                resumo->fieldByName("data_vencimento_recolher").setAsDateTime(vencimento);
+                resumo->post();
+            }
+        obrigacao = 3;
+    }
+}
+
+// Until the grid has rows (or the wait is long): what the user sees first.
+int rowsShown(ui::DataGrid& grid)
+{
+    QApplication::processEvents();
+    return grid.dataModel().rowCount();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s CONNINFO ID_APURACAO_ICMS janela|apurar|fechar|livro|parcial [OUT_PDF]\n",
+                     argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    PGconn* conn = PQconnectdb(argv[1]);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::fprintf(stderr, "cannot connect: %s", PQerrorMessage(conn));
+        PQfinish(conn);
+        return 1;
+    }
+    const int id = std::atoi(argv[2]);
+    const std::string step = argv[3];
+    int status = 0;
+    std::string failure;
+    {
+        ui::ScopedTestDialogs user;
+        shell::CarregaModulo();
+        shell::DBSync(conn);
+        ui::setExceptionHandler([&failure](const std::exception& error) { failure = error.what(); });
+        try {
+            auto* lista = new settlement::TF_ApuracaoIcmsIPI(&ui::Application::owner());
+            lista->show();
+            QApplication::processEvents();
+            settlement::TF_ApuracaoIcmsIPIDetalhe& janela = *settlement::F_ApuracaoIcmsIPIDetalhe;
+            PGresult* linha = PQexec(conn, ("SELECT codigo_empresa FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = " +
+                                            std::to_string(id)).c_str());
+            const int empresa = PQntuples(linha) == 1 ? std::atoi(PQgetvalue(linha, 0, 0)) : 0;
+            PQclear(linha);
+            if (!lista->QryEmpresa.locate("codigo_empresa", {db::Variant(empresa)}) ||
+                !lista->MainTable.locate("id_apuracao_icms", {db::Variant(id)}))
+                throw std::runtime_error("the settlement is not in the list");
+            const Clock::time_point start = Clock::now();
+            user->onModal([&](QWidget&) {
+                janela.show();
+                if (step == "janela") {
+                    const int saidas = rowsShown(*janela.cxGrid1DBBandedTableView1);
+                    figura("detail window, first rows shown", since(start),
+                           std::to_string(saidas) + " exit items shown");
+                    janela.PageControl1->setCurrentWidget(janela.TabSheet2);
+                    Clock::time_point page = Clock::now();
+                    const int debitos = rowsShown(*janela.cxGrid1DBBandedTableView1);
+                    janela.cxGrid1DBBandedTableView1->footerText(1);
+                    figura("page \"Débitos\" (exit items), first rows and footer", since(page),
+                           std::to_string(debitos) + " rows shown");
+                    janela.PageControl1->setCurrentWidget(janela.TabSheet3);
+                    page = Clock::now();
+                    const int creditos = rowsShown(*janela.cxGridDBBandedTableView1);
+                    janela.cxGridDBBandedTableView1->footerText(1);
+                    figura("page \"Créditos\" (entry items), first rows and footer", since(page),
+                           std::to_string(creditos) + " rows shown");
+                } else if (step == "apurar") {
+                    const Clock::time_point t = Clock::now();
+                    janela.btnApurar->click();
+                    figura("\"&Apurar\"", since(t));
+                } else if (step == "fechar") {
+                    janela.btnApurar->click();
+                    pagamentos(janela);
+                    const Clock::time_point t = Clock::now();
+                    janela.btnReabrir->click();
+                    figura("closing (\"" + janela.btnReabrir->text().toStdString() + "\" now)", since(t));
+                    // Open again for the next run.
+                    if (janela.btnReabrir->text() == QStringLiteral("Reabrir"))
+                        janela.btnReabrir->click();
+                } else if (step == "livro") {
+                    janela.btnApurar->click();
+                    pagamentos(janela);
+                    janela.btnReabrir->click();
+                    const QString pdf = QString::fromLocal8Bit(argc > 4 ? argv[4] : "livro.pdf");
+                    user->onModal([&](QWidget& w) {
+                        auto& livro = static_cast<settlement::TF_Apuracao_icms_ipi&>(w);
+                        livro.show();
+                        livro.NumLivro->setText(QStringLiteral("1"));
+                        livro.NumFolha->setText(QStringLiteral("2"));
+                        for (QCheckBox* c : {livro.chkICMS, livro.chkIPI, livro.chkST, livro.chkDifal})
+                            c->setChecked(true);
+                        user->onPrint([&](QPrinter& printer) {
+                            printer.setOutputFormat(QPrinter::PdfFormat);
+                            printer.setOutputFileName(pdf);
+                            return true;
+                        });
+                        const Clock::time_point t = Clock::now();
+                        livro.B_Imprime->click();
+                        figura("settlement book to PDF", since(t),
+                               std::to_string(livro.relatoriosProduzidos()) + " registers");
+                        return ui::ModalResult::Ok;
+                    });
+                    janela.btnImprimirApuracao->click();
+                    if (janela.btnReabrir->text() == QStringLiteral("Reabrir"))
+                        janela.btnReabrir->click();
+                } else if (step == "parcial") {
+                    janela.PageControl1->setCurrentWidget(janela.TabApuracaoParcial);
+                    const db::DateTime inicio = janela.MainTable->fieldByName("data_inicial").asDateTime();
+                    user->onModal([&](QWidget& w) {
+                        auto& parcial = static_cast<settlement::TF_ApuracaoIcmsIPIDetalheApuracaoParcial&>(w);
+                        parcial.show();
+                        db::Query& linha = *janela.Q_ApuracaoParcial;
+                        linha.fieldByName("data_inicial").setAsDateTime(inicio);
+                        linha.fieldByName("data_final").setAsDateTime(db::DateTime(inicio.days() + 9));
+                        const Clock::time_point t = Clock::now();
+                        parcial.btnApurar->click();
+                        figura("partial settlement computed", since(t));
+                        return ui::ModalResult::Ok;
+                    });
+                    janela.B_IncluiApuracaoParcial->click();
+                }
+                janela.hide();
+                return ui::ModalResult::Cancel;
+            });
+            lista->B_AlteraClick();
+            delete lista;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (!failure.empty()) {
+            std::fprintf(stderr, "bench_settlement %s: %s\n", step.c_str(), failure.c_str());
+            status = 1;
+        }
+        for (const auto& message : user->messages())
+            std::printf("message: %s\n", message.text.toStdString().c_str());
+        shell::LibExit();
+    }
+    ui::Application::shutdown();
+    PQfinish(conn);
+    return status;
+}
