@@ -26,6 +26,8 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace declaracoes {
 
@@ -121,8 +123,16 @@ void TF_ExportacaoPGVAT::executa()
     int linhasBloco = 0;
     int linhasArquivo = 0;
     std::map<std::string, int> contagens;
-    auto linha = [&](db::Query& q, int colunas, const char* registro) {
-        shell::GravaLinhaArquivo(q, colunas, "|", arquivo, shell::LineMode::Plain);
+    // A copied text keeps its line and its fields: every control character (TAB too) is a
+    // blank. A number its mask could not hold stops the run naming the register and field.
+    auto linha = [&](db::Query& q, int colunas, const char* registro, const std::string& documento = {}) {
+        try {
+            shell::GravaLinhaArquivo(q, colunas, "|", arquivo, shell::LineMode::Plain,
+                                     shell::TextFile::LineBreaks::ControlsAsBlanks);
+        } catch (const shell::ValueTooWide& erro) {
+            throw std::runtime_error(std::string("Registro ") + registro + documento + ": "
+                                     + erro.describeColumn(q.fields(erro.column()).fieldName()));
+        }
         ++linhasBloco;
         ++linhasArquivo;
         ++contagens[registro];
@@ -207,12 +217,13 @@ void TF_ExportacaoPGVAT::executa()
                           const char* registroItens) {
         shell::ConsultaDataBase filhos(textoSql(Prefixo, itens));
         for (docs.first(); !docs.eof(); docs.next()) {
-            linha(docs, colunas, registro);
+            const std::string documento = ", nota ID_NOTA_FISCAL=" + docs.fieldByName("id_nota_fiscal").asString();
+            linha(docs, colunas, registro, documento);
             filhos.close();
             filhos.paramByName("id_nota_fiscal").setValue(docs.fieldByName("id_nota_fiscal").asVariant());
             filhos.open();
             for (filhos.first(); !filhos.eof(); filhos.next())
-                linha(filhos, colunasItens, registroItens);
+                linha(filhos, colunasItens, registroItens, documento);
         }
         conta(registro);
         conta(registroItens);

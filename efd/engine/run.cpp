@@ -740,16 +740,22 @@ void Run::handleRow(int index, NodeState& state)
         runChild(child);
 }
 
+// A value its mask could not hold stops the run in the register's error scope, which names the
+// register, its query and the parent row; the field is the query's column.
 void Run::writeRow(const db::ResultRow& row, int columns, Line form)
 {
     shell::TextFile& file = *m_context.m_file;
-    if (form == Line::AsReturned) {
-        // Field by field: the leading "|" here, then every value as it is, each with its "|".
-        file.write("|");
-        shell::GravaLinhaArquivo(row, columns, "|", file, UntrimmedLine);
-        return;
+    try {
+        if (form == Line::AsReturned) {
+            // Field by field: the leading "|" here, then every value as it is, each with its "|".
+            file.write("|");
+            shell::GravaLinhaArquivo(row, columns, "|", file, UntrimmedLine);
+            return;
+        }
+        shell::GravaLinhaArquivo(row, columns, "|", file, shell::LineMode::Register);
+    } catch (const shell::ValueTooWide& error) {
+        throw std::runtime_error(error.describeColumn(row.field(error.column()).fieldName()));
     }
-    shell::GravaLinhaArquivo(row, columns, "|", file, shell::LineMode::Register);
 }
 
 void Run::storeCounts(int top)

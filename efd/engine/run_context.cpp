@@ -5,6 +5,7 @@
 #include "platform/db/errors.hpp"
 #include "shell/clausula_in.hpp"
 #include "shell/text/field_value.hpp"
+#include "shell/text/line_writer.hpp"
 
 namespace efd::engine {
 
@@ -54,6 +55,18 @@ void RunContext::stepLine(std::string_view code)
 
 void RunContext::writeLine(std::string_view code, std::initializer_list<std::string_view> fields)
 {
+    // A value its mask could not hold stops the run as the line writer's do, the field named by
+    // its number in the register (REG is 01).
+    int number = 1;
+    for (const std::string_view field : fields) {
+        ++number;
+        try {
+            shell::checkFieldWidth(field, number);
+        } catch (const shell::ValueTooWide& error) {
+            throw std::runtime_error(error.describe((number < 10 ? "0" : "") + std::to_string(number) + " de "
+                                                    + std::string(code)));
+        }
+    }
     m_file->write("|");
     m_file->write(code);
     m_file->write("|");

@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 // Key 2 holds the counts; key 3 goes right before 0990.
-constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12};
+constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 17};
 constexpr int ChavesAntesDo0990[] = {3};
 
 constexpr Block Blocos[] = {

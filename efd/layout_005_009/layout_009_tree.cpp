@@ -12,8 +12,8 @@ using namespace engine;
 namespace {
 
 // Key 2 holds the counts; key 3 goes right before 0990.
-constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-constexpr int ChavesDoInicio008[] = {2, 6, 7, 8, 9, 10, 11, 12};
+constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17};
+constexpr int ChavesDoInicio008[] = {2, 6, 7, 8, 9, 10, 11, 12, 17};
 constexpr int ChavesAntesDo0990[] = {3};
 
 // The blocks whose registers are still to come have no movement (SemDados); E001 says "0".

@@ -23,8 +23,8 @@ namespace {
 
 // Key 2 holds the counts; key 3 goes right before 0990. Layout 010 has no rate-differential
 // check, so key 16 is not its own.
-constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-constexpr int ChavesDoInicio010[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+constexpr int ChavesDoInicio010[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17};
 constexpr int ChavesAntesDo0990[] = {3};
 
 constexpr Block Blocos[] = {

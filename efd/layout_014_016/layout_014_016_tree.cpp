@@ -20,8 +20,8 @@ using namespace engine;
 namespace {
 
 // Key 2 holds the counts; key 3 goes right before 0990. Layout 014 has no K291, so no key 92.
-constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 77, 92};
-constexpr int ChavesDoInicio014[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 77};
+constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 77, 92, 17};
+constexpr int ChavesDoInicio014[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 77, 17};
 constexpr int ChavesAntesDo0990[] = {3};
 
 constexpr char OpcoesDe015[] = "gera_bloco_1400 gera_bloco_k tipo_doc_bloco_k bloco_k_completo";

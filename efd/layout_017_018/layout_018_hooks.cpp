@@ -10,6 +10,7 @@
 #include "shell/lookup.hpp"
 #include "shell/state_registration.hpp"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -140,9 +141,14 @@ constexpr std::pair<const char*, const char*> ColunasDoParticipante[] = {
     {"cpf_dest", "cpf"}, {"codigo_municipio_dest", "cod_mun"}, {"suframa_dest", "suframa"},
     {"logradouro_dest", "end"}, {"numero_dest", "num"}, {"bairro_dest", "bairro"}};
 
-// Every participant of the period with the registration the check decides, handed to `grava`.
-void participantesDoPeriodo(RunContext& run,
-                            const std::function<void(const db::ResultRow&, const std::string&)>& grava)
+// The texts of ColunasDoParticipante of one participant, in their order, as they are staged.
+using TextosParticipante = std::array<std::string, std::size(ColunasDoParticipante)>;
+
+// Every participant of the period with the registration the check decides and its texts, each
+// field that does not fit 0150 blank (and reported), handed to `grava`.
+void participantesDoPeriodo(
+    RunContext& run,
+    const std::function<void(const db::ResultRow&, const std::string&, const TextosParticipante&)>& grava)
 {
     const db::Variant configuracao = shell::LeConfiguracao("validar_inscricao_estadual");
     const bool validar = !configuracao.isNull() && configuracao.toInt() == 1;
@@ -160,7 +166,16 @@ void participantesDoPeriodo(RunContext& run,
         if (row.indexOf("registro_inscricao") >= 0)
             registro = RegistroEntidade{text(row, "registro_inscricao"), text(row, "registro_verificar"),
                                         text(row, "registro_uf")};
-        grava(row, inscricaoParaGravar(run, candidato, validar, registro));
+        TextosParticipante textos;
+        for (std::size_t i = 0; i < textos.size(); ++i) {
+            const std::string_view coluna = ColunasDoParticipante[i].second;
+            textos[i] = text(row, coluna);
+            if (coluna == "cnpj" || coluna == "cpf")
+                textos[i] = campoParaGravar(run, coluna == "cnpj" ? CampoCnpj : CampoCpf, candidato.entidade,
+                                            std::move(textos[i]));
+        }
+        const std::string inscricao = inscricaoParaGravar(run, candidato, validar, registro);
+        grava(row, campoParaGravar(run, CampoIe, candidato.entidade, inscricao), textos);
     }
 }
 
@@ -395,13 +410,14 @@ void addSteps(engine::Hooks& hooks)
     hooks.steps["ItensBloco0"] = [](RunContext& run) { run.open("Q_ItensBloco0"); };
     // Every participant of the period with the registration the check decides.
     hooks.steps["Staging0150"] = [](RunContext& run) {
-        participantesDoPeriodo(run, [&run](const db::ResultRow& row, const std::string& inscricao) {
+        participantesDoPeriodo(run, [&run](const db::ResultRow& row, const std::string& inscricao,
+                                           const TextosParticipante& textos) {
             run.open("Q_Incluir_Inscricao_0150", [&](db::Params& params) {
                 params.byName("inscricao_estadual_dest").setValue(db::Variant(inscricao));
                 params.byName("id_entidade_dest").setValue(row.fieldByName("id_entidade").asVariant());
                 params.byName("codigo_cliente").setValue(row.fieldByName("codigo_cliente").asVariant());
-                for (const auto& [param, column] : ColunasDoParticipante)
-                    params.byName(param).setValue(db::Variant(text(row, column)));
+                for (std::size_t i = 0; i < textos.size(); ++i)
+                    params.byName(ColunasDoParticipante[i].first).setValue(db::Variant(textos[i]));
             });
         });
     };
@@ -409,14 +425,15 @@ void addSteps(engine::Hooks& hooks)
     hooks.steps["Staging0150EmLotes"] = [](RunContext& run) {
         LoteParticipantes lote;
         std::int64_t linhas = 0;
-        participantesDoPeriodo(run, [&](const db::ResultRow& row, const std::string& inscricao) {
+        participantesDoPeriodo(run, [&](const db::ResultRow& row, const std::string& inscricao,
+                                        const TextosParticipante& textos) {
             lote.add("inscricao_estadual_dest", inscricao);
             for (const auto& [param, column] : {std::pair{"id_entidade_dest", "id_entidade"}, {"codigo_cliente", "codigo_cliente"}}) {
                 const int at = row.indexOf(column);
                 lote.add(param, row.isNull(at) ? std::optional<std::string>() : std::string(row.raw(at)));
             }
-            for (const auto& [param, column] : ColunasDoParticipante)
-                lote.add(param, text(row, column));
+            for (std::size_t i = 0; i < textos.size(); ++i)
+                lote.add(ColunasDoParticipante[i].first, textos[i]);
             if (++linhas % ParticipantesPorLote == 0)
                 lote.grava(run);
         });

@@ -11,6 +11,28 @@ constexpr int Invalida = 1;
 
 }
 
+bool cabeNoCampo(const Campo0150& campo, std::string_view valor)
+{
+    const std::size_t inicio = valor.find_first_not_of(' ');
+    if (inicio == std::string_view::npos)
+        return true;
+    valor = valor.substr(inicio, valor.find_last_not_of(' ') + 1 - inicio);
+    // Characters, not bytes: a registration may carry a letter outside ASCII.
+    std::size_t caracteres = 0;
+    for (const char c : valor)
+        caracteres += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return campo.exato ? caracteres == campo.tamanho : caracteres <= campo.tamanho;
+}
+
+std::string campoParaGravar(engine::RunContext& run, const Campo0150& campo, std::int64_t entidade,
+                            std::string valor)
+{
+    if (cabeNoCampo(campo, valor))
+        return valor;
+    run.incluirClausulaIn(ChaveCampo0150, std::string(campo.nome) + " " + valor, entidade);
+    return {};
+}
+
 std::string inscricaoParaGravar(const Candidato& candidato, bool validar, const ConsultaEntidade& entidade,
                                 const Verifica& verifica, const std::function<void(std::int64_t)>& reporta)
 {

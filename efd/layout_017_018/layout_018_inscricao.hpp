@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace efd::layout018 {
 
@@ -43,6 +44,30 @@ using Verifica = std::function<int(const std::string& inscricao, const std::stri
 // The registration to stage; records the participant in key 7 through `reporta`.
 std::string inscricaoParaGravar(const Candidato& candidato, bool validar, const ConsultaEntidade& entidade,
                                 const Verifica& verifica, const std::function<void(std::int64_t entidade)>& reporta);
+
+// The fields of 0150 whose size the guide fixes and the master data may pass (the same in every
+// guide version): CNPJ of exactly 14 digits, CPF of exactly 11, IE of at most 14 characters.
+// The scratch-list key of the participants whose field did not fit (campoParaGravar).
+inline constexpr int ChaveCampo0150 = 17;
+
+struct Campo0150 {
+    std::string_view nome;
+    std::size_t tamanho;
+    bool exato;
+};
+inline constexpr Campo0150 CampoCnpj{"CNPJ", 14, true};
+inline constexpr Campo0150 CampoCpf{"CPF", 11, true};
+inline constexpr Campo0150 CampoIe{"IE", 14, false};
+
+// Whether `valor`, without its blanks, fits the field; an empty value always does.
+bool cabeNoCampo(const Campo0150& campo, std::string_view valor);
+
+// The value of the field to stage: `valor` when it fits, else empty, and the participant goes to
+// the inconsistency report (key 17, CARACTER the field and the value, NUMERO the entity), so
+// that the file holds no field the validator refuses and the staging no value its column
+// cannot take.
+std::string campoParaGravar(engine::RunContext& run, const Campo0150& campo, std::int64_t entidade,
+                            std::string valor);
 
 // The same over the run: the entity's registration as the candidates' query brought it along
 // (`registro`), else read with Q_entidade; the library's check, key 7.

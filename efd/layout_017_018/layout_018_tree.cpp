@@ -8,7 +8,7 @@ namespace {
 
 // Key 2 holds the counts; key 3 goes right before 0990. Key 92 starts empty too: K292 must
 // match the joint products of this file only, not those an earlier run left.
-constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 77, 92};
+constexpr int ChavesDoInicio[] = {2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 77, 92, 17};
 
 // The parameters the consumption registers take from their production row: its range (for an
 // order still open, up to the period's end), its product and its quantity.

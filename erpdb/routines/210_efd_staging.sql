@@ -43,3 +43,19 @@ GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_inscricao_estadual_0015_row, telv
   telva_nfe.temp_inscricao_estadual_0150_row, telva_nfe.temp_inscricao_estadual_0150
   TO telva_user;
 
+
+-- The section of the EFD inconsistency report that names the participants whose CNPJ, CPF or
+-- state registration does not fit register 0150 (key 17: CARACTER the field and its value,
+-- NUMERO the entity); the run stages that field blank. Every layout's report query lists it.
+CREATE OR REPLACE FUNCTION telva_fis.efd_secao_campos_0150()
+RETURNS TABLE (relatorio varchar, coluna_codigo varchar, coluna_nome varchar, coluna_detalhe varchar,
+               coluna_uf varchar, codigo varchar, nome varchar, rg_inscricao varchar, uf varchar)
+LANGUAGE sql STABLE AS $$
+  SELECT CAST('Participantes com Campo do Registro 0150 fora do Tamanho do Guia (campo em branco no arquivo)' AS varchar),
+         CAST('Código' AS varchar), CAST('Nome' AS varchar), CAST('Campo' AS varchar), CAST('UF' AS varchar),
+         CAST(e.codigo_entidade AS varchar), CAST(e.nome AS varchar), CAST(c.caracter AS varchar), CAST(e.uf AS varchar)
+    FROM telva.clausula_in c
+    JOIN telva_ven.entidade e ON e.id_entidade = c.numero
+   WHERE c.chave = 17
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_secao_campos_0150() TO telva_user;

@@ -3,13 +3,18 @@
 
 -- A value with `casas` decimals and a decimal comma, rounded half away from zero, "-" for a
 -- negative value: to_char(valor, 'FM9999999999999990.00...') with "," for ".". The cast of
--- the rounded value to text gives the same text at a fraction of to_char's cost; a value of
--- more than 16 integer digits (and NaN, null) takes to_char itself. Stable as to_char is: the
--- planner inlines no immutable function whose body is not.
+-- the rounded value to text gives the same text at a fraction of to_char's cost; a value near
+-- or above 16 integer digits (and NaN, null) takes to_char itself. A value the mask cannot
+-- hold, which to_char writes as "#"s, is followed by the value in parentheses
+-- ("################,##(12345678901234567,00)"): the line writer stops the file there, naming
+-- the field and the value. Stable as to_char is: the planner inlines no immutable function
+-- whose body is not.
 CREATE OR REPLACE FUNCTION telva_fis.efd_decimal(valor numeric, casas integer)
 RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN abs(valor) < 9999999999999999 THEN replace(CAST(round(valor, casas) AS text), '.', ',')
-              ELSE replace(to_char(valor, 'FM9999999999999990.' || repeat('0', casas)), '.', ',') END
+              ELSE replace(to_char(valor, 'FM9999999999999990.' || repeat('0', casas)), '.', ',')
+                   || CASE WHEN strpos(to_char(valor, 'FM9999999999999990.' || repeat('0', casas)), '#') > 0
+                           THEN '(' || replace(CAST(round(valor, casas) AS text), '.', ',') || ')' ELSE '' END END
 $$;
 
 -- An item's description as the item registers write it: line breaks and tabs as blanks, the

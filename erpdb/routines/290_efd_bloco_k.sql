@@ -125,9 +125,10 @@ LANGUAGE sql STABLE AS $$
 $$;
 GRANT EXECUTE ON FUNCTION telva_pcp.efd_sobras_bloco_k(numeric, timestamp, timestamp) TO telva_user;
 
--- The quantities of block K: three decimals with a decimal comma.
+-- The quantities of block K: three decimals with a decimal comma (a value too wide as
+-- efd_decimal gives it).
 CREATE OR REPLACE FUNCTION telva_fis.efd_quantidade_k(p_valor numeric)
 RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
-  SELECT replace(to_char(p_valor, 'fm9999999999999990.000'), '.', ',')::varchar
+  SELECT CAST(telva_fis.efd_decimal(p_valor, 3) AS varchar)
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_quantidade_k(numeric) TO telva_user;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-void writeSanitizedFieldValue(TextFile& file, std::string_view value, std::string_view separator, bool trim)
+void writeSanitizedFieldValue(TextFile& file, std::string_view value, std::string_view separator, bool trim,
+                              TextFile::LineBreaks lineBreaks)
 {
     std::string replaced;
     const bool visible = !trimBlanksAndControls(separator).empty();
@@ -20,7 +21,7 @@ void writeSanitizedFieldValue(TextFile& file, std::string_view value, std::strin
         }
         value = replaced;
     }
-    file.write(trim ? trimBlanksAndControls(value) : value, TextFile::LineBreaks::AsBlanks);
+    file.write(trim ? trimBlanksAndControls(value) : value, lineBreaks);
 }
 
 }

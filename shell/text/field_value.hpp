@@ -28,7 +28,9 @@ constexpr std::string_view trimBlanksAndControls(std::string_view value)
 //     inside a value would add a field, so each occurrence becomes one blank. The EFD guide
 //     forbids "|" inside a field; a blank keeps the words of a text apart.
 // With `trim`, the blanks and controls at both ends go after the replacement, so a value
-// that ends in a separator loses it altogether.
-void writeSanitizedFieldValue(TextFile& file, std::string_view value, std::string_view separator, bool trim);
+// that ends in a separator loses it altogether. `lineBreaks` ControlsAsBlanks makes every
+// other control character inside the value a blank too.
+void writeSanitizedFieldValue(TextFile& file, std::string_view value, std::string_view separator, bool trim,
+                              TextFile::LineBreaks lineBreaks = TextFile::LineBreaks::AsBlanks);
 
 }

@@ -12,11 +12,16 @@
 //     after it), each followed by the separator in every mode;
 //   - a null value is an empty text; other values take the module's text (line_row.hpp);
 //   - CR and LF inside a value become blanks, and so does the separator when it is visible
-//     ("|" in "a|b" gives "a b"), before the trimming (field_value.hpp).
+//     ("|" in "a|b" gives "a b"), before the trimming (field_value.hpp); with
+//     LineBreaks::ControlsAsBlanks every other control character too (a TAB);
+//   - a number that its mask could not hold never reaches the file: to_char writes a "#" for
+//     each position of the mask ("################.##", with a "-" before it when negative,
+//     blanks around it), and telva_fis.efd_decimal writes its value in parentheses after it;
+//     such a value throws ValueTooWide, naming the column and, when it came along, the value.
 // For "a", "b", "c" and "|": mode 1 "|a|b|c|", mode 0 "a|b|c" (or "a|b|c|" with the
 // "#FIM#" end mark), mode 9 and any other mode "a|b|c|", mode 9 with the values trimmed.
 //
-// Throws FieldIndexOutOfRange when a column that the line needs does not exist (with
+// Throws FieldIndexOutOfRange or ValueTooWide when a column that the line needs does not exist (with
 // columns <= 0: a row without "#FIM#"), after writing the columns before it: that part of the
 // line stays in the file, without a line end. Throws TextFileError when the file fails
 // (text_file.hpp says what stays then).
@@ -32,6 +37,9 @@
 #include "shell/text/line_row.hpp"
 #include "shell/text/text_file.hpp"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -55,19 +63,49 @@ private:
     int m_index;
 };
 
+// A value of a line that a number mask overflowed (see above).
+class ValueTooWide : public std::runtime_error {
+public:
+    ValueTooWide(int column, std::string text, std::string value);
+    int column() const { return m_column; }
+    // The text as the mask left it: "################,##".
+    const std::string& text() const { return m_text; }
+    // The value in full, or empty when only the mask's text came.
+    const std::string& value() const { return m_value; }
+    // What the user reads about the field (its name as given): the value, or how wide the mask
+    // was.
+    std::string describe(std::string_view field) const;
+    // The same for a query's column, named in capitals as the guide names its fields.
+    std::string describeColumn(std::string_view column) const;
+
+private:
+    int m_column;
+    std::string m_text;
+    std::string m_value;
+};
+
+// The value a number mask overflowed in `text` (without its blanks): nullopt when the text is
+// no such overflow, an empty text when it names no value.
+std::optional<std::string> maskOverflow(std::string_view text);
+
+// Throws ValueTooWide (with `column`) when `text` is a value its number mask could not hold.
+inline void checkFieldWidth(std::string_view text, int column);
+
 namespace detail {
 
 struct LineForm {
     bool trimValues;
     bool leadingSeparator;
+    TextFile::LineBreaks lineBreaks = TextFile::LineBreaks::AsBlanks;
 };
 
-constexpr LineForm lineFormOf(std::string_view separator, int mode)
+constexpr LineForm lineFormOf(std::string_view separator, int mode, TextFile::LineBreaks lineBreaks)
 {
     const bool trimmable = !trimBlanksAndControls(separator).empty();
     return {
         .trimValues = trimmable && (mode == LineMode::Register || mode == LineMode::Trimmed),
         .leadingSeparator = mode == LineMode::Register,
+        .lineBreaks = lineBreaks,
     };
 }
 
@@ -81,23 +119,37 @@ std::string_view valueTextOf(Row& row, int column)
     return row.valueText(column);
 }
 
-inline void writeValue(TextFile& file, std::string_view text, std::string_view separator, const LineForm& form)
+inline void writeValue(TextFile& file, std::string_view text, std::string_view separator, const LineForm& form,
+                       int column)
 {
-    writeSanitizedFieldValue(file, text, separator, form.trimValues);
+    checkFieldWidth(text, column);
+    writeSanitizedFieldValue(file, text, separator, form.trimValues, form.lineBreaks);
 }
 
+}
+
+// A "#" first, after blanks and a sign, is rare enough to be looked at closely.
+inline void checkFieldWidth(std::string_view text, int column)
+{
+    const std::string_view trimmed = trimBlanksAndControls(text);
+    const std::string_view digits = trimmed.starts_with('-') ? trimmed.substr(1) : trimmed;
+    if (!digits.starts_with('#'))
+        return;
+    if (std::optional<std::string> value = maskOverflow(trimmed))
+        throw ValueTooWide(column, std::string(trimmed), std::move(*value));
 }
 
 template <LineRow Row>
-void GravaLinhaArquivo(Row& row, int columns, std::string_view separator, TextFile& file, int mode)
+void GravaLinhaArquivo(Row& row, int columns, std::string_view separator, TextFile& file, int mode,
+                       TextFile::LineBreaks lineBreaks = TextFile::LineBreaks::AsBlanks)
 {
-    const detail::LineForm form = detail::lineFormOf(separator, mode);
+    const detail::LineForm form = detail::lineFormOf(separator, mode, lineBreaks);
     if (form.leadingSeparator)
         file.write(separator);
     if (columns > 0) {
         const int last = columns - 1;
         for (int column = 0; column < columns; ++column) {
-            detail::writeValue(file, detail::valueTextOf(row, column), separator, form);
+            detail::writeValue(file, detail::valueTextOf(row, column), separator, form, column);
             if (column < last || mode != LineMode::Plain)
                 file.write(separator);
         }
@@ -106,15 +158,17 @@ void GravaLinhaArquivo(Row& row, int columns, std::string_view separator, TextFi
             const std::string_view text = detail::valueTextOf(row, column);
             if (text == EndOfLineMark)
                 break;
-            detail::writeValue(file, text, separator, form);
+            detail::writeValue(file, text, separator, form, column);
             file.write(separator);
         }
     }
     file.newLine();
 }
 
-// The current record of a query: the file writers' queries.
-void GravaLinhaArquivo(db::Query& query, int columns, std::string_view separator, TextFile& file, int mode);
+// The current record of a query: the file writers' queries; PGVAT writes its texts with
+// LineBreaks::ControlsAsBlanks.
+void GravaLinhaArquivo(db::Query& query, int columns, std::string_view separator, TextFile& file, int mode,
+                       TextFile::LineBreaks lineBreaks = TextFile::LineBreaks::AsBlanks);
 // The current row of a streaming cursor: the fast path of the big writers.
 void GravaLinhaArquivo(const db::Cursor& cursor, int columns, std::string_view separator, TextFile& file,
                        int mode);

@@ -12,14 +12,35 @@ TEST_F(ErpDatabase, EfdDecimalWritesWhatToCharWrites)
     const std::string differing = scalar(
         "select count(*) from (select x from unnest(array[NULL, 'NaN', 0, -0.004, -0.005, 0.005, 0.015, 2.675,"
         " -2.675, 0.00005, -0.00005, 1e-20, 123456789012.125, 9999999999999998.999, 9999999999999999,"
-        " 9999999999999999.5, 1e17, -1e17]::numeric[]) x"
+        " 9999999999999999.5, 9999999999999999.994]::numeric[]) x"
         "   union all select (g - 5000) * 0.000137 from generate_series(1, 10000) g) v(x),"
         " unnest(array[2, 4, 5]) d"
         " where telva_fis.efd_decimal(x, d) is distinct from"
         "       replace(to_char(x, 'FM9999999999999990.' || repeat('0', d)), '.', ',')");
     EXPECT_EQ(differing, "0");
-    EXPECT_EQ(scalar("select telva_fis.efd_decimal(-1234.565, 2) || ' ' || telva_fis.efd_decimal(1e17, 2)"),
-              "-1234,57 ################,##");
+    EXPECT_EQ(scalar("select telva_fis.efd_decimal(-1234.565, 2)"), "-1234,57");
+}
+
+// A value the mask cannot hold keeps to_char's "#"s, which the line writer refuses, and names
+// the value after them; so do the forms built on it.
+TEST_F(ErpDatabase, NumberFormsNameTheValueTheirMaskCannotHold)
+{
+    struct Caso {
+        const char* expressao;
+        const char* esperado;
+    };
+    for (const Caso& caso :
+         {Caso{"telva_fis.efd_decimal(1e16, 2)", "################,##(10000000000000000,00)"},
+          Caso{"telva_fis.efd_decimal(-12345678901234567.891, 2)", "-################,##(-12345678901234567,89)"},
+          Caso{"telva_fis.efd_decimal(9999999999999999.994, 2)", "9999999999999999,99"},
+          Caso{"telva_fis.efd_decimal(CAST(NULL AS numeric), 2)", "<null>"},
+          Caso{"telva_fis.efd_quantidade_k(1e16)", "################,###(10000000000000000,000)"},
+          Caso{"telva_fis.efd_quantidade_k(2.5)", "2,500"},
+          Caso{"telva_fis.efd009_numero(1e17)", "#################,##########(100000000000000000)"},
+          Caso{"telva_fis.efd009_numero(2.50)", "2,5"}}) {
+        EXPECT_EQ(scalar(std::string("select coalesce(") + caso.expressao + ", '<null>')"), caso.esperado)
+            << caso.expressao;
+    }
 }
 
 TEST_F(ErpDatabase, EfdDescricaoItemDropsAccentsAndControlsAndTrims)

@@ -21,9 +21,9 @@ SELECT '5400' AS reg,
        CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' '
             ELSE to_char(CASE WHEN d.tipo_documento = 1 THEN d.data_emissao
                               ELSE greatest(d.data_saida_entrada, d.data_emissao) END, 'DDMMYYYY') END AS dt_s,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' ' ELSE replace(to_char(trunc(COALESCE(d.valor_total, 0), 2), 'FM9999999999999990.00'), '.', ',') END AS vl_doc,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' ' ELSE replace(to_char(trunc(COALESCE(d.base, 0), 2), 'FM9999999999999990.00'), '.', ',') END AS vl_bc_icms,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' ' ELSE replace(to_char(trunc(COALESCE(d.icms, 0), 2), 'FM9999999999999990.00'), '.', ',') END AS vl_icms,
+       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' ' ELSE telva_fis.efd_decimal(trunc(COALESCE(d.valor_total, 0), 2), 2) END AS vl_doc,
+       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' ' ELSE telva_fis.efd_decimal(trunc(COALESCE(d.base, 0), 2), 2) END AS vl_bc_icms,
+       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' ' ELSE telva_fis.efd_decimal(trunc(COALESCE(d.icms, 0), 2), 2) END AS vl_icms,
        CASE WHEN lpad(d.modelo, 2, '0') IN ('31')
                  AND (CAST(:data_inicial AS date) >= DATE '2012-04-01' OR d.emitente = 0)
             THEN COALESCE(d.chave_acesso, '') ELSE '' END AS chave_acesso,

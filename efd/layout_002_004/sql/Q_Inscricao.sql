@@ -43,6 +43,8 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
           FROM telva_nfe.nota_fiscal n
          WHERE CAST(:leiaute AS varchar) = '004'
            AND n.id_nota_fiscal IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 13)
+        UNION ALL
+        SELECT * FROM telva_fis.efd_secao_campos_0150()
        ) s
  GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
  ORDER BY coluna_codigo, relatorio, codigo, nome

@@ -31,6 +31,8 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
         SELECT 'Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data',
                'Número Nota Saída', 'Serie Nota ', ' ', ' ', c.documento, c.serie, ' ', ' '
           FROM telva_fis.efd_saidas_cupom_incompleto(:codigo_empresa, :data_inicial, :data_final) c
+        UNION ALL
+        SELECT * FROM telva_fis.efd_secao_campos_0150()
        ) s
  GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
  ORDER BY coluna_codigo, relatorio, codigo, nome

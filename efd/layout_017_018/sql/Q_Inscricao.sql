@@ -75,6 +75,8 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
                    AND m.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
                    AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
                    AND (NULLIF(trim(ag.cnpj), '') IS NULL OR telva_mat.cnpj(ag.cnpj) = 'N')) a
+        UNION ALL
+        SELECT * FROM telva_fis.efd_secao_campos_0150()
        ) s
  GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
  ORDER BY coluna_codigo, relatorio, codigo, nome

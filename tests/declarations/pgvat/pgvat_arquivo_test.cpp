@@ -173,6 +173,46 @@ TEST_F(ArquivoPGVAT, FailedRunLeavesNoFileNoStagingAndSaysSo)
     EXPECT_EQ(scalar("SELECT count(*) FROM telva_nfe.temp_pgvat_0150"), "0");
 }
 
+TEST_F(ArquivoPGVAT, ControlCharactersOfTheTextsAreBlanks)
+{
+    // A TAB or another control character would move or split a field for the reader of the
+    // file; CR and LF were blanks already.
+    exec("UPDATE telva_fis.empresa SET razao_social = E'PRODUTOR\\tPERNAMBUCO\\x01LTDA' WHERE codigo_empresa = 21");
+    exec("UPDATE telva_ven.entidade SET nome = E'FORNECEDOR\\tPE', endereco = E'RUA\\x0bA\\r\\n' WHERE id_entidade = 10");
+    exec("UPDATE telva_fis.historico_icms SET descricao_fundamentacao_legal = E'Decreto\\t1/2020\\x1f'");
+    abre();
+    gera();
+    const auto arquivo = linhas(caminho);
+    EXPECT_EQ(arquivo.front(), "0000|PRODCRED|01|01|032024|PRODUTOR PERNAMBUCO LTDA|55666777000188|032141840");
+    EXPECT_THAT(doTipo(arquivo, "0150"), testing::Contains(testing::StartsWith("0150|10|FORNECEDOR PE|")));
+    EXPECT_THAT(doTipo(arquivo, "0150"), testing::Contains(testing::HasSubstr("|RUA A  |")));
+    EXPECT_EQ(doTipo(arquivo, "5800").at(0), "5800|12,34|Decreto 1/2020 ");
+    for (const auto& linha : arquivo)
+        EXPECT_EQ(linha.find_first_of(std::string("\t\x01\x0b\x1f", 4)), std::string::npos) << linha;
+}
+
+TEST_F(ArquivoPGVAT, ValueTooWideStopsTheRunNamingRegisterFieldAndValue)
+{
+    abre();
+    gera();
+    const std::string anterior = conteudo(caminho);
+    // 10^16 and more: sixteen integer digits of the amounts' form cannot hold it.
+    exec("UPDATE telva_nfe.item_nota SET total_item = 12345678901234567.891 WHERE id_nota_fiscal = 1");
+    user->clear();
+    try {
+        gera();
+        ADD_FAILURE() << "the run went through";
+    } catch (const std::runtime_error& erro) {
+        EXPECT_EQ(std::string(erro.what()),
+                  "Registro 5220, nota ID_NOTA_FISCAL=1: o valor 12345678901234567,89 não cabe no campo VL_ENT");
+    }
+    EXPECT_FALSE(janela->arquivoGerado);
+    EXPECT_EQ(conteudo(caminho), anterior);
+    EXPECT_FALSE(existe(caminho + ".parcial"));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao tentar gerar o arquivo!")});
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva_nfe.temp_pgvat_0150"), "0");
+}
+
 TEST_F(ArquivoPGVAT, RefusedCommitPutsTheEarlierFileBack)
 {
     abre();

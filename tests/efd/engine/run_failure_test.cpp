@@ -140,6 +140,42 @@ TEST_F(Failure, QueryShortOfItsRegistersColumnsFailsNamingRegisterAndQuery)
     expectNothingLeft();
 }
 
+TEST_F(Failure, ValueTooWideForItsMaskStopsTheRunNamingRegisterFieldAndValue)
+{
+    // Note 2's item is worth 12345,00: four integer digits of its mask in Q_C170 cannot hold it,
+    // and efd_decimal's sixteen cannot hold it times 10^13. Neither is written as "#"s.
+    exec("UPDATE telva.teste_item SET valor = 12345 WHERE id_nota = 2");
+    const Node tree[] = {
+        {.code = "0000", .query = "Q_0000", .columns = 3},
+        {.code = "C100", .query = "Q_C100", .columns = 3},
+        {.code = "C170", .query = "Q_C170", .columns = 3, .parent = "C100", .fromParent = "id_nota=ID"},
+    };
+    const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = tree, .clearKeysAtStart = Chaves};
+    struct Caso {
+        const char* consulta;
+        const char* causa;
+    };
+    for (const Caso& caso :
+         {Caso{"SELECT 'C170' reg, item, replace(to_char(valor, 'FM9990.00'), '.', ',') vl_item"
+               " FROM telva.teste_item WHERE id_nota = :id_nota ORDER BY item",
+               "o valor do campo VL_ITEM passa de 4 dígitos inteiros (####,##)"},
+          Caso{"SELECT 'C170' reg, item, telva_fis.efd_decimal(valor * 1e13, 2) vl_item"
+               " FROM telva.teste_item WHERE id_nota = :id_nota ORDER BY item",
+               "o valor 123450000000000000,00 não cabe no campo VL_ITEM"}}) {
+        user->clear();
+        try {
+            run(layout, {}, {{"Q_C170", caso.consulta}});
+            ADD_FAILURE() << "the run went through";
+        } catch (const RegisterError& error) {
+            EXPECT_EQ(error.code(), "C170");
+            EXPECT_EQ(error.key(), "linha de C100 ID=2");
+            EXPECT_EQ(std::string(error.what()), "Registro C170 (Q_C170), linha de C100 ID=2: " + std::string(caso.causa));
+        }
+        EXPECT_EQ(user->lastMessage().text, "Erro ao tentar gerar o arquivo!");
+        expectNothingLeft();
+    }
+}
+
 TEST_F(Failure, FolderAsTargetIsRefusedBeforeTheRunAndStays)
 {
     const Node tree[] = {{.code = "0000", .query = "Q_0000", .columns = 3},

@@ -6,6 +6,8 @@
 #include "tests/efd/layout_002_004/run_002_004_fixture.hpp"
 
 #include "shell/state_registration.hpp"
+#include "efd/layout_002_004/layout_002_004_run.hpp"
+#include "tests/efd/engine/campos_0150.hpp"
 #include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <QPlainTextEdit>
@@ -194,6 +196,23 @@ TEST_F(Bloco0002_004, OneRegistrationPerStateOfTheSubstitute)
 
     EXPECT_EQ(linha("0015").fields, (Strings{"0015", "SP", "111222330343"}));
     expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+}
+
+TEST_F(Bloco0002_004, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
+{
+    documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "'601'", .data = "2011-03-10"});
+    documento({.id = 2, .tipo = 1, .entidade = 72, .material = "601", .produto = "'601'", .data = "2011-03-10"});
+    exec(camposLongosDe(70));
+    user->queueAnswer(ui::ModalResult::No);
+    abre("004");
+
+    gera();
+
+    EXPECT_EQ(campos("0150", 5), (Strings{"", ""}));
+    EXPECT_EQ(campos("0150", 6), (Strings{"", "12345678909"}));
+    EXPECT_EQ(campos("0150", 7), (Strings{"", ""}));
+    EXPECT_EQ(testsupport::scalar(host, ConsultaCamposRelatados), CamposLongosRelatados);
+    EXPECT_EQ(secaoCampos0150(efd::layout002_004::consultas("004").text("Q_Inscricao"), "004"), (Strings{"70", "70"}));
 }
 
 TEST_F(Bloco0002_004, AnInvalidRegistrationIsReplacedByTheRegisteredOneAndReportedButNotCheckedInLayout002)

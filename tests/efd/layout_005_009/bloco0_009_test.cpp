@@ -5,6 +5,9 @@
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
 #include "shell/state_registration.hpp"
+#include "efd/engine/sql_source.hpp"
+#include "efd/layout_005_009/layout_009_tree.hpp"
+#include "tests/efd/engine/campos_0150.hpp"
 #include "tests/efd/engine/efd_guide_check.hpp"
 
 #include <algorithm>
@@ -215,6 +218,22 @@ TEST_F(Bloco0009, RegistersWithoutLinesKeepTheirCountOfZeroAndOutOfBlockNine)
     // Without CIAP movement the goods' registers are not even counted.
     for (const char* code : {"0300", "0305", "0500", "0600"})
         EXPECT_EQ(contagem(code), "-") << code;
+}
+
+TEST_F(Bloco0009, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
+{
+    documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "'601'"});
+    documento({.id = 2, .tipo = 1, .entidade = 73, .material = "601", .produto = "'601'"});
+    exec(camposLongosDe(70));
+    user->queueAnswer(ui::ModalResult::No);
+
+    gera();
+
+    EXPECT_EQ(campos("0150", 5), (Strings{"", "33444555000181"}));
+    EXPECT_EQ(campos("0150", 7), (Strings{"", ""}));
+    EXPECT_EQ(testsupport::scalar(host, ConsultaCamposRelatados), CamposLongosRelatados);
+    EXPECT_EQ(secaoCampos0150(efd::engine::SqlSource::resources(efd::layout009::SqlPrefix).text("Q_Inscricao"), "009"),
+              (Strings{"70", "70"}));
 }
 
 TEST_F(Bloco0009, AnInvalidRegistrationIsReplacedByTheRegisteredOneAndReported)

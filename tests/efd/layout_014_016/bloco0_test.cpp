@@ -8,6 +8,8 @@
 #include "tests/efd/engine/efd_register_rules.hpp"
 
 #include "shell/state_registration.hpp"
+#include "efd/layout_014_016/layout_014_016_tree.hpp"
+#include "tests/efd/engine/campos_0150.hpp"
 
 #include <QCheckBox>
 
@@ -151,6 +153,21 @@ TEST_F(Bloco0, ParticipantLinesCarryTheEntityAsTheFileNeedsIt)
     EXPECT_EQ(participantes[1].field(5), "");
     EXPECT_EQ(participantes[1].field(6), "12345678909");
     EXPECT_EQ(participantes[1].field(7), "");
+}
+
+TEST_F(Bloco0, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
+{
+    documento("016", {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+    documento("016", {.id = 2, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "CX"});
+    exec(camposLongosDe(70));
+    user->queueAnswer(ui::ModalResult::No);
+
+    gera();
+
+    EXPECT_EQ(campos("0150", 5), (Strings{"", "33444555000181"}));
+    EXPECT_EQ(campos("0150", 7), (Strings{"", "1234567850"}));
+    EXPECT_EQ(scalar(ConsultaCamposRelatados), CamposLongosRelatados);
+    EXPECT_EQ(secaoCampos0150(efd::layout014_016::consultas().text("Q_Inscricao"), "016"), (Strings{"70", "70"}));
 }
 
 TEST_F(Bloco0, InvalidRegistrationsOfFirmsAreReportedWhenTheCheckIsOn)

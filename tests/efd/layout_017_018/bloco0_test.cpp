@@ -5,6 +5,8 @@
 #include "tests/efd/layout_017_018/bloco0_fixture.hpp"
 
 #include "shell/state_registration.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
+#include "tests/efd/engine/campos_0150.hpp"
 
 #include <filesystem>
 
@@ -108,6 +110,23 @@ TEST_F(Bloco0, InvalidRegistrationWithTheCheckOnIsReported)
     EXPECT_EQ(testsupport::scalar(host, "SELECT string_agg(caracter || CAST(numero AS integer), ',') FROM telva.clausula_in"
                                         " WHERE chave = 7"),
               "I70");
+}
+
+TEST_F(Bloco0, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
+{
+    documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+    documento({.id = 2, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "CX"});
+    exec(camposLongosDe(70));
+    user->queueAnswer(ui::ModalResult::No);
+
+    gera();
+
+    EXPECT_EQ(campos("0150", 5), (Strings{"", "33444555000104"}));
+    EXPECT_EQ(campos("0150", 7), (Strings{"", "1234567850"}));
+    EXPECT_EQ(testsupport::scalar(host, ConsultaCamposRelatados), CamposLongosRelatados);
+    EXPECT_EQ(secaoCampos0150(efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"), "018"),
+              (Strings{"70", "70"}));
+    EXPECT_EQ(user->messages().front().text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
 }
 
 class Ciap : public Bloco0 {

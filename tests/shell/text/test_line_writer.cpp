@@ -15,6 +15,7 @@
 #include <functional>
 #include <locale>
 #include <memory>
+#include <optional>
 #include <string>
 
 using namespace shell;
@@ -212,6 +213,72 @@ INSTANTIATE_TEST_SUITE_P(Rows, MissingColumn,
     });
 
 using LineWriter = LineWriterFixture;
+
+// What a number mask that could not hold its value leaves, and texts that only look like it.
+TEST(MaskOverflow, TellsTheMasksHashesFromTexts)
+{
+    struct Caso {
+        const char* texto;
+        std::optional<std::string> valor;  // nullopt: no overflow
+    };
+    for (const Caso& caso : {Caso{"################,##", ""}, Caso{"-################.##", ""}, Caso{"###", ""},
+                             Caso{"#", ""}, Caso{"################,##(12345678901234567,00)", "12345678901234567,00"},
+                             Caso{"#################,##########(-1e+20)", "-1e+20"}, Caso{"#FIM#", std::nullopt},
+                             Caso{"#12", std::nullopt}, Caso{"##(1", std::nullopt}, Caso{"##()", std::nullopt},
+                             Caso{"##(1)(2)", std::nullopt}, Caso{"-", std::nullopt}, Caso{",##", std::nullopt},
+                             Caso{"12,00", std::nullopt}}) {
+        EXPECT_EQ(maskOverflow(caso.texto), caso.valor) << caso.texto;
+    }
+}
+
+// A value its mask could not hold, as the server writes it, never reaches the file: the writer
+// names its column and, after efd_decimal's form, the value; a text that only starts with "#"
+// is written.
+class ValueTooWideForItsMask : public LineWriterFixture, public testing::WithParamInterface<RowSource> {};
+
+TEST_P(ValueTooWideForItsMask, RaisesNamingColumnAndValue)
+{
+    struct Caso {
+        const char* sql;
+        int column;
+        std::string value;
+    };
+    for (const Caso& caso :
+         {Caso{"select '5220' a, to_char(1e16, ' 9999999999999990.00') b", 1, ""},
+          Caso{"select '5220' a, '1,00' b, '-################,##(-100000000000000000,00)' c", 2,
+               "-100000000000000000,00"}}) {
+        std::optional<ValueTooWide> raised;
+        lineOf(GetParam(), caso.sql, 0, "|", 1, [&](const std::exception& e) {
+            const auto* error = dynamic_cast<const ValueTooWide*>(&e);
+            ASSERT_NE(error, nullptr) << e.what();
+            raised = *error;
+        });
+        ASSERT_TRUE(raised) << caso.sql;
+        EXPECT_EQ(raised->column(), caso.column);
+        EXPECT_EQ(raised->value(), caso.value);
+    }
+    EXPECT_EQ(lineOf(GetParam(), "select '#12' a, '#' || 'A' b, '#FIM#' c", 0, "|", 1), "|#12|#A|\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ValueTooWideForItsMask, AllSources,
+                         [](const auto& info) { return sourceName(info.param); });
+
+// PGVAT's texts keep their record on its line and its fields apart: every control character
+// is a blank there, not only CR and LF.
+TEST_F(LineWriter, ControlsAsBlanksForTheTextsThatAskIt)
+{
+    const std::string path = folder().file("controls.txt");
+    {
+        TextFile file(path);
+        db::Query query(database());
+        query.setSql("select E'a\\tb\\x01c' a, E'd\\r\\ne' b");
+        query.open();
+        GravaLinhaArquivo(query, 2, "|", file, LineMode::Plain, TextFile::LineBreaks::ControlsAsBlanks);
+        GravaLinhaArquivo(query, 2, "|", file, LineMode::Plain);
+        file.close();
+    }
+    EXPECT_EQ(readBytes(path), "a b c|d  e\r\na\tb\x01" "c|d  e\r\n");
+}
 
 // Rows of many fetch batches, each written as it arrives, against the same lines built by
 // the server.
