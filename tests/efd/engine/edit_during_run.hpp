@@ -126,9 +126,10 @@ inline void expectOneState(const std::vector<EfdLine>& lines, const std::string&
     rules::Amount items = 0;
     bool withItems = false;
     const auto close = [&] {
-        if (document && withItems)
+        if (document && withItems) {
             EXPECT_EQ(rules::formatAmount(items), rules::formatAmount(*rules::parseAmount(document->field(16))))
                 << "C100 " << document->field(8) << ": VL_MERC against the sum of its C170";
+        }
         document = nullptr;
         items = 0;
         withItems = false;
