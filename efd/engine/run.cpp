@@ -3,6 +3,7 @@
 #include "efd/engine/array_text.hpp"
 #include "efd/engine/output_file.hpp"
 #include "efd/engine/run_node_state.hpp"
+#include "platform/db/background_cursor.hpp"
 #include "platform/db/cursor.hpp"
 #include "platform/db/detail/case_fold.hpp"
 #include "platform/db/errors.hpp"
@@ -79,6 +80,8 @@ Run::~Run() = default;
 
 void Run::execute(const std::string& path)
 {
+    if (m_executed)
+        throw db::UsageError("EFD: this run has written its file already; a new run writes another");
     m_tree = std::make_unique<ResolvedTree>(m_layout, m_hooks, m_sql);
     m_states.clear();
     m_completed = false;
@@ -87,14 +90,19 @@ void Run::execute(const std::string& path)
 
     // A folder at the path is refused before the run: nothing is written, nothing removed.
     OutputFile::checkTarget(path);
+    m_executed = true;
     std::optional<OutputFile> output;
     std::optional<db::Transaction> transaction;
     m_context.m_genericPlans = false;
     try {
-        transaction.emplace(m_database);
+        // One state of the database for the whole file: the snapshot of the run's first read,
+        // which its streams take too.
+        transaction.emplace(m_database, db::Isolation::RepeatableRead);
         m_ownTransaction = transaction->owner();
-        if (m_ownTransaction)
+        if (m_ownTransaction) {
             tuneTransaction();
+            m_snapshot = db::exportSnapshot(m_database);
+        }
         m_context.deferScratchRows();
         output.emplace(path);
         m_context.m_file = &output->file();
@@ -609,8 +617,8 @@ void Run::startStreams()
 }
 
 // The stream's query with the run's values and the node's own, on a connection of its own
-// (with the settings of the run's transaction) or, in someone else's transaction, on the
-// run's.
+// (with the snapshot and settings of the run's transaction) or, in someone else's
+// transaction, on the run's.
 void Run::beginStream(int index, NodeState& state)
 {
     const ResolvedNode& resolved = m_tree->node(index);
@@ -621,11 +629,13 @@ void Run::beginStream(int index, NodeState& state)
         else
             state.stream->inRun = std::make_unique<db::Cursor>(m_database, sqlOf(*resolved.node));
     }
-    if (state.stream->beside)
-        // The month's query on its own connection sorts as much as the run's and is compiled
-        // just in time no more than the run's are (tuneTransaction).
+    if (state.stream->beside) {
+        // The month's query on its own connection reads the run's state, sorts as much as the
+        // run's and is compiled just in time no more than the run's are (tuneTransaction).
+        state.stream->beside->setSnapshot(m_snapshot);
         for (const auto& [name, value] : StreamSettings)
             state.stream->beside->setSetting(name, value);
+    }
     bindTopLevel(index, state.stream->params());
     state.stream->open();
 }

@@ -6,7 +6,10 @@
 //      before anything happens);
 //   2. the run's database work is one transaction (or joins the caller's): the scratch
 //      lists and staging rows it writes are the connection's own, and a failed run leaves
-//      none of them, no count included;
+//      none of them, no count included. Its own transaction is at REPEATABLE READ, and the
+//      streams read on connections of their own the snapshot it exports, so that the whole
+//      file is formed from the state of the run's start whatever others commit meanwhile; in
+//      the caller's transaction the run reads as that transaction does;
 //   3. the file is written beside its path and put there only when complete (output_file.hpp);
 //   4. the keys of clearKeysAtStart are deleted, in order;
 //   5. each block present, in order: the lines counter of the block set to 0; its opening
@@ -34,7 +37,9 @@
 //
 // Owns its context (run_context.hpp) and the statements and cursors of the run; borrows the
 // database, the observer and the layout's tables. Runs on the UI thread; the observer keeps
-// the window painted. One execute() per Run object.
+// the window painted. One execute() per Run object: the context keeps the counts, values and
+// stored registers of its run, so a second is refused (db::UsageError) before it touches
+// anything.
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/progress.hpp"
@@ -145,6 +150,9 @@ private:
     bool m_completed = false;
     // The run opened its transaction: what it reads was committed before it began.
     bool m_ownTransaction = false;
+    // The snapshot of the run's own transaction, which its streams read.
+    std::string m_snapshot;
+    bool m_executed = false;
 };
 
 }

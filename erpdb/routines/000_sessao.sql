@@ -29,7 +29,9 @@ $$;
 -- that another cleaner is removing (its row locked, until that cleaner's transaction ends,
 -- which may be a whole file run) is skipped and left for a later cleaner. The rows of an ended
 -- session are touched only by the cleaner that holds its sessao row, and cleaners take those
--- rows in session order, so no two of them wait on each other.
+-- rows in session order, so no two of them wait on each other. A transaction that reads one
+-- snapshot throughout (a file's run) still sees a session that another cleaner removed since
+-- that snapshot; it cannot lock that row, and skips it: the session is gone already.
 CREATE FUNCTION telva.limpa_sessoes_encerradas() RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = telva, pg_catalog AS $$
 DECLARE
@@ -40,10 +42,16 @@ BEGIN
      WHERE NOT EXISTS (SELECT 1 FROM pg_stat_activity a
                         WHERE a.pid = s.pid AND a.backend_start = s.backend_start)
      ORDER BY s.sessao
-       FOR UPDATE SKIP LOCKED
   LOOP
-    PERFORM telva.apaga_linhas_sessao(r.sessao);
-    DELETE FROM telva.sessao WHERE sessao = r.sessao;
+    BEGIN
+      PERFORM 1 FROM telva.sessao WHERE sessao = r.sessao FOR UPDATE SKIP LOCKED;
+      IF FOUND THEN
+        PERFORM telva.apaga_linhas_sessao(r.sessao);
+        DELETE FROM telva.sessao WHERE sessao = r.sessao;
+      END IF;
+    EXCEPTION WHEN serialization_failure THEN
+      NULL;
+    END;
   END LOOP;
 END
 $$;

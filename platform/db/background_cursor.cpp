@@ -4,7 +4,9 @@
 #include "platform/db/detail/result_error.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/sql_parser.hpp"
+#include "platform/db/statement.hpp"
 
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -45,6 +47,15 @@ void appendRow(PGresult* batch, int at, const PGresult* row)
     }
 }
 
+}
+
+std::string exportSnapshot(Database& database)
+{
+    if (!database.inTransaction())
+        throw UsageError("A snapshot is exported from an open transaction");
+    Statement exported(database, "SELECT pg_export_snapshot() AS snapshot");
+    exported.execute();
+    return std::string(exported.raw(0));
 }
 
 struct BackgroundCursor::Shared {
@@ -145,7 +156,19 @@ void BackgroundCursor::fetchLoop()
                 throw SilentAbort();
             shared.cancel = PQgetCancel(connection);
         }
-        checked(connection, detail::ResultPtr(PQexec(connection, "BEGIN READ ONLY")), "BEGIN READ ONLY");
+        if (m_snapshot.empty()) {
+            checked(connection, detail::ResultPtr(PQexec(connection, "BEGIN READ ONLY")), "BEGIN READ ONLY");
+        } else {
+            // As the first statement of its transaction, as the server requires.
+            const char* begin = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+            checked(connection, detail::ResultPtr(PQexec(connection, begin)), begin);
+            const std::unique_ptr<char, decltype(&PQfreemem)> literal(
+                PQescapeLiteral(connection, m_snapshot.data(), m_snapshot.size()), &PQfreemem);
+            if (!literal)
+                throw std::bad_alloc();
+            const std::string set = "SET TRANSACTION SNAPSHOT " + std::string(literal.get());
+            checked(connection, detail::ResultPtr(PQexec(connection, set.c_str())), set);
+        }
         for (const auto& [name, value] : m_settings) {
             const char* setting[] = {name.c_str(), value.c_str()};
             checked(connection,

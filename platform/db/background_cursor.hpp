@@ -6,8 +6,9 @@
 //
 // The connection is opened with the parameters of `like`'s (its server, database, user and
 // password), in a read-only transaction of its own: it sees what is committed when the
-// query starts, nothing of what `like`'s open transaction wrote, and no session setting of
-// `like` but those setSetting() gives. The thread keeps a few batches of batchSize() rows ahead of the reader and waits
+// query starts (or, with setSnapshot(), the state that another transaction reads), nothing
+// of what `like`'s open transaction wrote, and no session setting of `like` but those
+// setSetting() gives. The thread keeps a few batches of batchSize() rows ahead of the reader and waits
 // while they are not taken.
 //
 // open() hands the query to the thread and returns at once; the first look at a row waits
@@ -38,6 +39,11 @@
 
 namespace db {
 
+// The snapshot of `database`'s open transaction, by which background cursors read the very
+// state it reads (setSnapshot), as long as it is open; in a REPEATABLE READ transaction
+// (transaction.hpp) that is the state of all its statements. UsageError outside a transaction.
+std::string exportSnapshot(Database& database);
+
 class BackgroundCursor {
 public:
     static constexpr int DefaultBatchSize = 2000;
@@ -55,6 +61,11 @@ public:
     void setBatchSize(int rows);
     // A setting of the server for the query's transaction (SET LOCAL), taken at the next open().
     void setSetting(std::string name, std::string value);
+    // The query reads, in a REPEATABLE READ transaction, the snapshot that an open transaction
+    // exported (exportSnapshot), taken at the next open(): the rows that transaction sees, also
+    // when others commit meanwhile. An empty id: what is committed at the query's start. The
+    // exporting transaction must still be open when the thread connects.
+    void setSnapshot(std::string id) { m_snapshot = std::move(id); }
 
     // Throws UsageError when `like` has no connection.
     void open();
@@ -90,6 +101,7 @@ private:
     Params m_params;
     int m_batchSize = DefaultBatchSize;
     std::vector<std::pair<std::string, std::string>> m_settings;
+    std::string m_snapshot;
 
     // What open() hands the thread: the connection's parameters and the bound values.
     std::vector<std::string> m_keywords;

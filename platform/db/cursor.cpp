@@ -1,6 +1,7 @@
 #include "platform/db/cursor.hpp"
 
 #include "platform/db/detail/bound_values.hpp"
+#include "platform/db/detail/cleanup.hpp"
 #include "platform/db/detail/pg_types.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/sql_parser.hpp"
@@ -180,11 +181,7 @@ void Cursor::close()
             m_database->runLater(sql);
         return;
     }
-    try {
-        m_database->runPlain(sql, sql);
-    } catch (const DatabaseError&) {
-        // The cursor is gone already (its transaction ended): nothing left to release.
-    }
+    detail::runCleanup(connection, sql);
 }
 
 void Cursor::databaseClosing()

@@ -114,9 +114,9 @@ public:
     // Runs one statement without parameters (SET, DDL, a fixed command); rows affected.
     std::int64_t execute(std::string_view sql);
 
-    // Writes that a caller holds back to send in one statement (the rows a pass adds to a
-    // scratch list one by one): `flush` runs before the next statement of any kind on the
-    // connection, COMMIT included, so the writes keep their place among the statements;
+    // Writes held back to send in one statement (the rows a pass adds to a scratch list one by one):
+    // `flush` runs before the next statement, COMMIT included, so they keep their place among the
+    // statements, but not before a dataset's cleanup (detail/cleanup.hpp), which reads nothing;
     // `discard` runs at a rollback and when the connection closes or is detached, where the
     // writes would have ended too. One holder at a time; clearDeferredWrites() removes it.
     void setDeferredWrites(std::function<void()> flush, std::function<void()> discard);

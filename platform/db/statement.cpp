@@ -1,6 +1,7 @@
 #include "platform/db/statement.hpp"
 
 #include "platform/db/detail/bound_values.hpp"
+#include "platform/db/detail/cleanup.hpp"
 #include "platform/db/detail/pg_types.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/sql_parser.hpp"
@@ -218,11 +219,7 @@ void Statement::deallocate()
         m_database->runLater(sql);
         return;
     }
-    try {
-        m_database->runPlain(sql, sql);
-    } catch (const DatabaseError&) {
-        // Gone with its session already.
-    }
+    detail::runCleanup(m_database->handle(), sql);
 }
 
 void Statement::databaseClosing()

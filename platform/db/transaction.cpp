@@ -2,11 +2,24 @@
 
 namespace db {
 
-Transaction::Transaction(Database& database) : m_database(database)
+Transaction::Transaction(Database& database, Isolation isolation) : m_database(database)
 {
     if (!m_database.inTransaction()) {
         m_database.startTransaction();
         m_owner = true;
+        if (isolation == Isolation::RepeatableRead) {
+            try {
+                m_database.execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+            } catch (...) {
+                // No destructor runs for a guard that was never made.
+                try {
+                    m_database.rollback();
+                } catch (...) {
+                    // A lost connection rolled back by itself; the first error is the one raised.
+                }
+                throw;
+            }
+        }
     }
 }
 

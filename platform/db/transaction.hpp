@@ -1,8 +1,8 @@
 #pragma once
 
 // Transaction: a scope guard over Database transactions.
-// The constructor starts a transaction, or joins the one that is open (then the outer
-// owner decides). commit() commits only when this guard started the transaction; a joined
+// The constructor starts a transaction (at `isolation`), or joins the one that is open (then
+// the outer owner decides, its isolation included). commit() commits only when this guard started the transaction; a joined
 // guard's commit is a no-op. The destructor rolls back when this guard started the
 // transaction and did not commit; guards never commit in a destructor, so an early return
 // or an exception undoes the work.
@@ -12,9 +12,14 @@
 
 namespace db {
 
+// The isolation of a transaction a guard starts: the server's default (READ COMMITTED, where
+// each statement sees what is committed when it starts), or REPEATABLE READ, where every
+// statement sees what was committed when the first one started.
+enum class Isolation { Default, RepeatableRead };
+
 class Transaction {
 public:
-    explicit Transaction(Database& database);
+    explicit Transaction(Database& database, Isolation isolation = Isolation::Default);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

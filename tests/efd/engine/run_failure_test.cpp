@@ -69,6 +69,53 @@ TEST_F(Failure, RowsOfAnEarlierRunSurviveAFailedOne)
     EXPECT_EQ(scalar("SELECT string_agg(CAST(numero AS integer) || '', ',') FROM telva.clausula_in WHERE chave = 13"), "99");
 }
 
+// The rows a pass holds back go with the next statement; a cleanup that comes first (the
+// block's cursors closing), whose failure would mean only that its cursor is gone, does not
+// send them: the user reads why the server refused them, not that the transaction is aborted.
+TEST_F(Failure, HeldRowsRefusedAfterTheBlocksCursorsCloseRaiseTheirOwnError)
+{
+    exec("CREATE FUNCTION telva.recusa_chave_13() RETURNS trigger LANGUAGE plpgsql AS"
+         " $$ BEGIN RAISE EXCEPTION 'chave 13 recusada'; END $$");
+    exec("CREATE TRIGGER recusa_chave_13 BEFORE INSERT ON telva.clausula_in_row FOR EACH ROW"
+         " WHEN (NEW.chave = 13) EXECUTE FUNCTION telva.recusa_chave_13()");
+    // The pass is the last register of block C: its rows are held when the block ends.
+    const Node tree[] = {
+        {.code = "0000", .query = "Q_0000", .columns = 3},
+        {.code = "C100", .query = "Q_C100", .columns = 3},
+        {.code = "Passe", .query = "Q_Passe", .output = Output::None, .intoKey = 13, .keyColumn = "id"},
+    };
+    const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = tree, .clearKeysAtStart = Chaves};
+    try {
+        run(layout, {}, FailingQueries);
+        FAIL() << "the run went through";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_EQ(error.primary(), "chave 13 recusada") << error.what();
+    }
+    EXPECT_EQ(user->lastMessage().text, "Erro ao tentar gerar o arquivo!");
+    expectNothingLeft();
+}
+
+// The context keeps what its run counted and stored: a second execute is refused before it
+// touches the file or the lists.
+TEST_F(Failure, SecondExecuteOfARunIsRefused)
+{
+    const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = FailingTree, .clearKeysAtStart = Chaves};
+    auto queries = fixtureQueries();
+    queries.insert(FailingQueries.begin(), FailingQueries.end());
+    queries["Q_C170_Falha"] = queries["Q_C170"];
+    efd::engine::Run once(layout, {}, Database1, values(), SqlSource::texts(queries));
+    once.execute(path());
+    const std::string file = efdtest::readBytes(path());
+    const std::string counts = storedCounts();
+    ASSERT_NE(counts, "");
+
+    EXPECT_THROW(once.execute(path()), db::UsageError);
+
+    EXPECT_EQ(efdtest::readBytes(path()), file);
+    EXPECT_EQ(storedCounts(), counts);
+    EXPECT_FALSE(std::filesystem::exists(OutputFile::partialPath(path())));
+}
+
 TEST_F(Failure, CheckWithoutARowShowsItsMessageThenTheFailure)
 {
     const Node tree[] = {

@@ -4,6 +4,7 @@
 
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
+#include "tests/efd/engine/edit_during_run.hpp"
 #include "tests/efd/engine/valid_identifiers.hpp"
 
 #include <algorithm>
@@ -276,6 +277,26 @@ TEST_F(BlocoC009, UtilityInvoicesOfSituation02KeepOnlyTheirIdentity)
                                        "12,00", "9,66", "0,00", "0,00", "0,00", "0", "80", "0,01", "0,00", ""}));
     EXPECT_EQ(withCode(linhas(), "C590")[1].fields,
               (Strings{"C590", "090", "1253", "12,00", "80,56", "80,55", "9,66", "0,00", "0,00", "0,00", ""}));
+}
+
+
+// Another user edits the month while the file is written: an invoice cancelled, another moved
+// to another participant with its amounts raised, a participant and a product renamed,
+// committed while the run waits for them. The file is that of the state at the run's start.
+TEST_F(BlocoC009, FileIsOfTheStateAtTheRunsStartWhileAnotherUserEdits)
+{
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
+         " uf, id_cidade, cep, endereco, numero, bairro) VALUES (81, 81, 'FORNECEDOR LTDA', 'J', '33444555000181',"
+         " '283456787', 'MS', 9001, '79002000', 'RUA B', '2', 'CENTRO')");
+    const std::string colunas = ", modelo, serie, data_emissao, data_saida_entrada, valor_total, total_produtos";
+    nota(301, 1, colunas, ", '55', '1', '2015-03-10', '2015-03-10', 100, 100", {{"1", "100", "000", "5102", "17"}});
+    nota(302, 0, colunas, ", '55', '1', '2015-03-10', '2015-03-10', 100, 100", {{"1", "100", "000", "1102", "17"}});
+    nota(303, 0, colunas, ", '55', '1', '2015-03-11', '2015-03-11', 100, 100", {{"1", "100", "000", "1102", "17"}});
+    abre();
+
+    expectFileOfTheRunsStart(database,
+                             changesOf({.cancelled = 301, .changed = 302, .other = 81, .renamed = 80, .material = "601"}),
+                             "telva_nfe.nota_fiscal", [this] { janela->executaGeracao(); }, caminho(), EFD_GUIDE_DIR);
 }
 
 }

@@ -6,7 +6,10 @@
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
 #include "efd/engine/sql_source.hpp"
+#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
+#include "efd/layout_017_018/layout_018_run.hpp"
 #include "efd/layout_017_018/layout_018_tree.hpp"
+#include "tests/efd/engine/edit_during_run.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/efd/engine/efd_settlement.hpp"
 #include "tests/efd/engine/inconsistency_section.hpp"
@@ -519,6 +522,29 @@ TEST_F(BlocoC, EcfSalesOfADayWithoutAZReadingAreReportedNotWritten)
               (std::vector<std::string>{"42", "43", "44"}));
     ASSERT_FALSE(user->messages().empty());
     EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
+}
+
+// Another user edits the month while the file is written: an invoice cancelled, another moved
+// to another participant with its amounts raised, a participant and a product renamed,
+// committed while the run waits for them. The file is that of the state at the run's start.
+TEST_F(BlocoC, FileIsOfTheStateAtTheRunsStartWhileAnotherUserEdits)
+{
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE') ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida)"
+         " VALUES (77, 'PRODUTO SETENTA E SETE', 'P', 'P77', 'UN')");
+    nota(9501, 1, 51);
+    item(9501, 1, "000", "5102", "17");
+    nota(9502, 0, 52, "emitente = 1");
+    item(9502, 1, "000", "1102", "17");
+    nota(9503, 0, 53, "emitente = 1");
+    item(9503, 1, "000", "1102", "17");
+    efd::TF_ExportacaoEFD316& window = abre();
+    window.cxRadioGroup1->setItemIndex(0);
+
+    expectFileOfTheRunsStart(database,
+                             changesOf({.cancelled = 9501, .changed = 9502, .other = 501, .renamed = 500, .material = "77"}),
+                             "telva_nfe.nota_fiscal", [&window] { efd::layout018::executa(window); }, caminho(),
+                             EFD_GUIDE_DIR);
 }
 }
 }

@@ -96,6 +96,27 @@ TEST_F(BackgroundReading, SeesCommittedRowsOnlyAndAnEmptyResultHasItsColumns)
     EXPECT_EQ(none.indexOf("nome"), 1);
 }
 
+// With the snapshot a REPEATABLE READ transaction exported, the connection reads what that
+// transaction reads: not what others committed since, nor what the transaction itself wrote.
+TEST_F(BackgroundReading, ReadsTheStateOfTheTransactionWhoseSnapshotItTakes)
+{
+    db::Transaction transaction(m_db, db::Isolation::RepeatableRead);
+    const std::string snapshot = db::exportSnapshot(m_db);
+    testsupport::Connection other(m_clone.connect());
+    testsupport::exec(other, "DELETE FROM item WHERE id > 100");
+    m_db.execute("DELETE FROM item WHERE id <= 10");
+    const auto count = [&](const std::string& taken) {
+        db::BackgroundCursor items(m_db, "SELECT count(*) AS quantos FROM item");
+        items.setSnapshot(taken);
+        items.open();
+        return items.eof() ? -1 : items.row().field(0).asInteger();
+    };
+    EXPECT_EQ(count(snapshot), 10000);
+    EXPECT_EQ(count(""), 100);
+    transaction.commit();
+    EXPECT_THROW(count(snapshot), db::DatabaseError);  // its transaction is over
+}
+
 // A failing query reaches the reader as the typed error; closing before the end stops the
 // thread and the query at once.
 TEST_F(BackgroundReading, ErrorsReachTheReaderAndAnEarlyCloseStops)

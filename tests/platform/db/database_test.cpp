@@ -1,6 +1,8 @@
 #include "db_fixture.hpp"
 
+#include "platform/db/cursor.hpp"
 #include "platform/db/errors.hpp"
+#include "platform/db/statement.hpp"
 #include "platform/db/format.hpp"
 #include "platform/db/transaction.hpp"
 
@@ -8,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using dbtest::DbTest;
@@ -313,6 +316,52 @@ TEST_F(Transactions, DeferredWritesGoBeforeTheNextStatementAndEndWithARollback)
     held = {5};
     m_db.execute("SELECT 1");
     EXPECT_EQ(committedRows(), "2");
+}
+
+// A cleanup (a cursor's CLOSE, a statement's DEALLOCATE), whose failure means only that what
+// it releases is gone, does not send the held-back writes: the next statement sends them and
+// raises their own error, not that the transaction is aborted.
+TEST_F(Transactions, HeldWritesWaitPastACleanupAndRaiseTheirOwnError)
+{
+    bool held = false;
+    m_db.setDeferredWrites(
+        [&] {
+            if (std::exchange(held, false))
+                m_db.execute("INSERT INTO t VALUES (NULL)");
+        },
+        [&] { held = false; });
+    m_db.startTransaction();
+    db::Cursor cursor(m_db, "SELECT 1 AS um");
+    cursor.open();
+    {
+        db::Statement statement(m_db, "SELECT 2 AS dois");
+        statement.execute();
+        held = true;
+        cursor.close();
+    }
+    EXPECT_TRUE(held);
+    try {
+        m_db.execute("SELECT 3");
+        FAIL() << "the held write went through";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_EQ(error.sqlState(), "23502") << error.what();
+    }
+    m_db.rollback();
+    m_db.clearDeferredWrites();
+}
+
+// A REPEATABLE READ transaction reads the state of its first statement to its end.
+TEST_F(Transactions, RepeatableReadKeepsTheStateOfItsStart)
+{
+    sql("INSERT INTO t VALUES (1)");
+    db::Transaction transaction(m_db, db::Isolation::RepeatableRead);
+    EXPECT_EQ(ownRows(), "1");
+    testsupport::Connection other(m_clone.connect());
+    testsupport::exec(other, "INSERT INTO t VALUES (2)");  // committed meanwhile
+    auto rows = query("SELECT count(*) AS n FROM t");
+    rows->open();
+    EXPECT_EQ(rows->fieldByName("N").asInteger(), 1);
+    transaction.commit();
 }
 
 TEST_F(Transactions, MisuseIsAUsageError)
