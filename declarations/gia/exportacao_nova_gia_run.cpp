@@ -34,10 +34,16 @@ std::string doisDigitos(const QLineEdit& edit)
     return texto(valor.size() == 1 ? QLatin1Char('0') + valor : valor);
 }
 
-std::string contagem(int quantidade)
+// A count of records in its four digits. More records than the field can count stop the file
+// with the record and the field, as the database's fields do: a fifth digit would shift every
+// field after it.
+std::string contagem(int quantidade, const char* registro, const char* campo)
 {
-    std::string numero = std::to_string(quantidade);
-    return numero.size() >= 4 ? numero : std::string(4 - numero.size(), '0') + numero;
+    const std::string numero = std::to_string(quantidade);
+    if (numero.size() > 4)
+        throw shell::Erro(std::string("Registro ") + registro + ", campo " + campo + ": o valor " + numero +
+                          " não cabe no campo de 4 dígitos.");
+    return std::string(4 - numero.size(), '0') + numero;
 }
 
 // A text of the Mato Grosso file in the file's declared code page (ISO-8859-1): a character
@@ -151,10 +157,10 @@ void TF_ExportacaoNovaGIA::escreveSaoPaulo(shell::TextFile& arquivo)
     for (Q_CabecalhoDocumentoFiscal.first(); !Q_CabecalhoDocumentoFiscal.eof(); Q_CabecalhoDocumentoFiscal.next()) {
         escreveColunas(arquivo, Q_CabecalhoDocumentoFiscal, 0, 16);
         arquivo.write("0000");
-        arquivo.write(contagem(Q_CFOP.recordCount()));
-        arquivo.write(contagem(q20));
-        arquivo.write(contagem(Q_DipamB.recordCount()));
-        arquivo.write(contagem(q31));
+        arquivo.write(contagem(Q_CFOP.recordCount(), "05", "Q10"));
+        arquivo.write(contagem(q20, "05", "Q20"));
+        arquivo.write(contagem(Q_DipamB.recordCount(), "05", "Q30"));
+        arquivo.write(contagem(q31, "05", "Q31"));
         arquivo.newLine();
     }
 
@@ -164,7 +170,7 @@ void TF_ExportacaoNovaGIA::escreveSaoPaulo(shell::TextFile& arquivo)
         escreveColunas(arquivo, Q_CFOP, 0, 4);
         arquivo.write(shell::TiraBrancos(Q_CFOP.fieldByName("IMPOSTO").asString()));
         escreveColunas(arquivo, Q_CFOP, 5, 6);
-        arquivo.write(contagem(Q_DetalhesInterestaduais.recordCount()));
+        arquivo.write(contagem(Q_DetalhesInterestaduais.recordCount(), "10", "Q14"));
         arquivo.newLine();
         for (Q_DetalhesInterestaduais.first(); !Q_DetalhesInterestaduais.eof(); Q_DetalhesInterestaduais.next()) {
             escreveColunas(arquivo, Q_DetalhesInterestaduais, 0, 11);
@@ -179,7 +185,7 @@ void TF_ExportacaoNovaGIA::escreveSaoPaulo(shell::TextFile& arquivo)
             reabre(Q_CR18, valores);
             const int q18 = Q_CR18.recordCount();
             arquivo.write(q18 > 0 ? "1" : "0");
-            arquivo.write(contagem(q18));
+            arquivo.write(contagem(q18, "14", "Q18"));
             arquivo.newLine();
             for (Q_CR18.first(); !Q_CR18.eof(); Q_CR18.next()) {
                 escreveColunas(arquivo, Q_CR18, 0, 6);
@@ -252,6 +258,9 @@ void TF_ExportacaoNovaGIA::escreveMatoGrossoDoSul(shell::TextFile& arquivo)
     shell::ConsultaDataBase Q_ApuracaoIcmsST(sql("Q_ApuracaoIcmsST"));
     shell::ConsultaDataBase Q_DiferencialAliquota(sql("Q_DiferencialAliquota"));
     shell::ConsultaDataBase Q_ApuracaoOutrosCreditos(sql("Q_ApuracaoOutrosCreditos"));
+    // The deductions' type 52 is not written to this file, and its query, which the run would
+    // only open, is left out: it would add nothing to the file, and its fields could only stop
+    // a run over a value the file does not carry (the deductions are in type 02).
     db::Query* linhas[] = {&Q_Operacoes, &Q_ApuracaoICMS, &Q_ApuracaoIcmsST, &Q_DiferencialAliquota,
                            &Q_ApuracaoOutrosCreditos};
     reabre(Q_CabecalhoGia, valores);

@@ -76,10 +76,11 @@ GRANT EXECUTE ON FUNCTION telva.so_numero(varchar), telva.so_caracter(varchar), 
   TO telva_user;
 
 -- The adjustment entries that count in the ICMS settlement of a company's principal period, as
--- the settlement's summary counts them: the positive entries of the principal row and of its
--- partials, a partial's entry copied into the principal once; a debit of a fund (FEEF,
--- Fundersul: origin 'F') or outside the settlement is paid apart and left out. `p_so_gia`
--- keeps only the codes marked for the GIA and not for the DIEF.
+-- the settlement's summary counts them: every entry of the principal row and of its partials
+-- (a negative one lowers its sum there, so it does here), a partial's entry copied into the
+-- principal once; a debit of a fund (FEEF, Fundersul: origin 'F') or outside the settlement is
+-- paid apart and left out. `p_so_gia` keeps only the codes marked for the GIA and not for the
+-- DIEF.
 CREATE OR REPLACE FUNCTION telva_fis.ajustes_apuracao_declaracao(p_codigo_empresa numeric, p_data_inicial timestamp,
                                                                  p_data_final timestamp, p_so_gia boolean)
 RETURNS TABLE (tipo varchar, estorno numeric, codigo_subitem varchar, valor numeric)
@@ -101,7 +102,6 @@ LANGUAGE sql STABLE AS $$
     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
    WHERE i.id_apuracao_icms IN (SELECT id_apuracao_icms FROM apuracoes)
      AND i.id_apuracao_icms_item_parcial IS NULL
-     AND i.valor > 0
      AND (NOT p_so_gia OR (h.efd_gia = 1 AND COALESCE(h.dief, 0) = 0))
      AND NOT (h.tipo = 'D' AND h.estorno = 0
               AND (COALESCE(i.origem, 'M') = 'F' OR COALESCE(h.extra_apuracao, 0) = 1))
@@ -156,24 +156,62 @@ $$;
 CREATE OR REPLACE FUNCTION telva_fis.gia_valor(p_valor numeric, p_registro varchar, p_campo varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$ SELECT telva_fis.campo_centavos(p_valor, 15, p_registro, p_campo) $$;
 
--- GIA rate: the percentage with two decimals as 5 digits (17 gives 01700).
+-- GIA rate: the percentage with two decimals as 5 digits (17 gives 01700). The field has no
+-- sign: a negative rate stops the file like a rate of 1000 or more, rather than be written as
+-- the positive rate it is not.
 CREATE OR REPLACE FUNCTION telva_fis.gia_aliquota(p_aliquota numeric, p_registro varchar, p_campo varchar)
 RETURNS varchar
-LANGUAGE sql IMMUTABLE AS $$ SELECT telva_fis.campo_centavos(abs(p_aliquota), 5, p_registro, p_campo) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT telva_fis.campo_centavos(p_aliquota, 5, p_registro, p_campo) $$;
+
+-- GIA CFOP code of six positions: the CFOP's four digits followed by two zeros (5101 gives
+-- 510100). A CFOP of more digits would run into the two that follow it: it stops the file.
+CREATE OR REPLACE FUNCTION telva_fis.gia_cfop(p_cfop numeric, p_registro varchar, p_campo varchar) RETURNS varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  PERFORM telva_fis.campo_digitos(p_cfop, 4, p_registro, p_campo);
+  RETURN rpad(CAST(p_cfop AS varchar), 6, '0');
+END
+$$;
 
 -- GIA adjustment code as five digits: an integer code as itself, a code with decimals cut to
--- two decimals and written with them, without the point (2.19 gives 00219).
-CREATE OR REPLACE FUNCTION telva_fis.gia_codigo_subitem(p_codigo varchar) RETURNS varchar
+-- two decimals and written with them, without the point (2.19 gives 00219; the cut of further
+-- decimals is the layout's own). An empty code is 00000. A code with other characters than
+-- digits and one point or comma, or of more than five digits, is no code of the field: it stops
+-- the file with the record and the field.
+CREATE OR REPLACE FUNCTION telva_fis.gia_codigo_subitem(p_codigo varchar, p_registro varchar, p_campo varchar)
+RETURNS varchar
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   texto text := replace(btrim(COALESCE(p_codigo, '')), ',', '.');
-  v numeric;
+  digitos text;
 BEGIN
-  IF texto = '' OR texto !~ '^[0-9]*\.?[0-9]*$' THEN
+  IF texto = '' OR texto = '.' THEN
     RETURN '00000';
   END IF;
-  v := texto::numeric;
-  RETURN lpad(replace(trim_scale(trunc(v, 2))::text, '.', ''), 5, '0');
+  IF texto !~ '^[0-9]*\.?[0-9]*$' THEN
+    RAISE EXCEPTION 'Registro %, campo %: o valor % não é um código numérico.', p_registro, p_campo, p_codigo;
+  END IF;
+  digitos := replace(trim_scale(trunc(texto::numeric, 2))::text, '.', '');
+  RETURN telva_fis.campo_digitos(CAST(digitos AS numeric), 5, p_registro, p_campo);
+END
+$$;
+
+-- GIA decimal of the Mato Grosso file: two decimals, a point, no leading zeros
+-- ("FM9999999999999990.00" for the 16 integer digits of most elements). A value with more
+-- integer digits than the mask would be written as "#": it stops the file naming the section
+-- and the element. Null gives null.
+CREATE OR REPLACE FUNCTION telva_fis.gia_decimal(p_valor numeric, p_secao varchar, p_campo varchar,
+                                                 p_inteiros integer DEFAULT 16) RETURNS varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF p_valor IS NULL THEN
+    RETURN NULL;
+  END IF;
+  IF abs(round(p_valor, 2)) >= power(10::numeric, p_inteiros) THEN
+    RAISE EXCEPTION 'Seção %, campo %: o valor % não cabe no campo de % dígitos inteiros.', p_secao, p_campo,
+      round(p_valor, 2), p_inteiros;
+  END IF;
+  RETURN to_char(p_valor, 'FM' || repeat('9', p_inteiros - 1) || '0.00');
 END
 $$;
 
@@ -270,7 +308,9 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT rpad(COALESCE(p_texto, ''), p_largura)::varc
 
 GRANT EXECUTE ON FUNCTION telva_fis.campo_digitos(numeric, integer, varchar, varchar), telva_fis.campo_centavos(numeric, integer, varchar, varchar),
   telva_fis.gia_valor(numeric, varchar, varchar), telva_fis.gia_aliquota(numeric, varchar, varchar),
-  telva_fis.gia_codigo_subitem(varchar), telva_fis.xml_texto(varchar), telva_fis.sintegra_valor(numeric, integer, varchar, varchar),
+  telva_fis.gia_cfop(numeric, varchar, varchar), telva_fis.gia_codigo_subitem(varchar, varchar, varchar),
+  telva_fis.gia_decimal(numeric, varchar, varchar, integer), telva_fis.xml_texto(varchar),
+  telva_fis.sintegra_valor(numeric, integer, varchar, varchar),
   telva_fis.sintegra_implicito(numeric, integer, integer, varchar, varchar),
   telva_fis.sintegra_cnpj(varchar, varchar, varchar, varchar),
   telva_fis.sintegra_ie(varchar, varchar, varchar), telva_fis.sintegra_numero(varchar, integer),

@@ -2,12 +2,12 @@
 -- Mato Grosso, annex III: interstate entries per partner state.
 SELECT '  <ENTRADAS>' AS campo_00,
        '   <codgUfExtendida>' || COALESCE(CAST(es.codigo_uf_gia AS varchar), '') || '</codgUfExtendida>' AS campo_01,
-       '   <valrContabil>' || to_char(sum(COALESCE(v.valor_contabil, 0)), 'FM9999999999999990.00') || '</valrContabil>' AS campo_02,
-       '   <valrBaseCalculo>' || to_char(sum(COALESCE(v.base_calculo_icms, 0)), 'FM9999999999999990.00') || '</valrBaseCalculo>' AS campo_03,
-       '   <valrOutras>' || to_char(sum(COALESCE(v.valor_icms_outras, 0)), 'FM9999999999999990.00') || '</valrOutras>' AS campo_04,
+       '   <valrContabil>' || telva_fis.gia_decimal(sum(COALESCE(v.valor_contabil, 0)), 'ANEXOIII/ENTRADAS', 'valrContabil') || '</valrContabil>' AS campo_02,
+       '   <valrBaseCalculo>' || telva_fis.gia_decimal(sum(COALESCE(v.base_calculo_icms, 0)), 'ANEXOIII/ENTRADAS', 'valrBaseCalculo') || '</valrBaseCalculo>' AS campo_03,
+       '   <valrOutras>' || telva_fis.gia_decimal(sum(COALESCE(v.valor_icms_outras, 0)), 'ANEXOIII/ENTRADAS', 'valrOutras') || '</valrOutras>' AS campo_04,
        '   <valrPetroleoEnergia>0.00</valrPetroleoEnergia>' AS campo_05,
        '   <valrOutrosProdutos>0.00</valrOutrosProdutos>' AS campo_06,
-       '   <valrDemaisValores>' || to_char(sum(COALESCE(v.valor_icms_isentas, 0)), 'FM9999999999999990.00') || '</valrDemaisValores>' AS campo_07,
+       '   <valrDemaisValores>' || telva_fis.gia_decimal(sum(COALESCE(v.valor_icms_isentas, 0)), 'ANEXOIII/ENTRADAS', 'valrDemaisValores') || '</valrDemaisValores>' AS campo_07,
        '  </ENTRADAS>' AS campo_08
   FROM telva_fis.v_nota_entrada_icms v
   JOIN telva_mat.estado es ON es.uf = v.uf

@@ -2,12 +2,12 @@
 -- Mato Grosso, annex III: interstate exits per partner state, to non-contributors and contributors.
 SELECT '  <SAIDAS>' AS campo_00,
        '   <codgUfExtendida>' || COALESCE(CAST(x.codigo_uf_gia AS varchar), '') || '</codgUfExtendida>' AS campo_01,
-       '   <valrContabilNaoContribuinte>' || to_char(sum(CASE WHEN x.nao_contribuinte THEN x.vc ELSE 0 END), 'FM9999999999999990.00') || '</valrContabilNaoContribuinte>' AS campo_02,
-       '   <valrContabilContribuinte>' || to_char(sum(CASE WHEN x.nao_contribuinte THEN 0 ELSE x.vc END), 'FM9999999999999990.00') || '</valrContabilContribuinte>' AS campo_03,
-       '   <valrBaseCalculoNaoContribuinte>' || to_char(sum(CASE WHEN x.nao_contribuinte THEN x.bc ELSE 0 END), 'FM9999999999999990.00') || '</valrBaseCalculoNaoContribuinte>' AS campo_04,
-       '   <valrBaseCalculoContribuinte>' || to_char(sum(CASE WHEN x.nao_contribuinte THEN 0 ELSE x.bc END), 'FM9999999999999990.00') || '</valrBaseCalculoContribuinte>' AS campo_05,
-       '   <valrOutras>' || to_char(sum(x.vo), 'FM9999999999999990.00') || '</valrOutras>' AS campo_06,
-       '   <valrDemaisValores>' || to_char(sum(x.vis), 'FM9999999999999990.00') || '</valrDemaisValores>' AS campo_07,
+       '   <valrContabilNaoContribuinte>' || telva_fis.gia_decimal(sum(CASE WHEN x.nao_contribuinte THEN x.vc ELSE 0 END), 'ANEXOIII/SAIDAS', 'valrContabilNaoContribuinte') || '</valrContabilNaoContribuinte>' AS campo_02,
+       '   <valrContabilContribuinte>' || telva_fis.gia_decimal(sum(CASE WHEN x.nao_contribuinte THEN 0 ELSE x.vc END), 'ANEXOIII/SAIDAS', 'valrContabilContribuinte') || '</valrContabilContribuinte>' AS campo_03,
+       '   <valrBaseCalculoNaoContribuinte>' || telva_fis.gia_decimal(sum(CASE WHEN x.nao_contribuinte THEN x.bc ELSE 0 END), 'ANEXOIII/SAIDAS', 'valrBaseCalculoNaoContribuinte') || '</valrBaseCalculoNaoContribuinte>' AS campo_04,
+       '   <valrBaseCalculoContribuinte>' || telva_fis.gia_decimal(sum(CASE WHEN x.nao_contribuinte THEN 0 ELSE x.bc END), 'ANEXOIII/SAIDAS', 'valrBaseCalculoContribuinte') || '</valrBaseCalculoContribuinte>' AS campo_05,
+       '   <valrOutras>' || telva_fis.gia_decimal(sum(x.vo), 'ANEXOIII/SAIDAS', 'valrOutras') || '</valrOutras>' AS campo_06,
+       '   <valrDemaisValores>' || telva_fis.gia_decimal(sum(x.vis), 'ANEXOIII/SAIDAS', 'valrDemaisValores') || '</valrDemaisValores>' AS campo_07,
        '   <valrIcmsCobradoPorSubstituicao>0.00</valrIcmsCobradoPorSubstituicao>' AS campo_08,
        '  </SAIDAS>' AS campo_09
   FROM (SELECT es.codigo_uf_gia, trunc(CAST(v.cfop AS numeric)) IN (6107, 6108, 6258, 6307, 6357) AS nao_contribuinte,

@@ -2,8 +2,8 @@
 -- Mato Grosso, annex VI: other credits of the settlement per month and adjustment code.
 SELECT ' <ANEXOVI>' AS campo_00,
        '  <mesReferencia>' || to_char(date_trunc('month', a.data_inicial), 'MM') || '</mesReferencia>' AS campo_01,
-       '  <codgEspecfOutrosCreditos>' || telva_fis.gia_codigo_subitem(h.codigo_subitem) || '</codgEspecfOutrosCreditos>' AS campo_02,
-       '  <valrEspecfOutrosCreditos>' || to_char(sum(i.valor), 'FM999999999990.00') || '</valrEspecfOutrosCreditos>' AS campo_03,
+       '  <codgEspecfOutrosCreditos>' || telva_fis.gia_codigo_subitem(h.codigo_subitem, 'ANEXOVI', 'codgEspecfOutrosCreditos') || '</codgEspecfOutrosCreditos>' AS campo_02,
+       '  <valrEspecfOutrosCreditos>' || telva_fis.gia_decimal(sum(i.valor), 'ANEXOVI', 'valrEspecfOutrosCreditos', 12) || '</valrEspecfOutrosCreditos>' AS campo_03,
        ' </ANEXOVI>' AS campo_04
   FROM telva_fis.apuracao_icms a
   JOIN telva_fis.apuracao_icms_item i ON i.id_apuracao_icms = a.id_apuracao_icms AND i.valor > 0

@@ -29,7 +29,7 @@ SELECT '  <ANEXOI>' AS campo_00,
        '   <tipoAnexo>1</tipoAnexo>' AS campo_01,
        '   <codgMunicipio>' || btrim(CAST(f.municipio AS varchar)) || '</codgMunicipio>' AS campo_02,
        '   <codgCop>3</codgCop>' AS campo_03,
-       '   <valrContabil>' || to_char(sum(f.valor_total), 'FM9999999999999990.00') || '</valrContabil>' AS campo_04,
+       '   <valrContabil>' || telva_fis.gia_decimal(sum(f.valor_total), 'ANEXOI', 'valrContabil') || '</valrContabil>' AS campo_04,
        '  </ANEXOI>' AS campo_05
   FROM fontes f
  GROUP BY f.municipio

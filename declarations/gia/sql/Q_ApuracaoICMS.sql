@@ -4,7 +4,9 @@
 -- cent, and every total is the sum of the parts written before it, as the state's program
 -- checks it: debits = exits + other debits + credit reversals, credits = entries + credit
 -- brought forward + other credits + debit reversals, the balance their difference, the tax
--- to pay the debit balance less the deductions.
+-- to pay the debit balance less the deductions, and the credit carried to the next period what
+-- the credits and the deductions leave above the debits (deductions above the debit balance
+-- are carried, as the settlement carries them).
 WITH apuracao AS (
   SELECT a.* FROM telva_fis.apuracao_icms a
    WHERE a.codigo_empresa = :codigo_empresa AND a.tipo = 'P'
@@ -51,7 +53,7 @@ SELECT '02' AS gia_tiponumero,
        telva_fis.gia_valor(t.deducoes, '02', 'Deducoes') AS deducoes,
        telva_fis.gia_valor(GREATEST(t.total_debitos - t.total_creditos - t.deducoes, 0), '02', 'ImpostoRecolher')
          AS impostorecolher,
-       telva_fis.gia_valor(GREATEST(t.total_creditos - t.total_debitos, 0), '02', 'SaldoCredorTransportar')
+       telva_fis.gia_valor(GREATEST(t.total_creditos + t.deducoes - t.total_debitos, 0), '02', 'SaldoCredorTransportar')
          AS saldocredortransportar,
        '000000000000000' AS saldocredortransferir
   FROM totais t

@@ -1,9 +1,10 @@
 /*PRG# 9125*/
 -- Mato Grosso do Sul, type 51: the other credits of the settlement, one line per credit code in
 -- the order of the codes, from the same entries as the other credits of type 02 (so the lines
--- add up to it).
+-- add up to it). The credit code is the layout's: the first two characters of the adjustment
+-- code (219 gives 21), a code of letters stops the file.
 SELECT '51' AS gia_tiponumero,
-       to_char(COALESCE(CAST(NULLIF(telva.so_numero(left(lpad(COALESCE(j.codigo_subitem, ''), 2), 2)), '') AS numeric), 0), 'FM00') AS credito_codigo,
+       right(telva_fis.gia_codigo_subitem(left(lpad(COALESCE(j.codigo_subitem, ''), 2), 2), '51', 'Credito_Codigo'), 2) AS credito_codigo,
        telva_fis.gia_valor(sum(round(j.valor, 2)), '51', 'Valor') AS valor
   FROM telva_fis.ajustes_apuracao_declaracao(:codigo_empresa, :data_inicial, :data_final,
                                              false /*GIA0210(R) OR true GIA0210(R)*/) j

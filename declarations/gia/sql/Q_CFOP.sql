@@ -1,7 +1,10 @@
 /*PRG# 9105*/
--- Record 10: exits and entries of the period summed by the CFOP integer part.
+-- Record 10: exits and entries of the period summed by the CFOP integer part. Preference 0210
+-- takes an interstate CFOP (2xxx or 6xxx, entries and exits alike) of the states 09, 11 and 26
+-- only where record 14 takes it too (an entry of a CT-e under a 6xxx code from 26), so that
+-- the records 14 of a CFOP add up to its record 10.
 SELECT '10' AS cr_cfop,
-       rpad(CAST(x.cfop AS varchar), 6, '0') AS codigo_natureza_operacao,
+       telva_fis.gia_cfop(x.cfop, '10', 'CODIGO_NATUREZA_OPERACAO') AS codigo_natureza_operacao,
        telva_fis.gia_valor(sum(x.valor_contabil), '10', 'VALOR_CONTABIL') AS valor_contabil,
        telva_fis.gia_valor(sum(x.base_calculo_icms), '10', 'BASE_CALCULO') AS base_calculo,
        telva_fis.gia_valor(sum(x.valor_icms), '10', 'IMPOSTO') AS imposto,
@@ -29,7 +32,9 @@ SELECT '10' AS cr_cfop,
 /*GIA0210(R) AND v.codigo_empresa IN (SELECT codigo_empresa FROM telva_fis.empresas_declaracao(::codigo_empresa))
            AND trunc(CAST(v.cfop AS numeric)) NOT IN (1602, 5602)
            AND NOT (trunc(CAST(v.cfop AS numeric)) = 5927 AND COALESCE(v.uf_empresa, '') <> 'SP')
-           AND NOT (CAST(v.cfop AS numeric) > 6000 AND CAST(v.cfop AS numeric) < 7000 AND es.codigo_uf_gia IN (9, 11, 26))
+           AND NOT ((CAST(v.cfop AS numeric) > 2000 AND CAST(v.cfop AS numeric) < 3000
+                     OR CAST(v.cfop AS numeric) > 6000 AND CAST(v.cfop AS numeric) < 7000)
+                    AND COALESCE(es.codigo_uf_gia, 0) IN (9, 11, 26))
 GIA0210(R)*/
            AND COALESCE(v.valor_contabil, 0) + COALESCE(v.base_calculo_icms, 0) + COALESCE(v.valor_icms, 0)
              + COALESCE(v.valor_icms_isentas, 0) + COALESCE(v.valor_icms_outras, 0) + COALESCE(v.valor_icms_st, 0) <> 0
@@ -49,8 +54,10 @@ GIA0210(R)*/
            AND trunc(CAST(v.cfop AS numeric)) NOT IN (1602, 5602, 5927) /*GIA(F)*/
 /*GIA0210(R) AND v.codigo_empresa IN (SELECT codigo_empresa FROM telva_fis.empresas_declaracao(::codigo_empresa))
            AND trunc(CAST(v.cfop AS numeric)) NOT IN (1602, 5602)
-           AND NOT (CAST(v.cfop AS numeric) > 2000 AND CAST(v.cfop AS numeric) < 3000 AND es.codigo_uf_gia IN (9, 11, 26)
-                    AND NOT (upper(COALESCE(v.especie, '')) = 'CTE' AND v.cfop LIKE '6%' AND es.codigo_uf_gia = 26))
+           AND NOT ((CAST(v.cfop AS numeric) > 2000 AND CAST(v.cfop AS numeric) < 3000
+                     OR CAST(v.cfop AS numeric) > 6000 AND CAST(v.cfop AS numeric) < 7000)
+                    AND COALESCE(es.codigo_uf_gia, 0) IN (9, 11, 26)
+                    AND NOT (es.codigo_uf_gia = 26 AND upper(COALESCE(v.especie, '')) = 'CTE' AND v.cfop LIKE '6%'))
 GIA0210(R)*/
            AND COALESCE(v.valor_contabil, 0) + COALESCE(v.base_calculo_icms, 0) + COALESCE(v.valor_icms, 0)
              + COALESCE(v.valor_icms_isentas, 0) + COALESCE(v.valor_icms_outras, 0) <> 0) x

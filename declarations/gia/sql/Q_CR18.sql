@@ -5,7 +5,7 @@ SELECT '18' AS cr_zfm_alc,
 /*GIA0210(R) telva_fis.campo_digitos(n.documento, 9, '18', 'NF') AS nf, GIA0210(R)*/
        to_char(n.data_emissao, 'YYYYMMDD') AS data,
        telva_fis.gia_valor(n.valor_total, '18', 'VALOR') AS valor,
-       lpad(left(translate(COALESCE(n.cpf_cnpj, ''), '.-/', ''), 14), 14, '0') AS cnpj_dest,
+       telva_fis.campo_digitos(COALESCE(CAST(NULLIF(telva.so_numero(n.cpf_cnpj), '') AS numeric), 0), 14, '18', 'CNPJ_DEST') AS cnpj_dest,
        telva_fis.campo_digitos(COALESCE(n.codigo_domicilio, 0), 5, '18', 'MUNICIPIO') AS municipio_dest
   FROM (SELECT DISTINCT v.id_nota_fiscal, v.documento, v.data_emissao, v.valor_total, v.cpf_cnpj,
                CAST(v.codigo_gia AS numeric) AS codigo_domicilio

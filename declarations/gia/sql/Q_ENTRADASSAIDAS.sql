@@ -15,7 +15,9 @@ WITH itens AS (
 /*GIA(I)*/ AND v.codigo_empresa = :codigo_empresa /*GIA(F)*/
 /*GIA0210(R) AND v.codigo_empresa IN (SELECT codigo_empresa FROM telva_fis.empresas_declaracao(::codigo_empresa)) GIA0210(R)*/
 ), g AS (
-  SELECT CASE WHEN CAST(cfop AS numeric) = trunc(CAST(cfop AS numeric)) THEN to_char(CAST(cfop AS numeric), 'FM9999')
+  -- A CFOP of more than four digits would be written as "####": it stops the file.
+  SELECT CASE WHEN telva_fis.campo_digitos(trunc(CAST(cfop AS numeric)), 4, 'ENTRADASSAIDAS', 'codgCfop') IS NULL THEN NULL
+              WHEN CAST(cfop AS numeric) = trunc(CAST(cfop AS numeric)) THEN to_char(CAST(cfop AS numeric), 'FM9999')
               ELSE to_char(CAST(cfop AS numeric), 'FM9999.9') END AS cfop,
          sum(COALESCE(valor_contabil, 0)) AS vc, sum(COALESCE(base_calculo_icms, 0)) AS bc, sum(COALESCE(valor_icms, 0)) AS vi,
          sum(COALESCE(valor_icms_isentas, 0)) AS vis, sum(COALESCE(valor_icms_outras, 0)) AS vo, sum(COALESCE(base_calculo_ipi, 0)) AS ipi
@@ -25,12 +27,12 @@ WITH itens AS (
 )
 SELECT ' <ENTRADASSAIDAS>' AS campo_00,
        '  <codgCfop>' || replace(g.cfop, ' ', '') || '</codgCfop>' AS campo_01,
-       '  <valrContabil>' || to_char(g.vc, 'FM9999999999999990.00') || '</valrContabil>' AS campo_02,
-       '  <valrBaseCalculo>' || to_char(g.bc, 'FM9999999999999990.00') || '</valrBaseCalculo>' AS campo_03,
-       '  <valrImposto>' || to_char(g.vi, 'FM9999999999999990.00') || '</valrImposto>' AS campo_04,
-       '  <valrIsentasNaoTributadas>' || to_char(g.vis, 'FM9999999999999990.00') || '</valrIsentasNaoTributadas>' AS campo_05,
-       '  <valrOutras>' || to_char(g.vo, 'FM9999999999999990.00') || '</valrOutras>' AS campo_06,
-       '  <valrIpi>' || to_char(g.ipi, 'FM9999999999999990.00') || '</valrIpi>' AS campo_07,
+       '  <valrContabil>' || telva_fis.gia_decimal(g.vc, 'ENTRADASSAIDAS', 'valrContabil') || '</valrContabil>' AS campo_02,
+       '  <valrBaseCalculo>' || telva_fis.gia_decimal(g.bc, 'ENTRADASSAIDAS', 'valrBaseCalculo') || '</valrBaseCalculo>' AS campo_03,
+       '  <valrImposto>' || telva_fis.gia_decimal(g.vi, 'ENTRADASSAIDAS', 'valrImposto') || '</valrImposto>' AS campo_04,
+       '  <valrIsentasNaoTributadas>' || telva_fis.gia_decimal(g.vis, 'ENTRADASSAIDAS', 'valrIsentasNaoTributadas') || '</valrIsentasNaoTributadas>' AS campo_05,
+       '  <valrOutras>' || telva_fis.gia_decimal(g.vo, 'ENTRADASSAIDAS', 'valrOutras') || '</valrOutras>' AS campo_06,
+       '  <valrIpi>' || telva_fis.gia_decimal(g.ipi, 'ENTRADASSAIDAS', 'valrIpi') || '</valrIpi>' AS campo_07,
        '  <valrImpostoRetido>0.00</valrImpostoRetido>' AS campo_08,
        ' </ENTRADASSAIDAS>' AS campo_09
   FROM g

@@ -1,5 +1,6 @@
 /*PRG# 9130*/
--- Mato Grosso, general section: one line per column, in the order of the file.
+-- Mato Grosso, general section: one line per column, in the order of the file. The layout cuts
+-- the accountant's CRC to its first 11 characters.
 SELECT '<GIA>' AS campo_00,
        ' <GERAL>' AS campo_01,
        '  <IDENTIFICACAO>' AS campo_02,
@@ -21,8 +22,8 @@ SELECT '<GIA>' AS campo_00,
        '   <periodicidade>' || telva_fis.xml_texto(left(:periodicidade, 1)) || '</periodicidade>' AS campo_18,
        '   <municipioOrigem>' || COALESCE(CAST(c.codigo_gia AS varchar), '') || '</municipioOrigem>' AS campo_31,
        '   <cnaeFiscal>' || telva_fis.xml_texto(COALESCE(NULLIF(translate(COALESCE(e.cnae, ''), ' .-', ''), ''), '5154301')) || '</cnaeFiscal>' AS campo_19,
-       '   <caixaInicio>' || to_char(COALESCE(CAST(NULLIF(btrim(:CaixaInicio), '') AS numeric), 0), 'FM9999999999999990.00') || '</caixaInicio>' AS campo_20,
-       '   <caixaFinal>' || to_char(COALESCE(CAST(NULLIF(btrim(:CaixaFinal), '') AS numeric), 0), 'FM9999999999999990.00') || '</caixaFinal>' AS campo_21,
+       '   <caixaInicio>' || telva_fis.gia_decimal(COALESCE(CAST(NULLIF(btrim(:CaixaInicio), '') AS numeric), 0), 'OUTRASINFORMACOES', 'caixaInicio') || '</caixaInicio>' AS campo_20,
+       '   <caixaFinal>' || telva_fis.gia_decimal(COALESCE(CAST(NULLIF(btrim(:CaixaFinal), '') AS numeric), 0), 'OUTRASINFORMACOES', 'caixaFinal') || '</caixaFinal>' AS campo_21,
        '   <funcionariosInicio>' || COALESCE(NULLIF(btrim(:FuncionariosInicio), ''), '0') || '</funcionariosInicio>' AS campo_22,
        '   <funcionariosFinal>' || COALESCE(NULLIF(btrim(:FuncionariosFinal), ''), '0') || '</funcionariosFinal>' AS campo_23,
        '   <tipoContabilista>' || telva_fis.xml_texto(left(:TipoContabilista, 1)) || '</tipoContabilista>' AS campo_24,

@@ -33,11 +33,11 @@ SELECT '20' AS cr_ocorrencias,
                sum((SELECT count(1) FROM telva_fis.ressarcimento r WHERE r.id_apuracao_icms_item = x.id_apuracao_icms_item AND r.tipo_tabela = 'Q27')) AS q27,
                sum((SELECT count(1) FROM telva_fis.ressarcimento r WHERE r.id_apuracao_icms_item = x.id_apuracao_icms_item AND r.tipo_tabela = 'Q28')) AS q28
 GIA0210(R)*/
-          FROM (SELECT telva_fis.gia_codigo_subitem(h.codigo_subitem) AS codigo_subitem,
+          FROM (SELECT telva_fis.gia_codigo_subitem(h.codigo_subitem, '20', 'CODIGO_SUBITEM') AS codigo_subitem,
                        CASE a.tipo WHEN 'S' THEN '1' ELSE '0' END AS propria_ou_st,
-                       CASE WHEN right(telva_fis.gia_codigo_subitem(h.codigo_subitem), 2) = '99'
+                       CASE WHEN right(telva_fis.gia_codigo_subitem(h.codigo_subitem, '20', 'CODIGO_SUBITEM'), 2) = '99'
                             THEN btrim(left(h.descricao, 100)) ELSE '' END AS flegal,
-                       CASE WHEN right(telva_fis.gia_codigo_subitem(h.codigo_subitem), 2) = '99'
+                       CASE WHEN right(telva_fis.gia_codigo_subitem(h.codigo_subitem, '20', 'CODIGO_SUBITEM'), 2) = '99'
                             THEN btrim(left(COALESCE(h.descricao_fundamentacao_legal, ''), 300)) ELSE '' END AS ocorrencia,
                        i.id_apuracao_icms_item, i.valor
                   FROM telva_fis.apuracao_icms a

@@ -19,7 +19,7 @@ SELECT substr(r.tipo_tabela, 2, 2) AS tipo_tabela,
  WHERE a.codigo_empresa = ::codigo_empresa
    AND a.data_inicial = ::data_inicial AND a.data_final = ::data_final
    AND i.valor > 0 AND h.efd_gia = 1 AND COALESCE(h.dief, 0) = 0
-   AND telva_fis.gia_codigo_subitem(h.codigo_subitem) = ::P_CODIGO_SUBITEM
+   AND telva_fis.gia_codigo_subitem(h.codigo_subitem, '20', 'CODIGO_SUBITEM') = ::P_CODIGO_SUBITEM
    AND CASE a.tipo WHEN 'S' THEN '1' ELSE '0' END = ::PROPRIA_OU_ST
- ORDER BY telva_fis.gia_codigo_subitem(h.codigo_subitem), r.tipo_tabela, r.codigo_autorizacao, r.ie, r.nota_fiscal
+ ORDER BY telva_fis.gia_codigo_subitem(h.codigo_subitem, '20', 'CODIGO_SUBITEM'), r.tipo_tabela, r.codigo_autorizacao, r.ie, r.nota_fiscal
 GIA0210(R)*/

@@ -34,6 +34,27 @@ protected:
         nota(305, 3, 1, 21, 3005, "2024-01-09", "6102", -100, -100, -12);
         ajuste(31, 30, 3, 30);
     }
+
+    // Runs the normal declaration; the amounts of the type 02 line in cents, and the type 51
+    // lines without their prefix.
+    std::pair<std::vector<long long>, std::vector<std::string>> apuracao()
+    {
+        auto& janela = this->janela(3);
+        janela.show();
+        janela.B_VisualizaClick(nullptr);
+        std::vector<long long> campos;
+        std::vector<std::string> tipo51;
+        for (const std::string& linha : linhas()) {
+            if (linha.substr(18, 2) == "02") {
+                EXPECT_TRUE(campos.empty()) << "a second type 02 line";
+                for (std::size_t i = 20; i < linha.size(); i += 15)
+                    campos.push_back(std::stoll(linha.substr(i, 15)));
+            }
+            if (linha.substr(18, 2) == "51")
+                tipo51.push_back(linha.substr(20));
+        }
+        return {campos, tipo51};
+    }
 };
 
 const std::map<std::string, std::size_t> LargurasMS = {{"00", 38}, {"01", 136}, {"02", 260}, {"03", 155}, {"04", 90},
@@ -76,20 +97,8 @@ TEST_F(MatoGrossoDoSul, SettlementAddsUpWithTheFundsLeftOutAndEveryCreditCodeInO
     ajuste(35, 30, 6, 5);
     exec("INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor,"
          " origem) VALUES (36, 30, 7, 99, 'F')");
-    auto& janela = this->janela(3);
-    janela.show();
-    janela.B_VisualizaClick(nullptr);
-    std::vector<std::string> tipo02, tipo51;
-    for (const std::string& linha : linhas()) {
-        if (linha.substr(18, 2) == "02")
-            tipo02.push_back(linha.substr(20));
-        if (linha.substr(18, 2) == "51")
-            tipo51.push_back(linha.substr(20));
-    }
-    ASSERT_EQ(tipo02.size(), 1u);
-    std::vector<long long> campos;
-    for (std::size_t i = 0; i < tipo02[0].size(); i += 15)
-        campos.push_back(std::stoll(tipo02[0].substr(i, 15)));
+    const auto [campos, tipo51] = apuracao();
+    ASSERT_EQ(campos.size(), 16u);
     // exits, other debits, 0, credit reversals, total debits, entries, credit brought forward,
     // other credits, debit reversals, total credits, debit balance, credit balance, deductions,
     // tax to pay, credit carried, credit transferred (in cents)
@@ -120,6 +129,23 @@ TEST_F(MatoGrossoDoSul, CreditBalanceIsTheCreditsLessTheDebits)
         escrito = true;
     }
     EXPECT_TRUE(escrito);
+}
+
+// Deductions above the debit balance: no tax to pay, and the excess carried as the settlement
+// carries it; a negative entry lowers its sum in type 02 and in type 51 alike.
+TEST_F(MatoGrossoDoSul, DeductionsAboveTheDebitBalanceAreCarriedAndNegativeEntriesCount)
+{
+    // debits 1200 + 100, credits 700 + 30 + 40 - 10: a debit balance of 540 and deductions of 600
+    exec("UPDATE telva_fis.apuracao_icms SET deducao = 600 WHERE id_apuracao_icms = 30");
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, codigo_subitem) VALUES"
+         " (5, 'OUTRO DEBITO GIA', 'D', 0, '6')");
+    ajuste(32, 30, 1, 40);
+    ajuste(33, 30, 1, -10);
+    ajuste(34, 30, 5, 100);
+    const auto [campos, tipo51] = apuracao();
+    EXPECT_EQ(campos, (std::vector<long long>{120000, 10000, 0, 0, 130000, 70000, 0, 6000, 0, 76000, 54000, 0, 60000,
+                                              0, 6000, 0}));
+    EXPECT_EQ(tipo51, (std::vector<std::string>{"02" "000000000003000", "21" "000000000003000"}));
 }
 
 TEST_F(MatoGrossoDoSul, RectifyingDeclarationCarriesTheSubstitutedDeclaration)

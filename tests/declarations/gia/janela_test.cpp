@@ -32,6 +32,18 @@ TEST_F(GiaTest, EachStateShowsItsGroupsAndTypes)
     EXPECT_EQ(mt.windowTitle(), "Gera arquivo GIA");
 }
 
+TEST_F(GiaTest, CompanyNameCarriesTheWholeCode)
+{
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf) VALUES"
+         " (123, 'CENTO E VINTE E TRES LTDA', '77666555000144', '123', 'SP')");
+    for (const auto& [empresa, nome] : {std::pair{3, "(03) SUL MATOGROSSENSE LTDA"},
+                                        std::pair{123, "(123) CENTO E VINTE E TRES LTDA"}}) {
+        auto& gia = janela(empresa);
+        gia.show();
+        EXPECT_EQ(gia.Q_Empresa.fieldByName("nome").asString(), nome);
+    }
+}
+
 TEST_F(GiaTest, RetificadoraGrowsTheWindowByItsGroupAndNormalRestoresIt)
 {
     auto& ms = janela(3);

@@ -152,6 +152,16 @@ TEST_F(SaoPaulo, NumberThatDoesNotFitItsFieldStopsTheRunWithoutAFile)
     }
 }
 
+TEST_F(SaoPaulo, CompanyWithoutCnpjKeepsRecord05AtItsWidth)
+{
+    exec("UPDATE telva_fis.empresa SET cnpj = NULL WHERE codigo_empresa = 1");
+    geraDireto(1);
+    const std::string r05 = comCodigo("05").at(0);
+    EXPECT_EQ(r05.size(), Larguras.at("05"));
+    EXPECT_EQ(r05.substr(14, 14), std::string(14, '0'));
+    EXPECT_EQ(r05.substr(83, 14), std::string(14, '0'));
+}
+
 TEST_F(SaoPaulo, RecordsCarryTheDocumentsAndAdjustmentsOfThePeriod)
 {
     geraDireto(1);

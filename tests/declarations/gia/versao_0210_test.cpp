@@ -58,5 +58,56 @@ TEST_F(Versao0210, TheScopeCarriesTheOtherCompanyAndItsCfop5927)
     EXPECT_EQ(comCodigo("05").at(0).substr(53, 15), "000000000000000");
 }
 
+// The interstate CFOPs of the states 09, 11 and 26 stay out of record 10 as they stay out of
+// record 14, but for an entry of a CT-e under a 6xxx code from 26, which counts in both: the
+// records 14 of a CFOP add up to its record 10.
+TEST_F(Versao0210, InterstateRecords14AddUpToTheirRecord10)
+{
+    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_uf_gia, codigo_regiao_uf) VALUES"
+         " ('SE', 'SERGIPE', 26, 'NE'), ('AC', 'ACRE', 9, 'NO')");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
+         " (24, 'TRANSPORTADORA SE', 'J', '77888999000100', '1', 'SE'),"
+         " (25, 'TRANSPORTADORA AC', 'J', '88999000000110', '1', 'AC')");
+    nota(111, 1, 0, 24, 1111, "2024-01-10", "6352", 100, 100, 12);     // CT-e from 26: in both
+    nota(112, 1, 0, 24, 1112, "2024-01-11", "6352", 200, 200, 24);     // no CT-e, from 26: in neither
+    nota(113, 1, 0, 25, 1113, "2024-01-12", "6352", 400, 400, 48);     // CT-e from 09: in neither
+    nota(114, 1, 0, 22, 1114, "2024-01-13", "6352", 800, 800, 96);     // CT-e from 11: in neither
+    nota(115, 1, 0, 20, 1115, "2024-01-14", "6352", 1600, 1600, 192);  // from RJ: in both
+    nota(116, 1, 0, 22, 1116, "2024-01-15", "2102", 3200, 3200, 384);  // 2xxx from 11: in neither
+    nota(117, 1, 1, 25, 1117, "2024-01-16", "6102", 6400, 6400, 768);  // exit to 09: in neither
+    exec("UPDATE telva_nfe.nota_fiscal SET especie = 'CTE' WHERE id_nota_fiscal IN (111, 113, 114)");
+    geraDireto(1, true);
+
+    const auto todas = linhas();
+    std::vector<std::string> codigos;
+    for (std::size_t i = 0; i < todas.size(); ++i) {
+        if (todas[i].substr(0, 2) != "10")
+            continue;
+        const std::string& r10 = todas[i];
+        codigos.push_back(r10.substr(2, 6));
+        // accounting value, base and tax of record 10 against the sums of its records 14
+        long long soma[3] = {0, 0, 0};
+        int q14 = 0;
+        for (std::size_t j = i + 1; j < todas.size() && todas[j].substr(0, 2) == "14"; ++j, ++q14) {
+            soma[0] += std::stoll(todas[j].substr(4, 15));
+            soma[1] += std::stoll(todas[j].substr(19, 15));
+            soma[2] += std::stoll(todas[j].substr(64, 15));
+        }
+        EXPECT_EQ(std::stoi(r10.substr(143, 4)), q14) << r10;
+        if (r10[2] == '2' || r10[2] == '6') {
+            EXPECT_EQ(std::stoll(r10.substr(8, 15)), soma[0]) << r10;
+            EXPECT_EQ(std::stoll(r10.substr(23, 15)), soma[1]) << r10;
+            EXPECT_EQ(std::stoll(r10.substr(38, 15)), soma[2]) << r10;
+        }
+        if (r10.substr(2, 6) == "635200") {
+            EXPECT_EQ(r10.substr(8, 15), "000000000170000");
+            EXPECT_EQ(q14, 2);
+            EXPECT_EQ(todas.at(i + 1).substr(0, 4), "1419");
+            EXPECT_EQ(todas.at(i + 2).substr(0, 4), "1426");
+        }
+    }
+    EXPECT_THAT(codigos, ElementsAre("592700", "610100", "635200"));
+}
+
 }
 }
