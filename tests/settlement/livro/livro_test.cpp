@@ -229,7 +229,7 @@ TEST_F(Livro, TheBookFiguresConsolidateByCnpjAndRegistrationAndSumTheCreditBroug
          " FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
     exec("INSERT INTO telva_fis.relacionamento_apuracao_icms VALUES (1001, 2, 10), (1002, 2, 11)");
     exec("COMMIT");
-    exec("ALTER TABLE telva_fis.apuracao_icms DISABLE TRIGGER apuracao_icms_periodo_aninhado");
+    exec("ALTER TABLE telva_fis.apuracao_icms DISABLE TRIGGER apuracao_icms_periodo_sobreposto");
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
          " saldo_credor_transportar) SELECT 12, 1, 'P', data_inicial + INTERVAL '10 days' - INTERVAL '1 month',"
          " data_inicial - INTERVAL '1 day', 100 FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 2");
@@ -346,10 +346,19 @@ TEST_F(Livro, NoTextOfTheBookRunsIntoAnother)
          " MERCADORIAS SUJEITAS AO REGIME DE SUBSTITUIÇÃO TRIBUTÁRIA', descricao_fundamentacao_legal ="
          " 'Art. 1º do Anexo XV do Regulamento' WHERE id_historico_icms IN"
          " (SELECT id_historico_icms FROM telva_fis.apuracao_icms_item WHERE id_apuracao_icms = 2)");
+    // The largest amount the settlement's figures hold, negative, in every column of a code line.
+    exec("UPDATE telva_nfe.item_nota SET valor_contabil = -9999999999999.99, base_calculo_icms = -9999999999999.99,"
+         " valor_icms = -9999999999999.99, valor_icms_isentas = -9999999999999.99, valor_icms_outras ="
+         " -9999999999999.99, valor_icms_st = -9999999999999.99"
+         " WHERE id_item_nota = (SELECT min(id_item_nota) FROM telva_nfe.item_nota)");
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("livro.pdf"));
     ASSERT_NO_FATAL_FAILURE(imprime(pdf, true, true, true, true));
     const std::vector<testsupport::PdfPage> paginas = testsupport::pdfWords(pdf.toStdString());
+    const bool temMaior = std::any_of(paginas.begin(), paginas.end(), [](const testsupport::PdfPage& p) {
+        return testsupport::hasWord(p, "-9.999.999.999.999,99");
+    });
+    EXPECT_TRUE(temMaior);
     ASSERT_GE(paginas.size(), 6u);
     const std::vector<std::string> sobrepostas = testsupport::overlappingWords(paginas);
     EXPECT_TRUE(sobrepostas.empty()) << sobrepostas.front();
