@@ -5,6 +5,8 @@
 #include "tests/efd/layout_005_007/bloco0_005_007_fixture.hpp"
 
 #include "tests/efd/engine/valid_identifiers.hpp"
+#include "efd/layout_005_007/layout_005_007_run.hpp"
+#include "tests/efd/engine/campos_0150.hpp"
 
 #include <map>
 
@@ -159,6 +161,22 @@ TEST_P(Bloco0Leiautes, TextsOfTheDocumentsWithNfceAndCoupons)
     EXPECT_EQ(campos("0450", 3), textos.at(leiaute));
     EXPECT_EQ(campos("0450", 2), codigos.at(leiaute));
     EXPECT_EQ(campos("C110", 2), codigos.at(leiaute));
+}
+
+TEST_P(Bloco0Leiautes, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
+{
+    documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "UN"});
+    documento({.id = 2, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "UN"});
+    exec(camposLongosDe(70));
+    user->queueAnswer(ui::ModalResult::No);
+
+    gera();
+
+    EXPECT_EQ(campos("0150", 5), (Strings{"", "33444555000181"}));
+    EXPECT_EQ(campos("0150", 7), (Strings{"", "1234567850"}));
+    EXPECT_EQ(scalar(ConsultaCamposRelatados), CamposLongosRelatados);
+    EXPECT_EQ(secaoCampos0150(efd::layout005_007::consultas(leiaute).text("Q_Inscricao"), leiaute),
+              (Strings{"70", "70"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Bloco0Leiautes, testing::Values("005", "006", "007"),

@@ -5,6 +5,8 @@
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
 
 #include "shell/state_registration.hpp"
+#include "efd/layout_010_013/layout_010_013_tree.hpp"
+#include "tests/efd/engine/campos_0150.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
 
 #include <filesystem>
@@ -58,6 +60,21 @@ TEST_F(Bloco0Leiaute010, ParticipantsTakeTheEntitysCnpj)
 
     EXPECT_EQ(linha("0150").field(5), "22333444000181");
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+}
+
+TEST_F(Bloco0, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
+{
+    documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+    documento({.id = 2, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "CX"});
+    exec(camposLongosDe(70));
+    user->queueAnswer(ui::ModalResult::No);
+
+    gera();
+
+    EXPECT_EQ(campos("0150", 5), (Strings{"", "33444555000181"}));
+    EXPECT_EQ(campos("0150", 7), (Strings{"", "1234567850"}));
+    EXPECT_EQ(scalar(ConsultaCamposRelatados), CamposLongosRelatados);
+    EXPECT_EQ(secaoCampos0150(efd::layout010_013::consultas().text("Q_Inscricao"), leiaute), (Strings{"70", "70"}));
 }
 
 TEST_F(Bloco0, InvalidRegistrationWithTheCheckOnIsReportedAndOffered)
