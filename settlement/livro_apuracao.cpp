@@ -59,6 +59,8 @@ double alturaTexto(const QString& texto, const QFont& fonte, double largura)
 }
 
 // The narrowest width that prints `texto` on one line of `fonte` (to a tenth of a millimetre).
+// Widths here are page geometry in millimetres, the report engine's unit (double); no amount
+// passes through them.
 double larguraLinha(const QString& texto, const QFont& fonte)
 {
     const double umaLinha = alturaTexto(QStringLiteral("0"), fonte, 1000);
