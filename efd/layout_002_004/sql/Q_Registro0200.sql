@@ -6,7 +6,7 @@
    without one and flagged (ncm_ausente) for the inconsistency report. The item type is its
    material's, else that of its source (tipo_item: the documents' as staged, 04 for a product of
    the inventory or a CIAP good, 07 for a material of the inventory); the genre is that of its
-   material's classification. */
+   material's classification, else the chapter of its NCM, which the guide's table of genres is. */
 WITH documentos AS (
   SELECT d.cod_item,
          d.codigo_material, NULLIF(trim(d.codigo_produto), '') codigo_produto,
@@ -84,7 +84,7 @@ dados AS (
          COALESCE(i.ncm, NULLIF(telva.so_numero(COALESCE(cp.ncm, '')), ''),
                   NULLIF(telva.so_numero(COALESCE(cm.ncm, '')), '')) ncm,
          COALESCE(cm.ex_ipi, cp.ex_ipi) ex_ipi,
-         NULLIF(trim(cm.codigo_genero), '') cod_gen,
+         NULLIF(trim(cm.codigo_genero), '') genero,
          COALESCE(m.aliquota_icms_interna, i.aliquota) aliquota
     FROM itens i
     LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
@@ -106,7 +106,7 @@ SELECT /*PRG# 8819*/ '0200' reg,
        n.tipo_item,
        CASE WHEN n.cod_ncm IN ('00000000', '99999999') THEN NULL ELSE n.cod_ncm END cod_ncm,
        NULLIF(substr(n.ex_ipi, 1, 3), '') ex_ipi,
-       n.cod_gen,
+       COALESCE(n.genero, substr(n.cod_ncm, 1, 2)) cod_gen,
        CAST(NULL AS varchar) cod_lst,
        replace(to_char(trunc(n.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
        n.codigo_material,

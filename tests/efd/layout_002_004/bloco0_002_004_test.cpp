@@ -117,11 +117,14 @@ TEST_F(Bloco0002_004, TheDocumentsOfEveryCompanyOfTheMemoBringTheirParticipantsU
 
 // TIPO_ITEM is the type of the item's material, else that of its document: an exit item of a
 // product 04, one without a product 07, an entry item 07, one from a rural producer's note 01, 99
-// when that note is complementary. COD_GEN is the genre of the material's classification.
+// when that note is complementary. COD_GEN is the genre of the material's classification, else the
+// chapter of its NCM.
 TEST_F(Bloco0002_004, AnItemsTypeIsItsMaterialsElseItsDocumentsAndItsGenreThatOfItsClassification)
 {
-    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida) VALUES"
-         " (503, 'MILHO', 'M', 'KG'), (504, 'SOJA', 'M', 'KG')");
+    exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm, codigo_genero) VALUES"
+         " (2, NULL, '10'), (3, '1201.90.00', NULL)");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, id_classificacao_fiscal)"
+         " VALUES (503, 'MILHO', 'M', 'KG', 2), (504, 'SOJA', 'M', 'KG', 3)");
     documento({.id = 1, .tipo = 1, .entidade = 72, .material = "601", .produto = "'601'", .unidade = "'CX'",
                .modelo = "01"});
     documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501", .unidade = "'KG'", .modelo = "01"});
@@ -142,8 +145,8 @@ TEST_F(Bloco0002_004, AnItemsTypeIsItsMaterialsElseItsDocumentsAndItsGenreThatOf
     EXPECT_EQ(porItem, (std::map<std::string, Strings>{{"601", {"04", "19"}},
                                                        {"M501", {"07", ""}},
                                                        {"M502", {"00", ""}},
-                                                       {"M503", {"01", ""}},
-                                                       {"M504", {"99", ""}}}));
+                                                       {"M503", {"01", "10"}},
+                                                       {"M504", {"99", "12"}}}));
 }
 
 TEST_F(Bloco0002_004, EachLayoutsBlockZeroFollowsItsGuide)
