@@ -85,13 +85,16 @@ BEGIN
   EXECUTE $q$
     CREATE TEMPORARY TABLE efd002_004_itens_bloco0_agrupados AS
     SELECT g.tipo_documento, g.registro_efd, g.modelo, g.geraregistroitem,
-           telva_fis.efd002_004_cod_item($1, g.tipo_documento, g.codigo_produto, g.codigo_material, g.id_item_nota) cod_item,
+           telva_fis.efd002_004_cod_item($1, g.tipo_documento, g.codigo_produto, g.codigo_material, g.id_item_nota,
+                                         g.origem) cod_item,
            g.codigo_material, g.codigo_produto, g.unidade_medida, g.ncm, g.descricao, g.cfop, g.aliquota_icms,
            g.nomeado, g.tipo_item
       -- The code once per group of items: the function is called, not inlined, and from layout
       -- 004 on it does not depend on the item.
       FROM (SELECT d.tipo_documento, d.registro_efd, d.modelo, d.geraregistroitem, d.codigo_material, d.codigo_produto,
                    d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END id_item_nota,
+                   -- Layout 004 names a rural producer's entry apart.
+                   CASE WHEN $1 >= '004' AND d.tipo_documento = 0 AND d.origem = 'FE' THEN 'FE' END origem,
                    max(d.aliquota_icms) aliquota_icms, d.nomeado, d.tipo_item
               FROM (SELECT v.*,
                            -- C170 (the paper models and the NF-e of third parties, a quantity of at
@@ -116,6 +119,7 @@ BEGIN
                       FROM telva_fis.efd002_004_itens_bloco0($2, $3) v) d
              GROUP BY d.tipo_documento, d.registro_efd, d.modelo, d.geraregistroitem, d.codigo_material, d.codigo_produto,
                       d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END,
+                      CASE WHEN $1 >= '004' AND d.tipo_documento = 0 AND d.origem = 'FE' THEN 'FE' END,
                       d.nomeado, d.tipo_item) g
   $q$ USING p_leiaute, p_data_inicial, p_data_final;
   INSERT INTO telva_nfe.temp_efd002_004_itens_bloco0

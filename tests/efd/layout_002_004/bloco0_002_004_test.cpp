@@ -149,6 +149,30 @@ TEST_F(Bloco0002_004, AnItemsTypeIsItsMaterialsElseItsDocumentsAndItsGenreThatOf
                                                        {"M504", {"99", "12"}}}));
 }
 
+// Layout 004 names an item by its material's type, in block 0 as in C170: a material by "M" and
+// its code even where it is sold under a product (unless that product's code begins with "M"), a
+// product by its code, and a rural producer's entry by "E" and its product.
+TEST_F(Bloco0002_004, Layout004NamesAnItemByItsMaterialsType)
+{
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal) VALUES"
+         " ('777', 'FARINHA AVULSA', 501, 'KG', 1), ('M55', 'FARINHA FINA', 501, 'KG', 0)");
+    documento({.id = 1, .tipo = 1, .entidade = 72, .material = "501", .produto = "'777'", .unidade = "'KG'",
+               .modelo = "01"});
+    documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501", .produto = "'M55'", .unidade = "'KG'",
+               .modelo = "01"});
+    documento({.id = 3, .tipo = 1, .entidade = 72, .material = "601", .produto = "'601'", .unidade = "'CX'",
+               .modelo = "01"});
+    documento({.id = 4, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'", .unidade = "'CX'"});
+    documento({.id = 5, .tipo = 0, .entidade = 70, .material = "502", .produto = "'888'", .unidade = "'UN'"});
+    exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE' WHERE id_nota_fiscal = 4");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(campos("C170", 3), (Strings{"M501", "M55", "601", "E601", "M502"}));
+    EXPECT_EQ(campos("0200", 2), (Strings{"601", "E601", "M501", "M502", "M55"}));
+}
+
 TEST_F(Bloco0002_004, EachLayoutsBlockZeroFollowsItsGuide)
 {
     struct Caso {
