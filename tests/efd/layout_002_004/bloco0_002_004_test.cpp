@@ -125,28 +125,47 @@ TEST_F(Bloco0002_004, AnItemsTypeIsItsMaterialsElseItsDocumentsAndItsGenreThatOf
          " (2, NULL, '10'), (3, '1201.90.00', NULL)");
     exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, id_classificacao_fiscal)"
          " VALUES (503, 'MILHO', 'M', 'KG', 2), (504, 'SOJA', 'M', 'KG', 3)");
-    documento({.id = 1, .tipo = 1, .entidade = 72, .material = "601", .produto = "'601'", .unidade = "'CX'",
-               .modelo = "01"});
-    documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501", .unidade = "'KG'", .modelo = "01"});
-    documento({.id = 3, .tipo = 0, .entidade = 70, .material = "502", .unidade = "'UN'"});
-    documento({.id = 4, .tipo = 0, .entidade = 70, .material = "503", .unidade = "'KG'"});
-    documento({.id = 5, .tipo = 0, .entidade = 70, .material = "504", .unidade = "'KG'"});
-    exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE' WHERE id_nota_fiscal IN (4, 5)");
-    exec("UPDATE telva_nfe.nota_fiscal SET nota_complemento = 1 WHERE id_nota_fiscal = 5");
-    // The maize of type 01 has no NCM: the report offers it.
-    user->queueAnswer(ui::ModalResult::No);
+    using PorItem = std::map<std::string, Strings>;  // TIPO_ITEM and COD_GEN by item
+    struct Caso {
+        const char* leiaute;
+        const char* data;
+        PorItem itens;
+    };
+    // Layout 002 knows no complementary note's 99.
+    for (const Caso& caso :
+         {Caso{"004", "2011-03-10",
+               {{"601", {"04", "19"}}, {"M501", {"07", ""}}, {"M502", {"00", ""}}, {"M503", {"01", "10"}},
+                {"M504", {"99", "12"}}}},
+          Caso{"002", "2009-03-10",
+               {{"P601", {"04", "19"}}, {"M501", {"07", ""}}, {"M502", {"00", ""}}, {"M503", {"01", "10"}},
+                {"M504", {"01", "12"}}}}}) {
+        SCOPED_TRACE(caso.leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        documento({.id = 1, .tipo = 1, .entidade = 72, .material = "601", .produto = "'601'", .unidade = "'CX'",
+                   .data = caso.data, .modelo = "01"});
+        documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501", .unidade = "'KG'", .data = caso.data,
+                   .modelo = "01"});
+        documento({.id = 3, .tipo = 0, .entidade = 70, .material = "502", .unidade = "'UN'", .data = caso.data});
+        documento({.id = 4, .tipo = 0, .entidade = 70, .material = "503", .unidade = "'KG'", .data = caso.data});
+        documento({.id = 5, .tipo = 0, .entidade = 70, .material = "504", .unidade = "'KG'", .data = caso.data});
+        exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE' WHERE id_nota_fiscal IN (4, 5)");
+        exec("UPDATE telva_nfe.nota_fiscal SET nota_complemento = 1 WHERE id_nota_fiscal = 5");
+        // The maize of type 01 has no NCM: layout 004's report offers it.
+        user->clear();
+        if (caso.leiaute == std::string("004"))
+            user->queueAnswer(ui::ModalResult::No);
+        abre(caso.leiaute);
 
-    gera();
+        gera();
 
-    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
-    std::map<std::string, Strings> porItem;  // TIPO_ITEM and COD_GEN
-    for (const EfdLine& line : withCode(linhas(), "0200"))
-        porItem[line.field(2)] = {line.field(7), line.field(10)};
-    EXPECT_EQ(porItem, (std::map<std::string, Strings>{{"601", {"04", "19"}},
-                                                       {"M501", {"07", ""}},
-                                                       {"M502", {"00", ""}},
-                                                       {"M503", {"01", "10"}},
-                                                       {"M504", {"99", "12"}}}));
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        PorItem porItem;
+        for (const EfdLine& line : withCode(linhas(), "0200"))
+            porItem[line.field(2)] = {line.field(7), line.field(10)};
+        EXPECT_EQ(porItem, caso.itens);
+        EXPECT_EQ(user->pendingAnswers(), 0u);
+    }
 }
 
 // Layout 004 names an item by its material's type, in block 0 as in C170: a material by "M" and

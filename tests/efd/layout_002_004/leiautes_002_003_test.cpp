@@ -153,6 +153,21 @@ TEST_F(Leiautes002_003, TheIpiOfTwoInvoicesOfOneCfopAndCstIsOneLine)
     }
 }
 
+// VL_OPR of layout 002's analytical record is the operation's value as its guide defines it: the
+// goods with their freight, insurance, other expenses, ICMS-ST and IPI (the items' book value).
+TEST_F(Leiautes002_003, Layout002sAnalyticalRecordCountsTheFreightOfItsItems)
+{
+    nota({.id = 1, .data = "2009-03-10", .total = "110"});
+    exec("UPDATE telva_nfe.item_nota SET total_item = 100, valor_frete = 10");
+    exec("UPDATE telva_nfe.nota_fiscal SET valor_frete = 10");
+    abre("002");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(linha("C190").field(5), "110,00");
+}
+
 TEST_F(Leiautes002_003, Layout003ListsTheCancelledContingencyNumbersOfThePeriodAfterEveryRange)
 {
     exec("INSERT INTO telva_nfe.param_nfe_contingencia VALUES (1, '12345')");
