@@ -81,7 +81,7 @@ $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_apuracao_icms(timestamp, timestamp) TO telva_user;
 
 -- The ICMS-ST settlement of a state in a file of layouts 002 to 004 as E210 gives it and E250
--- pays it: the rows of the state (or of no state; in layout 002 those of every state) added up,
+-- pays it: the rows of the state (or of no state) added up,
 -- the adjustment items of kinds 0 and 1 as other debits, of kinds 2 and 3 as other credits, of
 -- kind 4 as deductions, of kind 5 as special debits apart from the balance, and from layout 004 on
 -- the ICMS-ST of the period's returns from the state as the return credits; then the balance, the
@@ -115,7 +115,7 @@ LANGUAGE sql STABLE AS $$
        AND a.data_inicial = date_trunc('day', p_data_inicial)
        AND a.data_final >= date_trunc('month', p_data_final) + INTERVAL '1 month' - INTERVAL '1 day'
        AND a.data_final < date_trunc('month', p_data_final) + INTERVAL '1 month'
-       AND (p_leiaute = '002' OR COALESCE(NULLIF(a.uf, ''), p_uf) = p_uf)
+       AND COALESCE(NULLIF(a.uf, ''), p_uf) = p_uf
   ),
   ajustes AS (
     SELECT COALESCE(sum(CASE WHEN j.tipo_ajuste IN ('0', '1') THEN j.valor END), 0) debitos,
@@ -123,7 +123,7 @@ LANGUAGE sql STABLE AS $$
            COALESCE(sum(CASE WHEN j.tipo_ajuste = '4' THEN j.valor END), 0) deducoes,
            COALESCE(sum(CASE WHEN j.tipo_ajuste = '5' THEN j.valor END), 0) especiais
       FROM telva_fis.efd002_004_ajustes_apuracao('S', p_data_inicial, p_data_final) j
-     WHERE p_leiaute = '002' OR COALESCE(NULLIF(j.uf_apuracao, ''), p_uf) = p_uf
+     WHERE COALESCE(NULLIF(j.uf_apuracao, ''), p_uf) = p_uf
   ),
   saldo AS (
     SELECT t.anterior, d.valor devolucoes, j.creditos, t.retencao, j.debitos, j.deducoes, j.especiais,
@@ -141,7 +141,7 @@ GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_apuracao_icms_st(varchar, varchar
 -- The obligations of a settlement in a file of layouts 002 to 004, own ICMS (P) as E116 lists
 -- them or the ICMS-ST of a state (S) as E250 does, so that they add up to the amount to pay and
 -- the special debits of E110 or E210. The settlement row of the kind (for S, of the state or of
--- no state; in layout 002 of every state) with the largest amount to pay gives the obligation
+-- no state) with the largest amount to pay gives the obligation
 -- code, the due date and the revenue code of the amount to pay, when there is one; where it
 -- names no code, own ICMS takes the generic 000 and ICMS-ST 002 for the company's own state and
 -- 999 for another. Then come the special debits among the adjustment items, one row per due
@@ -160,7 +160,7 @@ LANGUAGE sql STABLE AS $$
        AND CASE WHEN p_tipo = 'S'
                 THEN a.data_inicial = date_trunc('day', p_data_inicial)
                      AND a.data_final >= date_trunc('month', p_data_final) + INTERVAL '1 month' - INTERVAL '1 day'
-                     AND (p_leiaute = '002' OR COALESCE(NULLIF(a.uf, ''), p_uf) = p_uf)
+                     AND COALESCE(NULLIF(a.uf, ''), p_uf) = p_uf
                 ELSE a.data_inicial >= date_trunc('day', p_data_inicial) END
        AND a.data_final < date_trunc('month', p_data_final) + INTERVAL '1 month'
      ORDER BY a.imposto_recolher DESC, a.id_apuracao_icms
@@ -196,7 +196,7 @@ LANGUAGE sql STABLE AS $$
       JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = j.id_apuracao_icms
       LEFT JOIN principal p ON true
      WHERE j.tipo_ajuste = '5'
-       AND (p_tipo = 'P' OR p_leiaute = '002' OR COALESCE(NULLIF(j.uf_apuracao, ''), p_uf) = p_uf)
+       AND (p_tipo = 'P' OR COALESCE(NULLIF(j.uf_apuracao, ''), p_uf) = p_uf)
      GROUP BY j.data_vencimento,
               COALESCE(NULLIF(trim(a.codigo_receita_efd), ''), NULLIF(trim(p.codigo_receita_efd), '')), j.descricao
   )
