@@ -4,7 +4,7 @@
    values kept while blocks C and D were written, by the effect their code gives). Where the
    state takes the funds as information (E115) they are no debit of this settlement: neither a
    special debit here nor an obligation of E116. A row of zeros when the settlement has no such
-   row. Amounts truncated to the cent. */
+   row. */
 WITH a AS (
   SELECT api.*
     FROM telva_fis.apuracao_icms api
@@ -29,35 +29,25 @@ somas AS (
          a.imposto_recolher vl_icms_recolher,
          a.saldo_credor_transportar vl_sld_credor_transportar,
          COALESCE((SELECT sum(valor) FROM aj WHERE p3 = '0' AND p4 = '5'), 0)
-         + CAST(:aj_doc_deb_esp AS numeric) deb_esp
+         + CAST(:aj_doc_deb_esp AS numeric) deb_esp,
+         (SELECT sum(valor) FROM aj WHERE p3 = '0' AND p4 = '1') calc_estornos_cred,
+         (SELECT sum(valor) FROM aj WHERE p3 = '0' AND p4 = '3') calc_estornos_deb,
+         COALESCE((SELECT sum(valor) FROM aj WHERE p3 = '0' AND p4 = '4'), 0)
+         + CAST(:aj_doc_deducoes AS numeric) calc_tot_ded
     FROM a
   UNION ALL
-  SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+  SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 ),
-t AS (
+e110 AS (
   SELECT sum(COALESCE(vl_tot_debitos, 0)) vl_tot_debitos, sum(COALESCE(vl_aj_debitos, 0)) vl_aj_debitos,
          sum(COALESCE(vl_tot_aj_debitos, 0)) vl_tot_aj_debitos, sum(COALESCE(vl_estornos_cred, 0)) vl_estornos_cred,
          sum(COALESCE(vl_tot_creditos, 0)) vl_tot_creditos, sum(COALESCE(vl_aj_creditos, 0)) vl_aj_creditos,
          sum(COALESCE(vl_tot_aj_creditos, 0)) vl_tot_aj_creditos, sum(COALESCE(vl_estornos_deb, 0)) vl_estornos_deb,
          sum(COALESCE(vl_sld_credor_ant, 0)) vl_sld_credor_ant, sum(COALESCE(vl_sld_apurado, 0)) vl_sld_apurado,
          sum(COALESCE(vl_tot_ded, 0)) vl_tot_ded, sum(COALESCE(vl_icms_recolher, 0)) vl_icms_recolher,
-         sum(COALESCE(vl_sld_credor_transportar, 0)) vl_sld_credor_transportar, sum(COALESCE(deb_esp, 0)) deb_esp
+         sum(COALESCE(vl_sld_credor_transportar, 0)) vl_sld_credor_transportar, sum(COALESCE(deb_esp, 0)) deb_esp,
+         sum(COALESCE(calc_estornos_cred, 0)) calc_estornos_cred, sum(COALESCE(calc_estornos_deb, 0)) calc_estornos_deb,
+         sum(COALESCE(calc_tot_ded, 0)) calc_tot_ded
     FROM somas
 )
-SELECT /*PRG# 8819*/ 'E110' reg,
-       replace(to_char(trunc(t.vl_tot_debitos, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_debitos,
-       replace(to_char(trunc(t.vl_aj_debitos, 2), 'FM9999999999999990.00'), '.', ',') vl_aj_debitos,
-       replace(to_char(trunc(t.vl_tot_aj_debitos, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_aj_debitos,
-       replace(to_char(trunc(t.vl_estornos_cred, 2), 'FM9999999999999990.00'), '.', ',') vl_estornos_cred,
-       replace(to_char(trunc(t.vl_tot_creditos, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_creditos,
-       replace(to_char(trunc(t.vl_aj_creditos, 2), 'FM9999999999999990.00'), '.', ',') vl_aj_creditos,
-       replace(to_char(trunc(t.vl_tot_aj_creditos, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_aj_creditos,
-       replace(to_char(trunc(t.vl_estornos_deb, 2), 'FM9999999999999990.00'), '.', ',') vl_estornos_deb,
-       replace(to_char(trunc(t.vl_sld_credor_ant, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_credor_ant,
-       replace(to_char(trunc(t.vl_sld_apurado, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_apurado,
-       replace(to_char(trunc(t.vl_tot_ded, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_ded,
-       replace(to_char(trunc(t.vl_icms_recolher, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_recolher,
-       replace(to_char(trunc(t.vl_sld_credor_transportar, 2), 'FM9999999999999990.00'), '.', ',')
-         vl_sld_credor_transportar,
-       replace(to_char(trunc(t.deb_esp, 2), 'FM9999999999999990.00'), '.', ',') deb_esp
-  FROM t
+#include registro_e110
