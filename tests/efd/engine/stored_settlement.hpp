@@ -7,6 +7,7 @@
 // check between registers then finds the same fields, as the validator would. Header-only.
 
 #include "tests/efd/engine/efd_file.hpp"
+#include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/efd/engine/inconsistency_section.hpp"
 #include "tests/support/test_database.hpp"
 
@@ -75,6 +76,25 @@ inline void esperaApuracaoGravada(const CasoApuracaoGravada& caso, const std::ve
                     || problema.find("VL_ICMS_RECOLHER") != std::string::npos)
             << problema;
     EXPECT_EQ(problemas.empty(), caso.recalculada);
+}
+
+// The same over a file of `leiaute` and the report query of its run (its Q_Inscricao text), for
+// the file's period and company 1, with the check's settlement family.
+inline void verificaApuracaoGravada(const CasoApuracaoGravada& caso, const std::vector<EfdLine>& linhas,
+                                    std::string_view consulta, const std::string& leiaute)
+{
+    ASSERT_FALSE(linhas.empty());
+    auto data = [](const std::string& ddmmyyyy) {
+        return db::DateTime::fromDate(std::stoi(ddmmyyyy.substr(4, 4)), std::stoi(ddmmyyyy.substr(2, 2)),
+                                      std::stoi(ddmmyyyy.substr(0, 2)));
+    };
+    const EfdLine& abertura = linhas.front();
+    RuleOptions options;
+    options.skip = {"references", "unique", "listed", "documents", "identifiers"};
+    esperaApuracaoGravada(caso, linhas,
+                          linhasSecao(consulta, 1, data(abertura.field(4)), data(abertura.field(5)),
+                                      SecaoApuracaoGravada, leiaute),
+                          registerRuleProblems(linhas, loadGuide(EFD_GUIDE_DIR, leiaute), options));
 }
 
 }

@@ -406,10 +406,8 @@ TEST_P(ApuracaoGravada018, TheFileCarriesTheStoredSettlementAndTheReportWhatTheE
 
     gera();
 
-    RuleOptions options;
-    options.skip = {"references", "unique", "listed", "documents", "identifiers"};
-    esperaApuracaoGravada(GetParam(), linhas(), diferencasDaApuracao(),
-                          registerRuleProblems(linhas(), loadGuide(EFD_GUIDE_DIR, "018"), options));
+    verificaApuracaoGravada(GetParam(), linhas(),
+                            efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"), "018");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ApuracaoGravada018, testing::ValuesIn(casosApuracaoGravada()),
