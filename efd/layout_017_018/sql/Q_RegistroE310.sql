@@ -89,12 +89,12 @@ SELECT /*PRG# 8819*/ 'E310' reg,
          vl_sld_cred_transportar_fcp,
        '0' deb_esp_fcp,
        CAST(:uf AS varchar) uf,
-       replace(to_char(s.calc_sld_dev_ant_difal, 'FM9999999999999990.00'), '.', ',') calculado_vl_sld_dev_ant_difal,
-       replace(to_char(s.calc_recol_difal, 'FM9999999999999990.00'), '.', ',') calculado_vl_recol_difal,
-       replace(to_char(s.calc_sld_cred_transportar_difal, 'FM9999999999999990.00'), '.', ',')
+       telva_fis.efd_decimal(s.calc_sld_dev_ant_difal, 2) calculado_vl_sld_dev_ant_difal,
+       telva_fis.efd_decimal(s.calc_recol_difal, 2) calculado_vl_recol_difal,
+       telva_fis.efd_decimal(s.calc_sld_cred_transportar_difal, 2)
          calculado_vl_sld_cred_transportar_difal,
-       replace(to_char(s.calc_sld_dev_ant_fcp, 'FM9999999999999990.00'), '.', ',') calculado_vl_sld_dev_ant_fcp,
-       replace(to_char(s.calc_recol_fcp, 'FM9999999999999990.00'), '.', ',') calculado_vl_recol_fcp,
-       replace(to_char(s.calc_sld_cred_transportar_fcp, 'FM9999999999999990.00'), '.', ',')
+       telva_fis.efd_decimal(s.calc_sld_dev_ant_fcp, 2) calculado_vl_sld_dev_ant_fcp,
+       telva_fis.efd_decimal(s.calc_recol_fcp, 2) calculado_vl_recol_fcp,
+       telva_fis.efd_decimal(s.calc_sld_cred_transportar_fcp, 2)
          calculado_vl_sld_cred_transportar_fcp
   FROM c s

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace efdtest {
@@ -31,6 +32,19 @@ inline const std::vector<CasoApuracaoGravada>& casosApuracaoGravada()
     return casos;
 }
 
+// The layouts of a family, each with both cases, as parameters of its tests.
+using LeiauteApuracaoGravada = std::tuple<std::string, CasoApuracaoGravada>;
+
+inline auto leiautesComApuracaoGravada(const std::vector<std::string>& leiautes)
+{
+    return testing::Combine(testing::ValuesIn(leiautes), testing::ValuesIn(casosApuracaoGravada()));
+}
+
+inline std::string nomeApuracaoGravada(const testing::TestParamInfo<LeiauteApuracaoGravada>& info)
+{
+    return "L" + std::get<0>(info.param) + "_" + std::get<1>(info.param).nome;
+}
+
 // The entry of other debits of 40,00 on settlement `id`, under a code of its company's state.
 inline void lancaOutrosDebitos(PGconn* host, int id)
 {
@@ -41,6 +55,17 @@ inline void lancaOutrosDebitos(PGconn* host, int id)
                             " SELECT 9101, a.id_apuracao_icms, 9101, e.uf || '000099', 40, 'LANCAMENTO', 'M', 0"
                             "   FROM telva_fis.apuracao_icms a JOIN telva_fis.empresa e ON e.codigo_empresa = a.codigo_empresa"
                             "  WHERE a.id_apuracao_icms = " + std::to_string(id));
+}
+
+// The entry added before the settlement is stored (`apura`) or after it.
+template <class Apura>
+void lancaEApura(PGconn* host, int id, const CasoApuracaoGravada& caso, Apura&& apura)
+{
+    if (caso.recalculada)
+        lancaOutrosDebitos(host, id);
+    apura();
+    if (!caso.recalculada)
+        lancaOutrosDebitos(host, id);
 }
 
 // The file and the report of the case: E110 and the own-ICMS E116 as the settlement stored them

@@ -6,14 +6,11 @@
 #include "tests/efd/layout_002_004/run_002_004_fixture.hpp"
 
 #include <string>
-#include <tuple>
 
 namespace efdtest {
 namespace {
 
-using Parametro = std::tuple<std::string, CasoApuracaoGravada>;
-
-class ApuracaoGravada002_004 : public Run002_004, public testing::WithParamInterface<Parametro> {};
+class ApuracaoGravada002_004 : public Run002_004, public testing::WithParamInterface<LeiauteApuracaoGravada> {};
 
 TEST_P(ApuracaoGravada002_004, TheFileCarriesTheStoredSettlementAndTheReportWhatTheEntriesContradict)
 {
@@ -33,11 +30,7 @@ TEST_P(ApuracaoGravada002_004, TheFileCarriesTheStoredSettlementAndTheReportWhat
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ApuracaoGravada002_004,
-                         testing::Combine(testing::Values("002", "003", "004"),
-                                          testing::ValuesIn(casosApuracaoGravada())),
-                         [](const testing::TestParamInfo<Parametro>& info) {
-                             return "L" + std::get<0>(info.param) + "_" + std::get<1>(info.param).nome;
-                         });
+                         leiautesComApuracaoGravada({"002", "003", "004"}), nomeApuracaoGravada);
 
 }
 }

@@ -6,14 +6,11 @@
 #include "tests/efd/layout_005_007/run_fixture.hpp"
 
 #include <string>
-#include <tuple>
 
 namespace efdtest {
 namespace {
 
-using Parametro = std::tuple<std::string, CasoApuracaoGravada>;
-
-class ApuracaoGravada005_007 : public RunLeiaute005_007, public testing::WithParamInterface<Parametro> {
+class ApuracaoGravada005_007 : public RunLeiaute005_007, public testing::WithParamInterface<LeiauteApuracaoGravada> {
 protected:
     ApuracaoGravada005_007() : RunLeiaute005_007(std::get<0>(GetParam())) {}
 };
@@ -21,22 +18,14 @@ protected:
 TEST_P(ApuracaoGravada005_007, TheFileCarriesTheStoredSettlementAndTheReportWhatTheEntriesContradict)
 {
     const auto& [codigo, caso] = GetParam();
-    if (caso.recalculada)
-        lancaOutrosDebitos(host, 10);
-    apura();
-    if (!caso.recalculada)
-        lancaOutrosDebitos(host, 10);
+    lancaEApura(host, 10, caso, [&] { apura(); });
     abre().executaGeracao();
 
     verificaApuracaoGravada(caso, linhas(), efd::layout005_007::consultas(codigo).text("Q_Inscricao"), codigo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ApuracaoGravada005_007,
-                         testing::Combine(testing::Values("005", "006", "007"),
-                                          testing::ValuesIn(casosApuracaoGravada())),
-                         [](const testing::TestParamInfo<Parametro>& info) {
-                             return "L" + std::get<0>(info.param) + "_" + std::get<1>(info.param).nome;
-                         });
+                         leiautesComApuracaoGravada({"005", "006", "007"}), nomeApuracaoGravada);
 
 }
 }

@@ -14,11 +14,7 @@ class ApuracaoGravada009 : public Run009, public testing::WithParamInterface<Cas
 
 TEST_P(ApuracaoGravada009, TheFileCarriesTheStoredSettlementAndTheReportWhatTheEntriesContradict)
 {
-    if (GetParam().recalculada)
-        lancaOutrosDebitos(host, 10);
-    storeOwnSettlement(host, OwnSettlement{});
-    if (!GetParam().recalculada)
-        lancaOutrosDebitos(host, 10);
+    lancaEApura(host, 10, GetParam(), [&] { storeOwnSettlement(host, OwnSettlement{}); });
     gera();
 
     verificaApuracaoGravada(GetParam(), linhas(),

@@ -6,35 +6,24 @@
 #include "tests/efd/layout_014_016/run_fixture.hpp"
 
 #include <string>
-#include <tuple>
 
 namespace efdtest {
 namespace {
 
-using Parametro = std::tuple<std::string, CasoApuracaoGravada>;
-
-class ApuracaoGravada014_016 : public Run014_016, public testing::WithParamInterface<Parametro> {};
+class ApuracaoGravada014_016 : public Run014_016, public testing::WithParamInterface<LeiauteApuracaoGravada> {};
 
 TEST_P(ApuracaoGravada014_016, TheFileCarriesTheStoredSettlementAndTheReportWhatTheEntriesContradict)
 {
     const auto& [codigo, caso] = GetParam();
     efd::TF_ExportacaoEFD30x& window = abre(codigo);
-    if (caso.recalculada)
-        lancaOutrosDebitos(host, 10);
-    apura();
-    if (!caso.recalculada)
-        lancaOutrosDebitos(host, 10);
+    lancaEApura(host, 10, caso, [&] { apura(); });
     window.executaGeracao();
 
     verificaApuracaoGravada(caso, linhas(), efd::layout014_016::consultas().text("Q_Inscricao"), codigo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ApuracaoGravada014_016,
-                         testing::Combine(testing::Values("014", "015", "016"),
-                                          testing::ValuesIn(casosApuracaoGravada())),
-                         [](const testing::TestParamInfo<Parametro>& info) {
-                             return "L" + std::get<0>(info.param) + "_" + std::get<1>(info.param).nome;
-                         });
+                         leiautesComApuracaoGravada({"014", "015", "016"}), nomeApuracaoGravada);
 
 }
 }

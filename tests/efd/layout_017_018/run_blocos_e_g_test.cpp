@@ -398,11 +398,7 @@ class ApuracaoGravada018 : public BlocosEG, public testing::WithParamInterface<C
 
 TEST_P(ApuracaoGravada018, TheFileCarriesTheStoredSettlementAndTheReportWhatTheEntriesContradict)
 {
-    if (GetParam().recalculada)
-        lancaOutrosDebitos(host, 10);
-    storeOwnSettlement(host, OwnSettlement{});
-    if (!GetParam().recalculada)
-        lancaOutrosDebitos(host, 10);
+    lancaEApura(host, 10, GetParam(), [&] { storeOwnSettlement(host, OwnSettlement{}); });
 
     gera();
 

@@ -11,13 +11,13 @@ e520_saldo AS (
   SELECT v.*, v.deb + v.od - (v.sd_ant + v.cred + v.oc) saldo FROM e520_valores v
 )
 SELECT /*PRG# 8819*/ 'E520' reg,
-       replace(to_char(t.sd_ant, 'FM9999999999999990.00'), '.', ',') vl_sd_ant_ipi,
-       replace(to_char(t.deb, 'FM9999999999999990.00'), '.', ',') vl_deb_ipi,
-       replace(to_char(t.cred, 'FM9999999999999990.00'), '.', ',') vl_cred_ipi,
-       replace(to_char(t.od, 'FM9999999999999990.00'), '.', ',') vl_od_ipi,
-       replace(to_char(t.oc, 'FM9999999999999990.00'), '.', ',') vl_oc_ipi,
-       replace(to_char(t.sc, 'FM9999999999999990.00'), '.', ',') vl_sc_ipi,
-       replace(to_char(t.sd, 'FM9999999999999990.00'), '.', ',') vl_sd_ipi,
-       replace(to_char(greatest(-t.saldo, 0), 'FM9999999999999990.00'), '.', ',') calculado_vl_sc_ipi,
-       replace(to_char(greatest(t.saldo, 0), 'FM9999999999999990.00'), '.', ',') calculado_vl_sd_ipi
+       telva_fis.efd_decimal(t.sd_ant, 2) vl_sd_ant_ipi,
+       telva_fis.efd_decimal(t.deb, 2) vl_deb_ipi,
+       telva_fis.efd_decimal(t.cred, 2) vl_cred_ipi,
+       telva_fis.efd_decimal(t.od, 2) vl_od_ipi,
+       telva_fis.efd_decimal(t.oc, 2) vl_oc_ipi,
+       telva_fis.efd_decimal(t.sc, 2) vl_sc_ipi,
+       telva_fis.efd_decimal(t.sd, 2) vl_sd_ipi,
+       telva_fis.efd_decimal(greatest(-t.saldo, 0), 2) calculado_vl_sc_ipi,
+       telva_fis.efd_decimal(greatest(t.saldo, 0), 2) calculado_vl_sd_ipi
   FROM e520_saldo t
