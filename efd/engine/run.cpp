@@ -737,10 +737,11 @@ void Run::handleRow(int index, NodeState& state)
         if (!state.compared) {
             state.compared = true;
             state.comparisons = computedColumns(row, node.columns);
+            state.analytical = analyticalRegister(node.code);
         }
         for (const auto& [written, computed] : state.comparisons)
             noteDifference(node.code, row, written, computed);
-        if (analyticalRegister(node.code))
+        if (state.analytical)
             addDocumentIcms(row);
     }
     if (node.intoKey != 0) {
@@ -833,9 +834,10 @@ void Run::addDocumentIcms(const db::ResultRow& row)
             break;
         }
     const char first = cfop.front();
-    const bool exit = cfop.substr(0, 4) == "1605" || (cfop.substr(0, 4) != "5605" && (first == '5' || first == '6' || first == '7'));
-    const bool entry = !exit && (first == '1' || first == '2' || first == '3');
-    if ((situation == "01" || situation == "07") && (first == '5' || first == '6' || first == '7'))
+    const bool exitCode = first == '5' || first == '6' || first == '7';
+    const bool exit = cfop.substr(0, 4) == "1605" || (exitCode && cfop.substr(0, 4) != "5605");
+    const bool entry = !exit && (first == '1' || first == '2' || first == '3' || cfop.substr(0, 4) == "5605");
+    if ((situation == "01" || situation == "07") && exitCode)
         return;
     if (!exit && !entry)
         return;
