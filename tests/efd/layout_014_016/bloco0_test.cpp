@@ -144,7 +144,7 @@ TEST_F(Bloco0, AnItemOnlyAnAdjustmentNamesHasItsInventoryUnitListed)
 {
     exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
     exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,"
-         " codigo_ajuste_dif_aliquota) VALUES (1, 'USO E CONSUMO', 'MS10000001')");
+         " codigo_ajuste_dif_aliquota) VALUES (1, 'USO E CONSUMO', 'MS70000001')");
     for (const std::string leiaute : {"016", "015", "014"}) {
         SCOPED_TRACE(leiaute);
         exec("DELETE FROM telva_fis.observacao_livro; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
