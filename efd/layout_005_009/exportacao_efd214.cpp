@@ -24,6 +24,15 @@ TF_ExportacaoEFD214::TF_ExportacaoEFD214(QWidget* AOwner, int CodigoEmpresa, int
     leiauteInventario = "009";
 }
 
+void TF_ExportacaoEFD214::CheckBox2Click()
+{
+    if (CheckBox2->isChecked())
+        cxdDataBase->setData(v_DataFinal);
+    TF_ExportacaoEFDOpcoes::CheckBox2Click();
+}
+
+void TF_ExportacaoEFD214::cxdDataBaseExit() {}
+
 void TF_ExportacaoEFD214::B_ImprimeClick(QObject* Sender)
 {
     // The click took the focus from an edit whose check refused its value: no run on it.
