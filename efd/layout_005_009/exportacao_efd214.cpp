@@ -7,6 +7,8 @@
 #include "platform/ui/abort.hpp"
 #include "shell/data_base.hpp"
 
+#include <QCheckBox>
+
 namespace efd {
 
 TF_ExportacaoEFD214::TF_ExportacaoEFD214(QWidget* AOwner, int CodigoEmpresa, int IdApuracao,
