@@ -45,7 +45,9 @@ unidades AS (
   SELECT i.unid_inv FROM itens_0200 i
   UNION
   SELECT x.unid_conv
-    FROM (SELECT DISTINCT i.codigo_material FROM itens_0200 i WHERE i.codigo_material IS NOT NULL) k
+    -- (the materials with a conversion only: most have none, and their documents are not read)
+    FROM (SELECT DISTINCT i.codigo_material FROM itens_0200 i
+           WHERE EXISTS (SELECT 1 FROM telva_mat.conversao_unidade c WHERE c.codigo_material = i.codigo_material)) k
     CROSS JOIN LATERAL (
 #include conversoes_0220
     ) x
