@@ -27,8 +27,9 @@ protected:
         item(id, 1, "cfop = '5102', valor_pis = 0.65, valor_cofins = 3");
         if (comEquipamento) {
             exec("INSERT INTO telva_pdv.cupom VALUES (" + std::to_string(id) + ", 9)");
-            exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, id_nota_fiscal, codigo_empresa, id_cupom) VALUES ("
-                 + std::to_string(id) + ", " + std::to_string(id) + ", 1, " + std::to_string(id) + ")");
+            // The exit record as the stock module keeps it: by the note's number, not its id.
+            exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, id_cupom) VALUES ("
+                 + std::to_string(id) + ", 1, " + std::to_string(id) + ")");
         }
     }
 
