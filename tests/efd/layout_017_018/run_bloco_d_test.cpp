@@ -198,7 +198,7 @@ TEST_F(BlocoD, CteFieldsComeFromTheIssuedCteAndTheDocument)
               (Campos{"D100", "0", "1", "600", "57", "00", "1", "", "12", std::string(40, '7') + "8012", "10012024",
                       "12012024", "0", "", "100,00", "0,00", "0", "100,00", "0,00", "0,00", "0,00", "", "",
                       "5003702", "5002704"}));
-    expectCodesListedInBlockZero();
+    expectFileFollowsTheCheck();
 }
 
 TEST_F(BlocoD, CancelledDocumentKeepsItsIdentificationOnly)
@@ -314,7 +314,7 @@ TEST_F(BlocoD, CommunicationInvoiceIsOneD500WhateverItsAccounts)
     // An entry has no items listed, only its analytical record.
     EXPECT_EQ(codigos(doDocumento("52")), "D500 D590");
     expectBlockDFollowsTheGuide();
-    expectCodesListedInBlockZero();
+    expectFileFollowsTheCheck();
 }
 
 TEST_F(BlocoD, ProfileBListsTheCommunicationInvoicesTakenAndConsolidatesTheIssuedOnesPerDay)
@@ -346,7 +346,7 @@ TEST_F(BlocoD, ProfileBListsTheCommunicationInvoicesTakenAndConsolidatesTheIssue
         participantes.push_back(line.field(2));
     EXPECT_EQ(participantes, (Campos{"600"}));
     expectBlockDFollowsTheGuide();
-    expectCodesListedInBlockZero();
+    expectFileFollowsTheCheck();
 }
 
 TEST_F(BlocoD, DocumentOfACompanyWithoutPostalCodeIsLeftOut)
@@ -397,6 +397,7 @@ TEST_F(BlocoD, Layout017WritesTheCat66ObservationWithoutItsAdjustment)
     processa();
 
     janela.executaGeracao();
+    expectFileFollowsTheCheck();
 
     ASSERT_EQ(linha("0000").field(2), "017");
     std::vector<Campos> observacoes;
