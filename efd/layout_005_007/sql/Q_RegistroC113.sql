@@ -44,7 +44,10 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
            AND CAST(:leiaute AS varchar) IN ('005', '006')
            AND v.origem = 'DE'
         UNION ALL
-        SELECT c.ind_oper, c.ind_emit, ' ', c.cod_mod, c.ser, c.num_doc, c.dt_doc
+        SELECT c.ind_oper, c.ind_emit,
+#include registro_c113_participante_nfce
+               , c.cod_mod, c.ser, c.num_doc, c.dt_doc
           FROM telva_fis.efd_nfce_referenciada(:id_nota_fiscal) c
+          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = CAST(:id_nota_fiscal AS numeric)
          WHERE CAST(:leiaute AS varchar) >= '006') r
  ORDER BY r.num_doc, r.ind_oper

@@ -19,8 +19,11 @@ SELECT /*PRG# 8819*/ r.reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser
          WHERE d.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND NOT (r.tipo_documento = 1 AND trim(r.modelo) = '65')
         UNION ALL
-        SELECT 'C113', c.ind_oper, c.ind_emit, ' ', c.cod_mod, c.ser, ' ', c.num_doc, c.dt_doc, k.id_nota_fiscal
+        SELECT 'C113', c.ind_oper, c.ind_emit,
+#include registro_c113_participante_nfce
+               , c.cod_mod, c.ser, ' ', c.num_doc, c.dt_doc, k.id_nota_fiscal
           FROM unnest(CAST(:id_nota_fiscal AS numeric[])) k(id_nota_fiscal)
+          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = k.id_nota_fiscal
           CROSS JOIN LATERAL telva_fis.efd_nfce_referenciada(k.id_nota_fiscal) c
          WHERE CAST(:leiaute AS varchar) >= '006') r
  ORDER BY r.id_nota_fiscal, r.num_doc, r.dt_doc

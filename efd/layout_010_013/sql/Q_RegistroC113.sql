@@ -70,8 +70,9 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
            AND COALESCE(trim(v.modelo), ' ') <> '65'
            AND (CAST(:leiaute AS varchar) = '010' OR COALESCE(trim(v.modelo), ' ') <> '59')
         UNION ALL
-        SELECT CAST(ref.tipo_documento AS varchar), CAST(ref.emitente AS varchar), ' ',
-               COALESCE(m.codigo, '55'),
+        SELECT CAST(ref.tipo_documento AS varchar), CAST(ref.emitente AS varchar),
+#include registro_c113_participante_nfce
+               , COALESCE(m.codigo, '55'),
                COALESCE(NULLIF(ref.serie, ''), ' '),
                substr(CAST(ref.documento AS varchar), 1, 9), to_char(ref.data_emissao, 'DDMMYYYY'),
                COALESCE(NULLIF(ref.chave_acesso, ''), ' '), 'NFCE', n.id_nota_fiscal

@@ -9,9 +9,7 @@ SELECT /*PRG# 8819*/ 'C860' reg, g.cod_mod, g.nr_sat, g.dt_doc, min(g.num) doc_i
                substr(CAST(s.documento AS varchar), 1, 9) num, date_trunc('day', s.data_emissao) data_emissao, s.codigo_empresa
           FROM telva_fis.v_nota_saida_icms s
           JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
-          LEFT JOIN telva_mat.nota_saida ns ON ns.id_nota_fiscal = s.id_nota_fiscal
-          LEFT JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
-          LEFT JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+#include equipamento_sat_do_cfe
          WHERE s.codigo_empresa = :codigo_empresa
            AND s.data_emissao >= CAST(:data_inicial AS timestamp)
            AND s.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'

@@ -10,9 +10,7 @@ SELECT /*PRG# 8819*/ 'C890' reg,
        replace(to_char(trunc(sum(COALESCE(s.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        ' ' cod_obs
   FROM telva_fis.v_nota_saida_icms s
-  LEFT JOIN telva_mat.nota_saida ns ON ns.id_nota_fiscal = s.id_nota_fiscal
-  LEFT JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
-  LEFT JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+#include equipamento_sat_do_cfe
  WHERE s.registro_efd = 'C800'
    AND s.data_emissao >= CAST(:data_emissao AS timestamp)
    AND s.data_emissao < CAST(:data_emissao AS timestamp) + INTERVAL '1 day'

@@ -1,14 +1,16 @@
 /* The participants that the C113 lines name, read once for the whole period so that 0150 lists
-   them: of each C100 document of the period with an observation (C113 stands under C110), not
-   cancelled, denied or voided, the participants of the documents it returns (layout 016: of the
-   same company) and of the cattle settlement's own note that a complementary note cites. A
-   referenced document may stem from an earlier period; the producers' notes name the document's
-   own participant, which 0150 lists anyway. The documents of the period are not gathered first:
-   each returned or cited document finds its citing document by its key. */
+   them: of each C100 document of the period (of every company whose documents C100 takes) with
+   an observation (C113 stands under C110), not cancelled, denied or voided, the participants of
+   the documents it returns (layout 016: of the same company) and of the cattle settlement's own
+   note that a complementary note cites. A referenced document may stem from an earlier period;
+   the producers' notes name the document's own participant, which 0150 lists anyway. The
+   documents of the period are not gathered first: each returned or cited document finds its
+   citing document by its key. */
 WITH notas AS NOT MATERIALIZED (
   SELECT n.id_nota_fiscal, n.codigo_empresa
     FROM telva_nfe.nota_fiscal n
-   WHERE n.codigo_empresa = :codigo_empresa
+   WHERE n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+     AND n.situacao <> 'D'
      AND n.registro_efd = 'C100'
      AND CASE WHEN n.tipo_documento = 0 THEN n.data_saida_entrada ELSE n.data_emissao END
          >= date_trunc('day', CAST(:data_inicial AS timestamp))

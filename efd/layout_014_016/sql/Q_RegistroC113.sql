@@ -71,7 +71,9 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
            AND p.modelo IS DISTINCT FROM 7
         UNION ALL
         -- The NFC-e that an exit of a point of sale stands for.
-        SELECT DISTINCT CAST(ref.tipo_documento AS varchar), CAST(ref.emitente AS varchar), ' ', m.codigo,
+        SELECT DISTINCT CAST(ref.tipo_documento AS varchar), CAST(ref.emitente AS varchar),
+#include registro_c113_participante_nfce
+               , m.codigo,
                COALESCE(NULLIF(ref.serie, ''), ' '),
                substr(CAST(ref.documento AS varchar), 1, 9), to_char(ref.data_emissao, 'DDMMYYYY'),
                COALESCE(NULLIF(ref.chave_acesso, ''), ' '), 'NFCE', 5, ref.documento, ref.id_nota_fiscal, n.id_nota_fiscal

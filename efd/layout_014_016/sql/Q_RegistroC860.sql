@@ -8,9 +8,7 @@ SELECT /*PRG# 8819*/ 'C860' reg,
                substr(CAST(s.documento AS varchar), 1, 9) num, date_trunc('day', s.data_emissao) data_emissao,
                s.codigo_empresa
           FROM telva_fis.v_nota_saida_icms s
-          LEFT JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
-          LEFT JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
-          LEFT JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+#include equipamento_sat_do_cfe
          WHERE s.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
            AND s.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
            AND s.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'

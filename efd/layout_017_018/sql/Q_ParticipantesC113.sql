@@ -2,8 +2,8 @@
    for the whole period: the participants of the documents that the period's invoices of C100 with
    an observation (C113 stands under C110; layout 017 also the entries without one that refer to
    other documents) return, complement (a cattle settlement's own note, which may stem from an
-   earlier period), stand for (the NFC-e of a sale at the point of sale) or, in layout 017, refer to
-   in the supplies module. */
+   earlier period) or, in layout 017, refer to in the supplies module. An NFC-e that a sale at the
+   point of sale stands for names no participant. */
 WITH notas AS (
   SELECT n.id_nota_fiscal, n.tipo_documento, n.codigo_empresa, n.sequencial_nota
     FROM telva_nfe.nota_fiscal n
@@ -37,14 +37,6 @@ referenciadas AS (
      AND c.categoria_complemento IS NOT NULL
      AND n.tipo_documento = 0
      AND ref.id_nota_fiscal <> n.id_nota_fiscal
-  UNION
-  SELECT ref.id_entidade
-    FROM notas n
-    JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota AND ns.origem = 'M'
-    JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
-    JOIN telva_nfe.nota_fiscal ref ON ref.id_nota_fiscal = ns.id_nota_fiscal_referencia
-   WHERE n.tipo_documento = 1
-     AND trim(ref.modelo) = '65'
   UNION
   SELECT ref.id_entidade
     FROM notas n

@@ -2,8 +2,8 @@
    for a complementary note of a cattle settlement, the settlement's own note; for the entry note
    of a cattle settlement, the rural producers' notes of its purchase order (the producer's
    operation and issuer, the entry note's participant); and, for an exit of a point of sale, the
-   NFC-e it stands for. The participant is the referenced document's, else the invoice's own (an
-   NFC-e of a consumer not identified is the sale the invoice is issued for): never empty. The referenced documents are read by their keys alone, whatever the sizes
+   NFC-e it stands for. The participant is the referenced document's, else the invoice's own; an
+   NFC-e names none. The referenced documents are read by their keys alone, whatever the sizes
    of the tables. Layout 017 adds the documents an entry of the supplies module refers to. One
    execution serves a batch of invoices, invoice by invoice. */
 SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, ' ' sub, r.num_doc, r.dt_doc,
@@ -70,7 +70,9 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
          WHERE a.id_nota_fiscal = ANY(:id_nota_fiscal)
            AND p.modelo IS DISTINCT FROM 7
         UNION ALL
-        SELECT '1', '0', CAST(COALESCE(ref.id_entidade, n.id_entidade) AS varchar), m.codigo,
+        SELECT '1', '0',
+#include registro_c113_participante_nfce
+               , m.codigo,
                COALESCE(NULLIF(substr(replace(COALESCE(ref.serie, ''), ' ', ''), 1, 3), ''), ' '),
                substr(CAST(ref.documento AS varchar), 1, 9), to_char(ref.data_emissao, 'DDMMYYYY'),
                COALESCE(NULLIF(ref.chave_acesso, ''), ' '), 'NFCE', ref.documento, ref.id_nota_fiscal, n.id_nota_fiscal

@@ -39,9 +39,7 @@ SELECT /*PRG# 8819*/ 'C800' reg,
                sum(COALESCE(s.valor_cofins, 0)) vl_cofins
           FROM telva_fis.v_nota_saida_icms s
           JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
-          LEFT JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
-          LEFT JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
-          LEFT JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+#include equipamento_sat_do_cfe
          WHERE s.codigo_empresa IN (SELECT e.codigo_empresa
                                       FROM telva_fis.empresa e
                                       JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)

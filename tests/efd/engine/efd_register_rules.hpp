@@ -37,6 +37,8 @@ struct RuleOptions {
     // Rule families left out: "references", "unique", "listed", "settlement", "documents",
     // "identifiers".
     std::set<std::string> skip;
+    // Whether the writer faults of openWriterFault() pass (not on the demo files, which hold none).
+    bool openWriterFaultsPass = true;
     // The state-registration check library; empty: registrations are not checked.
 #ifdef INSCRICAO_PATH
     std::string inscricaoLibrary = INSCRICAO_PATH;
@@ -807,7 +809,8 @@ inline void expectLinesFollowTheRules(const std::string& path, const std::vector
                            [&](const std::string& gap) { return problem.find(gap) != std::string::npos; });
     };
     for (const std::string& problem : guideProblems(lines, guide))
-        if (!misreadAmountOfTheTables(problem) && !known(problem))
+        if (!misreadAmountOfTheTables(problem) && !(options.openWriterFaultsPass && openWriterFault(problem))
+            && !known(problem))
             ADD_FAILURE() << path << ": " << problem;
     expectValidFrame(lines, blocks);
     for (const std::string& problem : registerRuleProblems(lines, guide, options))
@@ -846,7 +849,7 @@ inline void expectFileFollowsTheRules(const std::string& path, const std::filesy
     ASSERT_EQ(lines.front().code(), "0000");
     ASSERT_GE(lines.front().fields.size(), 2u);
     const GuideLayout guide = loadGuide(guideDir, lines.front().field(2));
-    expectLinesFollowTheGuide(lines, guide, blocks);
+    expectLinesFollowTheGuide(lines, guide, blocks, options.openWriterFaultsPass);
     for (const std::string& problem : registerRuleProblems(lines, guide, options))
         ADD_FAILURE() << path << ": " << problem;
 }

@@ -62,7 +62,8 @@ TEST_P(CupomReferenciado, TheCouponHasItsNumberAndDateOrTheExitIsReported)
 }
 
 // The NFC-e that an exit of a point of sale stands for is no fiscal-printer coupon (C114): from
-// 006 on, whose guides know model 65, C113 names it without participant; 005 has no register for it.
+// 006 on, whose guides know model 65, C113 names it under the exit's participant (their guides
+// make no exception of the model for COD_PART); 005 has no register for it.
 TEST_P(CupomReferenciado, TheNfceOfAnExitOfAPointOfSaleIsItsC113FromLayout006On)
 {
     exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (2, '65', 'NFC-E')");
@@ -86,7 +87,7 @@ TEST_P(CupomReferenciado, TheNfceOfAnExitOfAPointOfSaleIsItsC113FromLayout006On)
     } else {
         ASSERT_EQ(referenciados.size(), 1u);
         const std::string mesAnterior = scalar("SELECT to_char(DATE '" + dia(28) + "' - INTERVAL '1 month', 'DDMMYYYY')");
-        EXPECT_EQ(referenciados[0].fields, (Strings{"C113", "1", "0", "", "65", "5", "", "88", mesAnterior}));
+        EXPECT_EQ(referenciados[0].fields, (Strings{"C113", "1", "0", "70", "65", "5", "", "88", mesAnterior}));
     }
 }
 

@@ -82,7 +82,8 @@ TEST_F(CupomReferenciado009, TheCouponHasItsNumberAndDateOrTheInvoiceIsReported)
 
 
 // The NFC-e that an invoice of a point of sale stands for is no fiscal-printer coupon (C114):
-// C113 names it, without participant, as the guide takes model 65 there.
+// C113 names it under the invoice's participant (guides 2.0.13 to 2.0.17 make no exception of
+// model 65 for COD_PART).
 TEST_F(CupomReferenciado009, TheNfceOfAnInvoiceOfAPointOfSaleIsItsC113)
 {
     exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (3, '65', 'NFC-E')");
@@ -99,7 +100,7 @@ TEST_F(CupomReferenciado009, TheNfceOfAnInvoiceOfAPointOfSaleIsItsC113)
     std::vector<Strings> referenciados;
     for (const EfdLine& line : withCode(linhas(), "C113"))
         referenciados.push_back(line.fields);
-    EXPECT_EQ(referenciados, (std::vector<Strings>{{"C113", "1", "0", "", "65", "1", "", "88", "05032015"}}));
+    EXPECT_EQ(referenciados, (std::vector<Strings>{{"C113", "1", "0", "80", "65", "1", "", "88", "05032015"}}));
     expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
 }
 

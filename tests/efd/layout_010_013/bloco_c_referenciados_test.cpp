@@ -64,7 +64,8 @@ TEST_F(Referenciados, AnExitOfAPointOfSaleNamesTheCouponItStandsFor)
                                                          "123456", "28122018"}}));
 }
 
-// Layout 010 names the NFC-e in C113 too, in the nine fields it has (no key).
+// Layout 010 names the NFC-e in C113 too, in the nine fields it has (no key), under the exit's
+// participant: its guide (2.0.19) knows no exception of model 65 for COD_PART.
 class Referenciados010 : public Referenciados {
 protected:
     Referenciados010() : Referenciados("010") {}
@@ -78,7 +79,7 @@ TEST_F(Referenciados010, AnExitOfAPointOfSaleNamesTheNfceItStandsFor)
     gera();
 
     esperaGuia();
-    EXPECT_EQ(doRegistro("C113"), (std::vector<Strings>{{"1", "0", "", "65", "5", "", "88", "28122015"}}));
+    EXPECT_EQ(doRegistro("C113"), (std::vector<Strings>{{"1", "0", "70", "65", "5", "", "88", "28122015"}}));
     EXPECT_TRUE(doRegistro("C114").empty());
 }
 

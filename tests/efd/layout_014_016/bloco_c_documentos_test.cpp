@@ -185,5 +185,33 @@ TEST_F(BlocoCDocumentos, DetailsFollowTheirDocumentInTheFileOrder)
     EXPECT_EQ(linha("C160").fields, (Strings{"C160", "71", "ABC1234", "3", "10,45", "", "MS"}));
 }
 
+
+// Layout 016 takes the documents of the whole CNPJ: a sale of the other branch that returns that
+// branch's own purchase names in C113 a participant that no document of the settlement's company
+// names, and 0150 lists it.
+TEST_F(BlocoCDocumentos, TheReturnedDocumentOfTheOtherBranchNamesAParticipantOf0150)
+{
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
+         " uf, id_cidade, endereco, numero, bairro) VALUES"
+         " (72, 72, 'FORNECEDOR DA FILIAL LTDA', 'J', '44555666000181', '110.042.490.114', 'SP', 9002, 'RUA C', '3',"
+         " 'CENTRO')");
+    // The branch's purchase of the month before, from a supplier of its own.
+    nota({.id = 109, .tipo = 0, .entidade = 72, .empresa = 2},
+         "data_emissao = data_emissao - INTERVAL '1 month', data_saida_entrada = data_saida_entrada - INTERVAL '1 month'");
+    item(109, 1, "cfop = '1102'");
+    nota({.id = 108, .empresa = 2}, "observacoes = 'DEVOLUCAO'");
+    item(108, 1, "cfop = '5202'");
+    exec("INSERT INTO telva_nfe.nota_fiscal_devolucao VALUES (3, 108, 109)");
+
+    gera();
+    confereGuia();
+
+    EXPECT_EQ(grupoDoDocumento("108"), (Strings{"C100", "C110", "C113", "C170", "C190"}));
+    EXPECT_EQ(registros("C113").front().field(4), "72");
+    Strings participantes;
+    for (const EfdLine& line : registros("0150"))
+        participantes.push_back(line.field(2));
+    EXPECT_EQ(participantes, (Strings{"70", "72"}));
+}
 }
 }

@@ -31,6 +31,7 @@ protected:
         janela017.show();
         processa();
         janela017.executaGeracao();
+        expectFileFollowsTheCheck();
     }
 
     bool lista(const std::string& code, std::size_t field, const std::string& value) const

@@ -52,6 +52,7 @@ protected:
         window.Ed_TabelaPreco->setText(tabela);
         window.nSeq_TabelaPreco = 0;
         efd::layout018::executa(window);
+        expectFileFollowsTheCheck();
     }
 };
 
@@ -189,6 +190,7 @@ TEST_F(InventarioGuardado, RunWithTheEditorTakesTheStoredInventory)
     exec("UPDATE telva_fis.inventario_efd SET qtd = 4, vl_unit = 2.5, vl_item = 10 WHERE cod_item = 'M501'");
 
     efd::layout018::executa(window);
+    expectFileFollowsTheCheck();
 
     const auto h010 = withCode(linhas(), "H010");
     ASSERT_EQ(h010.size(), 2u);

@@ -21,10 +21,12 @@
 namespace efdtest {
 namespace {
 
-// Every rule between registers holds on the demo files.
+// Every rule between registers holds on the demo files, and no fault of a writer passes.
 RuleOptions demoRules()
 {
-    return {};
+    RuleOptions options;
+    options.openWriterFaultsPass = false;
+    return options;
 }
 
 class Demo017 : public testing::Test {

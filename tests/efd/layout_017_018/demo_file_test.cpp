@@ -18,10 +18,12 @@
 namespace efdtest {
 namespace {
 
-// Every rule between registers holds on the demo files.
+// Every rule between registers holds on the demo files, and no fault of a writer passes.
 RuleOptions demoRules()
 {
-    return {};
+    RuleOptions options;
+    options.openWriterFaultsPass = false;
+    return options;
 }
 
 class DemoFile : public testing::Test {
@@ -83,12 +85,15 @@ TEST_F(DemoFile, FollowsTheGuideAndCarriesBlocksZeroAndH)
     EXPECT_EQ(std::stol(total.substr(0, total.find(','))) * 100 + std::stol(total.substr(total.find(',') + 1)), cents);
     EXPECT_NE(output.find("demo: block H with the inventory of"), std::string::npos) << output;
     // The cattle settlement's note cites the producers' notes, its complement cites it; every
-    // referenced document names a participant of 0150 (an NFC-e the one of the invoice issued for it).
+    // referenced document names a participant of 0150, but an NFC-e, which names none.
     std::vector<std::string> gado;
     for (const auto& line : withCode(lines, "C113")) {
         if (line.field(4) == "940001")
             gado.push_back(line.field(5) + " " + line.field(8));
-        EXPECT_EQ(participantes.count(line.field(4)), 1u) << line.field(4);
+        if (line.field(5) == "65")
+            EXPECT_EQ(line.field(4), "");
+        else
+            EXPECT_EQ(participantes.count(line.field(4)), 1u) << line.field(4);
     }
     EXPECT_EQ(gado, (std::vector<std::string>{"55 118", "04 3561", "55 9401"}));
 }

@@ -35,7 +35,11 @@ protected:
         return *janela017;
     }
 
-    void gera017() { abre017().executaGeracao(); }
+    void gera017()
+    {
+        abre017().executaGeracao();
+        expectFileFollowsTheCheck();
+    }
 
     // An own NF-e of company 1 of 10/01/2024 with one item of 100,00 at 17%; `extra` sets more
     // columns of the invoice.
@@ -87,7 +91,7 @@ TEST_F(Run017, WindowOfLayout017WritesItsVersionWhateverThePeriod)
 
     // A settlement of 2024: layout 018 would write "018" here.
     EXPECT_EQ(linha("0000").field(2), "017");
-    expectValidFrame(linhas(), Blocos018);
+    expectFileFollowsTheCheck();
     EXPECT_EQ(user->lastMessage().text, "Processamento Concluído!");
     EXPECT_TRUE(window.arquivoGerado);
 }

@@ -95,6 +95,7 @@ protected:
         janela017.show();
         processa();
         janela017.executaGeracao();
+        expectFileFollowsTheCheck();
     }
 };
 

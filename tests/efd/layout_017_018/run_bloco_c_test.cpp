@@ -182,7 +182,7 @@ TEST_F(BlocoC, ItemsOfAnOwnNfeFollowItsEmission)
     ASSERT_EQ(codigos(entrada), "C100 C170 C190");
     EXPECT_EQ(entrada[1].field(3), "M79");
     EXPECT_EQ(entrada[1].field(4), "Insumo");
-    expectCodesListedInBlockZero();
+    expectFileFollowsTheCheck();
 }
 
 TEST_F(BlocoC, EachC191BelongsToItsOwnC190)

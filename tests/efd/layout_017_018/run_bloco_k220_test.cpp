@@ -273,6 +273,7 @@ TEST_F(BlocoK220, Layout017WritesTheSameReclassificationsAndListsTheirItems)
     janela->show();
     processa();
     janela->executaGeracao();
+    expectFileFollowsTheCheck();
 
     EXPECT_EQ(linha("0000").field(2), "017");
     EXPECT_EQ(k220(), esperado);

@@ -26,9 +26,9 @@ void Run018::gera(int finalidade)
     efd::TF_ExportacaoEFD316& window = abre();
     window.cxRadioGroup1->setItemIndex(finalidade);
     efd::layout018::executa(window);
-    // Every file a run completes names only codes that its block 0 lists.
+    // Every file a run completes keeps its frame and the rules between its registers.
     if (std::filesystem::exists(caminho()) && std::filesystem::file_size(caminho()) > 0)
-        expectCodesListedInBlockZero();
+        expectFileFollowsTheCheck();
 }
 
 EfdLine Run018::linha(const std::string& code) const
@@ -36,12 +36,13 @@ EfdLine Run018::linha(const std::string& code) const
     return onlyLine(linhas(), code);
 }
 
-void Run018::expectCodesListedInBlockZero() const
+void Run018::expectFileFollowsTheCheck() const
 {
     const std::vector<EfdLine> lines = linhas();
     ASSERT_FALSE(lines.empty());
+    expectValidFrame(lines, Blocos018);
     RuleOptions options;
-    options.skip = {"settlement", "documents", "identifiers"};
+    options.skip = {"settlement", "identifiers"};
     EXPECT_EQ(registerRuleProblems(lines, loadGuide(EFD_GUIDE_DIR, lines.front().field(2)), options),
               std::vector<std::string>{});
 }

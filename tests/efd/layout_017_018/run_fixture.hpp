@@ -24,9 +24,10 @@ protected:
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
-    // Every code the file's registers name is listed in block 0, once (the fixtures carry no
-    // valid identifiers nor a whole settlement: only the references and unique rules apply).
-    void expectCodesListedInBlockZero() const;
+    // The file's frame and the rules between registers of its references, listings and
+    // documents (the fixtures' registers of companies, participants and items are not whole
+    // enough for the field tables, their identifiers and settlements not valid).
+    void expectFileFollowsTheCheck() const;
 };
 
 }
