@@ -369,7 +369,7 @@ TEST_F(BlocoD, ProfileBNamesTheItemOfAProductThatIsNotItsMaterialsPrincipal)
     EXPECT_EQ(linha("D610").field(3), "NET");
     EXPECT_EQ(linha("0200").field(2), "NET");
     expectBlockDFollowsTheGuide();
-    expectCodesListedInBlockZero();
+    expectFileFollowsTheCheck();
 }
 
 TEST_F(BlocoD, DocumentOfACompanyWithoutPostalCodeIsLeftOut)
