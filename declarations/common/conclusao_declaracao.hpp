@@ -2,7 +2,9 @@
 
 // The end of every declaration run, one rule for all of them: the run's files (the
 // declaration and, where it has them, its inconsistency files) are put in place together, and
-// then the run's own database work and the settlement's generation stamp are saved. A failure
+// then the settlement's generation stamp and the run's own database work are saved, the stamp
+// inside the run's transaction where the run has one (the settlement's save joins it and
+// commits it), so that its rows and the stamp are saved by one commit or not at all. A failure
 // at any of these steps takes every new file back out and puts the earlier ones back, so that
 // a failed run leaves the earlier files and the stamp as they were; the error is raised (or,
 // when an earlier file cannot go back, shell::RestoreFailed, which says where it waits).
@@ -34,8 +36,9 @@ inline void conclui(std::span<shell::OutputFile* const> arquivos, const std::fun
 
 }
 
-// Puts `arquivos` in place in their order (a null entry is skipped), then runs `trabalho` (the
-// run's database work, its commit; may be empty) and `carimbo` (may be empty), as above.
+// Puts `arquivos` in place in their order (a null entry is skipped), then runs `carimbo` (may
+// be empty) and `trabalho` (the commit of the run's transaction, which the stamp joins; may be
+// empty), as above.
 inline void concluiDeclaracao(std::initializer_list<shell::OutputFile*> arquivos, const Carimbo& carimbo,
                               const std::function<void()>& trabalho = {})
 {
@@ -44,10 +47,10 @@ inline void concluiDeclaracao(std::initializer_list<shell::OutputFile*> arquivos
         if (arquivo)
             presentes.push_back(arquivo);
     detalhe::conclui(presentes, [&] {
-        if (trabalho)
-            trabalho();
         if (carimbo)
             carimbo();
+        if (trabalho)
+            trabalho();
     });
 }
 

@@ -257,7 +257,13 @@ void TF_ExportacaoPGVAT::executa()
     fecha("9990", linhasBloco + 1);
     fecha("9999", linhasArquivo + 1);
     shell::ConsultaDataBase("DELETE FROM telva_nfe.temp_pgvat_0150 WHERE sessao = telva.sessao_atual()").execSql();
-    concluiDeclaracao({&saida}, carimbo, [&] { transacao.commit(); });
+    // The settlement saves the stamp in this transaction and commits it with the run's rows (its
+    // save joins and commits the caller's transaction); a stamp that saves nothing leaves the
+    // commit to this step.
+    concluiDeclaracao({&saida}, carimbo, [&] {
+        if (database->inTransaction())
+            transacao.commit();
+    });
 }
 
 void TF_ExportacaoPGVAT::mostraInconsistencias()

@@ -95,6 +95,7 @@ void Run::execute(const std::string& path)
     m_executed = true;
     std::optional<OutputFile> output;
     std::optional<db::Transaction> transaction;
+    std::function<void()> showReport;
     m_context.m_genericPlans = false;
     try {
         // One state of the database for the whole file: the snapshot of the run's first read,
@@ -118,6 +119,9 @@ void Run::execute(const std::string& path)
         // The lists are complete for the report, also in a transaction someone else commits.
         m_context.sendScratchRows();
         m_context.stopDeferringScratchRows();
+        // The report reads the state the file was written from.
+        if (m_hooks.inconsistencyReport)
+            showReport = m_hooks.inconsistencyReport(m_context);
         // The file in place only with the commit: a failure of either leaves the earlier
         // file at the path and none of the run's rows.
         output->complete([&] { transaction->commit(); });
@@ -142,8 +146,8 @@ void Run::execute(const std::string& path)
     // The file is in place and the run's rows committed: a failure of the report or of the
     // end message takes the failure path, but leaves the complete file where it is.
     try {
-        if (m_hooks.inconsistencyReport)
-            m_hooks.inconsistencyReport(m_context);
+        if (showReport)
+            showReport();
         ui::dialogs().messageDlg(qt(MensagemConcluido), ui::MessageKind::Information, ui::MessageButton::Ok);
     } catch (...) {
         if (m_layout.failure == FailurePolicy::ReportError)
@@ -178,7 +182,8 @@ void Run::failed()
     }
     if (m_hooks.inconsistencyReport) {
         try {
-            m_hooks.inconsistencyReport(m_context);
+            if (const std::function<void()> show = m_hooks.inconsistencyReport(m_context))
+                show();
         } catch (...) {
             // The run's own error is the one the user must see.
         }

@@ -96,8 +96,10 @@ void TF_ExportacaoEFD005_007::executaGeracao()
     // Layout 006 leaves register 1010 to the validator: the user is told so after the report.
     if (m_leiaute == "006")
         ganchos.inconsistencyReport = [](engine::RunContext&) {
-            ui::dialogs().messageDlg(QString::fromUtf8(LembreteRegistro1010), ui::MessageKind::Information,
-                                     ui::MessageButton::Ok);
+            return std::function<void()>([] {
+                ui::dialogs().messageDlg(QString::fromUtf8(LembreteRegistro1010), ui::MessageKind::Information,
+                                         ui::MessageButton::Ok);
+            });
         };
     layout018::executa(*this, layout005_007::layout(m_leiaute), std::move(ganchos), sql,
                        [this] { return layout005_007::valores(*this, m_leiaute); }, sql.text("Q_Inscricao"));

@@ -107,9 +107,14 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engin
     // A layout's own step after the report (a reminder) comes before the end message.
     ganchos.inconsistencyReport = [&janela, texto = std::move(sqlInscricao), pergunta = std::move(pergunta),
                                    depois = std::move(ganchos.inconsistencyReport)](engine::RunContext& run) {
-        mostraInconsistenciasEfd(janela, run, texto, pergunta);
-        if (depois)
-            depois(run);
+        std::function<void()> mostra = leInconsistenciasEfd(janela, run, texto, pergunta);
+        std::function<void()> seguinte = depois ? depois(run) : std::function<void()>{};
+        return std::function<void()>([mostra = std::move(mostra), seguinte = std::move(seguinte)] {
+            if (mostra)
+                mostra();
+            if (seguinte)
+                seguinte();
+        });
     };
     engine::Run run(layout, std::move(ganchos), *database, values(), std::move(sql), &progresso);
     try {

@@ -49,32 +49,36 @@ std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao)
     return relatorio;
 }
 
-void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao)
+std::function<void()> leInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao)
 {
-    mostraInconsistenciasEfd(janela, run, sqlInscricao, PerguntaInconsistencias);
+    return leInconsistenciasEfd(janela, run, sqlInscricao, PerguntaInconsistencias);
 }
 
-void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao,
-                              const std::string& pergunta)
+std::function<void()> leInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao,
+                                           const std::string& pergunta)
 {
-    shell::ConsultaDataBase Q_Inscricao(sqlInscricao);
-    if (db::Param* empresa = Q_Inscricao.params().find("codigo_empresa"))
+    // Without a fetch size the query reads every row at open: the preview after the commit
+    // shows the rows of the run's state.
+    auto Q_Inscricao = std::make_shared<shell::ConsultaDataBase>(sqlInscricao);
+    if (db::Param* empresa = Q_Inscricao->params().find("codigo_empresa"))
         empresa->setValue(run.value("codigo_empresa"));
     for (const char* nome : {"data_inicial", "data_final"})
-        Q_Inscricao.paramByName(nome).setValue(run.value(nome));
+        Q_Inscricao->paramByName(nome).setValue(run.value(nome));
     // A query shared by several layouts tells their sections apart by the layout's code.
-    if (db::Param* leiaute = Q_Inscricao.params().find("leiaute"))
+    if (db::Param* leiaute = Q_Inscricao->params().find("leiaute"))
         leiaute->setValue(run.value("leiaute"));
-    Q_Inscricao.open();
-    if (Q_Inscricao.isEmpty())
-        return;
-    if (ui::dialogs().messageDlg(QString::fromStdString(pergunta), ui::MessageKind::Information,
-                                 ui::MessageButton::Yes | ui::MessageButton::No)
-        != ui::ModalResult::Yes)
-        return;
-    const std::unique_ptr<report::Report> relatorio = RB_Inscricao(Q_Inscricao);
-    framework::TF_Preview F_Preview(&janela);
-    F_Preview.Execute(*relatorio);
+    Q_Inscricao->open();
+    if (Q_Inscricao->isEmpty())
+        return {};
+    return [&janela, Q_Inscricao, pergunta] {
+        if (ui::dialogs().messageDlg(QString::fromStdString(pergunta), ui::MessageKind::Information,
+                                     ui::MessageButton::Yes | ui::MessageButton::No)
+            != ui::ModalResult::Yes)
+            return;
+        const std::unique_ptr<report::Report> relatorio = RB_Inscricao(*Q_Inscricao);
+        framework::TF_Preview F_Preview(&janela);
+        F_Preview.Execute(*relatorio);
+    };
 }
 
 }

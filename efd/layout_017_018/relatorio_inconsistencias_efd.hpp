@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,13 +40,14 @@ inline constexpr char PerguntaInconsistencias[] =
 // Borrows the query.
 std::unique_ptr<report::Report> RB_Inscricao(db::Query& Q_Inscricao);
 
-// The question and the preview, with the run's company and period, over the layout's text of
-// Q_Inscricao (its sections and its company scope; a text shared by several layouts tells them
-// apart by the run value `leiaute`).
-void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao);
+// Reads the report (in the run's state: the run calls it before its commit) with the run's
+// company and period, over the layout's text of Q_Inscricao (its sections and its company
+// scope; a text shared by several layouts tells them apart by the run value `leiaute`), and
+// returns the question and the preview over the rows read; empty when there is none.
+std::function<void()> leInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao);
 // The same with a layout's own question. A text without a company parameter reads the
 // companies from the scratch list the run was given.
-void mostraInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao,
-                              const std::string& pergunta);
+std::function<void()> leInconsistenciasEfd(QWidget& janela, engine::RunContext& run, const std::string& sqlInscricao,
+                                           const std::string& pergunta);
 
 }

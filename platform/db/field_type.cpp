@@ -25,6 +25,11 @@ FieldType fieldTypeFromOid(Oid type)
     }
 }
 
+bool isStoredCharacterType(Oid type)
+{
+    return type == VarcharOid || type == BpcharOid;
+}
+
 const char* fieldTypeName(FieldType type)
 {
     switch (type) {

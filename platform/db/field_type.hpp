@@ -33,5 +33,7 @@ const char* fieldTypeName(FieldType type);
 bool isBlobType(FieldType type);  // Blob and Memo
 bool isNumericType(FieldType type);  // the integer types, Numeric and Float
 bool isDateType(FieldType type);  // Date, Time, DateTime
+// varchar and char: a stored text, never a number's form (to_char and the like give text).
+bool isStoredCharacterType(Oid type);
 
 }

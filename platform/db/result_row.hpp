@@ -56,6 +56,7 @@ public:
 
     const std::string& fieldName() const { return m_meta->name; }
     FieldType dataType() const { return m_meta->type; }
+    Oid typeOid() const { return m_meta->oid; }
     int index() const { return m_column; }
 
     bool isNull() const;

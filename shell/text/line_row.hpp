@@ -1,7 +1,8 @@
 #pragma once
 
 // LineRow: what the line writer needs of a row - a column count, whether a column is null,
-// and the module's text of a column's value. Query records and the rows of Cursor and
+// the module's text of a column's value and whether the column is of a stored character type
+// (varchar, char), which no number's form has. Query records and the rows of Cursor and
 // Statement results provide it through the two views below, so one writer serves the
 // file writers' queries and the streaming fast path alike.
 //
@@ -25,6 +26,7 @@ concept LineRow = requires(Row& row, int column) {
     { row.columnCount() } -> std::convertible_to<int>;
     { row.isNull(column) } -> std::convertible_to<bool>;
     { row.valueText(column) } -> std::convertible_to<std::string_view>;
+    { row.storedText(column) } -> std::convertible_to<bool>;
 };
 
 // True where the server's text is already the module's text of the value.
@@ -50,6 +52,7 @@ public:
     int columnCount() const { return m_query.fieldCount(); }
     bool isNull(int column) const { return m_query.fields(column).isNull(); }
     std::string_view valueText(int column);
+    bool storedText(int column) const { return db::isStoredCharacterType(m_query.fields(column).typeOid()); }
 
 private:
     db::Query& m_query;
@@ -72,6 +75,10 @@ public:
             return m_row.raw(column);
         m_scratch = m_row.field(column).asString();
         return m_scratch;
+    }
+    bool storedText(int column) const
+    {
+        return db::isStoredCharacterType(m_columns ? (*m_columns)[column].oid : m_row.field(column).typeOid());
     }
 
 private:

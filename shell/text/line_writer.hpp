@@ -18,6 +18,8 @@
 //     each position of the mask ("################.##", with a "-" before it when negative,
 //     blanks around it), and telva_fis.efd_decimal writes its value in parentheses after it;
 //     such a value throws ValueTooWide, naming the column and, when it came along, the value.
+//     A column of varchar or char, which no number form gives, is a text even when its value
+//     is "#" characters alone.
 // For "a", "b", "c" and "|": mode 1 "|a|b|c|", mode 0 "a|b|c" (or "a|b|c|" with the
 // "#FIM#" end mark), mode 9 and any other mode "a|b|c|", mode 9 with the values trimmed.
 //
@@ -88,8 +90,9 @@ private:
 // no such overflow, an empty text when it names no value.
 std::optional<std::string> maskOverflow(std::string_view text);
 
-// Throws ValueTooWide (with `column`) when `text` is a value its number mask could not hold.
-inline void checkFieldWidth(std::string_view text, int column);
+// Throws ValueTooWide (with `column`) when `text` is a value its number mask could not hold;
+// `storedText`: the text is a varchar or char column's, an overflow only with its value.
+inline void checkFieldWidth(std::string_view text, int column, bool storedText = false);
 
 namespace detail {
 
@@ -120,22 +123,23 @@ std::string_view valueTextOf(Row& row, int column)
 }
 
 inline void writeValue(TextFile& file, std::string_view text, std::string_view separator, const LineForm& form,
-                       int column)
+                       int column, bool storedText)
 {
-    checkFieldWidth(text, column);
+    checkFieldWidth(text, column, storedText);
     writeSanitizedFieldValue(file, text, separator, form.trimValues, form.lineBreaks);
 }
 
 }
 
 // A "#" first, after blanks and a sign, is rare enough to be looked at closely.
-inline void checkFieldWidth(std::string_view text, int column)
+inline void checkFieldWidth(std::string_view text, int column, bool storedText)
 {
     const std::string_view trimmed = trimBlanksAndControls(text);
     const std::string_view digits = trimmed.starts_with('-') ? trimmed.substr(1) : trimmed;
     if (!digits.starts_with('#'))
         return;
-    if (std::optional<std::string> value = maskOverflow(trimmed))
+    std::optional<std::string> value = maskOverflow(trimmed);
+    if (value && !(storedText && value->empty()))
         throw ValueTooWide(column, std::string(trimmed), std::move(*value));
 }
 
@@ -149,7 +153,8 @@ void GravaLinhaArquivo(Row& row, int columns, std::string_view separator, TextFi
     if (columns > 0) {
         const int last = columns - 1;
         for (int column = 0; column < columns; ++column) {
-            detail::writeValue(file, detail::valueTextOf(row, column), separator, form, column);
+            const std::string_view text = detail::valueTextOf(row, column);
+            detail::writeValue(file, text, separator, form, column, row.storedText(column));
             if (column < last || mode != LineMode::Plain)
                 file.write(separator);
         }
@@ -158,7 +163,7 @@ void GravaLinhaArquivo(Row& row, int columns, std::string_view separator, TextFi
             const std::string_view text = detail::valueTextOf(row, column);
             if (text == EndOfLineMark)
                 break;
-            detail::writeValue(file, text, separator, form, column);
+            detail::writeValue(file, text, separator, form, column, row.storedText(column));
             file.write(separator);
         }
     }

@@ -234,6 +234,32 @@ TEST_F(ArquivoPGVAT, RefusedCommitPutsTheEarlierFileBack)
     EXPECT_EQ(scalar("SELECT count(*) FROM telva_nfe.temp_pgvat_0150"), "0");
 }
 
+TEST_F(ArquivoPGVAT, RefusedStampLeavesTheFileTheRunsRowsAndTheStampAsTheyWere)
+{
+    abre();
+    gera();
+    const std::string anterior = conteudo(caminho);
+    const std::string linhasAntes = "SELECT string_agg(caracter || '=' || numero, ' ' ORDER BY caracter)"
+                                    " FROM telva.clausula_in WHERE chave = 2";
+    const std::string contagens = scalar(linhasAntes);
+    ASSERT_NE(contagens, "");
+    // A document more changes the counts; the settlement stores its stamp, then refuses it.
+    nota(4, 1, 11, "00", "5101", "P9", 2, 20);
+    janela->carimbo = [this] {
+        exec("UPDATE telva_fis.apuracao_icms SET usuario_geracao_pgvat = 'CARIMBO RECUSADO' WHERE id_apuracao_icms = 10");
+        throw std::runtime_error("carimbo recusado");
+    };
+    user->clear();
+    EXPECT_THROW(gera(), std::runtime_error);
+    EXPECT_FALSE(janela->arquivoGerado);
+    EXPECT_EQ(conteudo(caminho), anterior);
+    EXPECT_FALSE(existe(caminho + ".parcial"));
+    EXPECT_FALSE(existe(caminho + ".anterior"));
+    EXPECT_EQ(scalar(linhasAntes), contagens);
+    EXPECT_EQ(scalar("SELECT COALESCE(usuario_geracao_pgvat, '') FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 10"),
+              "");
+}
+
 TEST_F(ArquivoPGVAT, FixedAssetsAndExportsAddTheirParticipantsAndItems)
 {
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade)"

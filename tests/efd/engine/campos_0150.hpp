@@ -8,6 +8,10 @@
 #include "platform/db/date_time.hpp"
 #include "platform/db/variant.hpp"
 #include "shell/data_base.hpp"
+#include "tests/efd/engine/efd_file.hpp"
+#include "tests/support/test_database.hpp"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
@@ -52,5 +56,29 @@ inline std::vector<std::string> secaoCampos0150(const std::string& consulta, con
 inline const std::string CamposLongosRelatados = "CNPJ 223334440001500,IE 110042490114123";
 inline const std::string ConsultaCamposRelatados =
     "SELECT string_agg(rg_inscricao, ',' ORDER BY rg_inscricao) FROM telva_fis.efd_secao_campos_0150()";
+
+// The 0150 lines in file order, by their CNPJ (field 5) and IE (field 7).
+struct Campos0150 {
+    std::vector<std::string> cnpj;
+    std::vector<std::string> ie;
+};
+
+// A run's file and report after camposLongosDe(70): the 0150 fields `esperados` (those of 70
+// blank), the reported fields with their stored values (read on `conexao`, the run's), and
+// 70 listed once per field in the section of the layout's report query `consulta`.
+inline void esperaCamposLongosEmBrancoERelatados(const std::vector<EfdLine>& linhas, PGconn* conexao,
+                                                 const std::string& consulta, const std::string& leiaute,
+                                                 const Campos0150& esperados)
+{
+    Campos0150 escritos;
+    for (const EfdLine& linha : withCode(linhas, "0150")) {
+        escritos.cnpj.push_back(linha.field(5));
+        escritos.ie.push_back(linha.field(7));
+    }
+    EXPECT_EQ(escritos.cnpj, esperados.cnpj);
+    EXPECT_EQ(escritos.ie, esperados.ie);
+    EXPECT_EQ(testsupport::scalar(conexao, ConsultaCamposRelatados), CamposLongosRelatados);
+    EXPECT_EQ(secaoCampos0150(consulta, leiaute), (std::vector<std::string>{"70", "70"}));
+}
 
 }

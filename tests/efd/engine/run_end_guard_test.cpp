@@ -42,7 +42,9 @@ protected:
 TEST_F(EndGuard, FailingReportIsTheFailurePathButTheFileStaysComplete)
 {
     Hooks hooks;
-    hooks.inconsistencyReport = [](RunContext&) { throw std::runtime_error("relatório"); };
+    hooks.inconsistencyReport = [](RunContext&) {
+        return std::function<void()>([] { throw std::runtime_error("relatório"); });
+    };
     const Layout layout{.code = "018", .blocks = SmallBlocks, .tree = Tree, .clearKeysAtStart = Chaves};
 
     EXPECT_THROW(execute(layout, hooks), std::runtime_error);
@@ -64,8 +66,10 @@ TEST_F(EndGuard, ClosingPartLayoutDoesNotOfferTheFailedReportAgain)
     int reports = 0;
     Hooks hooks;
     hooks.inconsistencyReport = [&](RunContext&) {
-        ++reports;
-        throw std::runtime_error("relatório");
+        return std::function<void()>([&] {
+            ++reports;
+            throw std::runtime_error("relatório");
+        });
     };
     const Layout closingPart{.code = "004", .blocks = SmallBlocks, .tree = Tree, .clearKeysAtStart = Chaves,
                              .failure = FailurePolicy::ClosingPart};

@@ -138,7 +138,7 @@ TEST_F(Failure, ClosingPartOffersTheReportInsteadOfTheErrorMessage)
 {
     int reports = 0;
     Hooks hooks;
-    hooks.inconsistencyReport = [&](RunContext&) { ++reports; };
+    hooks.inconsistencyReport = [&](RunContext&) { return std::function<void()>([&] { ++reports; }); };
     const Layout layout{.code = "004", .blocks = SmallBlocks, .tree = FailingTree, .clearKeysAtStart = Chaves,
                         .failure = FailurePolicy::ClosingPart};
 

@@ -288,11 +288,9 @@ TEST_F(Bloco0002_004, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
 
     gera();
 
-    EXPECT_EQ(campos("0150", 5), (Strings{"", ""}));
+    esperaCamposLongosEmBrancoERelatados(linhas(), host, efd::layout002_004::consultas("004").text("Q_Inscricao"), "004",
+                                         {.cnpj = {"", ""}, .ie = {"", ""}});
     EXPECT_EQ(campos("0150", 6), (Strings{"", "12345678909"}));
-    EXPECT_EQ(campos("0150", 7), (Strings{"", ""}));
-    EXPECT_EQ(testsupport::scalar(host, ConsultaCamposRelatados), CamposLongosRelatados);
-    EXPECT_EQ(secaoCampos0150(efd::layout002_004::consultas("004").text("Q_Inscricao"), "004"), (Strings{"70", "70"}));
 }
 
 TEST_F(Bloco0002_004, AnInvalidRegistrationIsReplacedByTheRegisteredOneAndReportedButNotCheckedInLayout002)

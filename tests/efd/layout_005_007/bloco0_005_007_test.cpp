@@ -172,11 +172,8 @@ TEST_P(Bloco0Leiautes, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
 
     gera();
 
-    EXPECT_EQ(campos("0150", 5), (Strings{"", "33444555000181"}));
-    EXPECT_EQ(campos("0150", 7), (Strings{"", "1234567850"}));
-    EXPECT_EQ(scalar(ConsultaCamposRelatados), CamposLongosRelatados);
-    EXPECT_EQ(secaoCampos0150(efd::layout005_007::consultas(leiaute).text("Q_Inscricao"), leiaute),
-              (Strings{"70", "70"}));
+    esperaCamposLongosEmBrancoERelatados(linhas(), host, efd::layout005_007::consultas(leiaute).text("Q_Inscricao"),
+                                         leiaute, {.cnpj = {"", "33444555000181"}, .ie = {"", "1234567850"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Bloco0Leiautes, testing::Values("005", "006", "007"),

@@ -229,11 +229,9 @@ TEST_F(Bloco0009, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
 
     gera();
 
-    EXPECT_EQ(campos("0150", 5), (Strings{"", "33444555000181"}));
-    EXPECT_EQ(campos("0150", 7), (Strings{"", ""}));
-    EXPECT_EQ(testsupport::scalar(host, ConsultaCamposRelatados), CamposLongosRelatados);
-    EXPECT_EQ(secaoCampos0150(efd::engine::SqlSource::resources(efd::layout009::SqlPrefix).text("Q_Inscricao"), "009"),
-              (Strings{"70", "70"}));
+    esperaCamposLongosEmBrancoERelatados(linhas(), host,
+                                         efd::engine::SqlSource::resources(efd::layout009::SqlPrefix).text("Q_Inscricao"),
+                                         "009", {.cnpj = {"", "33444555000181"}, .ie = {"", ""}});
 }
 
 TEST_F(Bloco0009, AnInvalidRegistrationIsReplacedByTheRegisteredOneAndReported)

@@ -71,10 +71,8 @@ TEST_F(Bloco0, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
 
     gera();
 
-    EXPECT_EQ(campos("0150", 5), (Strings{"", "33444555000181"}));
-    EXPECT_EQ(campos("0150", 7), (Strings{"", "1234567850"}));
-    EXPECT_EQ(scalar(ConsultaCamposRelatados), CamposLongosRelatados);
-    EXPECT_EQ(secaoCampos0150(efd::layout010_013::consultas().text("Q_Inscricao"), leiaute), (Strings{"70", "70"}));
+    esperaCamposLongosEmBrancoERelatados(linhas(), host, efd::layout010_013::consultas().text("Q_Inscricao"), leiaute,
+                                         {.cnpj = {"", "33444555000181"}, .ie = {"", "1234567850"}});
 }
 
 TEST_F(Bloco0, InvalidRegistrationWithTheCheckOnIsReportedAndOffered)

@@ -122,11 +122,9 @@ TEST_F(Bloco0, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
 
     gera();
 
-    EXPECT_EQ(campos("0150", 5), (Strings{"", "33444555000104"}));
-    EXPECT_EQ(campos("0150", 7), (Strings{"", "1234567850"}));
-    EXPECT_EQ(testsupport::scalar(host, ConsultaCamposRelatados), CamposLongosRelatados);
-    EXPECT_EQ(secaoCampos0150(efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"), "018"),
-              (Strings{"70", "70"}));
+    esperaCamposLongosEmBrancoERelatados(linhas(), host,
+                                         efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"),
+                                         "018", {.cnpj = {"", "33444555000104"}, .ie = {"", "1234567850"}});
     EXPECT_EQ(user->messages().front().text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
 }
 

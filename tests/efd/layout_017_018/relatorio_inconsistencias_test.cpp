@@ -6,6 +6,8 @@
 
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
+#include "tests/efd/engine/edit_during_run.hpp"
+
 #include "efd/engine/sql_source.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
@@ -85,6 +87,26 @@ TEST_F(Relatorio018, RunWithInconsistenciesOffersTheReportAndItPrintsToPdf)
     EXPECT_TRUE(texto.contains(QRegularExpression("Numero de inconsistências encontradas:\\s+1"))) << texto.toStdString();
     // The report never changes the file.
     EXPECT_EQ(linhas().back().code(), "9999");
+}
+
+TEST_F(Relatorio018, ReportNamesTheStateOfTheRunsStartWhileAnotherUserEdits)
+{
+    const QString pdf = pasta.filePath("inconsistencias.pdf");
+    user->queueAnswer(ui::ModalResult::Yes);
+    imprimeEm(pdf);
+    efd::TF_ExportacaoEFD316& window = abre();
+    window.cxRadioGroup1->setItemIndex(0);
+
+    {
+        EditDuringRun edit(database, {"UPDATE telva_nfe.nota_fiscal SET documento = 4712 WHERE id_nota_fiscal = 900"},
+                           "telva_nfe.nota_fiscal");
+        efd::layout018::executa(window);
+        EXPECT_NE(edit.finish(), "") << "the run never waited for the edit";
+    }
+
+    const QString texto = textoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QRegularExpression("4711\\s+E9"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("4712")) << texto.toStdString();
 }
 
 TEST_F(Relatorio018, CardIntermediariesAndBankAgenciesAreListedWhenTheFileHasNo1601Line)

@@ -232,8 +232,8 @@ TEST(MaskOverflow, TellsTheMasksHashesFromTexts)
 }
 
 // A value its mask could not hold, as the server writes it, never reaches the file: the writer
-// names its column and, after efd_decimal's form, the value; a text that only starts with "#"
-// is written.
+// names its column and, after efd_decimal's form, the value; a text that only starts with "#",
+// or a stored text of "#" alone, is written.
 class ValueTooWideForItsMask : public LineWriterFixture, public testing::WithParamInterface<RowSource> {};
 
 TEST_P(ValueTooWideForItsMask, RaisesNamingColumnAndValue)
@@ -246,7 +246,8 @@ TEST_P(ValueTooWideForItsMask, RaisesNamingColumnAndValue)
     for (const Caso& caso :
          {Caso{"select '5220' a, to_char(1e16, ' 9999999999999990.00') b", 1, ""},
           Caso{"select '5220' a, '1,00' b, '-################,##(-100000000000000000,00)' c", 2,
-               "-100000000000000000,00"}}) {
+               "-100000000000000000,00"},
+          Caso{"select '1400' a, CAST('########,###(123456789,123)' AS varchar) b", 1, "123456789,123"}}) {
         std::optional<ValueTooWide> raised;
         lineOf(GetParam(), caso.sql, 0, "|", 1, [&](const std::exception& e) {
             const auto* error = dynamic_cast<const ValueTooWide*>(&e);
@@ -258,6 +259,9 @@ TEST_P(ValueTooWideForItsMask, RaisesNamingColumnAndValue)
         EXPECT_EQ(raised->value(), caso.value);
     }
     EXPECT_EQ(lineOf(GetParam(), "select '#12' a, '#' || 'A' b, '#FIM#' c", 0, "|", 1), "|#12|#A|\r\n");
+    // A stored text of "#" alone (a varchar or char column) is no number's form.
+    EXPECT_EQ(lineOf(GetParam(), "select CAST('###' AS varchar) a, CAST('##,##' AS char(5)) b", 2, "|", 1),
+              "|###|##,##|\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ValueTooWideForItsMask, AllSources,
