@@ -36,12 +36,13 @@ const std::set<std::string, std::less<>>& compartilhadas()
 }
 
 // Queries whose text is layout 010's (its lookup), by the name it has there: the production by
-// third parties under 010's own name, 1700 and C172 as 010 reads them.
+// third parties under 010's own name, 1700, 1710 and C172 as 010 reads them.
 const std::map<std::string, std::string, std::less<>>& deOutrosLeiautes()
 {
     static const std::map<std::string, std::string, std::less<>> nomes{
         {"Q_RegistroK250", "Q_RegistroK250_010"},
         {"Q_Registro1700", "Q_Registro1700"},
+        {"Q_Registro1710", "Q_Registro1710"},
         {"Q_RegistroC172", "Q_RegistroC172"}};
     return nomes;
 }
