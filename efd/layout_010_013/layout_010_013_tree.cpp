@@ -115,8 +115,8 @@ constexpr Layout leiaute(std::string_view codigo, std::span<const int> chaves)
 // other shared ones are 018's.
 const std::set<std::string, std::less<>>& doLeiaute014()
 {
-    static const std::set<std::string, std::less<>> nomes{"Q_ApagaInventarioEFD", "Q_Registro1400", "Q_Registro1710",
-                                                          "Q_RegistroC172"};
+    static const std::set<std::string, std::less<>> nomes{"Q_ApagaInventarioEFD", "Q_Registro1010", "Q_Registro1400", "Q_Registro1710",
+                                                          "Q_RegistroC172", "Q_RegistroC405"};
     return nomes;
 }
 

@@ -33,16 +33,4 @@ valores AS (
 SELECT /*PRG# 8819*/ 'H010' reg,
        v.cod_item,
        substr(v.descricao, 1, 200) descricao,
-       v.unid,
-       trunc(v.quantidade, 3) qtd,
-       v.vl_unit,
-       v.valor_item vl_item,
-       v.valor_item,
-       v.quantidade,
-       CAST(NULL AS bigint) codigo_almoxarifado,
-       CAST(NULL AS numeric) ind_prop,
-       CAST(NULL AS bigint) cod_part,
-       sum(v.valor_item) OVER () vl_inv,
-       sum(v.valor_item) OVER () valor_total
-  FROM valores v
- ORDER BY v.cod_item
+#include inventario_h010_proprio

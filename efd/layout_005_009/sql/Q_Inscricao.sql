@@ -6,15 +6,7 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
   FROM (
 #include inconsistencias_cadastro
         UNION ALL
-#include inconsistencias_ncm_itens
-        UNION ALL
-        SELECT 'Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF',
-               'Número Nota Saída', 'Serie Nota ', ' ', ' ',
-               CAST(n.documento AS varchar), n.serie, ' ', ' '
-          FROM telva_nfe.nota_fiscal n
-         WHERE n.tipo_documento = 1
-           AND n.registro_efd = 'C400'
-           AND n.sequencial_nota IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
+#include inconsistencias_serie_ecf
         UNION ALL
         -- exits whose fiscal coupon gives no number or date, so that C114 leaves it out
         SELECT 'Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data',

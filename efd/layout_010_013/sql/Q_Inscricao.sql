@@ -8,8 +8,6 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
   FROM (
 #include inconsistencias_cadastro
         UNION ALL
-#include inconsistencias_ncm_itens
-        UNION ALL
         SELECT 'Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF',
                'Número Nota Saída', 'Serie Nota ', ' ', ' ',
                CAST(s.nota_saida AS varchar), n.serie, ' ', ' '

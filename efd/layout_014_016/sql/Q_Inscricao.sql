@@ -8,14 +8,7 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
   FROM (
 #include inconsistencias_cadastro
         UNION ALL
-#include inconsistencias_ncm_itens
-        UNION ALL
-        SELECT 'Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF',
-               'Número Nota Saída', 'Serie Nota ', ' ', ' ',
-               CAST(n.documento AS varchar), n.serie, ' ', ' '
-          FROM telva_nfe.nota_fiscal n
-         WHERE n.tipo_documento = 1
-           AND n.sequencial_nota IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
+#include inconsistencias_serie_ecf
         UNION ALL
         SELECT * FROM telva_fis.efd_secao_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
                                                                CAST(:data_inicial AS timestamp),

@@ -59,17 +59,6 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        COALESCE(lpad(NULLIF(trim(d.codigo_grupo_tensao), ''), 2, '0'), ' ') cod_grupo_tensao,
        CASE WHEN d.modelo = '66' THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_doce,
        CASE WHEN d.modelo = '66' THEN '1' ELSE ' ' END fin_doce,
-       ' ' chv_doce_ref,
-       d.ind_dest,
-       d.cod_mun_dest,
-       ' ' cod_cta,
-       ' ' cod_mod_doc_ref,
-       ' ' hash_doc_ref,
-       ' ' ser_doc_ref,
-       ' ' num_doc_ref,
-       ' ' mes_doc_ref,
-       ' ' ener_injet,
-       ' ' outras_ded,
-       d.id_nota_fiscal
+#include registro_c500_referencias
   FROM documentos d
  ORDER BY d.documento, d.id_nota_fiscal
