@@ -12,12 +12,7 @@ WITH origem AS (
    WHERE CAST(:ultimo_processamento AS varchar) = 'N'
   UNION ALL
   SELECT i.cod_item, i.descricao, trim(i.unid), i.qtd, i.vl_unit, i.vl_item
-    FROM telva_fis.inventario_efd i
-   WHERE CAST(:ultimo_processamento AS varchar) = 'S'
-     AND i.empresa = CAST(:empresa AS varchar)
-     AND i.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND i.data_final = date_trunc('day', CAST(:data_final AS timestamp))
-     AND i.data_base = date_trunc('day', CAST(:data_base AS timestamp))
+    #include inventario_guardado_filtro
 ),
 grupos AS (
   SELECT o.cod_item, o.descricao, o.unid, sum(o.qtd) quantidade, trunc(max(o.vl_unit), 6) vl_unit,
