@@ -106,9 +106,10 @@ const std::set<std::string, std::less<>>& doLeiaute009()
         "Q_RegistroD162", "Q_Registro0305",
         "Q_RegistroE100", "Q_RegistroE500",
         "Q_RegistroG130", "Q_RegistroG140",
-        // the file's companies in this layout's own form (empresas_do_arquivo)
-        "Q_Registro1710", "Q_RegistroC405", "Q_RegistroE510", "Q_RegistroG110", "Q_RegistroG125",
-        "Q_ValidaRegistroC400"};
+        // the file's companies in this layout's own form (empresas_do_arquivo), and where the
+        // layouts differ a condition on the layout inside the text
+        "Q_Registro1710", "Q_RegistroC400", "Q_RegistroC405", "Q_RegistroC500", "Q_RegistroD500", "Q_RegistroE510",
+        "Q_RegistroG110", "Q_RegistroG125", "Q_ValidaRegistroC400"};
     return nomes;
 }
 

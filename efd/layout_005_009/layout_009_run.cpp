@@ -31,17 +31,19 @@ const std::set<std::string, std::less<>>& compartilhadas()
         "Q_DeleteTable0150", "Q_Incluir_Inscricao_0150", "Q_Incluir_Inscricoes_0150", "Q_Registro0150", "Q_entidade",
         "Q_RegistroC410", "Q_RegistroC420",
         "Q_RegistroC600", "Q_RegistroC601", "Q_RegistroC610", "Q_RegistroC690",
-        "Q_RegistroD600", "Q_RegistroD610", "Q_RegistroD690"};
+        "Q_RegistroD130", "Q_RegistroD600", "Q_RegistroD610", "Q_RegistroD690"};
     return nomes;
 }
 
 // Queries whose text is layout 010's (its lookup), by the name it has there: the production by
-// third parties under 010's own name, 1700 and C172 as 010 reads them.
+// third parties under 010's own name, 0000, 1700, 1710 and C172 as 010 reads them.
 const std::map<std::string, std::string, std::less<>>& deOutrosLeiautes()
 {
     static const std::map<std::string, std::string, std::less<>> nomes{
         {"Q_RegistroK250", "Q_RegistroK250_010"},
+        {"Q_Registro0000", "Q_Registro0000"},
         {"Q_Registro1700", "Q_Registro1700"},
+        {"Q_Registro1710", "Q_Registro1710"},
         {"Q_RegistroC172", "Q_RegistroC172"}};
     return nomes;
 }

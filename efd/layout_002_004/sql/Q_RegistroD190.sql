@@ -13,13 +13,4 @@ SELECT /*PRG# 8819*/ 'D190' reg,
   FROM (SELECT CASE WHEN NULLIF(trim(i.cst_icms), '') IS NULL THEN '040'
                     ELSE '0' || right(lpad(trim(i.cst_icms), 3, '0'), 2) END cst,
                NULLIF(substr(i.cfop, 1, 4), '') cfop,
-               COALESCE(i.aliquota_icms, 0) aliquota,
-               sum(COALESCE(i.valor_contabil, 0)) vl_opr,
-               sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
-               sum(COALESCE(i.valor_icms, 0)) vl_icms,
-               sum(COALESCE(i.valor_reducao_base_calculo, 0)) vl_red_bc
-          FROM telva_nfe.v_item_nota_fiscal i
-         WHERE i.id_nota_fiscal = :id_nota_fiscal
-           AND i.cod_sit NOT IN ('02', '03', '04', '05')
-         GROUP BY 1, 2, 3) g
- ORDER BY g.cst, g.cfop, g.aliquota
+#include registro_d190_somas

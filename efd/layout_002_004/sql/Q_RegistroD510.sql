@@ -10,23 +10,4 @@ SELECT /*PRG# 8819*/ 'D510' reg,
        trim(i.unidade_medida) unid,
        replace(to_char(CASE WHEN CAST(:leiaute AS varchar) = '002' THEN trunc(i.total_item, 2) ELSE round(i.total_item, 2) END,
                        'FM9999999999999990.00'), '.', ',') vl_item,
-       replace(to_char(trunc(COALESCE(i.valor_desconto, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
-       lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
-       lpad(trim(i.cfop), 4, '0') cfop,
-       replace(to_char(trunc(COALESCE(i.base_calculo_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(COALESCE(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(COALESCE(i.valor_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(COALESCE(i.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(COALESCE(i.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       '0' ind_rec,
-       COALESCE(CAST(i.id_entidade AS varchar), ' ') cod_part,
-       replace(to_char(trunc(COALESCE(i.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(COALESCE(i.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
-       ' ' cod_cta
-  FROM telva_fis.v_nota_saida_icms i
-  LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = i.codigo_produto AND pr.principal = 1
-  LEFT JOIN telva_fis.classificacao_item_nfe cp ON cp.codigo_material = pr.codigo_material
- WHERE i.id_nota_fiscal = :id_nota_fiscal
-   AND COALESCE(i.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND i.geraregistroitem = 1
- ORDER BY i.numero_item, i.id_item_nota
+#include registro_d510_campos

@@ -12,12 +12,7 @@ WITH origem AS (
    WHERE CAST(:ultimo_processamento AS varchar) = 'N'
   UNION ALL
   SELECT i.cod_item, i.descricao, trim(i.unid), i.qtd, i.vl_unit, i.vl_item
-    FROM telva_fis.inventario_efd i
-   WHERE CAST(:ultimo_processamento AS varchar) = 'S'
-     AND i.empresa = CAST(:empresa AS varchar)
-     AND i.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND i.data_final = date_trunc('day', CAST(:data_final AS timestamp))
-     AND i.data_base = date_trunc('day', CAST(:data_base AS timestamp))
+    #include inventario_guardado_filtro
 ),
 grupos AS (
   SELECT o.cod_item, o.descricao, o.unid, sum(o.qtd) quantidade, trunc(max(o.vl_unit), 6) vl_unit,
@@ -33,16 +28,4 @@ valores AS (
 SELECT /*PRG# 8819*/ 'H010' reg,
        v.cod_item,
        substr(v.descricao, 1, 200) descricao,
-       v.unid,
-       trunc(v.quantidade, 3) qtd,
-       v.vl_unit,
-       v.valor_item vl_item,
-       v.valor_item,
-       v.quantidade,
-       CAST(NULL AS bigint) codigo_almoxarifado,
-       CAST(NULL AS numeric) ind_prop,
-       CAST(NULL AS bigint) cod_part,
-       sum(v.valor_item) OVER () vl_inv,
-       sum(v.valor_item) OVER () valor_total
-  FROM valores v
- ORDER BY v.cod_item
+#include inventario_h010_proprio

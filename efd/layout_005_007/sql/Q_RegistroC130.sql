@@ -1,14 +1,4 @@
-/* ISSQN, IRRF and social security of an exit of any model, from its items' tax lines; the values
-   as the database keeps them. */
-SELECT /*PRG# 8819*/ 'C130' reg,
-       max(s.valor_total) vl_serv_nt,
-       sum(CASE WHEN t.tipo_imposto = 11 THEN t.base_calculo ELSE 0 END) vl_bc_issqn,
-       sum(CASE WHEN t.tipo_imposto = 11 THEN t.imposto_debitado ELSE 0 END) vl_issqn,
-       sum(CASE WHEN t.tipo_imposto = 5 THEN t.base_calculo ELSE 0 END) vl_bc_irrf,
-       sum(CASE WHEN t.tipo_imposto = 5 THEN t.imposto_debitado ELSE 0 END) vl_irrf,
-       sum(CASE WHEN t.tipo_imposto = 6 THEN t.base_calculo ELSE 0 END) vl_bc_prev,
-       sum(CASE WHEN t.tipo_imposto = 6 THEN t.imposto_debitado ELSE 0 END) vl_prev
-  FROM telva_fis.v_nota_saida_icms s
-  JOIN telva_fis.tributacao_saida t ON t.id_item_nota = s.id_item_nota AND t.tipo_imposto IN (5, 6, 11)
- WHERE s.id_nota_fiscal = :id_nota_fiscal
+/* ISSQN, IRRF and social security of an exit of any model (the later layouts leave model 65 out),
+   from its items' tax lines. */
+#include retencoes_c130
  GROUP BY s.id_nota_fiscal

@@ -65,22 +65,7 @@ documentos AS (
 d AS (
   SELECT x.*, x.cod_sit IN ('02', '03', '04', '05') void FROM documentos x
 )
-SELECT /*PRG# 8819*/ 'D100' reg,
-       d.ind_oper,
-       d.ind_emit,
-       CASE WHEN d.void THEN ' ' ELSE COALESCE(NULLIF(CAST(d.cod_part AS varchar), ''), ' ') END cod_part,
-       d.modelo cod_mod,
-       d.cod_sit,
-       COALESCE(NULLIF(substr(trim(d.serie), 1, 3), ''), ' ') ser,
-       ' ' sub,
-       substr(d.documento, 1, 9) num_doc,
-       CASE WHEN d.modelo IN ('55', '57') THEN COALESCE(d.chave, ' ') ELSE ' ' END chv_cte,
-       CASE WHEN d.void THEN ' ' ELSE COALESCE(to_char(d.data_emissao, 'DDMMYYYY'), ' ') END dt_doc,
-       CASE WHEN d.void THEN ' ' ELSE COALESCE(to_char(d.data_a_p, 'DDMMYYYY'), ' ') END dt_a_p,
-       CASE WHEN d.void OR NULLIF(trim(d.chave), '') IS NULL THEN ' ' ELSE '0' END tp_cte,
-       ' ' chv_cte_ref,
-       CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
-       CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+#include registro_d100_identificacao
        CASE WHEN d.void THEN ' ' ELSE d.ind_frt END ind_frt,
        CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
        CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,

@@ -16,12 +16,7 @@ WITH origem AS (
   UNION ALL
   SELECT i.cod_item, i.descricao, i.unid, i.qtd, i.vl_unit, i.vl_item, substr(i.cod_item, 1, 1),
          CASE WHEN i.cod_item LIKE 'M%' THEN substr(i.cod_item, 2) ELSE i.cod_item END
-    FROM telva_fis.inventario_efd i
-   WHERE CAST(:ultimo_processamento AS varchar) = 'S'
-     AND i.empresa = CAST(:empresa AS varchar)
-     AND i.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND i.data_final = date_trunc('day', CAST(:data_final AS timestamp))
-     AND i.data_base = date_trunc('day', CAST(:data_base AS timestamp))
+    #include inventario_guardado_filtro
 ),
 itens AS (
   SELECT o.cod_item, o.descricao, trim(o.unid) unid, o.tipo_material, o.codigo_material,

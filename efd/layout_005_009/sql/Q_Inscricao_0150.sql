@@ -34,34 +34,6 @@ primeiro AS (
     FROM candidatos c
    ORDER BY c.id_entidade, c.fonte, c.origem
 )
-SELECT /*PRG# 8819*/
-       telva.so_numero(CAST(e.id_entidade AS varchar)) cod_part,
-       e.id_entidade,
-       e.codigo_entidade codigo_cliente,
-       substr(trim(e.nome), 1, 100) nome,
-       lpad(COALESCE(NULLIF(pa.codigo_bacen, ''), '1058'), 5, '0') cod_pais,
-       CASE WHEN e.tipo_entidade = 'J' THEN translate(COALESCE(e.cpf_cnpj, ''), '.-/', '') ELSE '' END cnpj,
-       CASE WHEN e.tipo_entidade = 'F' THEN translate(COALESCE(e.cpf_cnpj, ''), '.-/', '') ELSE '' END cpf,
-       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' OR e.tipo_entidade <> 'J' THEN ''
-            ELSE translate(COALESCE(e.rg_inscricao, ''), '.-/', '') END ie,
-       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN 'ISENTO'
-            ELSE translate(COALESCE(e.rg_inscricao, ''), '.-/', '') END ie_verificar,
-       CASE WHEN COALESCE(NULLIF(pa.codigo_bacen, ''), '1058') <> '1058' THEN ''
-            ELSE COALESCE(lpad(CAST(ci.codigo_municipio_ibge AS varchar), 7, '0'), '') END cod_mun,
-       '' suframa,
-       trim(COALESCE(e.endereco, '')) "end",
-       substr(trim(COALESCE(e.numero, '')), 1, 10) num,
-       trim(COALESCE(e.bairro, '')) bairro,
-       COALESCE(e.uf, '') uf,
-       e.tipo_entidade tipo,
-       COALESCE(p.origem, '') origem,
-       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN ''
-            ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END registro_inscricao,
-       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN 'ISENTO'
-            ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END registro_verificar,
-       COALESCE(e.uf, '') registro_uf
-  FROM primeiro p
-  JOIN telva_ven.entidade e ON e.id_entidade = p.id_entidade
-  LEFT JOIN telva_fis.pais pa ON pa.id_pais = e.id_pais
-  LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = e.id_cidade
+#include participante_0150_campos
+#include participante_0150_inscricao
  ORDER BY e.id_entidade

@@ -25,12 +25,7 @@ SELECT /*PRG# 8819*/ 'H010' reg,
         UNION ALL
         SELECT i.cod_item, substr(i.descricao, 1, 200), trim(i.unid), trunc(sum(i.qtd), 3), sum(i.qtd),
                trunc(max(i.vl_unit), 6), sum(i.vl_item)
-          FROM telva_fis.inventario_efd i
-         WHERE CAST(:ultimo_processamento AS varchar) = 'S'
-           AND i.empresa = CAST(:empresa AS varchar)
-           AND i.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
-           AND i.data_final = date_trunc('day', CAST(:data_final AS timestamp))
-           AND i.data_base = date_trunc('day', CAST(:data_base AS timestamp))
+          #include inventario_guardado_filtro
          GROUP BY i.cod_item, substr(i.descricao, 1, 200), trim(i.unid)) g
  WHERE g.qtd > 0
  ORDER BY g.cod_item

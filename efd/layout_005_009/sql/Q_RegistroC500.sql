@@ -1,12 +1,15 @@
-/* The utility invoices of the period routed to C500 with a total above zero: entries by the
-   later of entry and issue date, then exits by issue date but for those C600 consolidates;
+/* The utility invoices of the file's companies routed to C500 with a total above zero: entries by
+   the later of entry and issue date, then exits by issue date but for those C600 consolidates;
    one row per invoice with its items summed. Situations 02 and 03 keep their identity only. An
-   invoice with an observation cites it by the code 0450 lists it under. */
+   invoice with an observation cites it by the code 0450 lists it under. Layouts 002 to 004
+   write a model other than 06 and 28 as 06, cite the observation of a document of situation 04
+   or 05 too, and leave to C600 every exit of a company of profile B (layout 002 every exit). */
 SELECT /*PRG# 8819*/ 'C500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(d.cod_part, ' ') END cod_part,
-       trim(d.modelo) cod_mod,
+       CASE WHEN CAST(:leiaute AS varchar) > '004' OR trim(d.modelo) IN ('06', '28') THEN trim(d.modelo)
+            ELSE '06' END cod_mod,
        d.cod_sit,
        COALESCE(NULLIF(substr(d.serie, 1, 3), ''), ' ') ser,
        ' ' sub,
@@ -14,17 +17,9 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        substr(CAST(d.documento AS varchar), 1, 9) num_doc,
        to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
        CASE WHEN d.cancelada THEN ' ' ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_forn,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_serv_nt,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_terc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_da,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_bc_icms_st,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_icms_st,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR NOT telva_fis.efd_observacao_com_texto(d.observacoes) THEN ' '
+#include registro_c500_valores
+       CASE WHEN d.cancelada OR (CAST(:leiaute AS varchar) > '004' AND d.cod_sit IN ('04', '05'))
+                 OR NOT telva_fis.efd_observacao_com_texto(d.observacoes) THEN ' '
             ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
@@ -40,13 +35,18 @@ SELECT /*PRG# 8819*/ 'C500' reg,
                sum(COALESCE(v.valor_pis, 0)) vl_pis,
                sum(COALESCE(v.valor_cofins, 0)) vl_cofins
           FROM telva_nfe.v_item_nota_fiscal v
-         WHERE v.codigo_empresa = :codigo_empresa
+         WHERE v.codigo_empresa IN (
+#include empresas_do_arquivo
+                                   )
            AND v.registro_efd = 'C500'
            AND v.valor_total > 0
            AND ((v.tipo_documento = 0
                  AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
                  AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                OR (v.tipo_documento = 1 AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
+                OR (v.tipo_documento = 1
+                    AND CASE WHEN CAST(:leiaute AS varchar) > '004'
+                             THEN NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
+                             ELSE CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE v.ind_perfil END <> 'B' END
                     AND v.data_emissao >= :data_inicial
                     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
          GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,

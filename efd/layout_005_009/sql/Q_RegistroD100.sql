@@ -14,16 +14,7 @@ SELECT /*PRG# 8819*/ 'D100' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(to_char(d.data_emissao, 'DDMMYYYY'), ' ') END dt_doc,
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(to_char(d.data_a_p, 'DDMMYYYY'), ' ') END dt_a_p,
        CASE WHEN d.cancelada OR NULLIF(trim(d.chave), '') IS NULL THEN ' ' ELSE '0' END tp_cte,
-       ' ' chv_cte_ref,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
-       CASE WHEN d.cancelada THEN ' '
-            ELSE CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
-                      ELSE COALESCE(CAST(d.modalidade_frete AS varchar), ' ') END END ind_frt,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_nt, 2), 'FM9999999999999990.00'), '.', ',') END vl_nt,
+#include registro_d100_valores
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(d.cod_obs, ''), ' ') END cod_inf,
        ' ' cod_cta,
        d.vl_pis,

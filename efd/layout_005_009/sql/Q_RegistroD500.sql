@@ -1,27 +1,21 @@
-/* The communication invoices of the period routed to D500: entries by the later of entry and
-   issue date, then exits by issue date but for those D600 consolidates; one row per invoice
-   with its items summed. Situations 02 and 03 keep their identity only. An invoice with an
-   observation cites it by the code 0450 lists it under. */
+/* The communication invoices of the file's companies routed to D500: entries by the later of
+   entry and issue date, then exits by issue date but for those D600 consolidates; one row per
+   invoice with its items summed. Situations 02 and 03 keep their identity only. An invoice with
+   an observation cites it by the code 0450 lists it under. Layouts 002 to 004 write a model other
+   than 21 and 22 as 22, cite the observation of a document of situation 04 or 05 too, and leave
+   to D600 every exit of a company of profile B (layout 002 every exit). */
 SELECT /*PRG# 8819*/ 'D500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(d.cod_part, ' ') END cod_part,
-       trim(d.modelo) cod_mod,
+       CASE WHEN CAST(:leiaute AS varchar) > '004' OR trim(d.modelo) IN ('21', '22') THEN trim(d.modelo)
+            ELSE '22' END cod_mod,
        d.cod_sit,
        COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
        ' ' sub,
-       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
-       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
-       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(to_char(d.data_saida_entrada, 'DDMMYYYY'), ' ') END dt_a_p,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_desc, 'FM9999999999999990.00'), '.', ',') END vl_desc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_serv_nt,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_terc,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_da,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_bc_icms, 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_icms, 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR NOT telva_fis.efd_observacao_com_texto(d.observacoes) THEN ' '
+#include registro_d500_valores
+       CASE WHEN d.cancelada OR (CAST(:leiaute AS varchar) > '004' AND d.cod_sit IN ('04', '05'))
+                 OR NOT telva_fis.efd_observacao_com_texto(d.observacoes) THEN ' '
             ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,
@@ -37,12 +31,17 @@ SELECT /*PRG# 8819*/ 'D500' reg,
                sum(trunc(COALESCE(v.valor_pis, 0), 2)) vl_pis,
                sum(trunc(COALESCE(v.valor_cofins, 0), 2)) vl_cofins
           FROM telva_nfe.v_item_nota_fiscal v
-         WHERE v.codigo_empresa = :codigo_empresa
+         WHERE v.codigo_empresa IN (
+#include empresas_do_arquivo
+                                   )
            AND v.registro_efd = 'D500'
            AND ((v.tipo_documento = 0
                  AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
                  AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                OR (v.tipo_documento = 1 AND NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
+                OR (v.tipo_documento = 1
+                    AND CASE WHEN CAST(:leiaute AS varchar) > '004'
+                             THEN NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
+                             ELSE CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE v.ind_perfil END <> 'B' END
                     AND v.data_emissao >= :data_inicial
                     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
          GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,

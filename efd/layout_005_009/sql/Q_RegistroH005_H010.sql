@@ -44,12 +44,7 @@ SELECT /*PRG# 8819*/ 'H010' reg,
                        CASE WHEN i.cod_item LIKE 'M%' THEN 'M' ELSE 'P' END,
                        CASE WHEN i.cod_item LIKE 'M%' THEN CAST(NULLIF(telva.so_numero(i.cod_item), '') AS numeric) END,
                        sum(i.qtd), trunc(max(i.vl_unit), 6), sum(i.vl_item), 0, true, NULL, true
-                  FROM telva_fis.inventario_efd i
-                 WHERE CAST(:ultimo_processamento AS varchar) = 'S'
-                   AND i.empresa = CAST(:empresa AS varchar)
-                   AND i.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
-                   AND i.data_final = date_trunc('day', CAST(:data_final AS timestamp))
-                   AND i.data_base = date_trunc('day', CAST(:data_base AS timestamp))
+                  #include inventario_guardado_filtro
                  GROUP BY i.cod_item, trim(i.unid), i.descricao) s
          WHERE s.quantidade > 0) g
  ORDER BY g.cod_item, g.ind_prop, g.cod_part

@@ -11,12 +11,7 @@ WITH origem AS (
   UNION ALL
   SELECT i.cod_item, i.descricao, trim(i.unid), i.qtd, i.vl_unit, i.vl_item, i.ind_prop,
          CAST(NULLIF(trim(i.cod_part), '') AS numeric), CAST(NULLIF(trim(i.codigo_almoxarifado), '') AS numeric)
-    FROM telva_fis.inventario_efd i
-   WHERE CAST(:ultimo_processamento AS varchar) = 'S'
-     AND i.empresa = CAST(:empresa AS varchar)
-     AND i.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND i.data_final = date_trunc('day', CAST(:data_final AS timestamp))
-     AND i.data_base = date_trunc('day', CAST(:data_base AS timestamp))
+    #include inventario_guardado_filtro
 ),
 grupos AS (
   SELECT o.cod_item, o.descricao, o.unid, trunc(sum(o.qtd), 3) qtd, trunc(max(o.vl_unit), 6) vl_unit,

@@ -1,6 +1,7 @@
 /* The informant of the file: the settlement, its company, the postal code of the company and its
    city (inner joins: without them there is no row and no 0000 line), then the settlement options
-   the later blocks read from this row (each 0 when absent). */
+   the later blocks read from this row (each 0 when absent). Layouts 005 to 009 read it too; 005
+   and 006 always write IND_ATIV "0". */
 SELECT /*PRG# 8819*/ '0000' reg,
        CAST(:leiaute AS varchar) cod_ver,
        CAST(:codigo_finalidade AS integer) cod_fin,
@@ -15,7 +16,8 @@ SELECT /*PRG# 8819*/ '0000' reg,
        COALESCE(NULLIF(emp.inscricao_municipal, ''), ' ') im,
        ' ' suframa,
        COALESCE(NULLIF(emp.perfil_efd, ''), 'B') ind_perfil,
-       CASE WHEN COALESCE(api.atividade_preponderante, 0) <> 0 THEN '1' ELSE '0' END ind_ativ,
+       CASE WHEN CAST(:leiaute AS varchar) NOT IN ('005', '006') AND COALESCE(api.atividade_preponderante, 0) <> 0
+            THEN '1' ELSE '0' END ind_ativ,
        COALESCE(api.gera_bloco_1400, 0) gera_bloco_1400,
        COALESCE(api.gera_bloco_k, 0) gera_bloco_k,
        COALESCE(api.tipo_doc_bloco_k, 0) tipo_doc_bloco_k,

@@ -1,10 +1,12 @@
-/* The items of a coupon that is not cancelled, of a quantity above zero as written. */
+/* The items of a coupon that is not cancelled, of a quantity above zero as written. The item's
+   value is its accounting value, rounded; in layouts 005 and 006 its total. */
 SELECT /*PRG# 8819*/ 'C470' reg,
        s.codigo_produto cod_item,
        replace(to_char(trunc(s.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
        '000' qtd_canc,
        COALESCE(NULLIF(trim(s.unidade_medida), ''), ' ') unid,
-       replace(to_char(round(s.valor_contabil, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+       replace(to_char(round(CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006') THEN s.total_item ELSE s.valor_contabil END,
+                             2), 'FM9999999999999990.00'), '.', ',') vl_item,
        lpad(trim(s.cst_icms), 3, '0') cst_icms,
        to_char(trunc(CAST(s.cfop AS numeric)), 'FM0000') cfop,
        replace(to_char(trunc(s.aliquota_icms, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,

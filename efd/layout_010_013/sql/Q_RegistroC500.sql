@@ -1,7 +1,8 @@
 /* The utility bills of the period with a value, one row per bill: entries by the later of entry
    and issue date, exits by issue date but for those C600 consolidates. A cancelled bill (02,
    03) keeps its identification and issue date. COD_INF is the code 0450 lists the bill's
-   observation under. */
+   observation under: in layouts 005 to 007 an observation with some text, later one not blank.
+   Layouts 005 to 007 write neither the connection type nor the voltage group. */
 SELECT /*PRG# 8819*/ 'C500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
@@ -15,22 +16,17 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
        CASE WHEN d.cancelada THEN ' '
             ELSE COALESCE(to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY'), ' ') END dt_e_s,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_forn,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_serv_nt,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_terc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_da,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_bc_icms_st,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_icms_st,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR NULLIF(trim(d.observacoes), '') IS NULL THEN ' '
+#include registro_c500_valores
+       CASE WHEN d.cod_sit IN ('02', '03', '04', '05')
+                 OR CASE WHEN CAST(:leiaute AS varchar) <= '007' THEN NOT telva_fis.efd_observacao_com_texto(d.observacoes)
+                         ELSE NULLIF(trim(d.observacoes), '') IS NULL END THEN ' '
             ELSE to_char(mod(d.id_nota_fiscal, 1000000), 'FM000000') END cod_inf,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
        CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
-       COALESCE(CAST(d.codigo_tipo_ligacao AS varchar), ' ') tp_ligacao,
-       COALESCE(to_char(CAST(d.codigo_grupo_tensao AS numeric), 'FM00'), ' ') cod_grupo_tensao,
+       CASE WHEN CAST(:leiaute AS varchar) <= '007' THEN ' '
+            ELSE COALESCE(CAST(d.codigo_tipo_ligacao AS varchar), ' ') END tp_ligacao,
+       CASE WHEN CAST(:leiaute AS varchar) <= '007' THEN ' '
+            ELSE COALESCE(to_char(CAST(d.codigo_grupo_tensao AS numeric), 'FM00'), ' ') END cod_grupo_tensao,
        d.id_nota_fiscal
   FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
                v.data_emissao, v.data_saida_entrada, v.valor_total, v.observacoes, v.codigo_tipo_ligacao,

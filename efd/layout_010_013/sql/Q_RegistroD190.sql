@@ -1,17 +1,7 @@
 /* The analytical summary of a transport document, issued or received (void situations left out),
    per ICMS situation (the last two digits of the CST after a 0; 040 without a CST), CFOP and
    rate; the base counts 0 for the exempt and other situations (040, 090). */
-WITH itens AS (
-  SELECT v.cst_icms, v.cfop, v.aliquota_icms, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
-         v.valor_reducao_base_calculo
-    FROM telva_fis.v_nota_saida_icms v
-   WHERE v.id_nota_fiscal = :id_nota_fiscal AND v.cod_sit NOT IN ('02', '03', '04', '05')
-  UNION ALL
-  SELECT v.cst_icms, v.cfop, v.aliquota_icms, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
-         v.valor_reducao_base_calculo
-    FROM telva_fis.v_nota_entrada_icms v
-   WHERE v.id_nota_fiscal = :id_nota_fiscal AND v.cod_sit NOT IN ('02', '03', '04', '05')
-),
+#include itens_d190
 t AS (
   SELECT CASE WHEN NULLIF(trim(i.cst_icms), '') IS NULL THEN '040'
               ELSE '0' || to_char(CAST(substr(lpad(trim(i.cst_icms), 3, '0'), 2, 2) AS integer), 'FM00') END cst,

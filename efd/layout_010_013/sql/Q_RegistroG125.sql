@@ -3,9 +3,12 @@
    for a good written off in the period a BA row per ledger row and an OT row at the write-off
    date, both without values and numbered 000, so they come before its instalments. Every row
    carries the initial balance of the period (the ICMS of the SI goods) and the sum of the
-   instalments, for G110. Layout 013 truncates each instalment to the cent. Layout 010 takes every
-   instalment of a good in use, has no SOM_PARC, marks BA on the ledger rows of the good's last
-   instalment and OT on any ledger row of a good written off in the period. */
+   instalments, for G110. Layout 013 truncates each instalment to the cent. Layouts 005 to 007 read
+   it too. Up to 010 there is no SOM_PARC, BA is on the ledger rows of the good's last instalment
+   and OT on any ledger row of a good written off in the period; 007 and 010 take every instalment
+   of a good in use (a good written off before the period is out of the CIAP, and out of 0300; 007
+   also leaves out its BA), 005 and 006 those of every good of the company, whatever its
+   write-off. */
 WITH periodo AS (
   SELECT date_trunc('day', CAST(:data_inicial AS timestamp)) inicio,
          date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day' fim,
@@ -30,18 +33,21 @@ movimentos AS (
          CASE WHEN x.data_aquisicao >= p.inicio AND x.data_aquisicao < p.fim THEN 'IM' ELSE 'SI' END tipo_mov,
          sum(x.valor_original) vl_imob_icms_op, x.numero_parcela num_parc, x.valor vl_parc_pass, 3 ordem
     FROM razao x CROSS JOIN periodo p
-   WHERE CASE WHEN p.leiaute = '010' THEN x.data_baixa IS NULL OR x.data_baixa >= p.inicio
+   WHERE CASE WHEN p.leiaute < '007' THEN true
+              WHEN p.leiaute <= '010' THEN x.data_baixa IS NULL OR x.data_baixa >= p.inicio
               ELSE (x.ativo = 1 AND (x.data_baixa IS NULL OR x.data_baixa >= p.inicio))
                    OR (x.ativo = 0 AND COALESCE(x.baixado, false)) END
    GROUP BY x.id_bem, x.codigo_bem, x.data_aquisicao, p.inicio, p.fim, x.numero_parcela, x.valor
   UNION ALL
   SELECT x.id_bem, x.codigo_bem, x.data_movimento, 'BA', 0, 0, 0, 1
     FROM razao x CROSS JOIN periodo p
-   WHERE CASE WHEN p.leiaute = '010' THEN x.numero_parcela = x.ultima ELSE COALESCE(x.baixado, false) END
+   WHERE CASE WHEN p.leiaute <= '010'
+              THEN x.numero_parcela = x.ultima AND (p.leiaute <> '007' OR x.data_baixa IS NULL OR x.data_baixa >= p.inicio)
+              ELSE COALESCE(x.baixado, false) END
   UNION ALL
   SELECT x.id_bem, x.codigo_bem, x.data_baixa, 'OT', 0, 0, 0, 2
     FROM razao x CROSS JOIN periodo p
-   WHERE COALESCE(x.baixado, false) AND (p.leiaute = '010' OR x.ativo = 1)
+   WHERE COALESCE(x.baixado, false) AND (p.leiaute <= '010' OR x.ativo = 1)
 )
 SELECT /*PRG# 8819*/ 'G125' reg,
        substr(m.codigo_bem, 1, 15) cod_ind_bem,
@@ -56,7 +62,7 @@ SELECT /*PRG# 8819*/ 'G125' reg,
        m.id_bem,
        replace(to_char(round(sum(CASE WHEN m.tipo_mov = 'SI' THEN m.vl_imob_icms_op ELSE 0 END) OVER (), 2),
                        'FM9999999999999990.00'), '.', ',') saldo_in_icms,
-       CASE WHEN CAST(:leiaute AS varchar) <> '010'
+       CASE WHEN CAST(:leiaute AS varchar) > '010'
             THEN replace(to_char(round(sum(m.vl_parc_pass) OVER (), 2), 'FM9999999999999990.00'), '.', ',') END som_parc
   FROM movimentos m
  ORDER BY substr(m.codigo_bem, 1, 15), m.num_parc, m.ordem, m.dt_mov, m.id_bem

@@ -18,12 +18,7 @@ WITH origem AS (
          CASE WHEN CAST(:leiaute AS varchar) = '013' THEN NULLIF(trim(i.cod_part), '') END,
          substr(i.cod_item, 1, 1),
          CASE WHEN i.cod_item LIKE 'M%' THEN substr(i.cod_item, 2) ELSE i.cod_item END
-    FROM telva_fis.inventario_efd i
-   WHERE CAST(:ultimo_processamento AS varchar) = 'S'
-     AND i.empresa = CAST(:empresa AS varchar)
-     AND i.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND i.data_final = date_trunc('day', CAST(:data_final AS timestamp))
-     AND i.data_base = date_trunc('day', CAST(:data_base AS timestamp))
+    #include inventario_guardado_filtro
 ),
 itens AS (
   SELECT o.cod_item, o.descricao, trim(o.unid) unid, o.tipo_material, o.codigo_material,

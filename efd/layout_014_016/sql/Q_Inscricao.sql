@@ -4,31 +4,11 @@
    and so are the fiscal-printer sales on a day without a Z reading: block C has no reading to
    list them under. */
 SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
-       codigo, nome, rg_inscricao, uf, count(codigo) AS contador
+       codigo, nome, rg_inscricao, uf, count(*) AS contador
   FROM (
 #include inconsistencias_cadastro
         UNION ALL
-        SELECT 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ',
-               CAST(i.codigo_material AS varchar), i.descricao, ' ', ' '
-          FROM telva_nfe.item_nota i
-          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
-          JOIN telva_mat.categoria_nota_entrada ce ON ce.sequencial_categoria_entrada = n.categoria
-         WHERE i.descricao IN (SELECT c.caracter FROM telva.clausula_in c WHERE c.chave = 9)
-           AND n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
-           AND n.tipo_documento = 0
-           AND greatest(COALESCE(n.data_saida_entrada, n.data_emissao), n.data_emissao)
-               >= date_trunc('day', CAST(:data_inicial AS timestamp))
-           AND greatest(COALESCE(n.data_saida_entrada, n.data_emissao), n.data_emissao)
-               < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-           AND ce.efd_registro0200 = 1
-           AND NULLIF(replace(replace(i.ncm, ' ', ''), '.', ''), '') IS NULL
-        UNION ALL
-        SELECT 'Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF',
-               'Número Nota Saída', 'Serie Nota ', ' ', ' ',
-               CAST(n.documento AS varchar), n.serie, ' ', ' '
-          FROM telva_nfe.nota_fiscal n
-         WHERE n.tipo_documento = 1
-           AND n.sequencial_nota IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
+#include inconsistencias_serie_ecf
         UNION ALL
         SELECT * FROM telva_fis.efd_secao_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
                                                                CAST(:data_inicial AS timestamp),

@@ -1,5 +1,7 @@
 /* The register of obligations: exports, values added, card sales and contingency forms from what
-   the queries of the block find; every other indicator "N". */
+   the queries of the block find; every other indicator "N". Layouts 010 to 013 read it and write
+   the fields their guide has: 013 the three indicators of 2019 (IND_GIAF1 to IND_GIAF4 as the
+   layout spells them), the earlier ones ten fields. */
 SELECT /*PRG# 8819*/ '1010' reg,
        CAST(:ind_exp AS varchar) ind_exp,
        'N' ind_ccrf,

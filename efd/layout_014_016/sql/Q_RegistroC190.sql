@@ -5,20 +5,7 @@
    which the run gives each C100 line its totals. The items are grouped straight from their table,
    one document at a time through its index, as C100 sums them, so that the rows come as they are
    formed: the month's items grouped at once held the first row back until all were grouped. */
-SELECT /*PRG# 8819*/ 'C190' reg,
-       g.cst cst_icms,
-       g.cfop,
-       replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(g.vl_opr, 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(g.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(g.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(g.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(g.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       replace(to_char(g.vl_red_bc, 'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       replace(to_char(trunc(g.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
-       ' ' cod_obs,
-       g.id_nota_fiscal,
-       g.aliquota,
+#include registro_c190_campos
        n.documento
   FROM (SELECT n.id_nota_fiscal, n.documento
           FROM telva_nfe.nota_fiscal n

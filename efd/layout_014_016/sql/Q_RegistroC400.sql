@@ -2,15 +2,7 @@
    readings: sales whose exit record names the printer, or that carry its series while their exit
    record names no equipment. A printer's day without a reading has no register to go under (the
    inconsistency report lists its sales). In the order of the printer code. */
-SELECT /*PRG# 8819*/ 'C400' reg,
-       COALESCE(NULLIF(m.codigo, ''), '2D') cod_mod,
-       substr(p.modelo, 1, 20) ecf_mod,
-       substr(p.numero_serie, 1, 21) ecf_fab,
-       substr(p.codigo_pdv, 1, 3) ecf_cx,
-       p.sequencial_pdv
-  FROM telva_fin.pdv p
-  LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
- WHERE EXISTS (SELECT 1
+#include registro_c400_impressoras
                  FROM telva_fis.reducao_z z
                  JOIN telva_nfe.nota_fiscal n ON n.tipo_documento = 1
                                              AND n.data_emissao >= date_trunc('day', z.data)

@@ -1,4 +1,5 @@
-/* The Z readings of the printer in the period, of the layout's companies, by date and COO. */
+/* The Z readings of the printer in the period, of the file's companies, by date and COO, with or
+   without sales that day. Layouts 005 to 007 and 010 to 016 read it. */
 SELECT /*PRG# 8819*/ 'C405' reg,
        to_char(z.data, 'DDMMYYYY') dt_doc,
        substr(z.contador_reinicio, 1, 3) cro,
@@ -9,7 +10,9 @@ SELECT /*PRG# 8819*/ 'C405' reg,
        z.id_reducao_z
   FROM telva_fis.reducao_z z
  WHERE z.sequencial_pdv = :sequencial_pdv
-   AND z.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+   AND z.codigo_empresa IN (
+#include empresas_do_arquivo
+                           )
    AND z.data >= date_trunc('day', CAST(:data_inicial AS timestamp))
    AND z.data < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
  ORDER BY z.data, z.numero_coo, z.id_reducao_z

@@ -14,22 +14,7 @@ WITH docs AS (
          -- The base as D190 sums it: the items of CST 040 and 090 add none.
          sum(CASE WHEN right(lpad(COALESCE(NULLIF(trim(CAST(v.cst_icms AS varchar)), ''), '40'), 3, '0'), 2) IN ('40', '90')
                   THEN 0 ELSE COALESCE(v.base_calculo_icms, 0) END) vl_bc_icms,
-         sum(COALESCE(v.valor_icms, 0)) vl_icms,
-         sum(COALESCE(v.valor_icms_isentas, 0)) vl_nt,
-         max(v.cod_cta_item) cod_cta,
-         COALESCE(ci.codigo_municipio_ibge, ce.codigo_municipio_ibge) mun_orig,
-         COALESCE(cf.codigo_municipio_ibge, v.codigo_municipio) mun_dest
-    FROM telva_fis.v_nota_saida_icms v
-    JOIN telva_fin.cep cp ON cp.cep = v.cep_empresa
-    JOIN telva_fin.cidade ce ON ce.id_cidade = cp.id_cidade
-    -- One CT-e per document (the latest), so that the document stays one line.
-    LEFT JOIN LATERAL (SELECT c.chave_acesso, c.id_cidade_inicio, c.id_cidade_fim
-                         FROM telva_fis.cte c
-                        WHERE c.sequencial_nota_saida = v.sequencial_nota
-                        ORDER BY c.id_cte DESC
-                        LIMIT 1) t ON true
-    LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = t.id_cidade_inicio
-    LEFT JOIN telva_fin.cidade cf ON cf.id_cidade = t.id_cidade_fim
+#include saidas_d100_cte
    WHERE v.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
      AND v.registro_efd = 'D100'
      AND v.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))

@@ -1,17 +1,7 @@
 /* The analytic record of the transport document: its items (exits, then entries) of
    situations other than 02 to 05 by CST (the origin digit dropped, 040 when none), CFOP and
    rate; the items of CST 040 and 090 add no base. */
-WITH itens AS (
-  SELECT v.cst_icms, v.cfop, v.aliquota_icms, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
-         v.valor_reducao_base_calculo
-    FROM telva_fis.v_nota_saida_icms v
-   WHERE v.id_nota_fiscal = :id_nota_fiscal AND v.cod_sit NOT IN ('02', '03', '04', '05')
-  UNION ALL
-  SELECT v.cst_icms, v.cfop, v.aliquota_icms, v.valor_contabil, v.base_calculo_icms, v.valor_icms,
-         v.valor_reducao_base_calculo
-    FROM telva_fis.v_nota_entrada_icms v
-   WHERE v.id_nota_fiscal = :id_nota_fiscal AND v.cod_sit NOT IN ('02', '03', '04', '05')
-),
+#include itens_d190
 g AS (
   SELECT CASE WHEN NULLIF(trim(CAST(i.cst_icms AS varchar)), '') IS NULL THEN '040'
               ELSE '0' || right(lpad(trim(CAST(i.cst_icms AS varchar)), 3, '0'), 2) END cst,

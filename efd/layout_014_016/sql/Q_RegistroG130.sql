@@ -1,23 +1,8 @@
 /* The entry invoice through which the good came in, for the movements that have one (not BA);
-   the good and the ICMS values of its G125 line pass on to G140. */
-SELECT DISTINCT /*PRG# 8819*/ 'G130' reg,
-       '1' ind_emit,
-       CAST(e.id_entidade AS varchar) cod_part,
-       e.modelo cod_mod,
-       COALESCE(NULLIF(substr(trim(e.serie), 1, 3), ''), ' ') serie,
-       substr(CAST(e.documento AS varchar), 1, 9) num_doc,
-       COALESCE(NULLIF(trim(e.chave_acesso), ''), ' ') chv_nfe_cte,
-       to_char(e.data_emissao, 'DDMMYYYY') dt_doc,
-       ' ' num_da,
-       e.id_nota_fiscal,
-       e.id_item_nota,
-       b.id_bem,
-       CAST(:vl_imob_icms_op AS varchar) vl_imob_icms_op,
-       CAST(:vl_imob_icms_st AS varchar) vl_imob_icms_st,
-       CAST(:vl_imob_icms_frt AS varchar) vl_imob_icms_frt,
-       CAST(:vl_imob_icms_dif AS varchar) vl_imob_icms_dif
-  FROM telva_fis.bem b
-  JOIN telva_fis.v_nota_entrada_icms e ON e.sequencial_item_entrada = b.sequencial_item_entrada
+   the good and the ICMS values of its G125 line pass on to G140. Unlike layouts 017 and 018,
+   these take the good's entry item by either of its keys, the entry item's sequence or the
+   invoice item. */
+#include registro_g130_entradas
                                        OR e.id_item_nota = b.id_item_nota
  WHERE b.id_bem = :id_bem
    AND CAST(:tipo_mov AS varchar) IN ('SI', 'IM', 'IA', 'MC', 'AT', 'PE', 'OT')

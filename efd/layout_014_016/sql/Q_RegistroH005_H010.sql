@@ -18,12 +18,7 @@ WITH origem AS (
          NULLIF(trim(CAST(i.cod_part AS varchar)), ''), substr(i.cod_item, 1, 1),
          CASE WHEN i.cod_item ~ '^M[0-9]+$' THEN CAST(substr(i.cod_item, 2) AS numeric)
               WHEN i.cod_item ~ '^[0-9]+$' THEN CAST(i.cod_item AS numeric) END
-    FROM telva_fis.inventario_efd i
-   WHERE CAST(:ultimo_processamento AS varchar) = 'S'
-     AND i.empresa = CAST(:empresa AS varchar)
-     AND i.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND i.data_final = date_trunc('day', CAST(:data_final AS timestamp))
-     AND i.data_base = date_trunc('day', CAST(:data_base AS timestamp))
+    #include inventario_guardado_filtro
 ),
 itens AS (
   SELECT o.cod_item, max(o.descricao) descricao, trim(o.unid) unid, sum(o.qtd) qtd, max(o.vl_unit) vl_unit,

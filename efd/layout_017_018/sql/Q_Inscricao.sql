@@ -11,26 +11,7 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
   FROM (
 #include inconsistencias_cadastro
         UNION ALL
-        SELECT DISTINCT 'Inconsistências NCM', 'Código', 'Nome', ' ', ' ',
-               CAST(i.codigo_material AS varchar), i.descricao, ' ', ' '
-          FROM telva_nfe.item_nota i
-          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
-          JOIN telva_mat.categoria_nota_entrada ce ON ce.sequencial_categoria_entrada = n.categoria
-         WHERE i.descricao IN (SELECT c.caracter FROM telva.clausula_in c WHERE c.chave = 9)
-           AND n.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
-           AND n.tipo_documento = 0
-           AND GREATEST(n.data_saida_entrada, n.data_emissao) >= :data_inicial
-           AND GREATEST(n.data_saida_entrada, n.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-           AND ce.efd_registro0200 = 1
-           AND NULLIF(trim(i.ncm), '') IS NULL
-        UNION ALL
-        SELECT 'Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF',
-               'Número Nota Saída', 'Serie Nota ', ' ', ' ',
-               CAST(n.documento AS varchar), n.serie, ' ', ' '
-          FROM telva_nfe.nota_fiscal n
-         WHERE n.tipo_documento = 1
-           AND n.registro_efd = 'C400'
-           AND n.sequencial_nota IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
+#include inconsistencias_serie_ecf
         UNION ALL
         SELECT * FROM telva_fis.efd_secao_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
                                                                CAST(:data_inicial AS timestamp),

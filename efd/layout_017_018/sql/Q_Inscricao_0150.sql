@@ -70,16 +70,7 @@ SELECT /*PRG# 8819*/
        substr(COALESCE(e.bairro, ''), 1, 60) bairro,
        COALESCE(e.uf, '') uf,
        e.tipo_entidade tipo,
-       COALESCE(p.origem, '') origem,
-       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN ''
-            ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END registro_inscricao,
-       CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN 'ISENTO'
-            ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END registro_verificar,
-       COALESCE(e.uf, '') registro_uf
-  FROM primeiro p
-  JOIN telva_ven.entidade e ON e.id_entidade = p.id_entidade
-  LEFT JOIN telva_fis.pais pa ON pa.id_pais = e.id_pais
-  LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = e.id_cidade
+#include participante_0150_inscricao
 UNION ALL
 -- (e) the bank agencies of the card-sale bank credits: the CNPJ digits are the participant
 SELECT a.cod_part, a.id_entidade, NULL, a.nome, a.cod_pais,

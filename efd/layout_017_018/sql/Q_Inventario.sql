@@ -18,15 +18,4 @@ SELECT /*PRG# 8819*/ g.cod_item,
                                             CAST(:situacao AS varchar)) s
          WHERE CAST(:ultimo_processamento AS varchar) = 'N'
          GROUP BY s.cod_item, s.unid, s.codigo_almoxarifado, s.ind_prop, s.cod_part
-        UNION ALL
-        SELECT i.cod_item, max(i.descricao), i.unid, trunc(sum(i.qtd), 3), trunc(max(i.vl_unit), 6), sum(i.vl_item),
-               COALESCE(i.ind_prop, 0), CAST(NULLIF(i.cod_part, '') AS numeric), CAST(NULLIF(i.codigo_almoxarifado, '') AS numeric)
-          FROM telva_fis.inventario_efd i
-         WHERE CAST(:ultimo_processamento AS varchar) = 'S'
-           AND i.empresa = CAST(:empresa AS varchar)
-           AND i.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
-           AND i.data_final = date_trunc('day', CAST(:data_final AS timestamp))
-           AND i.data_base = date_trunc('day', CAST(:data_base AS timestamp))
-         GROUP BY i.cod_item, i.unid, i.codigo_almoxarifado, COALESCE(i.ind_prop, 0), i.cod_part) g
- WHERE g.qtd > 0
- ORDER BY g.cod_item, g.ind_prop, g.cod_part, g.codigo_almoxarifado
+#include inventario_guardado

@@ -2,13 +2,4 @@
 SELECT /*PRG# 8819*/ '1300' reg,
        CAST(NULL AS varchar) cod_item,
        CAST(NULL AS varchar) dt_fech,
-       CAST(NULL AS varchar) estq_abert,
-       CAST(NULL AS varchar) vol_entr,
-       CAST(NULL AS varchar) vol_disp,
-       CAST(NULL AS varchar) vol_saidas,
-       CAST(NULL AS varchar) estq_escr,
-       CAST(NULL AS varchar) val_aj_perda,
-       CAST(NULL AS varchar) val_aj_ganho,
-       CAST(NULL AS varchar) fech_fisico
-  FROM dual
- WHERE false
+#include combustivel_sem_dados

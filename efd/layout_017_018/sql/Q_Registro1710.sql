@@ -13,26 +13,8 @@ WITH faixas AS (
      AND ((n.tipo_documento = 0 AND trim(e.cgc) = trim(c.cgc)
            AND (CAST(:leiaute AS varchar) <> '017' OR trim(e.inscricao_estadual) = trim(c.inscricao_estadual)))
           OR (n.tipo_documento = 1
-              AND n.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))))
+              AND n.codigo_empresa IN (
+#include empresas_do_arquivo
+                                      )))
   UNION ALL
-  SELECT i.numero_inicial, i.numero_final
-    FROM telva_mat.inutilizacao_nfe i
-   WHERE i.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
-     AND i.data_criacao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND i.data_criacao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-  UNION ALL
-  SELECT CAST(telva.so_numero(i.numero) AS numeric), CAST(telva.so_numero(i.numero) AS numeric)
-    FROM telva_fis.inutilizacao_cte i
-   WHERE i.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
-     AND i.data_criacao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND i.data_criacao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-     AND NULLIF(telva.so_numero(i.numero), '') IS NOT NULL
-)
-SELECT /*PRG# 8819*/ '1710' reg,
-       CAST(min(f.inicio) AS varchar) num_doc_ini,
-       CAST(f.fim AS varchar) num_doc_fin
-  FROM faixas f
- WHERE f.inicio >= CAST(:num_doc_ini AS numeric)
-   AND f.fim <= CAST(:num_doc_fim AS numeric)
- GROUP BY f.fim
- ORDER BY min(f.inicio)
+#include registro_1710_inutilizados

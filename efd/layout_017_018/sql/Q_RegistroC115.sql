@@ -10,18 +10,6 @@ SELECT /*PRG# 8819*/ DISTINCT 'C115' reg,
        CASE WHEN p.tipo_entidade = 'J' THEN regexp_replace(p.cpf_cnpj, '[^0-9]', '', 'g') ELSE ' ' END cnpj_entg,
        COALESCE(NULLIF(regexp_replace(COALESCE(p.rg_inscricao, ''), '[^0-9]', '', 'g'), ''), ' ') ie_entg,
        CASE WHEN p.tipo_entidade = 'F' THEN regexp_replace(p.cpf_cnpj, '[^0-9]', '', 'g') ELSE ' ' END cpf_entg,
-       COALESCE(lpad(CAST(cl.codigo_municipio_ibge AS varchar), 7, '0'), ' ') cod_mun_entg,
-       n.id_nota_fiscal
-  FROM telva_nfe.nota_fiscal n
-  JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-  JOIN telva_ven.pedido ped ON ped.sequencial_pedido = n.sequencial_pedido
-  JOIN telva_fin.local_entrega le ON le.id_local_entrega = ped.id_local_entrega
-  LEFT JOIN telva_ven.entidade p ON p.id_entidade = n.id_entidade
-  LEFT JOIN telva_fin.cep cpe ON cpe.cep = e.cep
-  LEFT JOIN telva_fin.cidade ce ON ce.id_cidade = cpe.id_cidade
-  LEFT JOIN telva_fin.cep cpl ON cpl.cep = le.cep
-  LEFT JOIN telva_fin.cidade cl ON cl.id_cidade = cpl.id_cidade
- WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
-   AND n.tipo_documento = 1
+#include registro_c115_locais
    AND trim(n.modelo) IN ('01', '1B', '04')
  ORDER BY n.id_nota_fiscal

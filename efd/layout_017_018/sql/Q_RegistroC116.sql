@@ -11,13 +11,4 @@ SELECT /*PRG# 8819*/ 'C116' reg,
   FROM telva_nfe.nota_fiscal n
   JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
   JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
-  CROSS JOIN LATERAL (SELECT r.modelo, r.chave_acesso, r.documento, r.data_emissao
-                        FROM telva_nfe.nota_fiscal r
-                       WHERE r.id_nota_fiscal = ns.id_nota_fiscal_referencia
-                      OFFSET 0) ref
-  JOIN telva_fis.modelo_documento_efd m ON m.codigo = trim(ref.modelo)
- WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
-   AND n.tipo_documento = 1
-   AND ns.origem = 'M'
-   AND m.codigo = '59'
- ORDER BY n.id_nota_fiscal
+#include cfe_referenciado

@@ -1,14 +1,5 @@
 /* The Z readings of the printer in the period, by date and COO. */
-SELECT /*PRG# 8819*/ 'C405' reg,
-       to_char(z.data, 'DDMMYYYY') dt_doc,
-       substr(z.contador_reinicio, 1, 3) cro,
-       substr(z.contador_reducao_z, 1, 6) crz,
-       substr(CAST(z.numero_coo AS varchar), 1, 6) num_coo_fin,
-       replace(to_char(trunc(COALESCE(z.valor_grande_total, 0), 2), 'FM9999999999999990.00'), '.', ',') gt_fin,
-       replace(to_char(trunc(COALESCE(z.valor_venda_bruta, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_brt,
-       z.id_reducao_z
-  FROM telva_fis.reducao_z z
- WHERE z.sequencial_pdv = :sequencial_pdv
+#include registro_c405_leituras
    AND z.codigo_empresa IN (SELECT e.codigo_empresa
                               FROM telva_fis.empresa e
                               JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)

@@ -9,21 +9,5 @@ SELECT /*PRG# 8819*/ 'C510' reg,
        replace(to_char(trunc(COALESCE(i.valor_desconto, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
        lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
        substr(i.cfop, 1, 4) cfop,
-       replace(to_char(trunc(COALESCE(i.base_calculo_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(COALESCE(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(COALESCE(i.valor_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(COALESCE(i.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(COALESCE(i.aliquota_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_st,
-       replace(to_char(trunc(COALESCE(i.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       '0' ind_rec,
-       COALESCE(CAST(i.id_entidade AS varchar), ' ') cod_part,
-       replace(to_char(trunc(COALESCE(i.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(COALESCE(i.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
-       ' ' cod_cta
-  FROM telva_nfe.v_item_nota_fiscal i
-  LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = i.codigo_produto
-  LEFT JOIN telva_fis.classificacao_item_nfe cp ON cp.codigo_material = pr.codigo_material
-  LEFT JOIN telva_fis.classificacao_item_nfe cm ON cm.codigo_material = i.codigo_material
- WHERE i.id_nota_fiscal = :id_nota_fiscal
-   AND i.geraregistroitem = 1
+#include registro_c510_impostos
  ORDER BY i.numero_item, i.id_item_nota

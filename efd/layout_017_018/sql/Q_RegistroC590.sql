@@ -2,15 +2,6 @@
 SELECT /*PRG# 8819*/ 'C590' reg,
        lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
        substr(i.cfop, 1, 4) cfop,
-       replace(to_char(trunc(COALESCE(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(sum(round(i.total_item, 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       replace(to_char(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       ' ' cod_obs
-  FROM telva_nfe.v_item_nota_fiscal i
- WHERE i.id_nota_fiscal = :id_nota_fiscal
+#include registro_c590_somas
  GROUP BY lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4), trunc(COALESCE(i.aliquota_icms, 0), 2)
  ORDER BY 2, 3, 4

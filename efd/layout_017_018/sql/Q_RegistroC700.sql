@@ -1,12 +1,3 @@
 /* The ERP keeps no data of register C700: the query returns no row. */
 SELECT /*PRG# 8819*/ 'C700' reg,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) ser,
-       CAST(NULL AS varchar) nro_ord_ini,
-       CAST(NULL AS varchar) nro_ord_fin,
-       CAST(NULL AS varchar) dt_doc_ini,
-       CAST(NULL AS varchar) dt_doc_fin,
-       CAST(NULL AS varchar) nom_mest,
-       CAST(NULL AS varchar) chv_cod_dig
-  FROM dual
- WHERE false
+#include consolidacao_sem_dados

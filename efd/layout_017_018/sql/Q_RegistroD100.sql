@@ -16,16 +16,7 @@ SELECT /*PRG# 8819*/ 'D100' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(to_char(d.data_a_p, 'DDMMYYYY'), ' ') END dt_a_p,
        CASE WHEN d.cancelada OR NULLIF(d.chave, '') IS NULL THEN ' ' ELSE '0' END tp_ct_e,
-       ' ' chv_cte_ref,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
-       CASE WHEN d.cancelada THEN ' '
-            ELSE CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
-                      ELSE COALESCE(CAST(d.modalidade_frete AS varchar), ' ') END END ind_frt,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_nt, 2), 'FM9999999999999990.00'), '.', ',') END vl_nt,
+#include registro_d100_valores
        -- The code under which 0450 lists the observation of the document.
        CASE WHEN d.cancelada THEN ' '
             ELSE COALESCE((SELECT t.codigo FROM telva_nfe.efd_texto_complementar t
@@ -46,22 +37,7 @@ SELECT /*PRG# 8819*/ 'D100' reg,
                     ELSE COALESCE(NULLIF(t.chave_acesso, ''), v.chave_acesso) END chave,
                sum(COALESCE(v.valor_desconto, 0)) vl_desc,
                sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
-               sum(COALESCE(v.valor_icms, 0)) vl_icms,
-               sum(COALESCE(v.valor_icms_isentas, 0)) vl_nt,
-               max(v.cod_cta_item) cod_cta,
-               COALESCE(ci.codigo_municipio_ibge, ce.codigo_municipio_ibge) mun_orig,
-               COALESCE(cf.codigo_municipio_ibge, v.codigo_municipio) mun_dest
-          FROM telva_fis.v_nota_saida_icms v
-          JOIN telva_fin.cep cp ON cp.cep = v.cep_empresa
-          JOIN telva_fin.cidade ce ON ce.id_cidade = cp.id_cidade
-          -- One issued CT-e per document (the latest), so that a document stays one line.
-          LEFT JOIN LATERAL (SELECT c.chave_acesso, c.id_cidade_inicio, c.id_cidade_fim
-                               FROM telva_fis.cte c
-                              WHERE c.sequencial_nota_saida = v.sequencial_nota
-                              ORDER BY c.id_cte DESC
-                              LIMIT 1) t ON true
-          LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = t.id_cidade_inicio
-          LEFT JOIN telva_fin.cidade cf ON cf.id_cidade = t.id_cidade_fim
+#include saidas_d100_cte
          WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
                                       FROM telva_fis.empresa e
                                       JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)

@@ -10,17 +10,7 @@ SELECT /*PRG# 8819*/ 'D500' reg,
        d.cod_sit,
        COALESCE(NULLIF(substr(telva.retira_espacos(COALESCE(d.serie, '')), 1, 3), ''), ' ') ser,
        ' ' sub,
-       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
-       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
-       CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(to_char(d.data_saida_entrada, 'DDMMYYYY'), ' ') END dt_a_p,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_desc, 'FM9999999999999990.00'), '.', ',') END vl_desc,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_serv_nt,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_terc,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_da,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_bc_icms, 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_icms, 'FM9999999999999990.00'), '.', ',') END vl_icms,
+#include registro_d500_valores
        -- The code under which 0450 lists the observation of the document.
        CASE WHEN d.cancelada THEN ' '
             ELSE COALESCE((SELECT t.codigo FROM telva_nfe.efd_texto_complementar t

@@ -17,14 +17,4 @@ SELECT /*PRG# 8819*/ 'D510' reg,
        replace(to_char(trunc(COALESCE(v.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf,
        '0' ind_rec,
        COALESCE(CAST(v.id_entidade AS varchar), ' ') cod_part,
-       replace(to_char(trunc(COALESCE(v.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(COALESCE(v.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
-       ' ' cod_cta
-  FROM telva_fis.v_nota_saida_icms v
-  LEFT JOIN telva_ven.produto p ON p.codigo_produto = v.codigo_produto
-  LEFT JOIN telva_fis.classificacao_item_nfe c ON c.codigo_material = COALESCE(p.codigo_material, v.codigo_material)
- WHERE v.id_nota_fiscal = :ID_NOTA_FISCAL
-   AND v.geraregistroitem = 1
-   AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND COALESCE(p.principal, 1) = 1
- ORDER BY v.numero_item, v.id_item_nota
+#include registro_d510_principais

@@ -9,15 +9,4 @@ WITH lotes AS (
     JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
    WHERE l.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
      AND t.producao_conjunta = 1
-     AND b.codigo_produto IN (SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 92)
-     AND b.data_producao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND b.data_producao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-)
-SELECT /*PRG# 8819*/ 'K292' reg,
-       substr(x.codigo_produto, 1, 60) cod_item,
-       telva_fis.efd_quantidade_k(sum(x.peso)) qtd,
-       'P' tipo_material, max(pr.codigo_material) codigo_material, max(pr.unidade_medida) unid
-  FROM lotes x
-  LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = x.codigo_produto
- GROUP BY x.codigo_produto
- ORDER BY cod_item
+#include consumo_k292_carcacas

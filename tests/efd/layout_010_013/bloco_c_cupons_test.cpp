@@ -59,7 +59,7 @@ TEST_F(CuponsC, ReadingsOfEachPrinterWithTheirOwnSales)
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(codigosEntre("C001", "C990"),
               (Strings{"C400", "C405", "C410", "C420", "C420", "C460", "C470", "C490",
-                       "C405", "C410", "C420", "C420", "C460", "C460", "C460", "C470", "C490",
+                       "C405", "C410", "C420", "C420", "C460", "C460", "C470", "C490",
                        "C405", "C410", "C420", "C420"}));
     EXPECT_EQ(linha("C400").fields, (Strings{"C400", "2D", "IMPRESSORA FISCAL MO", "BE0123456789012345678", "001"}));
     const auto reducoes = withCode(linhas(), "C405");
@@ -74,11 +74,12 @@ TEST_F(CuponsC, ReadingsOfEachPrinterWithTheirOwnSales)
     EXPECT_EQ(withCode(linhas(), "C420")[0].fields, (Strings{"C420", "F1", "50,00", "", ""}));
     EXPECT_EQ(withCode(linhas(), "C420")[1].fields, (Strings{"C420", "T1200", "300,75", "1", "1 - ICMS 12%"}));
     const auto cupons = withCode(linhas(), "C460");
-    ASSERT_EQ(cupons.size(), 4u);
+    ASSERT_EQ(cupons.size(), 3u);
     EXPECT_EQ(cupons[0].fields, (Strings{"C460", "2D", "00", "40", "10012019", "100,00", "0,65", "3,03", "", ""}));
-    // Cancelled: its identification only, no item; voided (04): its values, no item.
+    // Cancelled: its identification only, no item. A coupon of situation 04 has no C460: the guide
+    // allows C460 situations 00 to 02 only.
     EXPECT_EQ(cupons[1].fields, (Strings{"C460", "2D", "02", "60", "", "", "", "", "", ""}));
-    EXPECT_EQ(cupons[2].fields, (Strings{"C460", "2D", "04", "70", "10012019", "100,00", "0,65", "3,03", "", ""}));
+    EXPECT_EQ(cupons[2].fields[3], "80");
     // The item of no quantity as written is no C470 line but counts in C490.
     const auto itens = withCode(linhas(), "C470");
     EXPECT_EQ(itens[1].fields,

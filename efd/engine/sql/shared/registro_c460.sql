@@ -1,5 +1,6 @@
 -- Register C460 of the query's own `vendas` (id_nota_fiscal: the sales of the Z reading, as the
--- layout finds them) routed to C400; the query adds its own filters, then groups by document.
+-- layout finds them) routed to C400, but for situations 04 and 05, which no guide version lets a
+-- C460 carry; the query adds its own filters, then groups by document.
 SELECT /*PRG# 8819*/ 'C460' reg,
        trim(s.modelo) cod_mod,
        s.cod_sit,
@@ -17,3 +18,4 @@ SELECT /*PRG# 8819*/ 'C460' reg,
   FROM telva_fis.v_nota_saida_icms s
  WHERE s.id_nota_fiscal IN (SELECT v.id_nota_fiscal FROM vendas v)
    AND s.registro_efd = 'C400'
+   AND s.cod_sit NOT IN ('04', '05')

@@ -1,24 +1,11 @@
-/* The numbers of a 1700 range that were cancelled or denied (contingency NF-e of C100) or voided
-   (NF-e and CT-e ranges of the companies of the file created in the period), per range end. */
-WITH faixas AS (
-  SELECT n.documento inicio, n.documento fim
-    FROM telva_nfe.nota_fiscal n
-   WHERE n.registro_efd = 'C100'
-     AND n.codigo_forma_emissao IN (2, 5)
-     AND n.situacao_nfe IN ('C', 'G')
-     AND n.codigo_empresa IN (
-#include empresas_do_arquivo
-                          )
-     AND CASE WHEN n.tipo_documento = 0 THEN greatest(COALESCE(n.data_saida_entrada, n.data_emissao), n.data_emissao)
-              ELSE n.data_emissao END >= date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND CASE WHEN n.tipo_documento = 0 THEN greatest(COALESCE(n.data_saida_entrada, n.data_emissao), n.data_emissao)
-              ELSE n.data_emissao END < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-  UNION ALL
+-- The NF-e and CT-e number ranges the file's companies voided in the period, as the last selections
+-- (inicio, fim) of the query's faixas; then 1710 from faixas: the ranges wholly inside the 1700
+-- range, per end.
   SELECT i.numero_inicial, i.numero_final
     FROM telva_mat.inutilizacao_nfe i
    WHERE i.codigo_empresa IN (
 #include empresas_do_arquivo
-                          )
+                             )
      AND i.data_criacao >= date_trunc('day', CAST(:data_inicial AS timestamp))
      AND i.data_criacao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
   UNION ALL
@@ -26,7 +13,7 @@ WITH faixas AS (
     FROM telva_fis.inutilizacao_cte i
    WHERE i.codigo_empresa IN (
 #include empresas_do_arquivo
-                          )
+                             )
      AND i.data_criacao >= date_trunc('day', CAST(:data_inicial AS timestamp))
      AND i.data_criacao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
      AND NULLIF(telva.so_numero(i.numero), '') IS NOT NULL
