@@ -24,6 +24,8 @@ protected:
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
+    // The lines of the invoice whose C100 has NUM_DOC `documento`, up to the next C100.
+    std::vector<EfdLine> daNota(const std::string& documento) const;
     // Every code the file's registers name is listed in block 0, once (the fixtures carry no
     // valid identifiers nor a whole settlement: only the references and unique rules apply).
     void expectCodesListedInBlockZero() const;
