@@ -4,6 +4,7 @@
 #include "efd/engine/output_file.hpp"
 #include "efd/engine/run_node_state.hpp"
 #include "platform/db/background_cursor.hpp"
+#include "platform/db/currency.hpp"
 #include "platform/db/cursor.hpp"
 #include "platform/db/detail/case_fold.hpp"
 #include "platform/db/errors.hpp"
@@ -14,6 +15,7 @@
 #include "shell/text/text_file_error.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_map>
 #include <optional>
 #include <set>
@@ -187,6 +189,9 @@ void Run::writeFile()
 {
     for (const int key : m_layout.clearKeysAtStart)
         m_context.limpaClausulaIn(key);
+    m_context.limpaClausulaIn(ChaveDiferencasApuracao);
+    m_context.values().set(IcmsDocumentosDebitos, db::Variant(db::Currency()));
+    m_context.values().set(IcmsDocumentosCreditos, db::Variant(db::Currency()));
     for (const ResolvedBlock& block : m_tree->blocks()) {
         if (!gateOpen(block.block->presence))
             continue;
@@ -729,6 +734,15 @@ void Run::handleRow(int index, NodeState& state)
         m_context.stepLine(node.code);
         if (m_context.fileLines() % ObserverInterval == 0)
             m_observer->linesWritten(m_context.fileLines());
+        if (!state.compared) {
+            state.compared = true;
+            state.comparisons = computedColumns(row, node.columns);
+            state.analytical = analyticalRegister(node.code);
+        }
+        for (const auto& [written, computed] : state.comparisons)
+            noteDifference(node.code, row, written, computed);
+        if (state.analytical)
+            addDocumentIcms(row);
     }
     if (node.intoKey != 0) {
         const db::ResultField field = row.fieldByName(node.keyColumn);
@@ -748,6 +762,87 @@ void Run::handleRow(int index, NodeState& state)
         m_hooks.rows.find(node.hook)->second(m_context, row);
     for (const int child : resolved.children)
         runChild(child);
+}
+
+// The written columns that the query also gives as the documents compute them
+// (PrefixoCalculado followed by the column's name): (written, computed) column pairs.
+std::vector<std::pair<int, int>> Run::computedColumns(const db::ResultRow& row, int columns)
+{
+    std::vector<std::pair<int, int>> pairs;
+    const int written = columns == ToEndMark ? row.fieldCount() : std::min(columns, row.fieldCount());
+    for (int at = 0; at < written; ++at) {
+        const int computed = row.indexOf(std::string(PrefixoCalculado) + row.field(at).fieldName());
+        if (computed >= written)
+            pairs.push_back({at, computed});
+    }
+    return pairs;
+}
+
+// A field whose stored value the computed one does not match goes to the inconsistency report:
+// "register|state|field|stored|computed", the state of the row or of the row it hangs from
+// (ICMS-ST, DIFAL) when there is one.
+void Run::noteDifference(std::string_view code, const db::ResultRow& row, int written, int computed)
+{
+    const std::string_view stored = row.raw(written);
+    const std::string_view calculated = row.raw(computed);
+    if (stored == calculated)
+        return;
+    std::string uf;
+    for (auto current = m_context.m_rows.rbegin(); current != m_context.m_rows.rend() && uf.empty(); ++current)
+        if (const int at = current->row.indexOf("uf"); at >= 0)
+            uf = std::string(current->row.raw(at));
+    const std::string fieldName = row.field(written).fieldName();
+    std::string line = std::string(code) + "|" + uf + "|";
+    for (const char c : fieldName)
+        line += char(std::toupper(static_cast<unsigned char>(c)));
+    line += "|" + std::string(stored) + "|" + std::string(calculated);
+    m_context.gravaClausulaIn(ChaveDiferencasApuracao, db::Variant(line));
+}
+
+// The analytical registers of the documents, whose ICMS by CFOP makes the debits and credits
+// of the period.
+bool Run::analyticalRegister(std::string_view code)
+{
+    static const std::set<std::string, std::less<>> codes{"C190", "C320", "C390", "C490", "C590", "C690",
+                                                          "C790", "C850", "C890", "D190", "D300", "D390",
+                                                          "D410", "D590", "D690", "D696"};
+    return codes.count(code) != 0;
+}
+
+// The ICMS of an analytical line added to the debits (exits, and the transfer of credit 1605)
+// or the credits (entries, and 5605) of the documents, as E110 compares them with the stored
+// totals. An exit of another period (the document's COD_SIT 01 or 07) is left out: the
+// settlement of its own period took it.
+void Run::addDocumentIcms(const db::ResultRow& row)
+{
+    const int cfopAt = row.indexOf("cfop");
+    const int icmsAt = row.indexOf("vl_icms");
+    if (cfopAt < 0 || icmsAt < 0 || row.isNull(icmsAt))
+        return;
+    std::string value(row.raw(icmsAt));
+    std::replace(value.begin(), value.end(), ',', '.');
+    const std::optional<db::Currency> icms = db::Currency::tryParse(value);
+    std::string_view cfop = row.raw(cfopAt);
+    while (!cfop.empty() && cfop.front() == ' ')
+        cfop.remove_prefix(1);
+    if (!icms || cfop.empty())
+        return;
+    std::string situation;
+    for (auto current = m_context.m_rows.rbegin() + 1; current != m_context.m_rows.rend(); ++current)
+        if (const int at = current->row.indexOf("cod_sit"); at >= 0) {
+            situation = std::string(current->row.raw(at));
+            break;
+        }
+    const char first = cfop.front();
+    const bool exitCode = first == '5' || first == '6' || first == '7';
+    const bool exit = cfop.substr(0, 4) == "1605" || (exitCode && cfop.substr(0, 4) != "5605");
+    const bool entry = !exit && (first == '1' || first == '2' || first == '3' || cfop.substr(0, 4) == "5605");
+    if ((situation == "01" || situation == "07") && exitCode)
+        return;
+    if (!exit && !entry)
+        return;
+    const char* name = exit ? IcmsDocumentosDebitos : IcmsDocumentosCreditos;
+    m_context.values().set(name, db::Variant(m_context.value(name).toCurrency() + *icms));
 }
 
 // A value its mask could not hold stops the run in the register's error scope, which names the

@@ -29,6 +29,15 @@
 // Each register: a line step per row (line writer, trimmed EFD form or field by field), its
 // row hook, then its children per row; its count (key 2) after its top-level group.
 //
+// Stored and computed: a written column that the query also gives under PrefixoCalculado and
+// its name (columns after the written ones: "calculado_vl_icms_recolher") holds the value of
+// the stored settlement; where the computed value differs, the register, its state (the row's
+// or its parent's uf), the field and both values go to the scratch list
+// ChaveDiferencasApuracao as "E110||VL_ICMS_RECOLHER|150,00|120,00", for the inconsistency
+// report. The key is cleared at the start of every run. The ICMS of the documents' analytical
+// lines as they are written, exits and entries, is kept in the run values IcmsDocumentosDebitos
+// and IcmsDocumentosCreditos (0 at the start), for E110 to compare with the stored totals.
+//
 // Failure (any exception from 3 until the file is put in place, db::SilentAbort included):
 // the file is discarded, the transaction rolled back, then by the layout's policy "Erro ao
 // tentar gerar o arquivo!" (information, OK) or the inconsistency report, and the exception
@@ -134,6 +143,10 @@ private:
     template <class Source>
     bool handleRows(int index, NodeState& state, Source& rows);
     void writeRow(const db::ResultRow& row, int columns, Line form);
+    static std::vector<std::pair<int, int>> computedColumns(const db::ResultRow& row, int columns);
+    void noteDifference(std::string_view code, const db::ResultRow& row, int written, int computed);
+    static bool analyticalRegister(std::string_view code);
+    void addDocumentIcms(const db::ResultRow& row);
     void tuneTransaction();
     void failed();
     [[noreturn]] void raiseFor(int index, const std::exception& error);

@@ -30,6 +30,14 @@
 
 namespace efd::engine {
 
+// The scratch-list key of the fields whose stored settlement value the documents contradict,
+// and the prefix of the columns that give the computed value (run.hpp).
+inline constexpr int ChaveDiferencasApuracao = 18;
+inline constexpr std::string_view PrefixoCalculado = "calculado_";
+// The run values of the ICMS of the documents' analytical lines written so far (run.hpp).
+inline constexpr char IcmsDocumentosDebitos[] = "icms_doc_debitos";
+inline constexpr char IcmsDocumentosCreditos[] = "icms_doc_creditos";
+
 class RunContext {
 public:
     RunContext(db::Database& database, const SqlSource& sql, std::string layoutCode, RunValues values);

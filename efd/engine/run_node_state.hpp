@@ -71,6 +71,11 @@ struct Run::NodeState {
     bool opened = false;  // the cursor was opened ahead, by the block's movement test
     bool kept = false;
     bool checked = false;  // the result's columns were checked against the node
+    // The written columns the query also gives as computed (Run::computedColumns), and whether
+    // its lines are analytical lines whose ICMS the run adds up; found on the first row.
+    bool compared = false;
+    std::vector<std::pair<int, int>> comparisons;
+    bool analytical = false;
     // Parameters of a child: linked to a column of the parent row (parameter, column), and
     // the others, which take run values.
     std::vector<std::pair<int, int>> links;

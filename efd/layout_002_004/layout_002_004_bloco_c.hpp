@@ -39,6 +39,15 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .keyColumn = "id_nota_fiscal", .since = "004"},
     {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
+    // An invoice that refers to a coupon without an observation of its own: a C110 of its own
+    // for its coupons, which the guide lists under C110 only.
+    {.code = "C110", .query = "Q_RegistroC110Cupom", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .since = "004"},
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .since = "004"},
+    {.code = "ValidaC114", .query = "Q_ValidaRegistroC114", .parent = "C110", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch, .count = engine::Count::Never, .output = engine::Output::None, .intoKey = 13,
+     .keyColumn = "id_nota_fiscal", .since = "004"},
     // Layout 002 has no NUM_ACDRAW in C120, nor the connection type and voltage group in C500.
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .since = "003"},

@@ -39,6 +39,9 @@ public:
 
     const std::string& leiaute() const { return m_leiaute; }
 
+    // Layout 007 takes the price table as chosen in the window (005 and 006 have none).
+    bool resolveTabelaPrecoNaGeracao() const override { return false; }
+
     // "Editar Itens do Inventário - RegistroH010": the panel's chkRegistroH010 under the name
     // these layouts give it.
     QCheckBox* CheckBox1;

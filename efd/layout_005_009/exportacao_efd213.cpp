@@ -41,8 +41,7 @@ void TF_ExportacaoEFD213::CheckBox2Click()
     }
     cxdDataBase->setEnabled(true);
     CheckBox1->setEnabled(true);
-    if (cxdDataBase->data().isZero())
-        cxdDataBase->setData(v_DataFinal);
+    cxdDataBase->setData(v_DataFinal);
     SpeedButton1->setEnabled(false);
     lblValorUnitario->setVisible(true);
     cxRadioGroup2ValorUnitario->setVisible(true);
@@ -53,6 +52,8 @@ void TF_ExportacaoEFD213::CheckBox2Click()
     if (!CheckBox1->isChecked())
         B_Imprime->setEnabled(true);
 }
+
+void TF_ExportacaoEFD213::cxdDataBaseExit() {}
 
 void TF_ExportacaoEFD213::chkRegistroH010Click()
 {

@@ -27,7 +27,10 @@ public:
     QCheckBox* CheckBox1;
 
     void B_ImprimeClick(QObject* Sender) override;
+    // Ticked, the base date is the period's end, whatever the field held.
     void CheckBox2Click() override;
+    // Leaving the base date changes nothing here.
+    void cxdDataBaseExit() override;
     // CheckBox1's handler.
     void chkRegistroH010Click() override;
     void ajustaTela(bool expandir) override;

@@ -7,6 +7,8 @@
 #include "platform/ui/abort.hpp"
 #include "shell/data_base.hpp"
 
+#include <QCheckBox>
+
 namespace efd {
 
 TF_ExportacaoEFD214::TF_ExportacaoEFD214(QWidget* AOwner, int CodigoEmpresa, int IdApuracao,
@@ -23,6 +25,15 @@ TF_ExportacaoEFD214::TF_ExportacaoEFD214(QWidget* AOwner, int CodigoEmpresa, int
     consultasInventario = engine::SqlSource::resources(layout009::SqlPrefix);
     leiauteInventario = "009";
 }
+
+void TF_ExportacaoEFD214::CheckBox2Click()
+{
+    if (CheckBox2->isChecked())
+        cxdDataBase->setData(v_DataFinal);
+    TF_ExportacaoEFDOpcoes::CheckBox2Click();
+}
+
+void TF_ExportacaoEFD214::cxdDataBaseExit() {}
 
 void TF_ExportacaoEFD214::B_ImprimeClick(QObject* Sender)
 {

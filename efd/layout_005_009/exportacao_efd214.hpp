@@ -23,6 +23,10 @@ public:
                         const QString& caminhoArquivo, const db::Variant& contaContabil);
 
     void B_ImprimeClick(QObject* Sender) override;
+    // Ticked, the base date is the period's end, whatever the field held.
+    void CheckBox2Click() override;
+    // Leaving the base date changes nothing here.
+    void cxdDataBaseExit() override;
 
     // ID_NOTA_FISCAL of the current D195 row.
     void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,

@@ -48,6 +48,10 @@ protected:
     // from the company's block K validity date on.
     bool edicaoRecusada() const override;
 
+public:
+    // Layouts 010 and 011 take the price table as chosen in the window.
+    bool resolveTabelaPrecoNaGeracao() const override { return m_leiaute >= "012"; }
+
 private:
     std::string m_leiaute;
 };

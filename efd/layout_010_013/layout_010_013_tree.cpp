@@ -114,7 +114,8 @@ constexpr Layout leiaute(std::string_view codigo, std::span<const int> chaves)
 // The queries whose text is layout 014's, word for word; the other shared ones are 018's.
 const std::set<std::string, std::less<>>& doLeiaute014()
 {
-    static const std::set<std::string, std::less<>> nomes{"Q_ApagaInventarioEFD", "Q_Registro1400", "Q_RegistroC172"};
+    static const std::set<std::string, std::less<>> nomes{"Q_ApagaInventarioEFD", "Q_Registro1400", "Q_RegistroC172",
+                                                          "Q_RegistroE510"};
     return nomes;
 }
 

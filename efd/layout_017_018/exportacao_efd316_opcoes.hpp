@@ -179,6 +179,11 @@ public:
     std::string Q_RegistroK290BeforeOpen(std::string sql, const db::Variant& tipo_doc_bloco_k) const;
     std::string Q_RegistroK291BeforeOpen(std::string sql, const db::Variant& tipo_doc_bloco_k) const;
 
+    // Whether the run, with the inventory valued by a price table, takes the table of the
+    // price-table edit: it clears the one chosen before and resolves the edit's number again.
+    // A layout may take the table as chosen, without resolving a number left unconfirmed.
+    virtual bool resolveTabelaPrecoNaGeracao() const { return true; }
+
 protected:
     // The description of an account key, shown under the account edit, when it exists.
     void mostraConta(const db::Variant& codigoContaContabil);

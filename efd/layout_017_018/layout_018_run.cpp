@@ -87,11 +87,13 @@ void executa(TF_ExportacaoEFDOpcoes& janela, const engine::Layout& layout, engin
 {
     janela.b_AdicionaProduto->setEnabled(false);
     janela.b_ExcluiProduto->setEnabled(false);
-    janela.nSeq_TabelaPreco = 0;
     // The inventory valued by a price table takes the table of its edit, resolved before the
     // run's values are captured (a refusal there ends the run before anything is written).
-    if (janela.CheckBox2->isChecked() && janela.cxRadioGroup2ValorUnitario->itemIndex() == 2)
-        janela.Ed_TabelaPrecoExit();
+    if (janela.resolveTabelaPrecoNaGeracao()) {
+        janela.nSeq_TabelaPreco = 0;
+        if (janela.CheckBox2->isChecked() && janela.cxRadioGroup2ValorUnitario->itemIndex() == 2)
+            janela.Ed_TabelaPrecoExit();
+    }
     // A failed run removes the file of an earlier one too.
     janela.arquivoGerado = false;
     db::Database* database = db::Database::find(shell::DataBaseName);

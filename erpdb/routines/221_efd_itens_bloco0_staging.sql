@@ -3,7 +3,7 @@
 -- telva_fis.efd_itens_bloco0, with the highest internal rate among them (entries and exits of
 -- the state, CFOP 1 and 5, rate above 0). Staged per connection, as the 0150 staging is.
 -- COD_ITEM_REGISTRO is the code the item register of the document's route writes for the item
--- (C170, C470, C510, D110, D510), and null where no item register writes it: an item left out
+-- (C170, C470, C510, D110, D510, D610), and null where no item register writes it: an item left out
 -- of C170, a D100 other than an exit of model 07, a D500 entry, a bill's item not written as an
 -- item (an empty code: the register writes an item without product with no code); 0200, 0190,
 -- 0400 and the accounts of 0500 list only what those registers name.
@@ -65,9 +65,13 @@ BEGIN
                      WHEN 'D100' THEN
                        CASE WHEN d.tipo_documento = 1 AND trim(d.modelo) = '07'
                             THEN telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto) END
-                     -- D510: the items of an exit, a product only when it is its material's principal
+                     -- D510: the items of an exit, a product only when it is its material's
+                     -- principal; D610 (the exits a company of profile B consolidates): every item
                      WHEN 'D500' THEN
-                       CASE WHEN d.tipo_documento = 1 AND d.geraregistroitem = 1 AND COALESCE(pp.principal, 1) = 1
+                       CASE WHEN d.tipo_documento = 1 AND d.geraregistroitem = 1
+                                 AND (COALESCE(pp.principal, 1) = 1
+                                      OR telva_fis.efd_conta_consolidada(d.tipo_documento, d.registro_efd, d.ind_perfil,
+                                                                         d.modelo))
                             THEN telva_fis.efd_codigo_item(d.codigo_material, d.codigo_produto) END
                      -- C510: the items written as items, by their product
                      WHEN 'C500' THEN

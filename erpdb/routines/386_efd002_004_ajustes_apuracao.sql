@@ -39,20 +39,26 @@ $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_ajustes_apuracao(varchar, timestamp, timestamp) TO telva_user;
 
 -- The own-ICMS settlement of a file of layouts 002 to 004 as E110 gives it and E116 pays it: the
--- debits, credits and previous credit of the settlement rows added up (zeros without one), the
--- adjustment items summed by their kind, then the balance, the deductions, the amount to pay and
--- the credit carried over as the guide computes them from those fields, and the special debits
--- apart from the balance. Amounts truncated to the cent. The documents of these layouts carry no
+-- totals and balances of the settlement rows as they were stored, added up (zeros without one),
+-- and the adjustment items summed by their kind; then what those items give for the reversals
+-- and the deductions (calc_), from which the E110 line computes the balance it compares with
+-- the stored one. Amounts truncated to the cent. The documents of these layouts carry no
 -- adjustment of their own.
-CREATE OR REPLACE FUNCTION telva_fis.efd002_004_apuracao_icms(p_data_inicial timestamp, p_data_final timestamp)
-RETURNS TABLE (vl_tot_debitos numeric, vl_tot_aj_debitos numeric, vl_estornos_cred numeric, vl_tot_creditos numeric,
-               vl_tot_aj_creditos numeric, vl_estornos_deb numeric, vl_sld_credor_ant numeric,
-               vl_sld_apurado numeric, vl_tot_ded numeric, vl_icms_recolher numeric,
-               vl_sld_credor_transportar numeric, deb_esp numeric)
+DROP FUNCTION IF EXISTS telva_fis.efd002_004_apuracao_icms(timestamp, timestamp);
+CREATE FUNCTION telva_fis.efd002_004_apuracao_icms(p_data_inicial timestamp, p_data_final timestamp)
+RETURNS TABLE (vl_tot_debitos numeric, vl_aj_debitos numeric, vl_tot_aj_debitos numeric, vl_estornos_cred numeric,
+               vl_tot_creditos numeric, vl_aj_creditos numeric, vl_tot_aj_creditos numeric, vl_estornos_deb numeric,
+               vl_sld_credor_ant numeric, vl_sld_apurado numeric, vl_tot_ded numeric, vl_icms_recolher numeric,
+               vl_sld_credor_transportar numeric, deb_esp numeric, calc_estornos_cred numeric,
+               calc_estornos_deb numeric, calc_tot_ded numeric)
 LANGUAGE sql STABLE AS $$
   WITH totais AS (
     SELECT trunc(COALESCE(sum(a.valor_saida), 0), 2) debitos, trunc(COALESCE(sum(a.valor_entrada), 0), 2) creditos,
-           trunc(COALESCE(sum(a.saldo_credor_periodo_anterior), 0), 2) anterior
+           trunc(COALESCE(sum(a.saldo_credor_periodo_anterior), 0), 2) anterior,
+           trunc(COALESCE(sum(a.estorno_credito), 0), 2) estornos_cred, trunc(COALESCE(sum(a.estorno_debito), 0), 2) estornos_deb,
+           trunc(COALESCE(sum(a.saldo_devedor), 0), 2) apurado, trunc(COALESCE(sum(a.deducao), 0), 2) deducoes,
+           trunc(COALESCE(sum(a.imposto_recolher), 0), 2) recolher,
+           trunc(COALESCE(sum(a.saldo_credor_transportar), 0), 2) transportar
       FROM telva_fis.apuracao_icms a
      WHERE a.tipo = 'P'
        AND a.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
@@ -67,21 +73,15 @@ LANGUAGE sql STABLE AS $$
            COALESCE(sum(CASE WHEN j.tipo_ajuste = '4' THEN j.valor END), 0) deducoes,
            COALESCE(sum(CASE WHEN j.tipo_ajuste = '5' THEN j.valor END), 0) especiais
       FROM telva_fis.efd002_004_ajustes_apuracao('P', p_data_inicial, p_data_final) j
-  ),
-  saldo AS (
-    SELECT t.*, j.debitos aj_debitos, j.estornos_cred, j.creditos aj_creditos, j.estornos_deb, j.deducoes, j.especiais,
-           t.debitos + j.debitos + j.estornos_cred - (t.creditos + j.creditos + j.estornos_deb + t.anterior) saldo
-      FROM totais t CROSS JOIN ajustes j
   )
-  SELECT s.debitos, s.aj_debitos, s.estornos_cred, s.creditos, s.aj_creditos, s.estornos_deb, s.anterior,
-         greatest(s.saldo, 0), s.deducoes, greatest(greatest(s.saldo, 0) - s.deducoes, 0),
-         greatest(-s.saldo, 0) + greatest(s.deducoes - greatest(s.saldo, 0), 0), s.especiais
-    FROM saldo s
+  SELECT t.debitos, 0, j.debitos, t.estornos_cred, t.creditos, 0, j.creditos, t.estornos_deb, t.anterior, t.apurado,
+         t.deducoes, t.recolher, t.transportar, j.especiais, j.estornos_cred, j.estornos_deb, j.deducoes
+    FROM totais t CROSS JOIN ajustes j
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_apuracao_icms(timestamp, timestamp) TO telva_user;
 
 -- The ICMS-ST settlement of a state in a file of layouts 002 to 004 as E210 gives it and E250
--- pays it: the rows of the state (or of no state; in layout 002 those of every state) added up,
+-- pays it: the rows of the state (or of no state) added up,
 -- the adjustment items of kinds 0 and 1 as other debits, of kinds 2 and 3 as other credits, of
 -- kind 4 as deductions, of kind 5 as special debits apart from the balance, and from layout 004 on
 -- the ICMS-ST of the period's returns from the state as the return credits; then the balance, the
@@ -115,7 +115,7 @@ LANGUAGE sql STABLE AS $$
        AND a.data_inicial = date_trunc('day', p_data_inicial)
        AND a.data_final >= date_trunc('month', p_data_final) + INTERVAL '1 month' - INTERVAL '1 day'
        AND a.data_final < date_trunc('month', p_data_final) + INTERVAL '1 month'
-       AND (p_leiaute = '002' OR COALESCE(NULLIF(a.uf, ''), p_uf) = p_uf)
+       AND COALESCE(NULLIF(a.uf, ''), p_uf) = p_uf
   ),
   ajustes AS (
     SELECT COALESCE(sum(CASE WHEN j.tipo_ajuste IN ('0', '1') THEN j.valor END), 0) debitos,
@@ -123,7 +123,7 @@ LANGUAGE sql STABLE AS $$
            COALESCE(sum(CASE WHEN j.tipo_ajuste = '4' THEN j.valor END), 0) deducoes,
            COALESCE(sum(CASE WHEN j.tipo_ajuste = '5' THEN j.valor END), 0) especiais
       FROM telva_fis.efd002_004_ajustes_apuracao('S', p_data_inicial, p_data_final) j
-     WHERE p_leiaute = '002' OR COALESCE(NULLIF(j.uf_apuracao, ''), p_uf) = p_uf
+     WHERE COALESCE(NULLIF(j.uf_apuracao, ''), p_uf) = p_uf
   ),
   saldo AS (
     SELECT t.anterior, d.valor devolucoes, j.creditos, t.retencao, j.debitos, j.deducoes, j.especiais,
@@ -141,7 +141,7 @@ GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_apuracao_icms_st(varchar, varchar
 -- The obligations of a settlement in a file of layouts 002 to 004, own ICMS (P) as E116 lists
 -- them or the ICMS-ST of a state (S) as E250 does, so that they add up to the amount to pay and
 -- the special debits of E110 or E210. The settlement row of the kind (for S, of the state or of
--- no state; in layout 002 of every state) with the largest amount to pay gives the obligation
+-- no state) with the largest amount to pay gives the obligation
 -- code, the due date and the revenue code of the amount to pay, when there is one; where it
 -- names no code, own ICMS takes the generic 000 and ICMS-ST 002 for the company's own state and
 -- 999 for another. Then come the special debits among the adjustment items, one row per due
@@ -160,7 +160,7 @@ LANGUAGE sql STABLE AS $$
        AND CASE WHEN p_tipo = 'S'
                 THEN a.data_inicial = date_trunc('day', p_data_inicial)
                      AND a.data_final >= date_trunc('month', p_data_final) + INTERVAL '1 month' - INTERVAL '1 day'
-                     AND (p_leiaute = '002' OR COALESCE(NULLIF(a.uf, ''), p_uf) = p_uf)
+                     AND COALESCE(NULLIF(a.uf, ''), p_uf) = p_uf
                 ELSE a.data_inicial >= date_trunc('day', p_data_inicial) END
        AND a.data_final < date_trunc('month', p_data_final) + INTERVAL '1 month'
      ORDER BY a.imposto_recolher DESC, a.id_apuracao_icms
@@ -196,7 +196,7 @@ LANGUAGE sql STABLE AS $$
       JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = j.id_apuracao_icms
       LEFT JOIN principal p ON true
      WHERE j.tipo_ajuste = '5'
-       AND (p_tipo = 'P' OR p_leiaute = '002' OR COALESCE(NULLIF(j.uf_apuracao, ''), p_uf) = p_uf)
+       AND (p_tipo = 'P' OR COALESCE(NULLIF(j.uf_apuracao, ''), p_uf) = p_uf)
      GROUP BY j.data_vencimento,
               COALESCE(NULLIF(trim(a.codigo_receita_efd), ''), NULLIF(trim(p.codigo_receita_efd), '')), j.descricao
   )

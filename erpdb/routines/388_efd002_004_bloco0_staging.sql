@@ -6,8 +6,11 @@
 
 -- The items by route, model, item code as 0200 lists it (efd002_004_cod_item), material,
 -- product, unit, NCM, text and CFOP, with the highest ICMS rate among them (some codes of
--- layouts 002 and 003 name the item itself, so there the items are not grouped), and whether an
--- item register of the file names them (nomeado): block 0 lists only those.
+-- layouts 002 and 003 name the item itself, so there the items are not grouped), whether an
+-- item register of the file names them (nomeado): block 0 lists only those, and the item type
+-- 0200 gives them when their material has none (tipo_item): an exit item 04 with a product, else
+-- 01 from a rural producer's note (origin FE), else 07; an entry item 01 from a rural producer's
+-- note (99 for a complementary one, from layout 003 on), else 07.
 CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd002_004_itens_bloco0', ARRAY[
   'tipo_documento numeric(1)',
   'registro_efd varchar(4)',
@@ -21,7 +24,8 @@ CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd002_004_itens_bloco0', ARRAY[
   'descricao varchar(200)',
   'cfop varchar(4)',
   'aliquota_icms numeric(7,4)',
-  'nomeado boolean']);
+  'nomeado boolean',
+  'tipo_item varchar(2)']);
 
 -- The documents as block 0 reads them: their participants, origins and profiles, whether the
 -- file writes them in a register of their own that names the participant and the text (escrito:
@@ -61,14 +65,17 @@ BEGIN
   EXECUTE $q$
     CREATE TEMPORARY TABLE efd002_004_itens_bloco0_agrupados AS
     SELECT g.tipo_documento, g.registro_efd, g.modelo, g.geraregistroitem,
-           telva_fis.efd002_004_cod_item($1, g.tipo_documento, g.codigo_produto, g.codigo_material, g.id_item_nota) cod_item,
+           telva_fis.efd002_004_cod_item($1, g.tipo_documento, g.codigo_produto, g.codigo_material, g.id_item_nota,
+                                         g.origem) cod_item,
            g.codigo_material, g.codigo_produto, g.unidade_medida, g.ncm, g.descricao, g.cfop, g.aliquota_icms,
-           g.nomeado
+           g.nomeado, g.tipo_item
       -- The code once per group of items: the function is called, not inlined, and from layout
       -- 004 on it does not depend on the item.
       FROM (SELECT d.tipo_documento, d.registro_efd, d.modelo, d.geraregistroitem, d.codigo_material, d.codigo_produto,
                    d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END id_item_nota,
-                   max(d.aliquota_icms) aliquota_icms, d.nomeado
+                   -- Layout 004 names a rural producer's entry apart.
+                   CASE WHEN $1 >= '004' AND d.tipo_documento = 0 AND d.origem = 'FE' THEN 'FE' END origem,
+                   max(d.aliquota_icms) aliquota_icms, d.nomeado, d.tipo_item
               FROM (SELECT v.*,
                            -- C170 (the paper models and the NF-e of third parties, a quantity of at
                            -- least a thousandth), C321 and C370 (the consumer sales notes), C470
@@ -83,17 +90,23 @@ BEGIN
                                  WHEN 'C500' THEN v.tipo_documento = 1 AND v.valor_total > 0
                                  WHEN 'D100' THEN trim(v.modelo) = '07'
                                  WHEN 'D500' THEN v.tipo_documento = 1
-                                 ELSE false END nomeado
+                                 ELSE false END nomeado,
+                           CAST(CASE WHEN v.tipo_documento = 1 AND NULLIF(trim(v.codigo_produto), '') IS NOT NULL THEN '04'
+                                     WHEN v.origem = 'FE' AND v.tipo_documento = 0 AND v.nota_complemento = 1
+                                          AND $1 >= '003' THEN '99'
+                                     WHEN v.origem = 'FE' THEN '01'
+                                     ELSE '07' END AS varchar(2)) tipo_item
                       FROM telva_fis.efd002_004_itens_bloco0($2, $3) v) d
              GROUP BY d.tipo_documento, d.registro_efd, d.modelo, d.geraregistroitem, d.codigo_material, d.codigo_produto,
                       d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END,
-                      d.nomeado) g
+                      CASE WHEN $1 >= '004' AND d.tipo_documento = 0 AND d.origem = 'FE' THEN 'FE' END,
+                      d.nomeado, d.tipo_item) g
   $q$ USING p_leiaute, p_data_inicial, p_data_final;
   INSERT INTO telva_nfe.temp_efd002_004_itens_bloco0
     (tipo_documento, registro_efd, modelo, geraregistroitem, cod_item, codigo_material, codigo_produto,
-     unidade_medida, ncm, descricao, cfop, aliquota_icms, nomeado)
+     unidade_medida, ncm, descricao, cfop, aliquota_icms, nomeado, tipo_item)
   SELECT tipo_documento, registro_efd, modelo, geraregistroitem, cod_item, codigo_material, codigo_produto,
-         unidade_medida, ncm, descricao, cfop, aliquota_icms, nomeado
+         unidade_medida, ncm, descricao, cfop, aliquota_icms, nomeado, tipo_item
     FROM pg_temp.efd002_004_itens_bloco0_agrupados;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   EXECUTE $q$

@@ -1,4 +1,10 @@
-/* Layout 002 checks no registration, NCM or ECF series: it offers no inconsistency report. */
-SELECT /*PRG# 8424*/ NULL relatorio, NULL coluna_codigo, NULL coluna_nome, NULL coluna_detalhe, NULL coluna_uf,
-       NULL codigo, NULL nome, NULL rg_inscricao, NULL uf, 0 contador
- WHERE CAST(:data_inicial AS timestamp) IS NULL AND CAST(:data_final AS timestamp) IS NULL AND false
+/* Layout 002 checks no registration, NCM or ECF series: its report has the one section of the
+   settlement fields whose stored values the documents contradict. */
+SELECT /*PRG# 8424*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
+       codigo, nome, rg_inscricao, uf, count(*) AS contador
+  FROM (
+#include diferencas_apuracao
+       ) s
+ WHERE CAST(:data_inicial AS timestamp) <= CAST(:data_final AS timestamp)
+ GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
+ ORDER BY coluna_codigo, relatorio, codigo, nome

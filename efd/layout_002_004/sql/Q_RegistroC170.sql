@@ -14,12 +14,8 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        f.id_item_nota,
        f.id_nota_fiscal,
        f.documento
-  FROM (-- Layout 004 codes an item by its product or material alone: written out here, that form
-        -- costs nothing beside the function, which the server cannot inline and calls per item.
-        SELECT CASE WHEN CAST(:leiaute AS varchar) >= '004'
-                   THEN CAST(COALESCE(NULLIF(trim(i.codigo_produto), ''), 'M' || CAST(i.codigo_material AS varchar)) AS varchar)
-                   ELSE telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), i.tipo_documento, i.codigo_produto,
-                                                      i.codigo_material, i.id_item_nota) END cod_item,
+  FROM (SELECT telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), i.tipo_documento, i.codigo_produto,
+                                                  i.codigo_material, i.id_item_nota, i.origem) cod_item,
               telva_fis.efd_descricao_item(COALESCE(pr.descricao, m.nome, i.descricao, '')) descr_compl,
               telva_fis.efd_decimal(trunc(i.quantidade, 3), 5) qtd,
               trim(i.unidade_medida) unid,

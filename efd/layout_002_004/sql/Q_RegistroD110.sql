@@ -5,7 +5,7 @@
 WITH itens AS (
   SELECT v.numero_item, v.id_item_nota,
          telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), v.tipo_documento, v.codigo_produto,
-                                       v.codigo_material, v.id_item_nota) cod_item,
+                                       v.codigo_material, v.id_item_nota, v.origem) cod_item,
          v.valor_contabil valor
     FROM telva_nfe.v_item_nota_fiscal v
    WHERE v.id_nota_fiscal = :id_nota_fiscal

@@ -1,8 +1,7 @@
 /* The ICMS-ST settlement of the state (telva_fis.efd002_004_apuracao_icms_st): the settlements of
    the state, or of no state, of the file's companies for the period, with the adjustment items
    that E220 lists and, from layout 004 on, the ICMS-ST of the period's returns from the state as
-   the return credits, balanced as the guide does it; zeros when the state has neither. Layout
-   002 gives every state the settlements of all states. */
+   the return credits, balanced as the guide does it; zeros when the state has neither. */
 SELECT /*PRG# 8819*/ 'E210' reg,
        '1' ind_mov_st,
        replace(to_char(t.vl_sld_cred_ant_st, 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,

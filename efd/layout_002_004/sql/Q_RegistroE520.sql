@@ -11,13 +11,10 @@ soma AS (
          sum(p.valor_entrada) valor_entrada, sum(p.saldo_credor_transportar) saldo_transportar,
          sum(p.imposto_recolher) imposto_recolher
     FROM telva_fis.efd002_004_apuracoes_ipi(:data_inicial, :data_final) p
+),
+e520 AS (
+  SELECT s.saldo_anterior sd_ant, s.valor_saida deb, s.valor_entrada cred, j.debitos od, j.creditos oc,
+         s.saldo_transportar sc, s.imposto_recolher sd
+    FROM soma s CROSS JOIN ajustes j
 )
-SELECT /*PRG# 8819*/ 'E520' reg,
-       replace(to_char(trunc(COALESCE(s.saldo_anterior, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sd_ant_ipi,
-       replace(to_char(trunc(COALESCE(s.valor_saida, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_deb_ipi,
-       replace(to_char(trunc(COALESCE(s.valor_entrada, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cred_ipi,
-       replace(to_char(trunc(j.debitos, 2), 'FM9999999999999990.00'), '.', ',') vl_od_ipi,
-       replace(to_char(trunc(j.creditos, 2), 'FM9999999999999990.00'), '.', ',') vl_oc_ipi,
-       replace(to_char(trunc(COALESCE(s.saldo_transportar, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sc_ipi,
-       replace(to_char(trunc(COALESCE(s.imposto_recolher, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sd_ipi
-  FROM soma s CROSS JOIN ajustes j
+#include registro_e520

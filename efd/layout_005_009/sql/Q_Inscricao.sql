@@ -33,6 +33,8 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
           FROM telva_fis.efd_saidas_cupom_incompleto(:codigo_empresa, :data_inicial, :data_final) c
         UNION ALL
         SELECT * FROM telva_fis.efd_secao_campos_0150()
+        UNION ALL
+#include diferencas_apuracao
        ) s
  GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
  ORDER BY coluna_codigo, relatorio, codigo, nome

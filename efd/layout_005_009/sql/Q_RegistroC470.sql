@@ -1,6 +1,6 @@
 /* The items of the ECF sale (situations 02 to 05 and quantities of zero left out). */
 SELECT /*PRG# 8819*/ 'C470' reg,
-       s.codigo_produto cod_item,
+#include cod_item_c470
        replace(to_char(trunc(s.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
        '000' qtd_canc,
        trim(s.unidade_medida) unid,

@@ -1,56 +1,24 @@
-/* The own-ICMS settlement as the guide balances it: the document totals and the previous credit
-   of the principal settlement row (a row of zeros without it); the adjustment entries that
+/* The own-ICMS settlement as it was stored (apuracao_icms_gravada); the adjustment entries that
    E111 lists (telva_fis.efd009_ajustes_e111) by the kind the fourth character of their code
-   gives, own-ICMS codes only (third character 0): other debits, credit reversals, other
-   credits, debit reversals, deductions and special debits; then the balance, the amount to pay
-   and the credit carried over from those fields. Amounts truncated to the cent. */
-WITH a AS (
-  SELECT api.valor_saida, api.valor_entrada, api.saldo_credor_periodo_anterior
-    FROM telva_fis.apuracao_icms api
-   WHERE api.id_apuracao_icms = :id_apuracao_icms AND api.tipo = 'P'
-  UNION ALL
-  SELECT 0, 0, 0
-),
-aj AS (
+   gives, own-ICMS codes only (third character 0): other debits, other credits and special
+   debits. The documents of these layouts carry no adjustment of their own. */
+WITH
+#include apuracao_icms_gravada
+, aj AS (
   SELECT substr(e.codigo_ajuste, 4, 1) tipo, trunc(e.valor, 2) valor
     FROM telva_fis.efd009_ajustes_e111(:id_apuracao_icms) e
    WHERE substr(e.codigo_ajuste, 3, 1) = '0'
 ),
-c AS (
-  SELECT trunc(sum(a.valor_saida), 2) vl_tot_debitos,
+e110 AS (
+  SELECT g.*,
+         0 vl_aj_debitos,
          (SELECT COALESCE(sum(valor), 0) FROM aj WHERE tipo = '0') vl_tot_aj_debitos,
-         (SELECT COALESCE(sum(valor), 0) FROM aj WHERE tipo = '1') vl_estornos_cred,
-         trunc(sum(a.valor_entrada), 2) vl_tot_creditos,
+         0 vl_aj_creditos,
          (SELECT COALESCE(sum(valor), 0) FROM aj WHERE tipo = '2') vl_tot_aj_creditos,
-         (SELECT COALESCE(sum(valor), 0) FROM aj WHERE tipo = '3') vl_estornos_deb,
-         trunc(sum(a.saldo_credor_periodo_anterior), 2) vl_sld_credor_ant,
-         (SELECT COALESCE(sum(valor), 0) FROM aj WHERE tipo = '4') vl_tot_ded,
-         (SELECT COALESCE(sum(valor), 0) FROM aj WHERE tipo = '5') deb_esp
-    FROM a
-),
-s AS (
-  SELECT c.*,
-         c.vl_tot_debitos + c.vl_tot_aj_debitos + c.vl_estornos_cred
-         - (c.vl_tot_creditos + c.vl_tot_aj_creditos + c.vl_estornos_deb + c.vl_sld_credor_ant) saldo
-    FROM c
-),
-t AS (
-  SELECT s.*, greatest(s.saldo, 0) vl_sld_apurado, greatest(s.saldo, 0) - s.vl_tot_ded a_recolher FROM s
+         (SELECT COALESCE(sum(valor), 0) FROM aj WHERE tipo = '5') deb_esp,
+         (SELECT COALESCE(sum(valor), 0) FROM aj WHERE tipo = '1') calc_estornos_cred,
+         (SELECT COALESCE(sum(valor), 0) FROM aj WHERE tipo = '3') calc_estornos_deb,
+         (SELECT COALESCE(sum(valor), 0) FROM aj WHERE tipo = '4') calc_tot_ded
+    FROM gravada g
 )
-SELECT /*PRG# 8819*/ 'E110' reg,
-       replace(to_char(t.vl_tot_debitos, 'FM9999999999999990.00'), '.', ',') vl_tot_debitos,
-       '0,00' vl_aj_debitos,
-       replace(to_char(t.vl_tot_aj_debitos, 'FM9999999999999990.00'), '.', ',') vl_tot_aj_debitos,
-       replace(to_char(t.vl_estornos_cred, 'FM9999999999999990.00'), '.', ',') vl_estornos_cred,
-       replace(to_char(t.vl_tot_creditos, 'FM9999999999999990.00'), '.', ',') vl_tot_creditos,
-       '0,00' vl_aj_creditos,
-       replace(to_char(t.vl_tot_aj_creditos, 'FM9999999999999990.00'), '.', ',') vl_tot_aj_creditos,
-       replace(to_char(t.vl_estornos_deb, 'FM9999999999999990.00'), '.', ',') vl_estornos_deb,
-       replace(to_char(t.vl_sld_credor_ant, 'FM9999999999999990.00'), '.', ',') vl_sld_credor_ant,
-       replace(to_char(t.vl_sld_apurado, 'FM9999999999999990.00'), '.', ',') vl_sld_apurado,
-       replace(to_char(t.vl_tot_ded, 'FM9999999999999990.00'), '.', ',') vl_tot_ded,
-       replace(to_char(greatest(t.a_recolher, 0), 'FM9999999999999990.00'), '.', ',') vl_icms_recolher,
-       replace(to_char(greatest(-t.saldo, 0) + greatest(-t.a_recolher, 0), 'FM9999999999999990.00'), '.', ',')
-         vl_sld_credor_transportar,
-       replace(to_char(t.deb_esp, 'FM9999999999999990.00'), '.', ',') deb_esp
-  FROM t
+#include registro_e110

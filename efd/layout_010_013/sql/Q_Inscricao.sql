@@ -41,6 +41,8 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
            AND ne.sequencial_nota_entrada IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 16)
         UNION ALL
         SELECT * FROM telva_fis.efd_secao_campos_0150()
+        UNION ALL
+#include diferencas_apuracao
        ) s
  GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
  ORDER BY coluna_codigo, relatorio, codigo, nome

@@ -10,10 +10,8 @@
 WITH itens AS (
   SELECT DISTINCT d.codigo_material, d.unidade_medida
     FROM telva_nfe.temp_efd_itens_0_010_013 d
-   WHERE d.geraregistroitem = 1
-     AND ((d.tipo_documento = 0 AND d.registro_efd IN ('C100', 'C400', 'C500'))
-          OR (d.tipo_documento = 1 AND d.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
-              AND (d.registro_efd <> 'D100' OR d.modelo = '07')))
+   WHERE
+#include itens_escritos
 ),
 bens AS (
   SELECT i.codigo_material, i.unidade_medida

@@ -5,7 +5,7 @@
    issue date but for those C600 consolidates), and those of D100 and D500 whose own information
    code, which is what their COD_INF names, is that key (received ones by the later of entry and
    issue date, issued ones by issue date but for those D600 consolidates). Documents not
-   cancelled, denied or voided; a blank text is no observation. */
+   cancelled, denied or voided; a text blank once its line breaks are blanks is no observation. */
 SELECT /*PRG# 8819*/ '0450' reg, d.cod_inf, substr(trim(d.observacoes), 1, 247) txt
   FROM (SELECT n.id_nota_fiscal, to_char(mod(n.id_nota_fiscal, 1000000), 'FM000000') cod_inf, n.observacoes,
                n.tipo_documento, n.registro_efd, n.modelo, n.cod_obs, n.data_saida_entrada, n.valor_total,
@@ -25,7 +25,7 @@ SELECT /*PRG# 8819*/ '0450' reg, d.cod_inf, substr(trim(d.observacoes), 1, 247) 
            AND s.data_livro >= CAST(:data_inicial AS timestamp)
            AND s.data_livro < CAST(:data_final AS timestamp) + INTERVAL '1 day'
            AND s.cod_sit NOT IN ('02', '03', '04', '05')
-           AND NULLIF(trim(n.observacoes), '') IS NOT NULL
+           AND telva_fis.efd_observacao_com_texto(n.observacoes)
            -- the documents themselves, those with an item (the rows of the item views)
            AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)) d
  WHERE CASE d.registro_efd

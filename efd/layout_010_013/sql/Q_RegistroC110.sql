@@ -1,7 +1,7 @@
 /* The observation of a document that is not cancelled (exits of model 65 have none), one line
    per distinct text, under the code that 0450 gives the document: the last six digits of its
-   key. From layout 012 on line breaks become blanks; before, the trimmed text is cut as stored.
-   One execution serves a batch of documents, document by document.
+   key; a text blank once its line breaks are blanks is none. From layout 012 on line breaks
+   become blanks; before, the trimmed text is cut as stored. One execution serves a batch of documents, document by document.
    The referenced documents (C113 to C116) follow the first line only: primeira marks it. */
 SELECT /*PRG# 8819*/ t.reg, t.cod_inf, t.txt_compl,
        CASE WHEN row_number() OVER (PARTITION BY t.id_nota_fiscal ORDER BY t.txt_compl) = 1 THEN 1 ELSE 0 END primeira,
@@ -25,6 +25,6 @@ SELECT DISTINCT 'C110' reg,
            AND n.observacoes IS NOT NULL
            AND EXISTS (SELECT 1 FROM telva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa)
            AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)) o
- WHERE o.observacoes <> ''
+ WHERE telva_fis.efd_observacao_com_texto(o.observacoes)
 ) t
  ORDER BY t.id_nota_fiscal, t.txt_compl

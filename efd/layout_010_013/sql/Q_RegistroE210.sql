@@ -1,7 +1,7 @@
 /* The ICMS-ST totals of the state: the amounts of its row and the sums of its adjustment
    entries, which E220 lists: other credits with the reversals of debits, other debits with the
    reversals of credits. The ST of the refund entries (CFOP 1603/2603), which the settlement
-   counts as a credit, is the refund field. One line per ST row; amounts truncated to the cent. */
+   counts as a credit, is the refund field. One line per ST row. */
 WITH st AS (
   SELECT s.id_apuracao_icms_st,
          sum(COALESCE(s.saldo_credor_periodo_anterior, 0)) sld_cred_ant,
@@ -23,22 +23,10 @@ WITH st AS (
     FROM telva_fis.apuracao_icms_st s
    WHERE s.id_apuracao_icms_st = :id_apuracao_icms_st
    GROUP BY s.id_apuracao_icms_st
+),
+e210 AS (
+  SELECT '1' ind_mov_st, st.sld_cred_ant, st.devol, st.ressarc, st.out_cred, st.retencao, st.out_deb, st.sld_dev_ant,
+         st.deducoes, st.recol, st.sld_cred_transportar, st.id_apuracao_icms_st
+    FROM st
 )
-SELECT /*PRG# 8819*/ 'E210' reg,
-       '1' ind_mov_st,
-       replace(to_char(trunc(st.sld_cred_ant, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,
-       replace(to_char(trunc(st.devol, 2), 'FM9999999999999990.00'), '.', ',') vl_devol_st,
-       replace(to_char(trunc(st.ressarc, 2), 'FM9999999999999990.00'), '.', ',') vl_ressarc_st,
-       replace(to_char(trunc(st.out_cred, 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_st,
-       '0,00' vl_aj_creditos_st,
-       replace(to_char(trunc(st.retencao, 2), 'FM9999999999999990.00'), '.', ',') vl_retencao_st,
-       replace(to_char(trunc(st.out_deb, 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_st,
-       '0,00' vl_aj_debitos_st,
-       replace(to_char(trunc(st.sld_dev_ant, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_st,
-       replace(to_char(trunc(st.deducoes, 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_st,
-       replace(to_char(trunc(st.recol, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_recol_st,
-       replace(to_char(trunc(st.sld_cred_transportar, 2), 'FM9999999999999990.00'), '.', ',')
-         vl_sld_cred_st_transportar,
-       '0,00' deb_esp_st,
-       st.id_apuracao_icms_st
-  FROM st
+#include registro_e210

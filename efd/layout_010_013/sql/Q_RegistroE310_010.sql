@@ -27,6 +27,21 @@ s AS (
   UNION ALL
   SELECT '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
    WHERE NOT EXISTS (SELECT 1 FROM r)
+),
+-- The balance as the fields compute it (calculado_: the run reports a stored balance that
+-- differs); the credit carried over may or may not take the deductions beyond the balance.
+b AS (
+  SELECT s.*,
+         trunc(s.tot_debitos, 2) + trunc(s.out_deb, 2) + trunc(s.tot_deb_fcp, 2)
+         - (trunc(s.sld_cred_ant, 2) + trunc(s.tot_creditos, 2) + trunc(s.tot_cred_fcp, 2) + trunc(s.out_cred, 2)) saldo
+    FROM s
+),
+c AS (
+  SELECT b.*, greatest(b.saldo, 0) calc_sld_dev_ant, greatest(greatest(b.saldo, 0) - trunc(b.deducoes, 2), 0) calc_recol,
+         CASE WHEN trunc(b.sld_cred_transportar, 2) = greatest(-b.saldo, 0) THEN greatest(-b.saldo, 0)
+              ELSE greatest(-b.saldo, 0) + greatest(trunc(b.deducoes, 2) - greatest(b.saldo, 0), 0)
+         END calc_sld_cred_transportar
+    FROM b
 )
 SELECT /*PRG# 8819*/ 'E310' reg,
        s.ind_mov ind_mov_difal,
@@ -42,5 +57,8 @@ SELECT /*PRG# 8819*/ 'E310' reg,
        replace(to_char(trunc(s.recol, 2), 'FM9999999999999990.00'), '.', ',') vl_recol,
        replace(to_char(trunc(s.sld_cred_transportar, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_transportar,
        '0' deb_esp_difal,
-       CAST(:uf AS varchar) uf
-  FROM s
+       CAST(:uf AS varchar) uf,
+       telva_fis.efd_decimal(s.calc_sld_dev_ant, 2) calculado_vl_sld_dev_ant_difal,
+       telva_fis.efd_decimal(s.calc_recol, 2) calculado_vl_recol,
+       telva_fis.efd_decimal(s.calc_sld_cred_transportar, 2) calculado_vl_sld_cred_transportar
+  FROM c s

@@ -1,7 +1,7 @@
 /* The units the file names: those of the items that an item register names (the items the run
    staged as written; the item's unit, else the product's, else the material's) and of the entry items of the
    CIAP goods that G140 cites, each with the material's own unit where the item's
-   differs; the units of the stored inventory of the base date when block H is written; those of
+   differs; the inventory unit of the items of C197 and D197; the units of the stored inventory of the base date when block H is written; those of
    every item 0200 lists from keys 6 and 10 (the inventory and block K passes, the substitute
    inputs among them); and those of key 11. Codes without a unit row drop out; ordered by code. */
 WITH itens AS (
@@ -33,6 +33,13 @@ unidades AS (
      AND ie.data_inicial = date_trunc('day', CAST(:data_inicial AS timestamp))
      AND ie.data_final = date_trunc('day', CAST(:data_final AS timestamp))
      AND ie.data_base = date_trunc('day', CAST(:data_base AS timestamp))
+  UNION
+  -- the inventory unit of the items that 0200 lists for C197 and D197 (an item no other
+  -- register names has no unit of its documents in the file)
+  SELECT COALESCE(m.unidade_medida, NULLIF(trim(d.unidade_medida), ''))
+    FROM telva_nfe.temp_efd014_itens_bloco0 d
+    LEFT JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
+   WHERE d.ajuste_documento
   UNION
   SELECT m.unidade_medida
     FROM telva.clausula_in k

@@ -2,7 +2,7 @@
    issue date and not of model 65), not cancelled, coded by the last six digits of the document
    key: the C100 documents with items, whose C110 carries the observation, and the C500, D100 and
    D500 documents whose COD_INF is that code (the exit bills that C600 and D600 consolidate name
-   none). */
+   none). A text blank once its line breaks are blanks is no observation. */
 SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
        lpad(right(CAST(n.id_nota_fiscal AS varchar), 6), 6, '0') cod_inf,
        substr(trim(n.observacoes), 1, 247) txt
@@ -10,7 +10,7 @@ SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
   LEFT JOIN telva_fis.empresa em ON em.codigo_empresa = n.codigo_empresa
  WHERE n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
    AND n.situacao <> 'D'
-   AND n.observacoes IS NOT NULL
+   AND telva_fis.efd_observacao_com_texto(n.observacoes)
    AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500')
    AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
    AND ((n.tipo_documento = 0 AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')

@@ -77,6 +77,8 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
                    AND (NULLIF(trim(ag.cnpj), '') IS NULL OR telva_mat.cnpj(ag.cnpj) = 'N')) a
         UNION ALL
         SELECT * FROM telva_fis.efd_secao_campos_0150()
+        UNION ALL
+#include diferencas_apuracao
        ) s
  GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
  ORDER BY coluna_codigo, relatorio, codigo, nome

@@ -1,6 +1,7 @@
 /* The former description of an item (by its 0200 code) changed within the
    period, at most one: the text the first change of the period replaced, valid from the
-   change that set it (else the creation of the item, else the period start) to that change.
+   change within the period that set it (else the creation of the item, else the period start)
+   to that change.
    One execution serves a batch of 0200 rows: :CODIGO_PRODUTO is the array of their codes, and
    the rows come code by code. */
 SELECT /*PRG# 8819*/ x.reg, x.descr_ant_item, x.dt_ini, x.dt_fim, x.cod_ant_item, k.codigo_produto
@@ -23,7 +24,9 @@ SELECT /*PRG# 8819*/ x.reg, x.descr_ant_item, x.dt_ini, x.dt_fim, x.cod_ant_item
     )
     SELECT '0205' reg,
            COALESCE(NULLIF(substr(trim(telva.tira_acento(p.valor_anterior)), 1, 250), ''), 'SEM DESCRICAO ANTERIOR') descr_ant_item,
-           to_char(COALESCE((SELECT max(m.data) FROM mudancas m WHERE m.valor_novo = p.valor_anterior AND m.data < p.data),
+           to_char(COALESCE((SELECT max(m.data) FROM mudancas m
+                              WHERE m.valor_novo = p.valor_anterior
+                                AND m.data >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND m.data < p.data),
                             (SELECT least(pr.data_criacao, p.data) FROM telva_ven.produto pr
                               WHERE pr.codigo_produto = k.codigo_produto),
                             (SELECT least(mt.data_criacao, p.data) FROM telva_mat.material mt

@@ -1,24 +1,10 @@
-/* The units of the documents of the period in which the material (:codigo_material of the 0200
-   row) occurs, other than its inventory unit, that have a conversion: the highest factor (1
-   when empty) and the GTIN of the document unless "SEM GTIN", else the barcode of the product unless
-   barcodes of the material are internal ("UI"). An item without material has none. One execution
-   serves a batch of 0200 rows: :codigo_material is the array of their materials, each looked up
-   through its index as a single one would be, and the rows come material by material. */
+/* The unit conversions of the material (:codigo_material of the 0200 row) in the documents of the
+   period (see conversoes_0220). An item without material has none. One execution serves a batch
+   of 0200 rows: :codigo_material is the array of their materials, each looked up through its
+   index as a single one would be, and the rows come material by material. */
 SELECT /*PRG# 8819*/ x.reg, x.unid_conv, x.fat_conv, x.cod_barra, k.codigo_material
   FROM unnest(CAST(:codigo_material AS numeric[])) k (codigo_material)
   CROSS JOIN LATERAL (
-    SELECT '0220' reg,
-           c.unidade_medida unid_conv,
-           rtrim(rtrim(replace(to_char(COALESCE(max(c.fator), 1), 'FM999999990.000000'), '.', ','), '0'), ',') fat_conv,
-           COALESCE(max(NULLIF(NULLIF(trim(i.codigo_barra), ''), 'SEM GTIN')),
-                    max(CASE WHEN COALESCE(m.padrao_codigo_barra, '') <> 'UI' THEN p.codigo_barra END), '') cod_barra
-      FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d
-      JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
-      JOIN telva_mat.conversao_unidade c ON c.codigo_material = m.codigo_material AND c.unidade_medida = trim(d.unidade_medida)
-      JOIN telva_nfe.item_nota i ON i.id_item_nota = d.id_item_nota
-      LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
-     WHERE d.codigo_material = k.codigo_material
-       AND trim(d.unidade_medida) <> COALESCE(m.unidade_medida, '')
-     GROUP BY c.unidade_medida
-     ORDER BY c.unidade_medida) x
+#include conversoes_0220
+  ) x
  ORDER BY k.codigo_material, x.unid_conv

@@ -1,6 +1,8 @@
 /* The items of the invoices of a D600 group that are listed, summed by classification, item,
-   unit, CST, CFOP and rate; classification and item code as D510 of the layout takes them. The
-   ERP keeps no ICMS of other states (VL_BC_ICMS_UF, VL_ICMS_UF). */
+   unit, CST, CFOP and rate; the classification as D510 of the layout takes it, the item code as
+   0200 of the layout lists it (from 014 by its material, so a product that is not its material's
+   principal one is named as the material's item; before 014 by the product). The ERP keeps no
+   ICMS of other states (VL_BC_ICMS_UF, VL_ICMS_UF). */
 SELECT /*PRG# 8819*/ 'D610' reg, i.cod_class, i.cod_item,
        replace(to_char(trunc(sum(COALESCE(i.quantidade, 0)), 3), 'FM9999999999999990.000'), '.', ',') qtd,
        i.unid,
@@ -17,7 +19,7 @@ SELECT /*PRG# 8819*/ 'D610' reg, i.cod_class, i.cod_item,
        replace(to_char(trunc(sum(COALESCE(i.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
        ' ' cod_cta
   FROM (SELECT COALESCE(NULLIF(c.codigo_classificacao, ''), ' ') cod_class,
-               CASE WHEN CAST(:leiaute AS varchar) >= '017'
+               CASE WHEN CAST(:leiaute AS varchar) >= '014'
                     THEN telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto)
                     ELSE v.codigo_produto END cod_item,
                COALESCE(NULLIF(trim(v.unidade_medida), ''), ' ') unid,

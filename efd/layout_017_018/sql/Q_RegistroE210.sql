@@ -14,28 +14,19 @@ WITH st AS (
            com_lancamentos
     FROM telva_fis.apuracao_icms_st s
    WHERE s.id_apuracao_icms_st = :id_apuracao_icms_st
+),
+e210 AS (
+  SELECT CASE WHEN st.com_lancamentos
+                   OR COALESCE(st.saldo_credor_periodo_anterior, 0) <> 0 OR COALESCE(st.valor_devolucao_icms_st, 0) <> 0
+                   OR COALESCE(st.valor_saida, 0) <> 0 OR COALESCE(st.valor_entrada, 0) <> 0
+                   OR COALESCE(st.estorno_credito, 0) <> 0 OR COALESCE(st.estorno_debito, 0) <> 0
+                   OR COALESCE(st.saldo_devedor, 0) <> 0 OR COALESCE(st.deducao, 0) <> 0
+                   OR COALESCE(st.imposto_recolher, 0) <> 0 OR COALESCE(st.saldo_credor_transportar, 0) <> 0
+              THEN '1' ELSE '0' END ind_mov_st,
+         st.saldo_credor_periodo_anterior sld_cred_ant, st.valor_devolucao_icms_st devol, 0 ressarc,
+         st.outros_creditos out_cred, st.valor_saida retencao, st.outros_debitos out_deb, st.saldo_devedor sld_dev_ant,
+         st.deducao deducoes, st.imposto_recolher recol, st.saldo_credor_transportar sld_cred_transportar,
+         st.id_apuracao_icms_st
+    FROM st
 )
-SELECT /*PRG# 8819*/ 'E210' reg,
-       CASE WHEN st.com_lancamentos
-                 OR COALESCE(st.saldo_credor_periodo_anterior, 0) <> 0 OR COALESCE(st.valor_devolucao_icms_st, 0) <> 0
-                 OR COALESCE(st.valor_saida, 0) <> 0 OR COALESCE(st.valor_entrada, 0) <> 0
-                 OR COALESCE(st.estorno_credito, 0) <> 0 OR COALESCE(st.estorno_debito, 0) <> 0
-                 OR COALESCE(st.saldo_devedor, 0) <> 0 OR COALESCE(st.deducao, 0) <> 0
-                 OR COALESCE(st.imposto_recolher, 0) <> 0 OR COALESCE(st.saldo_credor_transportar, 0) <> 0
-            THEN '1' ELSE '0' END ind_mov_st,
-       replace(to_char(trunc(COALESCE(st.saldo_credor_periodo_anterior, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_st,
-       replace(to_char(trunc(COALESCE(st.valor_devolucao_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_devol_st,
-       '0,00' vl_ressarc_st,
-       replace(to_char(trunc(st.outros_creditos, 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_st,
-       '0,00' vl_aj_creditos_st,
-       replace(to_char(trunc(COALESCE(st.valor_saida, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_retencao_st,
-       replace(to_char(trunc(st.outros_debitos, 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_st,
-       '0,00' vl_aj_debitos_st,
-       replace(to_char(trunc(COALESCE(st.saldo_devedor, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_st,
-       replace(to_char(trunc(COALESCE(st.deducao, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_st,
-       replace(to_char(trunc(COALESCE(st.imposto_recolher, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_recol_st,
-       replace(to_char(trunc(COALESCE(st.saldo_credor_transportar, 0), 2), 'FM9999999999999990.00'), '.', ',')
-         vl_sld_cred_st_transportar,
-       '0,00' deb_esp_st,
-       st.id_apuracao_icms_st
-  FROM st
+#include registro_e210

@@ -1,4 +1,5 @@
-/* FIXME: the rows of E312 come with the work on its block; until then it returns none. */
+/* The ERP keeps no additional information of the DIFAL/FCP adjustments (the processes and
+   collection documents of E312): the query returns no row. */
 SELECT /*PRG# 8819*/ 'E312' reg,
        CAST(NULL AS varchar) num_da,
        CAST(NULL AS varchar) num_proc,

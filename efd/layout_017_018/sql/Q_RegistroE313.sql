@@ -1,4 +1,4 @@
-/* FIXME: the rows of E313 come with the work on its block; until then it returns none. */
+/* The ERP keeps no documents of the DIFAL/FCP adjustments (E313): the query returns no row. */
 SELECT /*PRG# 8819*/ 'E313' reg,
        CAST(NULL AS varchar) cod_part,
        CAST(NULL AS varchar) cod_mod,

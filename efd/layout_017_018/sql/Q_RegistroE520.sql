@@ -20,18 +20,10 @@ linhas AS (
   UNION ALL
   SELECT 0, 0, 0, 0, 0
 ),
-t AS (
+e520 AS (
   SELECT sum(COALESCE(sd_ant, 0)) sd_ant, sum(COALESCE(deb, 0)) deb, sum(COALESCE(cred, 0)) cred,
          sum(COALESCE(sc, 0)) sc, sum(COALESCE(sd, 0)) sd,
          (SELECT COALESCE(sum(debito), 0) FROM ajustes) od, (SELECT COALESCE(sum(credito), 0) FROM ajustes) oc
     FROM linhas
 )
-SELECT /*PRG# 8819*/ 'E520' reg,
-       replace(to_char(trunc(t.sd_ant, 2), 'FM9999999999999990.00'), '.', ',') vl_sd_ant_ipi,
-       replace(to_char(trunc(t.deb, 2), 'FM9999999999999990.00'), '.', ',') vl_deb_ipi,
-       replace(to_char(trunc(t.cred, 2), 'FM9999999999999990.00'), '.', ',') vl_cred_ipi,
-       replace(to_char(trunc(t.od, 2), 'FM9999999999999990.00'), '.', ',') vl_od_ipi,
-       replace(to_char(trunc(t.oc, 2), 'FM9999999999999990.00'), '.', ',') vl_oc_ipi,
-       replace(to_char(trunc(t.sc, 2), 'FM9999999999999990.00'), '.', ',') vl_sc_ipi,
-       replace(to_char(trunc(t.sd, 2), 'FM9999999999999990.00'), '.', ',') vl_sd_ipi
-  FROM t
+#include registro_e520

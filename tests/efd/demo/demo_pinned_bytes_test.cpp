@@ -35,13 +35,18 @@ struct RunMoment {
 
 const std::vector<RunMoment>& runMoments()
 {
+    static const std::regex e113DocumentDate("^\\|E113\\|(?:[^|]*\\|){5}([^|]*)\\|");
     static const std::vector<RunMoment> moments{
         // GIA record 01: the record, the document type, the reference date, then the time of the file.
         {"gia-0210.txt", std::regex("^0101[0-9]{8}([0-9]{6})")},
         {"gia-sp.txt", std::regex("^0101[0-9]{8}([0-9]{6})")},
         {"gia-mt.xml", std::regex("<dataGeracaoArquivo>([^<]*)</dataGeracaoArquivo>")},
-        // The document of the adjustment the road types is dated on the day of the run.
-        {"efd.txt", std::regex("^\\|E113\\|(?:[^|]*\\|){5}([^|]*)\\|")},
+        // The document of the adjustment the road types is dated on the day of the run; the
+        // older layouts' months carry it on the same day of their own year.
+        {"efd.txt", e113DocumentDate},
+        {"efd-014.txt", e113DocumentDate},
+        {"efd-015.txt", e113DocumentDate},
+        {"efd-016.txt", e113DocumentDate},
     };
     return moments;
 }

@@ -14,6 +14,8 @@
 
 #include <filesystem>
 
+#include <map>
+
 namespace efdtest {
 namespace {
 
@@ -34,7 +36,8 @@ protected:
              " (72, 72, 'JOSE DA SILVA', 'F', '123.456.789-09', NULL, 'PE', 9004, 'RUA C', '3', 'BOA VISTA')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE'), ('CX', 'CAIXA')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES (1, 'REVENDA', '00')");
-        exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00')");
+        exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm, codigo_genero) VALUES"
+             " (1, '1905.31.00', '19')");
         exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
              " id_classificacao_fiscal, codigo_tipo_item, aliquota_icms_interna) VALUES"
              " (601, 'BISCOITO', 'P', '601', 'CX', 1, NULL, 17.255),"
@@ -105,11 +108,88 @@ TEST_F(Bloco0002_004, TheDocumentsOfEveryCompanyOfTheMemoBringTheirParticipantsU
     EXPECT_EQ(campos("0150", 2), (Strings{"70", "72"}));
     EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG"}));
     EXPECT_EQ(withCode(linhas(), "0200").front().fields,
-              (Strings{"0200", "601", "BISCOITO CX 24", "7891234567895", "", "CX", "04", "19053100", "", "19", "",
+              (Strings{"0200", "601", "BISCOITO CX 24", "7891234567895", "", "CX", "07", "19053100", "", "19", "",
                        "17,25"}));
     EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
     EXPECT_EQ(campos("0400", 2), (Strings{"2101", "6101"}));
     EXPECT_EQ(campos("0450", 2), (Strings{"000001", "000002"}));
+}
+
+// TIPO_ITEM is the type of the item's material, else that of its document: an exit item of a
+// product 04, one without a product 07, an entry item 07, one from a rural producer's note 01, 99
+// when that note is complementary. COD_GEN is the genre of the material's classification, else the
+// chapter of its NCM.
+TEST_F(Bloco0002_004, AnItemsTypeIsItsMaterialsElseItsDocumentsAndItsGenreThatOfItsClassification)
+{
+    exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm, codigo_genero) VALUES"
+         " (2, NULL, '10'), (3, '1201.90.00', NULL)");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, id_classificacao_fiscal)"
+         " VALUES (503, 'MILHO', 'M', 'KG', 2), (504, 'SOJA', 'M', 'KG', 3)");
+    using PorItem = std::map<std::string, Strings>;  // TIPO_ITEM and COD_GEN by item
+    struct Caso {
+        const char* leiaute;
+        const char* data;
+        PorItem itens;
+    };
+    // Layout 002 knows no complementary note's 99.
+    for (const Caso& caso :
+         {Caso{"004", "2011-03-10",
+               {{"601", {"04", "19"}}, {"M501", {"07", ""}}, {"M502", {"00", ""}}, {"M503", {"01", "10"}},
+                {"M504", {"99", "12"}}}},
+          Caso{"002", "2009-03-10",
+               {{"P601", {"04", "19"}}, {"M501", {"07", ""}}, {"M502", {"00", ""}}, {"M503", {"01", "10"}},
+                {"M504", {"01", "12"}}}}}) {
+        SCOPED_TRACE(caso.leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        documento({.id = 1, .tipo = 1, .entidade = 72, .material = "601", .produto = "'601'", .unidade = "'CX'",
+                   .data = caso.data, .modelo = "01"});
+        documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501", .unidade = "'KG'", .data = caso.data,
+                   .modelo = "01"});
+        documento({.id = 3, .tipo = 0, .entidade = 70, .material = "502", .unidade = "'UN'", .data = caso.data});
+        documento({.id = 4, .tipo = 0, .entidade = 70, .material = "503", .unidade = "'KG'", .data = caso.data});
+        documento({.id = 5, .tipo = 0, .entidade = 70, .material = "504", .unidade = "'KG'", .data = caso.data});
+        exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE' WHERE id_nota_fiscal IN (4, 5)");
+        exec("UPDATE telva_nfe.nota_fiscal SET nota_complemento = 1 WHERE id_nota_fiscal = 5");
+        // The maize of type 01 has no NCM: layout 004's report offers it.
+        user->clear();
+        if (caso.leiaute == std::string("004"))
+            user->queueAnswer(ui::ModalResult::No);
+        abre(caso.leiaute);
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        PorItem porItem;
+        for (const EfdLine& line : withCode(linhas(), "0200"))
+            porItem[line.field(2)] = {line.field(7), line.field(10)};
+        EXPECT_EQ(porItem, caso.itens);
+        EXPECT_EQ(user->pendingAnswers(), 0u);
+    }
+}
+
+// Layout 004 names an item by its material's type, in block 0 as in C170: a material by "M" and
+// its code even where it is sold under a product (unless that product's code begins with "M"), a
+// product by its code, and a rural producer's entry by "E" and its product.
+TEST_F(Bloco0002_004, Layout004NamesAnItemByItsMaterialsType)
+{
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal) VALUES"
+         " ('777', 'FARINHA AVULSA', 501, 'KG', 1), ('M55', 'FARINHA FINA', 501, 'KG', 0)");
+    documento({.id = 1, .tipo = 1, .entidade = 72, .material = "501", .produto = "'777'", .unidade = "'KG'",
+               .modelo = "01"});
+    documento({.id = 2, .tipo = 1, .entidade = 72, .material = "501", .produto = "'M55'", .unidade = "'KG'",
+               .modelo = "01"});
+    documento({.id = 3, .tipo = 1, .entidade = 72, .material = "601", .produto = "'601'", .unidade = "'CX'",
+               .modelo = "01"});
+    documento({.id = 4, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'", .unidade = "'CX'"});
+    documento({.id = 5, .tipo = 0, .entidade = 70, .material = "502", .produto = "'888'", .unidade = "'UN'"});
+    exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE' WHERE id_nota_fiscal = 4");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(campos("C170", 3), (Strings{"M501", "M55", "601", "E601", "M502"}));
+    EXPECT_EQ(campos("0200", 2), (Strings{"601", "E601", "M501", "M502", "M55"}));
 }
 
 TEST_F(Bloco0002_004, EachLayoutsBlockZeroFollowsItsGuide)

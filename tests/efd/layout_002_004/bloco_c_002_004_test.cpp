@@ -77,6 +77,34 @@ TEST_F(BlocoC002_004, ACouponReferredWithoutNumberOrDateTakesThoseOfItsDocumentO
     EXPECT_EQ(user->pendingAnswers(), 0u);
 }
 
+// An invoice that refers to a coupon without an observation of its own keeps its C114 under a C110
+// of its own, whose text 0450 lists; one whose coupon has no number or date has that C110 alone
+// and goes to the inconsistency report.
+TEST_F(BlocoC002_004, ACouponReferredByAnInvoiceWithoutObservationKeepsItsC114UnderAC110OfItsOwn)
+{
+    nota({.id = 3});
+    nota({.id = 4});
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+         " VALUES (5, 1, '001', 'E1', 'MP-2100', 'BE0987654321')");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+         " data_emissao_cupom_fiscal) VALUES (3, 1, 5, '4711', '2011-03-09'), (4, 1, 5, NULL, NULL)");
+    user->queueAnswer(ui::ModalResult::No);
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C110", "C114", "C190", "C100", "C110", "C190", "C990"}));
+    EXPECT_EQ(withCode(linhas(), "C110")[0].fields, (Strings{"C110", "000003", "CUPOM FISCAL REFERENCIADO"}));
+    EXPECT_EQ(linha("C114").fields, (Strings{"C114", "2D", "BE0987654321", "001", "4711", "09032011"}));
+    const auto textos = withCode(linhas(), "0450");
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_EQ(textos[0].fields, (Strings{"0450", "000003", "CUPOM FISCAL REFERENCIADO"}));
+    EXPECT_EQ(testsupport::scalar(host, "SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',')"
+                                        " FROM telva.clausula_in WHERE chave = 13"),
+              "4");
+    EXPECT_EQ(user->pendingAnswers(), 0u);
+}
+
 // An exit of a point of sale that stands for an NFC-e names no C113: these layouts' guides know no
 // model 65.
 TEST_F(BlocoC002_004, AnExitThatStandsForAnNfceNamesNoReferredDocument)
@@ -134,21 +162,32 @@ TEST_F(BlocoC002_004, AnItemOfAPaperInvoiceOfModel01HasItsIssqnLine)
     EXPECT_EQ(withCode(linhas(), "C172")[1].fields, (Strings{"C172", "0", "0", "0"}));
 }
 
-TEST_F(BlocoC002_004, LayoutsBefore004HaveNoCouponsNorObservationsOfTheirOwnInvoices)
+// Nor do they list the NF-e numbers voided in the period: only layout 004's C100 has them.
+TEST_F(BlocoC002_004, LayoutsBefore004HaveNoCouponsNorVoidedNumbersNorObservationsOfTheirOwnInvoices)
 {
-    nota({.id = 3, .data = "2010-03-10"});
-    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
-         " VALUES (5, 1, '001', 'E1', 'MP-2100', 'BE0987654321')");
-    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
-         " data_emissao_cupom_fiscal) VALUES (3, 1, 5, '4711', '2010-03-09')");
-    exec("UPDATE telva_nfe.nota_fiscal SET cod_sit = '08', observacoes = 'CUPOM 4711'");
-    abre("003");
+    for (const char* leiaute : {"002", "003"}) {
+        SCOPED_TRACE(leiaute);
+        const std::string ano = leiaute == std::string("002") ? "2009" : "2010";
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("DELETE FROM telva_mat.nota_saida");
+        exec("DELETE FROM telva_fin.pdv");
+        exec("DELETE FROM telva_mat.inutilizacao_nfe");
+        nota({.id = 3, .data = (ano + "-03-10").c_str()});
+        exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+             " VALUES (5, 1, '001', 'E1', 'MP-2100', 'BE0987654321')");
+        exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+             " data_emissao_cupom_fiscal) VALUES (3, 1, 5, '4711', '" + ano + "-03-09')");
+        exec("UPDATE telva_nfe.nota_fiscal SET cod_sit = '08', observacoes = 'CUPOM 4711'");
+        exec("INSERT INTO telva_mat.inutilizacao_nfe VALUES (1, 1, '1', 40, 41, '" + ano + "-03-20')");
+        abre(leiaute);
 
-    gera();
+        gera();
 
-    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
-    // Nor does an invoice of their own issue cite its observation.
-    EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C190", "C990"}));
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        // Nor does an invoice of their own issue cite its observation.
+        EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C190", "C990"}));
+    }
 }
 
 TEST_F(BlocoC002_004, ConsumerSalesNotesAreSummedPerDayInProfileBAndListedOtherwise)

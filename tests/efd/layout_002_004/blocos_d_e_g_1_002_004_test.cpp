@@ -115,6 +115,38 @@ TEST_F(BlocosDEG1002_004, EachStateWithSubstitutionHasItsGroupAndTheIpiGoesByCfo
     EXPECT_EQ(linha("E510").field(3), "50");
 }
 
+// Layout 002 settles the ICMS-ST of each state of E200 apart, as the later layouts do: each
+// state's E210 and E250 carry its own settlement, not the sum of every state's.
+TEST_F(BlocosDEG1002_004, Layout002SettlesTheIcmsStOfEachStateApart)
+{
+    abre("002");
+    nota({.id = 1, .data = "2009-03-10", .entidade = 70});
+    nota({.id = 2, .data = "2009-03-10"});
+    exec("UPDATE telva_nfe.nota_fiscal SET uf = CASE id_nota_fiscal WHEN 1 THEN 'SP' ELSE 'MS' END");
+    exec("UPDATE telva_nfe.item_nota SET base_calculo_icms_st = 120, valor_icms_st = 3.5");
+    exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, uf, data_inicial, data_final,"
+         " valor_saida, saldo_devedor, imposto_recolher, data_vencimento_recolher, codigo_receita_efd) VALUES"
+         " (5, 1, 'S', 'SP', '2009-03-01', '2009-03-31', 7, 7, 7, '2009-04-09', '100099'),"
+         " (6, 1, 'S', 'MS', '2009-03-01', '2009-03-31', 3, 3, 3, '2009-04-09', '100099')");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    // Per state: VL_RETENCAO_ST and VL_ICMS_RECOL_ST of E210, VL_OR of E250.
+    std::map<std::string, Strings> porEstado;
+    std::string estado;
+    for (const EfdLine& line : linhas()) {
+        if (line.code() == "E200")
+            estado = line.field(2);
+        else if (line.code() == "E210")
+            porEstado[estado].insert(porEstado[estado].end(), {line.field(8), line.field(13)});
+        else if (line.code() == "E250")
+            porEstado[estado].push_back(line.field(3));
+    }
+    EXPECT_EQ(porEstado, (std::map<std::string, Strings>{{"MS", {"3,00", "3,00", "3,00"}},
+                                                         {"SP", {"7,00", "7,00", "7,00"}}}));
+}
+
 // The IPI settlement's adjustment items are E530 lines that add up to the other debits and
 // credits of E520: a debit or credit history that is no reversal, with the item's code, else its
 // history's, else the guide's generic one, and the item's note, else the history's text.

@@ -6,6 +6,7 @@
 
 #include "tests/efd/engine/efd_register_rules.hpp"
 
+#include <map>
 #include <set>
 
 namespace efdtest {
@@ -142,6 +143,63 @@ TEST_F(Diferencas002_004, TheFreightIndicatorOfATransportDocumentIsOneTheGuideKn
     }
 }
 
+// Only a CT-e of the company's own issue carries its key in D100, and its type with it, in every
+// layout: the guide of each refuses the key of a third party's CT-e and asks none of another model.
+TEST_F(Diferencas002_004, OnlyACteOfTheCompanysOwnIssueCarriesItsKey)
+{
+    for (const char* leiaute : {"002", "003", "004"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        const char* data = ano(leiaute);
+        const std::string anoMes = std::string(data).substr(2, 2) + "03";
+        const std::string propria = chaveDeAcesso("50", anoMes, "11222333000181", 1, 57, "57");
+        nota({.id = 57, .modelo = "57", .registro = "D100", .data = data});
+        nota({.id = 58, .tipo = 0, .emitente = 1, .modelo = "57", .registro = "D100", .data = data, .entidade = 70});
+        nota({.id = 80, .modelo = "08", .registro = "D100", .data = data});
+        exec("UPDATE telva_nfe.item_nota SET cfop = CASE id_nota_fiscal WHEN 58 THEN '2353' ELSE '5353' END");
+        exec("UPDATE telva_nfe.nota_fiscal SET chave_acesso = CASE id_nota_fiscal WHEN 57 THEN '" + propria
+             + "' WHEN 58 THEN '" + chaveDeAcesso("35", anoMes, "22333444000181", 1, 58, "57") + "' ELSE '"
+             + chaveDeAcesso("50", anoMes, "11222333000181", 1, 80, "57") + "' END");
+        abre(leiaute);
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        // By number: CHV_CTE and TP_CT-e.
+        std::map<std::string, Strings> chaves;
+        for (const EfdLine& line : withCode(linhas(), "D100"))
+            chaves[line.field(9)] = {line.field(10), line.field(13)};
+        EXPECT_EQ(chaves, (std::map<std::string, Strings>{{"57", {propria, "0"}}, {"58", {"", ""}}, {"80", {"", ""}}}));
+    }
+}
+
+// VL_OPR of a communication invoice's analytical record is the value of its operation with the
+// accessory expenses, as every one of these guides defines it: the items' book value, not their
+// bare totals.
+TEST_F(Diferencas002_004, TheAnalyticalRecordOfACommunicationInvoiceCountsTheItemsExpenses)
+{
+    for (const char* leiaute : {"002", "003", "004"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 91, .tipo = 0, .emitente = 1, .modelo = "21", .registro = "D500", .data = ano(leiaute),
+              .entidade = 70, .total = "24"});
+        exec("UPDATE telva_nfe.item_nota SET total_item = 10.005, despesas_acessorias = 1.995, valor_contabil = 12,"
+             " base_calculo_icms = 12, valor_icms = 2.04");
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+             " unidade_medida, quantidade, total_item, despesas_acessorias, valor_contabil, cfop, cst_icms,"
+             " base_calculo_icms, aliquota_icms, valor_icms) VALUES"
+             " (9102, 91, 2, 601, '601', 'CX', 1, 10.005, 1.995, 12, '1102', '000', 12, 17, 2.04)");
+        abre(leiaute);
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        EXPECT_EQ(linha("D590").field(5), "24,00");
+    }
+}
+
 // Layout 002 declares profile B whatever the company's, and its consumer sales notes are summed
 // per series and day as that profile asks.
 TEST_F(Diferencas002_004, Layout002DeclaresProfileBAndSumsItsConsumerSalesNotes)
@@ -232,7 +290,7 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
           Caso{"003", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "", "5002704"},
                "100,00", {"0,00", "0,00", "50,00"}, {}},
           Caso{"002", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "", "5002704"},
-               "100,00", {"0,00", "0,00", "80,00"}, {}}}) {
+               "100,00", {"0,00", "0,00", "50,00"}, {}}}) {
         SCOPED_TRACE(caso.leiaute);
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");

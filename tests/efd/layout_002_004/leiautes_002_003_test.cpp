@@ -130,6 +130,44 @@ TEST_F(Leiautes002_003, Layout002WritesUtilityAndCommunicationInvoicesWithTheFie
     EXPECT_EQ(linha("D500").fields.size(), 23u);
 }
 
+// The IPI of the invoices is consolidated per CFOP and CST of IPI in layouts 002 and 003 as in 004,
+// as their guides ask: two invoices of the same pair are one E510 line with their sums.
+TEST_F(Leiautes002_003, TheIpiOfTwoInvoicesOfOneCfopAndCstIsOneLine)
+{
+    for (const auto& [leiaute, data] : {std::pair{"002", "2009-03-10"}, std::pair{"003", "2010-03-10"}}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("DELETE FROM telva_fis.apuracao_ipi");
+        exec("DELETE FROM telva_fis.apuracao_icms");
+        nota({.id = 1, .data = data, .total = "200"});
+        nota({.id = 2, .data = data});
+        exec("UPDATE telva_nfe.item_nota SET cst_ipi = '50', base_calculo_ipi = total_item, aliquota_ipi = 10,"
+             " valor_ipi = total_item / 10");
+        abre(leiaute);
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        EXPECT_EQ(linha("E510").fields, (Strings{"E510", "5102", "50", "300", "300", "30"}));
+    }
+}
+
+// VL_OPR of layout 002's analytical record is the operation's value as its guide defines it: the
+// goods with their freight, insurance, other expenses, ICMS-ST and IPI (the items' book value).
+TEST_F(Leiautes002_003, Layout002sAnalyticalRecordCountsTheFreightOfItsItems)
+{
+    nota({.id = 1, .data = "2009-03-10", .total = "110"});
+    exec("UPDATE telva_nfe.item_nota SET total_item = 100, valor_frete = 10");
+    exec("UPDATE telva_nfe.nota_fiscal SET valor_frete = 10");
+    abre("002");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(linha("C190").field(5), "110,00");
+}
+
 TEST_F(Leiautes002_003, Layout003ListsTheCancelledContingencyNumbersOfThePeriodAfterEveryRange)
 {
     exec("INSERT INTO telva_nfe.param_nfe_contingencia VALUES (1, '12345')");

@@ -90,6 +90,29 @@ void Run002_004::apura()
          "                     AND greatest(v.data_saida_entrada, v.data_emissao) >= " + inicio
          + "                     AND greatest(v.data_saida_entrada, v.data_emissao) < " + fim + ")"
          " WHERE " + doPeriodo);
+    // The balance of each row as the closing stores it: its totals and its adjustment items by
+    // the kind their history gives (the special debits are paid apart).
+    exec("WITH j AS (SELECT a.id_apuracao_icms,"
+         "   COALESCE(sum(CASE WHEN h.tipo = 'D' AND h.estorno = 0 AND COALESCE(h.extra_apuracao, 0) = 0"
+         "                     THEN i.valor END), 0) debitos,"
+         "   COALESCE(sum(CASE WHEN h.tipo = 'C' AND h.estorno = 1 THEN i.valor END), 0) estornos_cred,"
+         "   COALESCE(sum(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor END), 0) creditos,"
+         "   COALESCE(sum(CASE WHEN h.tipo = 'D' AND h.estorno = 1 THEN i.valor END), 0) estornos_deb,"
+         "   COALESCE(sum(CASE WHEN h.tipo = 'E' THEN i.valor END), 0) deducoes"
+         "   FROM telva_fis.apuracao_icms a"
+         "   LEFT JOIN telva_fis.apuracao_icms_item i"
+         "     ON i.id_apuracao_icms = a.id_apuracao_icms AND COALESCE(i.origem, '') <> 'I'"
+         "   LEFT JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms"
+         "  WHERE a.id_apuracao_icms IN (SELECT id_apuracao_icms FROM telva_fis.apuracao_icms WHERE " + doPeriodo
+         + ") GROUP BY 1),"
+         " s AS (SELECT j.*, a.valor_saida + j.debitos + j.estornos_cred"
+         "              - (a.valor_entrada + j.creditos + j.estornos_deb + COALESCE(a.saldo_credor_periodo_anterior, 0)) saldo"
+         "         FROM j JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = j.id_apuracao_icms)"
+         " UPDATE telva_fis.apuracao_icms a SET estorno_credito = s.estornos_cred, estorno_debito = s.estornos_deb,"
+         "        deducao = s.deducoes, saldo_devedor = greatest(s.saldo, 0),"
+         "        imposto_recolher = greatest(greatest(s.saldo, 0) - s.deducoes, 0),"
+         "        saldo_credor_transportar = greatest(-s.saldo, 0) + greatest(s.deducoes - greatest(s.saldo, 0), 0)"
+         "   FROM s WHERE a.id_apuracao_icms = s.id_apuracao_icms");
     // An amount to pay has its obligation: due on the 10th of the next month, revenue 1015.
     exec("UPDATE telva_fis.apuracao_icms SET codigo_receita_efd = COALESCE(codigo_receita_efd, '1015'),"
          " data_vencimento_recolher = COALESCE(data_vencimento_recolher, data_final + INTERVAL '10 day')"

@@ -250,13 +250,15 @@ TEST_F(Run002_004, ECFSalesWithoutAFiscalPrinterAreOfferedBeforeTheEndMessageBut
 TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustments)
 {
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (2, 'FILIAL', 'MS')");
+    // Each row as its closing stored it, with the reversals and deductions of its items below.
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final,"
-         " valor_saida, valor_entrada, saldo_devedor, imposto_recolher, data_vencimento_recolher, codigo_receita_efd)"
-         " VALUES (1, 1, 'P', '2011-03-01', '2011-03-31', 1000.55, 400, 600, 600, '2011-04-10', '310'),"
-         " (2, 2, 'P', '2011-03-01', '2011-03-31', 100, 50, 50, 50, NULL, NULL),"
+         " valor_saida, valor_entrada, estorno_credito, estorno_debito, deducao, saldo_devedor, imposto_recolher,"
+         " data_vencimento_recolher, codigo_receita_efd)"
+         " VALUES (1, 1, 'P', '2011-03-01', '2011-03-31', 1000.55, 400, 20, 0, 5, 630.55, 625.55, '2011-04-10', '310'),"
+         " (2, 2, 'P', '2011-03-01', '2011-03-31', 100, 10, 0, 40, 0, 20, 20, NULL, NULL),"
          // Another month and the ICMS-ST settlement stay out.
-         " (3, 1, 'P', '2011-04-01', '2011-04-30', 7, 7, 7, 7, NULL, NULL),"
-         " (4, 1, 'S', '2011-03-01', '2011-03-31', 9, 9, 9, 9, NULL, NULL)");
+         " (3, 1, 'P', '2011-04-01', '2011-04-30', 7, 7, 0, 0, 0, 7, 7, NULL, NULL),"
+         " (4, 1, 'S', '2011-03-01', '2011-03-31', 9, 9, 0, 0, 0, 9, 9, NULL, NULL)");
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"
          " (1, ' OUTROS DEBITOS ', 'D', 0), (2, 'ESTORNO DE CREDITO', 'C', 1), (3, 'OUTROS CREDITOS', 'C', 0),"
          " (4, 'ESTORNO DE DEBITO', 'D', 1), (5, 'DEDUCOES', 'E', 0)");
@@ -277,16 +279,16 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
     EXPECT_EQ(findingsOf(caminho(), "settlement"),
               (std::vector<std::string>{
                   "E110 field VL_TOT_DEBITOS: 1100,55, the ICMS of the exits' analytical lines gives 0,00",
-                  "E110 field VL_TOT_CREDITOS: 450,00, the ICMS of the entries' analytical lines gives 0,00",
+                  "E110 field VL_TOT_CREDITOS: 410,00, the ICMS of the entries' analytical lines gives 0,00",
                   "E520 field VL_DEB_IPI: 80,00, the IPI of the E510 exits gives 0,00",
                   "E520 field VL_CRED_IPI: 30,00, the IPI of the E510 entries gives 0,00"}));
     EXPECT_EQ(linha("E001").field(2), "0");
     EXPECT_EQ(linha("E100").fields, (std::vector<std::string>{"E100", "01032011", "31032011"}));
     EXPECT_EQ(linha("E110").fields,
-              (std::vector<std::string>{"E110", "1100,55", "0,00", "10,00", "20,00", "450,00", "0,00", "30,00", "40,00",
-                                        "0,00", "610,55", "5,00", "605,55", "0,00", "0,00"}));
+              (std::vector<std::string>{"E110", "1100,55", "0,00", "10,00", "20,00", "410,00", "0,00", "30,00", "40,00",
+                                        "0,00", "650,55", "5,00", "645,55", "0,00", "0,00"}));
     EXPECT_EQ(linha("E116").fields,
-              (std::vector<std::string>{"E116", "000", "605,55", "10042011", "310", "", "", "", "", "032011"}));
+              (std::vector<std::string>{"E116", "000", "645,55", "10042011", "310", "", "", "", "", "032011"}));
     std::vector<std::string> codigos;
     for (const EfdLine& line : withCode(linhas(), "E111"))
         codigos.push_back(line.field(2) + " " + line.field(3) + " " + line.field(4));

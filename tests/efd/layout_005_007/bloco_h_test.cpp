@@ -90,6 +90,28 @@ TEST_P(BlocoH005_007, ABaseDateBeforeTheEndTakesItsQuantitiesAndTheEndsDate)
     EXPECT_EQ(withCode(linhas(), "H010")[1].field(4), "100,000");
 }
 
+// Layout 007 values by the price table chosen in the window: a number typed over it and not
+// confirmed is not taken by the run.
+TEST_P(BlocoH005_007, ThePriceTableValuationKeepsTheTableChosenInTheWindow)
+{
+    if (ate006())
+        GTEST_SKIP() << "no valuation before 007";
+    const std::string antes = std::to_string(ano() - 1);
+    exec("INSERT INTO telva_ven.tabela_preco VALUES (501, 5, 'TABELA VAREJO', 0), (503, 7, 'TABELA ATACADO', 0)");
+    exec("INSERT INTO telva_ven.item_tabela_preco VALUES (501, '601', '" + antes + "-12-31', 5.555),"
+         " (503, '601', '" + antes + "-12-31', 6)");
+    efd::TF_ExportacaoEFD005_007& window = comBlocoH();
+    window.cxRadioGroup2ValorUnitario->setItemIndex(2);
+    window.Ed_TabelaPreco->setText("5");
+    window.Ed_TabelaPrecoExit();
+    window.Ed_TabelaPreco->setText("7");
+
+    gera();
+
+    esperaRegras();
+    EXPECT_EQ(withCode(linhas(), "H010")[0].field(5), "5,560000");
+}
+
 TEST_P(BlocoH005_007, EachBaseDateKeepsItsStoredInventoryAndTheFileTakesIt)
 {
     comBlocoH();

@@ -140,7 +140,7 @@ TEST_F(BlocosDE009, TheSettlementWritesItsAdjustmentsObligationAndOneGroupPerSta
     documento(71, 1, "D100", "07", "000", "8334.42", "1000.13");
     documento(72, 0, "D100", "07", "000", "3333.33", "400");
     exec("INSERT INTO telva_fis.tabela_obrigacao_icms VALUES (1, '000', 'ICMS A RECOLHER')");
-    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000.129, valor_entrada = 400, saldo_devedor = 635.63,"
+    exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000.129, valor_entrada = 400, estorno_credito = 5, saldo_devedor = 635.63,"
          " imposto_recolher = 635.63, data_vencimento_recolher = '2015-04-10', codigo_receita_efd = '046-2',"
          " id_tabela_obrigacao_icms = 1");
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno) VALUES"

@@ -67,6 +67,20 @@ protected:
     std::unique_ptr<efd::TF_ExportacaoEFD213> janela008;
 };
 
+// Ticking block H takes the period's end as the base date, whatever the field held; leaving the
+// field keeps the date the user typed.
+TEST_F(Layout008, TickingBlockHTakesThePeriodsEndAsTheBaseDate)
+{
+    efd::TF_ExportacaoEFD213& janela = abre008();
+    janela.cxdDataBase->setData(db::DateTime::fromDate(2015, 3, 20));
+    janela.CheckBox2->setChecked(true);
+    processa();
+    EXPECT_TRUE(janela.cxdDataBase->data() == db::DateTime::fromDate(2015, 3, 31));
+    janela.cxdDataBase->setData(db::DateTime::fromDate(2015, 3, 25));
+    janela.cxdDataBaseExit();
+    EXPECT_TRUE(janela.cxdDataBase->data() == db::DateTime::fromDate(2015, 3, 25));
+}
+
 TEST_F(Layout008, ASettlementWithBlockKHasNeitherBlockKNor0210)
 {
     exec("UPDATE telva_fis.apuracao_icms SET gera_bloco_k = 1");

@@ -1,5 +1,5 @@
-// The layout 009 writer window: its entry, its registration with the settlement, and block H
-// switched on for settlements with and without block K.
+// The layout 009 writer window: its entry, its registration with the settlement, the base date
+// block H takes, and block H switched on for settlements with and without block K.
 
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
 
@@ -29,6 +29,20 @@ TEST_F(Run009, TheSettlementOpensThisWindowForLayout009)
     EXPECT_TRUE(window.lblContaContabil->text().isEmpty());
     EXPECT_FALSE(window.cxdDataBase->isEnabled());
     EXPECT_FALSE(window.GroupBox1->isVisible());
+}
+
+// Ticking block H takes the period's end as the base date, whatever the field held; leaving the
+// field keeps the date the user typed.
+TEST_F(Run009, TickingBlockHTakesThePeriodsEndAsTheBaseDate)
+{
+    efd::TF_ExportacaoEFD214& window = abre();
+    window.cxdDataBase->setData(window.v_DataFinal - 5);
+    window.CheckBox2->setChecked(true);
+    processa();
+    EXPECT_TRUE(window.cxdDataBase->data() == window.v_DataFinal);
+    window.cxdDataBase->setData(window.v_DataFinal - 3);
+    window.cxdDataBaseExit();
+    EXPECT_TRUE(window.cxdDataBase->data() == window.v_DataFinal - 3);
 }
 
 TEST_F(Run009, BlockHOfASettlementWithBlockKShowsTheInventoryReadOnly)

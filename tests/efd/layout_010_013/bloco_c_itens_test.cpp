@@ -158,8 +158,8 @@ TEST_F(ItensC, FromMarch2019AnExitWithFundersulAndNoObservationTakesTheFundersul
     EXPECT_EQ(campo("0460", 3), (Strings{"FUNDERSUL", texto}));
 }
 
-// A book observation of blanks and line breaks is no observation in any layout: 0460 does not
-// list it and C195 does not name it.
+// A book observation or a document's own of blanks and line breaks is no observation in any
+// layout: 0460 and 0450 do not list it, C195 and C110 do not carry it.
 class ObservacaoEmBranco : public ItensC, public testing::WithParamInterface<const char*> {
 protected:
     ObservacaoEmBranco() : ItensC(GetParam()) {}
@@ -167,12 +167,12 @@ protected:
 
 TEST_P(ObservacaoEmBranco, IsNeitherListedNorNamed)
 {
-    nota(5010, 1);
+    nota(5010, 1, "observacoes = chr(13) || chr(10)");
     item(5010, 1);
     observacao(20, 5010, "'   '");
     observacao(21, 5010, "chr(13) || chr(10)");
     observacao(22, 5010, "' ' || chr(10) || ' '");
-    nota(5011, 1);
+    nota(5011, 1, "observacoes = ' ' || chr(10) || '  '");
     item(5011, 1);
     observacao(23, 5011, "' VALE ' || chr(10)");
 
@@ -180,6 +180,7 @@ TEST_P(ObservacaoEmBranco, IsNeitherListedNorNamed)
 
     esperaGuia();
     EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C100", "C170", "C190", "C100", "C170", "C190", "C195"}));
+    EXPECT_EQ(campo("0450", 2), Strings{});
     EXPECT_EQ(campo("C195", 2), (Strings{"000023"}));
     EXPECT_EQ(campo("0460", 2), (Strings{"000023"}));
     EXPECT_EQ(campo("0460", 3), (Strings{"VALE"}));

@@ -124,6 +124,31 @@ TEST_F(BlocoE013, TheWholeSettlementFollowsTheGuide)
     }));
 }
 
+// An invoice whose IPI items fall under two CFOPs counts under each pair the accounting value
+// of its items there, not its whole total twice.
+TEST_F(BlocoE013, AnInvoiceOverTwoCfopsCountsUnderEachOnlyItsItems)
+{
+    exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, valor_entrada,"
+         " imposto_recolher) VALUES (10, 1, 10, 0, 10)");
+    documento({.id = 804, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "CX",
+               .ncm = "'19053100'"});
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+         " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, cst_icms)"
+         " VALUES (80402, 804, 2, 601, '601', 'ITEM', '19053100', 'CX', 1, 40, 40, '5101', 12, '000')");
+    exec("UPDATE telva_nfe.item_nota SET total_item = 60, valor_contabil = 60 WHERE id_item_nota = 80401");
+    exec("UPDATE telva_nfe.item_nota SET cst_ipi = '50', base_calculo_ipi = valor_contabil, aliquota_ipi = 10,"
+         " valor_ipi = valor_contabil / 10 WHERE id_nota_fiscal = 804");
+
+    gera();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    Strings ipi;
+    for (const EfdLine& line : withCode(linhas(), "E510"))
+        ipi.push_back(line.field(2) + "/" + line.field(3) + ": " + line.field(4) + " " + line.field(5) + " "
+                      + line.field(6));
+    EXPECT_EQ(ipi, (Strings{"5101/50: 40 40 4", "6101/50: 60 60 6"}));
+}
+
 TEST_F(BlocoE013, AnEmptySettlementOfATradingInformantHasTheCompanyStateAndNoIpi)
 {
     exec("UPDATE telva_fis.apuracao_icms SET atividade_preponderante = 2 WHERE id_apuracao_icms = 10");

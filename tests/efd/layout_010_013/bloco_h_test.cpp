@@ -77,6 +77,26 @@ TEST_P(BlocoH, TheComputedInventoryFollowsTheGuide)
     EXPECT_NE(std::find(unidades.begin(), unidades.end(), "KG"), unidades.end());
 }
 
+// The price table of the valuation: from 012 on the run takes the number of the edit again, a
+// number typed and not confirmed too; 010 and 011 keep the table chosen in the window.
+TEST_P(BlocoH, ThePriceTableValuationTakesTheTableByTheLayoutsRule)
+{
+    const std::string antes = std::to_string(anoDe(leiaute) - 1);
+    exec("INSERT INTO telva_ven.tabela_preco VALUES (501, 5, 'TABELA VAREJO', 0), (503, 7, 'TABELA ATACADO', 0)");
+    exec("INSERT INTO telva_ven.item_tabela_preco VALUES (501, '601', '" + antes + "-12-31', 5.555),"
+         " (503, '601', '" + antes + "-12-31', 6)");
+    efd::TF_ExportacaoEFD010_013& window = comBlocoH();
+    window.cxRadioGroup2ValorUnitario->setItemIndex(2);
+    window.Ed_TabelaPreco->setText("5");
+    window.Ed_TabelaPrecoExit();
+    window.Ed_TabelaPreco->setText("7");
+
+    gera();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    EXPECT_EQ(withCode(linhas(), "H010")[0].field(5), leiaute >= "012" ? "6,000000" : "5,560000");
+}
+
 TEST_P(BlocoH, TheChosenAccountIsReportedOnEveryItem)
 {
     exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"

@@ -47,6 +47,21 @@ TEST_F(Itens, UnitsAndItemsOfTheDocumentsOnceEachWithTheirConversions)
     EXPECT_EQ(linha("0220").fields, (Strings{"0220", "UN", "24"}));
 }
 
+// A unit that only a document without item lines carries (a transport taken, in tonnes of the
+// flour) has no conversion in the file, as it has no unit line.
+TEST_F(Itens, AUnitOfADocumentWithoutItemLinesHasNoConversion)
+{
+    documento({.id = 4, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "TON",
+               .modelo = "57"});
+    exec("UPDATE telva_nfe.nota_fiscal SET registro_efd = 'D100' WHERE id_nota_fiscal = 4");
+
+    gera();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    EXPECT_EQ(campos("0220", 2), (Strings{"UN"}));
+    EXPECT_EQ(campos("0190", 2), (Strings{"CX", "GAL", "KG", "UN"}));
+}
+
 class ItensLeiaute010 : public Itens {
 protected:
     ItensLeiaute010() : Itens("010") {}

@@ -223,8 +223,9 @@ TEST_F(BlocoCAjustes, PresumedCreditWithoutAnObservationHangsUnderItsText)
 }
 
 
-// A text of blanks and line breaks is no observation in any layout: 0460 does not list it and C195
-// does not name it; an exit whose adjustment needed an observation takes the generated text.
+// A text of blanks and line breaks is no observation in any layout: 0460 and 0450 do not list it,
+// C195 and C110 do not carry it; an exit whose adjustment needed an observation takes the
+// generated text.
 TEST_F(BlocoCAjustes, ABlankObservationIsNoneAndTheGeneratedTextTakesItsPlace)
 {
     pagaFundersul();
@@ -232,9 +233,9 @@ TEST_F(BlocoCAjustes, ABlankObservationIsNoneAndTheGeneratedTextTakesItsPlace)
         SCOPED_TRACE(l);
         leiaute = l;
         exec("DELETE FROM telva_fis.observacao_livro; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
-        nota({.id = 406});
+        nota({.id = 406}, "observacoes = E'\\r\\n'");
         item(406, 1, "valor_fundersul = 2");
-        nota({.id = 407});
+        nota({.id = 407}, "observacoes = E' \\n  '");
         item(407, 1);
         exec("INSERT INTO telva_fis.observacao_livro VALUES (1000006, 406, E' \\r\\n '), (1000007, 407, '   '),"
              " (1000008, 407, E'\\n'), (1000009, 407, '')");
@@ -247,6 +248,7 @@ TEST_F(BlocoCAjustes, ABlankObservationIsNoneAndTheGeneratedTextTakesItsPlace)
         EXPECT_EQ(grupoDoDocumento("407"), (Strings{"C100", "C170", "C190"}));
         EXPECT_EQ(registros("0460").size(), 1u);
         EXPECT_EQ(linha("0460").fields, (Strings{"0460", "FUNDER", texto}));
+        EXPECT_TRUE(registros("0450").empty());
     }
 }
 

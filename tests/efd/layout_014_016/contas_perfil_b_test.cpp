@@ -1,7 +1,8 @@
 // Layouts 014 to 016, the exit utility and telephone bills of a company of profile B:
 // consolidated per day, model, municipality and series in C600 (with their cancelled numbers,
 // items and analytic lines) and D600, so that E110 counts the ICMS the file carries, and no
-// consumer of theirs in 0150; a company of profile A lists the same bills one by one in C500.
+// consumer of theirs in 0150, and their items named as 0200 lists them; a company of profile A
+// lists the same bills one by one in C500.
 // Every file is read back against its guide and every rule between registers, the settlement's
 // among them.
 
@@ -145,6 +146,27 @@ TEST_P(ContasPerfilB, ExitTelephoneBillsGoToD600AndNoExitBillNamesItsConsumer)
     for (const EfdLine& line : registros("0150"))
         participantes.push_back(line.field(2));
     EXPECT_EQ(participantes, (Strings{"70"}));
+}
+
+// A bill's item of a product that is not its material's principal one: D610 names it as 0200
+// lists it, by its material.
+TEST_P(ContasPerfilB, D610NamesTheItemOfAProductThatIsNotItsMaterialsPrincipalAs0200Does)
+{
+    perfil("B");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal,"
+         " data_criacao) VALUES ('602', 'BISCOITO CX 12', 601, 'CX', 0, '2019-01-01')");
+    nota({.id = 701, .modelo = "22", .entidade = 71, .registro = "D500"});
+    item(701, 1, "codigo_produto = '602', cfop = '5303', base_calculo_icms = 100, valor_icms = 12");
+
+    gera(leiaute);
+
+    confereGuia();
+    ASSERT_EQ(registros("D610").size(), 1u);
+    EXPECT_EQ(registros("D610")[0].field(3), "601");
+    Strings itens;
+    for (const EfdLine& line : registros("0200"))
+        itens.push_back(line.field(2));
+    EXPECT_EQ(itens, (Strings{"601"}));
 }
 
 // C600 consolidates the models 06, 28 and 29 only: a profile-B exit electronic energy bill (66)

@@ -1,8 +1,9 @@
 // Block 0 lists every code that the later registers name, once, and no other: the item code under
-// which a service is sold, the inventory unit of an item and the units of its documents, a CFOP the
-// natures table lacks, the items of an entry issued after the period, the participant of a
-// referenced document, the accounts of the items and documents; in layout 018 and in layout 017,
-// which also lists the items of its NFC-e.
+// which a service is sold, the inventory unit of an item and the units of its documents (a unit
+// 0220 converts on a document without item lines too), a CFOP the natures table lacks, the items
+// of an entry issued after the period, the participant of a referenced document, the accounts of
+// the items and documents; in layout 018 and in layout 017, which also lists the items of its
+// NFC-e.
 
 #include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/efd/layout_017_018/bloco0_fixture.hpp"
@@ -65,6 +66,12 @@ TEST_P(Bloco0Referencias, EveryCodeTheLaterRegistersNameIsListedOnce)
     documento({.id = 25, .tipo = 0, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
     exec("UPDATE telva_nfe.nota_fiscal SET emitente = 0, observacoes = 'Devolucao da NF 24' WHERE id_nota_fiscal = 25");
     exec("INSERT INTO telva_nfe.nota_fiscal_devolucao VALUES (1, 25, 24)");
+    // The biscuit also left in packs, with a conversion, on an invoice without item lines: 0220
+    // converts the unit, so 0190 lists it.
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('PCT', 'PACOTE')");
+    exec("INSERT INTO telva_mat.conversao_unidade VALUES (601, 'PCT', 12)");
+    documento({.id = 26, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "PCT"});
+    exec("UPDATE telva_nfe.item_nota SET geraregistroitem = 0 WHERE id_nota_fiscal = 26");
 
     geraLeiaute();
 
@@ -80,6 +87,8 @@ TEST_P(Bloco0Referencias, EveryCodeTheLaterRegistersNameIsListedOnce)
     EXPECT_FALSE(lista("0200", 2, "M802"));
     EXPECT_FALSE(lista("0190", 2, "KWH"));
     EXPECT_FALSE(lista("0190", 2, "UN"));
+    EXPECT_TRUE(lista("0220", 2, "PCT"));
+    EXPECT_TRUE(lista("0190", 2, "PCT"));
     EXPECT_TRUE(lista("0400", 2, "2101"));
     EXPECT_TRUE(lista("0150", 2, "73"));
     EXPECT_TRUE(lista("C113", 4, "73"));

@@ -64,7 +64,8 @@ TEST_F(Bloco0, ItemRulesOfTheItemTable)
         if (line.code() >= "0200" && line.code() <= "0220")
             sequence.push_back(line.code() + " " + line.field(2));
     EXPECT_EQ(sequence, (Strings{"0200 601", "0205 BISCOITO CX", "0200 701", "0220 TON", "0200 900", "0200 M501"}));
-    EXPECT_EQ(linha("0205").field(3), "01062023");  // from the change that set the former text
+    // The change that set the former text lies before the period: valid from the item's creation.
+    EXPECT_EQ(linha("0205").field(3), "01012020");
     EXPECT_EQ(linha("0205").field(4), "05012024");
     EXPECT_EQ(linha("0220").field(3), "1000");
     // COD_NCM: the product class's, blank for eight nines, blank (no marker) when missing.

@@ -348,6 +348,29 @@ TEST_F(BlocoD, ProfileBListsTheCommunicationInvoicesTakenAndConsolidatesTheIssue
     expectCodesListedInBlockZero();
 }
 
+// An issued bill's item of a product that is not its material's principal one: D510 would leave
+// it out, D610 counts it under the material's item, which 0200 lists.
+TEST_F(BlocoD, ProfileBNamesTheItemOfAProductThatIsNotItsMaterialsPrincipal)
+{
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'B' WHERE codigo_empresa = 1");
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE')");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida, situacao,"
+         " data_criacao) VALUES (89, 'INTERNET', 'P', 'NET', 'UN', 'A', '2020-01-01')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal,"
+         " data_criacao) VALUES ('NET', 'INTERNET', 89, 'UN', 1, '2020-01-01'),"
+         " ('NETPLUS', 'INTERNET PLUS', 89, 'UN', 0, '2020-01-01')");
+    documento(8056, 1, "22", 56, "id_entidade = 601", "D500");
+    item(8056, 1, "6303", "codigo_material = 89, codigo_produto = 'NETPLUS', cst_icms = '000', base_calculo_icms = 100,"
+                          " aliquota_icms = 25, valor_icms = 25");
+
+    gera();
+
+    EXPECT_EQ(linha("D610").field(3), "NET");
+    EXPECT_EQ(linha("0200").field(2), "NET");
+    expectBlockDFollowsTheGuide();
+    expectCodesListedInBlockZero();
+}
+
 TEST_F(BlocoD, DocumentOfACompanyWithoutPostalCodeIsLeftOut)
 {
     // A company of the same CNPJ and registration, without a postal code.

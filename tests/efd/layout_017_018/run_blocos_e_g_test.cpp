@@ -4,7 +4,12 @@
 
 #include "efd/layout_017_018/layout_018_hooks_e_g.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
+#include "tests/efd/engine/efd_settlement.hpp"
+#include "tests/efd/engine/stored_settlement.hpp"
 #include "tests/efd/layout_017_018/run_fixture.hpp"
+
+#include "efd/engine/sql_source.hpp"
+#include "efd/layout_017_018/layout_018_tree.hpp"
 
 #include <algorithm>
 #include <string>
@@ -379,6 +384,71 @@ TEST_F(BlocosEG, DeductionsOverTheBalanceAreCarriedOver)
                                             "0,00", "100,00", "130,00", "0,00", "30,00", "0,00"}));
     EXPECT_TRUE(withCode(linhas(), "E116").empty());
     expectSettlementFollowsTheGuide();
+}
+
+// The report's section of the stored settlement the documents contradict, for the run's month.
+std::vector<LinhaSecao> diferencasDaApuracao()
+{
+    return linhasSecao(efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"), 1,
+                       db::DateTime::fromDate(2024, 1, 1), db::DateTime::fromDate(2024, 1, 31), SecaoApuracaoGravada,
+                       "018");
+}
+
+class ApuracaoGravada018 : public BlocosEG, public testing::WithParamInterface<CasoApuracaoGravada> {};
+
+TEST_P(ApuracaoGravada018, TheFileCarriesTheStoredSettlementAndTheReportWhatTheEntriesContradict)
+{
+    lancaEApura(host, 10, GetParam(), [&] { storeOwnSettlement(host, OwnSettlement{}); });
+
+    gera();
+
+    verificaApuracaoGravada(GetParam(), linhas(),
+                            efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"), "018");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ApuracaoGravada018, testing::ValuesIn(casosApuracaoGravada()),
+                         [](const testing::TestParamInfo<CasoApuracaoGravada>& info) { return info.param.nome; });
+
+// Documents changed after the closing: an exit's ICMS raised, and ST, DIFAL and IPI rows whose
+// stored balance their own fields do not give. Each line carries what was stored; the report
+// names every such field, by register and state, with the stored and the computed value.
+TEST_F(BlocosEG, StoredTotalsTheDocumentsContradictAreWrittenAndReported)
+{
+    nota(9501, 1, "2024-01-10", "1000");
+    item(9501, 1, "5101", "base_calculo_icms, aliquota_icms, valor_icms", "1000, 15, 150");
+    storeOwnSettlement(host, OwnSettlement{});
+    exec("UPDATE telva_nfe.item_nota SET valor_icms = 170, aliquota_icms = 17 WHERE id_nota_fiscal = 9501");
+    exec("INSERT INTO telva_fis.apuracao_icms_st (id_apuracao_icms_st, id_apuracao_icms, uf, valor_saida,"
+         " saldo_devedor, imposto_recolher, id_tabela_obrigacao_icms, codigo_receita_efd, data_vencimento_recolher)"
+         " VALUES (1, 10, 'SP', 100, 90, 90, 6, '100099', '2024-02-09')");
+    exec("INSERT INTO telva_fis.apuracao_difal (id_apuracao_difal, id_apuracao_icms, uf, origem, valor_saida_difal,"
+         " valor_saida_fcp, saldo_devedor, imposto_recolher, codigo_receita_efd, data_vencimento_recolher) VALUES"
+         " (1, 10, 'RJ', 'D', 30, 0, 20, 20, '100102', '2024-02-10')");
+    exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, imposto_recolher)"
+         " VALUES (10, 1, 50, 40)");
+
+    gera();
+
+    const EfdLine e110 = linha("E110");
+    EXPECT_EQ(e110.field(2), "150,00");   // VL_TOT_DEBITOS
+    EXPECT_EQ(e110.field(11), "150,00");  // VL_SLD_APURADO
+    EXPECT_EQ(e110.field(13), "150,00");  // VL_ICMS_RECOLHER
+    EXPECT_EQ(linha("E116").field(3), "150,00");
+    EXPECT_EQ(linha("E210").field(13), "90,00");  // VL_ICMS_RECOL_ST
+    EXPECT_EQ(linha("E250").field(3), "90,00");
+    EXPECT_EQ(linha("E310").field(10), "20,00");  // VL_RECOL_DIFAL
+    EXPECT_EQ(linha("E520").field(8), "40,00");   // VL_SD_IPI
+    EXPECT_EQ(diferencasDaApuracao(), (std::vector<LinhaSecao>{
+                                          {"E110", "VL_ICMS_RECOLHER", "150,00", "170,00"},
+                                          {"E110", "VL_SLD_APURADO", "150,00", "170,00"},
+                                          {"E110", "VL_TOT_DEBITOS", "150,00", "170,00"},
+                                          {"E210 SP", "VL_ICMS_RECOL_ST", "90,00", "100,00"},
+                                          {"E210 SP", "VL_SLD_DEV_ANT_ST", "90,00", "100,00"},
+                                          {"E310 RJ", "VL_RECOL_DIFAL", "20,00", "30,00"},
+                                          {"E310 RJ", "VL_SLD_DEV_ANT_DIFAL", "20,00", "30,00"},
+                                          {"E520", "VL_SD_IPI", "40,00", "50,00"}}));
+    ASSERT_FALSE(user->messages().empty());
+    EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
 }
 
 TEST(AjusteDocumento, TheCodeNamesTheFieldOfE110)
