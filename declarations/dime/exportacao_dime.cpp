@@ -1,6 +1,7 @@
 #include "declarations/dime/exportacao_dime.hpp"
 
 #include "declarations/common/fixed_width_lines.hpp"
+#include "declarations/common/janela_declaracao.hpp"
 #include "declarations/common/parametros_declaracao.hpp"
 #include "platform/db/currency.hpp"
 #include "platform/db/database.hpp"
@@ -582,10 +583,7 @@ namespace {
 
 bool geraDime(const settlement::ArgumentosEscritor& a)
 {
-    auto janela = std::make_unique<TF_ExportacaoDIME>(a.dono ? a.dono : &ui::Application::owner(), a.CodigoEmpresa,
-                                                       a.IdApuracao, a.dataInicial, a.dataFinal, a.caminhoArquivo);
-    F_ExportacaoDIME = janela.get();
-    janela->carimbo = a.carimbo;
+    const auto janela = abreJanelaDeclaracao(a, F_ExportacaoDIME);
     janela->showModal();
     return janela->arquivoGerado;
 }

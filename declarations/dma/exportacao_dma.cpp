@@ -1,6 +1,7 @@
 #include "declarations/dma/exportacao_dma.hpp"
 
 #include "declarations/common/fixed_width_lines.hpp"
+#include "declarations/common/janela_declaracao.hpp"
 #include "declarations/common/parametros_declaracao.hpp"
 #include "platform/ui/application.hpp"
 #include "platform/ui/dialog_service.hpp"
@@ -78,10 +79,7 @@ namespace {
 
 bool geraDma(const settlement::ArgumentosEscritor& a)
 {
-    auto janela = std::make_unique<TF_ExportacaoDMA>(a.dono ? a.dono : &ui::Application::owner(), a.CodigoEmpresa,
-                                                      a.IdApuracao, a.dataInicial, a.dataFinal, a.caminhoArquivo);
-    F_ExportacaoDMA = janela.get();
-    janela->carimbo = a.carimbo;
+    const auto janela = abreJanelaDeclaracao(a, F_ExportacaoDMA);
     janela->GerarArquivo();
     return true;
 }

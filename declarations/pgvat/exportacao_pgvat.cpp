@@ -1,6 +1,7 @@
 #include "declarations/pgvat/exportacao_pgvat.hpp"
 
 #include "declarations/common/fixed_width_lines.hpp"
+#include "declarations/common/janela_declaracao.hpp"
 #include "declarations/common/parametros_declaracao.hpp"
 #include "framework/preview.hpp"
 #include "platform/db/database.hpp"
@@ -307,10 +308,7 @@ namespace {
 
 bool geraPgvat(const settlement::ArgumentosEscritor& a)
 {
-    auto janela = std::make_unique<TF_ExportacaoPGVAT>(a.dono ? a.dono : &ui::Application::owner(), a.CodigoEmpresa,
-                                                        a.IdApuracao, a.dataInicial, a.dataFinal, a.caminhoArquivo);
-    F_ExportacaoPGVAT = janela.get();
-    janela->carimbo = a.carimbo;
+    const auto janela = abreJanelaDeclaracao(a, F_ExportacaoPGVAT);
     janela->showModal();
     return janela->arquivoGerado;
 }

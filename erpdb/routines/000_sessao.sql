@@ -85,3 +85,36 @@ CREATE VIEW telva_fis.inconsistencia_contabilizacao AS
 GRANT SELECT, INSERT, DELETE ON telva.telva_session TO telva_user;
 GRANT SELECT, INSERT, DELETE ON telva_fis.inconsistencia_contabilizacao TO telva_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON telva.clausula_in TO telva_user;
+
+-- A staging list of the writers that belongs to one connection, as the scratch lists do: the
+-- table NAME_row keyed by the session number, whose rows go with their session (the foreign
+-- key, so no clean-up list needs them), with the columns P_COLUNAS ("name type"; each one an
+-- older table lacks is added), an index on the session unless P_INDICE_DA_SESSAO is false (the
+-- table has an index of its own that starts with it), and the view NAME of the connection's
+-- own rows in the order of P_COLUNAS, under which the writers read and fill the list. Runs
+-- with the rights of its caller, which the database's files are; no user of the module calls it.
+CREATE PROCEDURE telva.cria_lista_da_sessao(p_nome text, p_colunas text[], p_indice_da_sessao boolean DEFAULT true)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_nome    text[] := parse_ident(p_nome);
+  v_tabela  text := format('%I.%I', v_nome[1], v_nome[2] || '_row');
+  v_coluna  text;
+  v_nomes   text[] := '{}';
+BEGIN
+  EXECUTE format('CREATE TABLE IF NOT EXISTS %s (sessao integer NOT NULL DEFAULT telva.sessao_atual()'
+                 ' REFERENCES telva.sessao ON DELETE CASCADE)', v_tabela);
+  FOREACH v_coluna IN ARRAY p_colunas LOOP
+    v_coluna := btrim(v_coluna);
+    v_nomes := v_nomes || split_part(v_coluna, ' ', 1);
+    EXECUTE format('ALTER TABLE %s ADD COLUMN IF NOT EXISTS %I %s', v_tabela, split_part(v_coluna, ' ', 1),
+                   btrim(substr(v_coluna, length(split_part(v_coluna, ' ', 1)) + 1)));
+  END LOOP;
+  IF p_indice_da_sessao THEN
+    EXECUTE format('CREATE INDEX IF NOT EXISTS %I ON %s (sessao)', v_nome[2] || '_sessao', v_tabela);
+  END IF;
+  EXECUTE format('CREATE OR REPLACE VIEW %I.%I AS SELECT %s FROM %s WHERE sessao = telva.sessao_lida()',
+                 v_nome[1], v_nome[2], (SELECT string_agg(quote_ident(n), ', ') FROM unnest(v_nomes) n), v_tabela);
+  EXECUTE format('GRANT SELECT, INSERT, DELETE ON %s, %I.%I TO telva_user', v_tabela, v_nome[1], v_nome[2]);
+END
+$$;
+REVOKE ALL ON PROCEDURE telva.cria_lista_da_sessao(text, text[], boolean) FROM PUBLIC;

@@ -5,44 +5,24 @@
 -- session number and a view of the connection's own rows under the name the writers use. The
 -- rows go with their session (the foreign key), so no clean-up list needs them.
 
-CREATE TABLE IF NOT EXISTS telva_nfe.temp_inscricao_estadual_0015_row (
-  sessao                   integer NOT NULL DEFAULT telva.sessao_atual()
-                           REFERENCES telva.sessao ON DELETE CASCADE,
-  uf_dest                  varchar(2),
-  inscricao_estadual_dest  varchar(20)
-);
-CREATE INDEX IF NOT EXISTS temp_inscricao_estadual_0015_sessao ON telva_nfe.temp_inscricao_estadual_0015_row (sessao);
-CREATE OR REPLACE VIEW telva_nfe.temp_inscricao_estadual_0015 AS
-  SELECT uf_dest, inscricao_estadual_dest
-    FROM telva_nfe.temp_inscricao_estadual_0015_row WHERE sessao = telva.sessao_lida();
+CALL telva.cria_lista_da_sessao('telva_nfe.temp_inscricao_estadual_0015', ARRAY[
+  'uf_dest varchar(2)',
+  'inscricao_estadual_dest varchar(20)']);
 
-CREATE TABLE IF NOT EXISTS telva_nfe.temp_inscricao_estadual_0150_row (
-  sessao                   integer NOT NULL DEFAULT telva.sessao_atual()
-                           REFERENCES telva.sessao ON DELETE CASCADE,
-  inscricao_estadual_dest  varchar(20),
-  id_entidade_dest         numeric(14),
-  tipo_dest                varchar(1),
-  nome_dest                varchar(100),
-  codigo_pais_dest         varchar(5),
-  cnpj_dest                varchar(14),
-  cpf_dest                 varchar(11),
-  codigo_municipio_dest    varchar(7),
-  suframa_dest             varchar(9),
-  logradouro_dest          varchar(60),
-  numero_dest              varchar(10),
-  bairro_dest              varchar(60),
-  codigo_cliente           numeric(14)
-);
-CREATE INDEX IF NOT EXISTS temp_inscricao_estadual_0150_sessao ON telva_nfe.temp_inscricao_estadual_0150_row (sessao);
-CREATE OR REPLACE VIEW telva_nfe.temp_inscricao_estadual_0150 AS
-  SELECT inscricao_estadual_dest, id_entidade_dest, tipo_dest, nome_dest, codigo_pais_dest, cnpj_dest, cpf_dest,
-         codigo_municipio_dest, suframa_dest, logradouro_dest, numero_dest, bairro_dest, codigo_cliente
-    FROM telva_nfe.temp_inscricao_estadual_0150_row WHERE sessao = telva.sessao_lida();
-
-GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_inscricao_estadual_0015_row, telva_nfe.temp_inscricao_estadual_0015,
-  telva_nfe.temp_inscricao_estadual_0150_row, telva_nfe.temp_inscricao_estadual_0150
-  TO telva_user;
-
+CALL telva.cria_lista_da_sessao('telva_nfe.temp_inscricao_estadual_0150', ARRAY[
+  'inscricao_estadual_dest varchar(20)',
+  'id_entidade_dest numeric(14)',
+  'tipo_dest varchar(1)',
+  'nome_dest varchar(100)',
+  'codigo_pais_dest varchar(5)',
+  'cnpj_dest varchar(14)',
+  'cpf_dest varchar(11)',
+  'codigo_municipio_dest varchar(7)',
+  'suframa_dest varchar(9)',
+  'logradouro_dest varchar(60)',
+  'numero_dest varchar(10)',
+  'bairro_dest varchar(60)',
+  'codigo_cliente numeric(14)']);
 
 -- The section of the EFD inconsistency report that names the participants whose CNPJ, CPF or
 -- state registration does not fit register 0150 (key 17: CARACTER the field and its value,

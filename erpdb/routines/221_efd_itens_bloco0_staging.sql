@@ -7,31 +7,19 @@
 -- of C170, a D100 other than an exit of model 07, a D500 entry, a bill's item not written as an
 -- item (an empty code: the register writes an item without product with no code); 0200, 0190,
 -- 0400 and the accounts of 0500 list only what those registers name.
-CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_bloco0_row (
-  sessao            integer NOT NULL DEFAULT telva.sessao_atual()
-                    REFERENCES telva.sessao ON DELETE CASCADE,
-  tipo_documento    numeric(1),
-  registro_efd      varchar(4),
-  geraregistroitem  numeric(1),
-  codigo_material   numeric(12),
-  codigo_produto    varchar(60),
-  unidade_medida    varchar(6),
-  ncm               varchar(8),
-  descricao         varchar(200),
-  cfop              varchar(4),
-  aliquota_interna  numeric(7,4),
-  cod_cta_item      varchar(40),
-  cod_item_registro varchar(60)
-);
-ALTER TABLE telva_nfe.temp_efd_itens_bloco0_row ADD COLUMN IF NOT EXISTS cod_cta_item varchar(40);
-ALTER TABLE telva_nfe.temp_efd_itens_bloco0_row ADD COLUMN IF NOT EXISTS cod_item_registro varchar(60);
-CREATE INDEX IF NOT EXISTS temp_efd_itens_bloco0_sessao ON telva_nfe.temp_efd_itens_bloco0_row (sessao);
-CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_bloco0 AS
-  SELECT tipo_documento, registro_efd, geraregistroitem, codigo_material, codigo_produto, unidade_medida, ncm,
-         descricao, cfop, aliquota_interna, cod_cta_item, cod_item_registro
-    FROM telva_nfe.temp_efd_itens_bloco0_row WHERE sessao = telva.sessao_lida();
-
-GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_bloco0_row, telva_nfe.temp_efd_itens_bloco0 TO telva_user;
+CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd_itens_bloco0', ARRAY[
+  'tipo_documento numeric(1)',
+  'registro_efd varchar(4)',
+  'geraregistroitem numeric(1)',
+  'codigo_material numeric(12)',
+  'codigo_produto varchar(60)',
+  'unidade_medida varchar(6)',
+  'ncm varchar(8)',
+  'descricao varchar(200)',
+  'cfop varchar(4)',
+  'aliquota_interna numeric(7,4)',
+  'cod_cta_item varchar(40)',
+  'cod_item_registro varchar(60)']);
 
 -- Replaces the connection's staged items with those of the period, in one pass over the
 -- items; with the items that C170 lists beyond them (an entry of the period issued after it, and in

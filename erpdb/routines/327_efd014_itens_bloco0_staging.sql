@@ -5,33 +5,22 @@
 -- the highest rate among them, whether an item register of the file names the item, and what
 -- the item lists of 0200 ask of their document (a producer note, a document with the
 -- adjustments of C197 or D197). Staged per connection, as the 0150 staging is.
-CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd014_itens_bloco0_row (
-  sessao            integer NOT NULL DEFAULT telva.sessao_atual()
-                    REFERENCES telva.sessao ON DELETE CASCADE,
-  tipo_documento    numeric(1),
-  registro_efd      varchar(4),
-  geraregistroitem  numeric(1),
-  cancelado         boolean,
-  codigo_material   numeric(12),
-  codigo_produto    varchar(60),
-  unidade_medida    varchar(6),
-  ncm               varchar(8),
-  descricao         varchar(200),
-  cfop              varchar(4),
-  aliquota_icms     numeric(7,4),
-  produtor          boolean,
-  ajuste_documento  boolean,
-  cod_cta_item      varchar(40),
-  escrito           boolean
-);
-ALTER TABLE telva_nfe.temp_efd014_itens_bloco0_row ADD COLUMN IF NOT EXISTS escrito boolean;
-CREATE INDEX IF NOT EXISTS temp_efd014_itens_bloco0_sessao ON telva_nfe.temp_efd014_itens_bloco0_row (sessao);
-CREATE OR REPLACE VIEW telva_nfe.temp_efd014_itens_bloco0 AS
-  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
-         ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item, escrito
-    FROM telva_nfe.temp_efd014_itens_bloco0_row WHERE sessao = telva.sessao_lida();
-
-GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd014_itens_bloco0_row, telva_nfe.temp_efd014_itens_bloco0 TO telva_user;
+CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd014_itens_bloco0', ARRAY[
+  'tipo_documento numeric(1)',
+  'registro_efd varchar(4)',
+  'geraregistroitem numeric(1)',
+  'cancelado boolean',
+  'codigo_material numeric(12)',
+  'codigo_produto varchar(60)',
+  'unidade_medida varchar(6)',
+  'ncm varchar(8)',
+  'descricao varchar(200)',
+  'cfop varchar(4)',
+  'aliquota_icms numeric(7,4)',
+  'produtor boolean',
+  'ajuste_documento boolean',
+  'cod_cta_item varchar(40)',
+  'escrito boolean']);
 
 -- Replaces the connection's staged items with those of the period, in one pass over the items.
 -- produtor: an entry of origin FE from a municipality with a GIA code, not cancelled or denied,

@@ -134,19 +134,24 @@ GRANT EXECUTE ON FUNCTION telva_pcp.efd014_sobras_bloco_k(numeric, varchar, time
 -- batches of joint orders and the hand-booked entries of every order; otherwise the batches and
 -- entries of orders that are not joint; layout 014 knows no joint production, so there every
 -- order counts. Of the batches and weighings, joint production and the layouts before
--- 016 count only products with a technical sheet. A group that produced no weight gives no
--- row: its heads cannot be shared.
+-- 016 count only products with a technical sheet. A hand-booked entry belongs to the company
+-- of its warehouse, in layouts 017 and 018 to that of its order's production line. The
+-- companies are those of the layout's file (017 and 018: the same CNPJ and state
+-- registration). A group that produced no weight gives no row: its heads cannot be shared.
 CREATE OR REPLACE FUNCTION telva_pcp.efd014_miudos_bloco_k(p_codigo_empresa numeric, p_leiaute varchar,
                                                            p_data_inicial timestamp, p_data_final timestamp,
                                                            p_codigo_produto varchar, p_conjunta numeric)
 RETURNS TABLE (codigo_produto varchar, cabecas numeric, peso_producao numeric, data_producao timestamp)
 LANGUAGE sql STABLE AS $$
   WITH empresas AS (
-    SELECT telva_fis.efd_empresas_leiaute(p_codigo_empresa, p_leiaute) codigo_empresa
+    SELECT pkg_apuracao_icms.empresas_consolidadas(p_codigo_empresa, 1) codigo_empresa WHERE p_leiaute >= '017'
+    UNION ALL
+    SELECT telva_fis.efd_empresas_leiaute(p_codigo_empresa, p_leiaute) WHERE p_leiaute < '017'
   ),
   faixa AS (
     SELECT date_trunc('day', p_data_inicial) inicio, date_trunc('day', p_data_final) + INTERVAL '1 day' fim,
-           p_conjunta = 1 OR p_leiaute < '016' com_ficha, p_leiaute <= '014' sem_conjunta
+           p_conjunta = 1 OR p_leiaute < '016' com_ficha, p_leiaute <= '014' sem_conjunta,
+           p_leiaute >= '017' entrada_pela_linha
   ),
   carcacas AS (
     SELECT a.data, c.peso1 + c.peso2 peso, e.codigo_produto, mr.codigo_produto materia_prima
@@ -195,14 +200,17 @@ LANGUAGE sql STABLE AS $$
     UNION ALL
     SELECT i.codigo_produto, s.data_saldo, s.quantidade
       FROM telva_mat.conta_corrente_estoque s
-      JOIN telva_mat.almoxarifado a ON a.codigo_almoxarifado = s.codigo_almoxarifado
       JOIN telva_pcp.item_tabela_pcp i ON i.id_item_tabela_pcp = s.id_item_tabela_pcp
       JOIN telva_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
       CROSS JOIN faixa f
      WHERE s.operacao = 'E'
        AND COALESCE(t.origem, 'M') = 'M'
        AND (p_conjunta = 1 OR f.sem_conjunta OR COALESCE(t.producao_conjunta, 0) = 0)
-       AND a.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
+       AND CASE WHEN f.entrada_pela_linha
+                THEN (SELECT l.codigo_empresa FROM telva_pcp.linha_producao l
+                       WHERE l.id_linha_producao = t.id_linha_producao)
+                ELSE (SELECT a.codigo_empresa FROM telva_mat.almoxarifado a
+                       WHERE a.codigo_almoxarifado = s.codigo_almoxarifado) END IN (SELECT codigo_empresa FROM empresas)
        AND s.data_saldo >= f.inicio AND s.data_saldo < f.fim
     UNION ALL
     SELECT c.codigo_produto, c.data, c.peso
@@ -217,3 +225,14 @@ LANGUAGE sql STABLE AS $$
 $$;
 GRANT EXECUTE ON FUNCTION telva_pcp.efd014_miudos_bloco_k(numeric, varchar, timestamp, timestamp, varchar, numeric)
   TO telva_user;
+
+-- The offal of layouts 017 and 018.
+CREATE OR REPLACE FUNCTION telva_pcp.efd_miudos_bloco_k(p_codigo_empresa numeric, p_data_inicial timestamp,
+                                                        p_data_final timestamp, p_codigo_produto varchar,
+                                                        p_conjunta numeric)
+RETURNS TABLE (codigo_produto varchar, cabecas numeric, peso_producao numeric, data_producao timestamp)
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM telva_pcp.efd014_miudos_bloco_k(p_codigo_empresa, '018', p_data_inicial, p_data_final,
+                                                p_codigo_produto, p_conjunta)
+$$;
+GRANT EXECUTE ON FUNCTION telva_pcp.efd_miudos_bloco_k(numeric, timestamp, timestamp, varchar, numeric) TO telva_user;

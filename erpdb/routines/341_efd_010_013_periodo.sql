@@ -6,41 +6,25 @@
 -- the company's items, entries by entry date and exits by issue date, the document's model,
 -- whether C170 writes the item, and the item's product code, text, NCM and rate. Staged per
 -- connection, as the 0150 staging is.
-CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd_itens_0_010_013_row (
-  sessao            integer NOT NULL DEFAULT telva.sessao_atual()
-                    REFERENCES telva.sessao ON DELETE CASCADE,
-  tipo_documento    numeric(1),
-  registro_efd      varchar(4),
-  geraregistroitem  numeric(1),
+CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd_itens_0_010_013', ARRAY[
+  'tipo_documento numeric(1)',
+  'registro_efd varchar(4)',
+  'geraregistroitem numeric(1)',
   -- cancelled, denied or voided (COD_SIT 02 to 05)
-  cancelado         boolean,
-  codigo_material   numeric(12),
-  unidade_medida    varchar(6),
-  cfop              varchar(4),
-  modelo            varchar(2),
+  'cancelado boolean',
+  'codigo_material numeric(12)',
+  'unidade_medida varchar(6)',
+  'cfop varchar(4)',
+  'modelo varchar(2)',
   -- written as a C170 line: an item of some quantity of a goods document (not an NFC-e) that asks
   -- for its items, whose material has a principal product or no product at all
-  em_c170           boolean,
-  codigo_produto    varchar(60),
-  descricao         varchar(200),
-  ncm               varchar(8),
-  aliquota_icms     numeric(7,4)
-);
-ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS modelo varchar(2);
-ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS em_c170 boolean;
-ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS codigo_produto varchar(60);
-ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS descricao varchar(200);
-ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS ncm varchar(8);
-ALTER TABLE telva_nfe.temp_efd_itens_0_010_013_row ADD COLUMN IF NOT EXISTS aliquota_icms numeric(7,4);
+  'em_c170 boolean',
+  'codigo_produto varchar(60)',
+  'descricao varchar(200)',
+  'ncm varchar(8)',
+  'aliquota_icms numeric(7,4)'], false);
 CREATE INDEX IF NOT EXISTS temp_efd_itens_0_010_013_material
   ON telva_nfe.temp_efd_itens_0_010_013_row (sessao, codigo_material);
-CREATE OR REPLACE VIEW telva_nfe.temp_efd_itens_0_010_013 AS
-  SELECT tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, unidade_medida, cfop, modelo, em_c170,
-         codigo_produto, descricao, ncm, aliquota_icms
-    FROM telva_nfe.temp_efd_itens_0_010_013_row WHERE sessao = telva.sessao_lida();
-
-GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd_itens_0_010_013_row, telva_nfe.temp_efd_itens_0_010_013
-  TO telva_user;
 
 -- The items of the period as the staging keeps them: the distinct route, situation, material,
 -- unit and CFOP of the company's items, entries by entry date and exits by issue date, the

@@ -36,12 +36,16 @@ BEGIN
 END
 $do$;
 
--- The fiscal-printer sales of one Z reading, for C410, C460 and C490 of layouts 010 to 013: exit
+-- The fiscal-printer sales of one Z reading, for C410, C460 and C490 of layouts 005 to 013: exit
 -- documents of the reading's day whose exit record names its printer, or that carry the printer's
--- series while their exit record names no equipment. When the printer has several readings that
+-- series while their exit record names no equipment. With P_SERIE_PRIMEIRO (layouts 005 and 006)
+-- the series comes first: the documents that carry the printer's series, and those of a series
+-- that no printer of the company carries whose exit record names the printer (else the sale would
+-- be in no reading, while the settlement counts it). When the printer has several readings that
 -- day, a reading takes the sales numbered below its COO when a later reading of the day follows,
 -- and above the COO of the reading before it; so a sale belongs to one reading of its day.
-CREATE OR REPLACE FUNCTION telva_fis.efd010_vendas_reducao_z(p_id_reducao_z numeric) RETURNS SETOF numeric
+CREATE OR REPLACE FUNCTION telva_fis.efd_vendas_reducao_z_dia(p_id_reducao_z numeric, p_serie_primeiro boolean)
+RETURNS SETOF numeric
 LANGUAGE sql STABLE AS $$
   SELECT n.id_nota_fiscal
     FROM telva_fis.reducao_z z
@@ -59,8 +63,20 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
    WHERE z.id_reducao_z = p_id_reducao_z
      AND n.situacao <> 'D'
-     AND (ns.sequencial_pdv = p.sequencial_pdv OR (ns.sequencial_pdv IS NULL AND n.serie = p.serie_nota))
+     AND CASE WHEN p_serie_primeiro
+              THEN n.serie = p.serie_nota
+                   OR (ns.sequencial_pdv = p.sequencial_pdv
+                       AND NOT EXISTS (SELECT 1 FROM telva_fin.pdv o
+                                        WHERE o.codigo_empresa = p.codigo_empresa AND o.serie_nota = n.serie))
+              ELSE ns.sequencial_pdv = p.sequencial_pdv OR (ns.sequencial_pdv IS NULL AND n.serie = p.serie_nota) END
      AND (NOT COALESCE(d.ha_seguinte, false) OR n.documento < z.numero_coo)
      AND (d.anterior IS NULL OR n.documento > d.anterior)
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_vendas_reducao_z_dia(numeric, boolean) TO telva_user;
+
+-- The sales of one Z reading of layouts 007 to 013.
+CREATE OR REPLACE FUNCTION telva_fis.efd010_vendas_reducao_z(p_id_reducao_z numeric) RETURNS SETOF numeric
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM telva_fis.efd_vendas_reducao_z_dia(p_id_reducao_z, false)
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd010_vendas_reducao_z(numeric) TO telva_user;

@@ -6,46 +6,30 @@
 
 -- The items the item lines of the file write (C170, C470, C510, D110, D510) by route, item, unit,
 -- NCM, text and CFOP, with the highest ICMS rate among them.
-CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd009_itens_bloco0_row (
-  sessao          integer NOT NULL DEFAULT telva.sessao_atual() REFERENCES telva.sessao ON DELETE CASCADE,
-  tipo_documento  numeric(1),
-  registro_efd    varchar(4),
-  codigo_material numeric(12),
-  codigo_produto  varchar(60),
-  unidade_medida  varchar(6),
-  ncm             varchar(8),
-  descricao       varchar(200),
-  cfop            varchar(4),
-  aliquota_icms   numeric(7,4)
-);
-CREATE INDEX IF NOT EXISTS temp_efd009_itens_bloco0_sessao ON telva_nfe.temp_efd009_itens_bloco0_row (sessao);
-CREATE OR REPLACE VIEW telva_nfe.temp_efd009_itens_bloco0 AS
-  SELECT tipo_documento, registro_efd, codigo_material, codigo_produto, unidade_medida, ncm, descricao, cfop,
-         aliquota_icms
-    FROM telva_nfe.temp_efd009_itens_bloco0_row WHERE sessao = telva.sessao_lida();
+CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd009_itens_bloco0', ARRAY[
+  'tipo_documento numeric(1)',
+  'registro_efd varchar(4)',
+  'codigo_material numeric(12)',
+  'codigo_produto varchar(60)',
+  'unidade_medida varchar(6)',
+  'ncm varchar(8)',
+  'descricao varchar(200)',
+  'cfop varchar(4)',
+  'aliquota_icms numeric(7,4)']);
 
 -- The documents of telva_fis.efd009_itens_bloco0 as block 0 reads them, with the selections they
 -- are in (by entry date, 'E', and by the later of entry and issue, 'G'; exits are in both): their
 -- participants and origins, and the key and text of the few that 0450 and 0460 list (with a text,
 -- with book observations); the others without key, so that each participant is a row or a few.
-CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd009_notas_bloco0_row (
-  sessao          integer NOT NULL DEFAULT telva.sessao_atual() REFERENCES telva.sessao ON DELETE CASCADE,
-  id_nota_fiscal  numeric(12),
-  tipo_documento  numeric(1),
-  registro_efd    varchar(4),
-  id_entidade     numeric(12),
-  origem          varchar(2),
-  observacoes     varchar(4000),
-  por_entrada     boolean,
-  por_data        boolean
-);
-CREATE INDEX IF NOT EXISTS temp_efd009_notas_bloco0_sessao ON telva_nfe.temp_efd009_notas_bloco0_row (sessao);
-CREATE OR REPLACE VIEW telva_nfe.temp_efd009_notas_bloco0 AS
-  SELECT id_nota_fiscal, tipo_documento, registro_efd, id_entidade, origem, observacoes, por_entrada, por_data
-    FROM telva_nfe.temp_efd009_notas_bloco0_row WHERE sessao = telva.sessao_lida();
-
-GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd009_itens_bloco0_row, telva_nfe.temp_efd009_itens_bloco0,
-  telva_nfe.temp_efd009_notas_bloco0_row, telva_nfe.temp_efd009_notas_bloco0 TO telva_user;
+CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd009_notas_bloco0', ARRAY[
+  'id_nota_fiscal numeric(12)',
+  'tipo_documento numeric(1)',
+  'registro_efd varchar(4)',
+  'id_entidade numeric(12)',
+  'origem varchar(2)',
+  'observacoes varchar(4000)',
+  'por_entrada boolean',
+  'por_data boolean']);
 
 -- Replaces the connection's staged items and documents with those of the period, one pass over
 -- the month's items for each; the items staged. Planned for the values of each call (see

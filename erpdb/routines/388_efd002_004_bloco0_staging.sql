@@ -11,30 +11,21 @@
 -- 0200 gives them when their material has none (tipo_item): an exit item 04 with a product, else
 -- 01 from a rural producer's note (origin FE), else 07; an entry item 01 from a rural producer's
 -- note (99 for a complementary one, from layout 003 on), else 07.
-CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd002_004_itens_bloco0_row (
-  sessao           integer NOT NULL DEFAULT telva.sessao_atual() REFERENCES telva.sessao ON DELETE CASCADE,
-  tipo_documento   numeric(1),
-  registro_efd     varchar(4),
-  modelo           varchar(2),
-  geraregistroitem numeric(1),
-  cod_item         varchar,
-  codigo_material  numeric(12),
-  codigo_produto   varchar(60),
-  unidade_medida   varchar(6),
-  ncm              varchar(8),
-  descricao        varchar(200),
-  cfop             varchar(4),
-  aliquota_icms    numeric(7,4),
-  nomeado          boolean,
-  tipo_item        varchar(2)
-);
-ALTER TABLE telva_nfe.temp_efd002_004_itens_bloco0_row ADD COLUMN IF NOT EXISTS nomeado boolean;
-ALTER TABLE telva_nfe.temp_efd002_004_itens_bloco0_row ADD COLUMN IF NOT EXISTS tipo_item varchar(2);
-CREATE INDEX IF NOT EXISTS temp_efd002_004_itens_bloco0_sessao ON telva_nfe.temp_efd002_004_itens_bloco0_row (sessao);
-CREATE OR REPLACE VIEW telva_nfe.temp_efd002_004_itens_bloco0 AS
-  SELECT tipo_documento, registro_efd, modelo, geraregistroitem, cod_item, codigo_material, codigo_produto,
-         unidade_medida, ncm, descricao, cfop, aliquota_icms, nomeado, tipo_item
-    FROM telva_nfe.temp_efd002_004_itens_bloco0_row WHERE sessao = telva.sessao_lida();
+CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd002_004_itens_bloco0', ARRAY[
+  'tipo_documento numeric(1)',
+  'registro_efd varchar(4)',
+  'modelo varchar(2)',
+  'geraregistroitem numeric(1)',
+  'cod_item varchar',
+  'codigo_material numeric(12)',
+  'codigo_produto varchar(60)',
+  'unidade_medida varchar(6)',
+  'ncm varchar(8)',
+  'descricao varchar(200)',
+  'cfop varchar(4)',
+  'aliquota_icms numeric(7,4)',
+  'nomeado boolean',
+  'tipo_item varchar(2)']);
 
 -- The documents as block 0 reads them: their participants, origins and profiles, whether the
 -- file writes them in a register of their own that names the participant and the text (escrito:
@@ -42,27 +33,16 @@ CREATE OR REPLACE VIEW telva_nfe.temp_efd002_004_itens_bloco0 AS
 -- D100, D500 but a profile-B file's exits), and the key and text of those with a text (a visible
 -- character), which 0450 lists; the others without key, so that each participant is a row or a
 -- few.
-CREATE TABLE IF NOT EXISTS telva_nfe.temp_efd002_004_notas_bloco0_row (
-  sessao          integer NOT NULL DEFAULT telva.sessao_atual() REFERENCES telva.sessao ON DELETE CASCADE,
-  id_nota_fiscal  numeric(12),
-  tipo_documento  numeric(1),
-  registro_efd    varchar(4),
-  emitente        numeric(1),
-  id_entidade     numeric(12),
-  origem          varchar(2),
-  ind_perfil      varchar(1),
-  observacoes     varchar(4000),
-  escrito         boolean
-);
-ALTER TABLE telva_nfe.temp_efd002_004_notas_bloco0_row ADD COLUMN IF NOT EXISTS escrito boolean;
-CREATE INDEX IF NOT EXISTS temp_efd002_004_notas_bloco0_sessao ON telva_nfe.temp_efd002_004_notas_bloco0_row (sessao);
-CREATE OR REPLACE VIEW telva_nfe.temp_efd002_004_notas_bloco0 AS
-  SELECT id_nota_fiscal, tipo_documento, registro_efd, emitente, id_entidade, origem, ind_perfil, observacoes,
-         escrito
-    FROM telva_nfe.temp_efd002_004_notas_bloco0_row WHERE sessao = telva.sessao_lida();
-
-GRANT SELECT, INSERT, DELETE ON telva_nfe.temp_efd002_004_itens_bloco0_row, telva_nfe.temp_efd002_004_itens_bloco0,
-  telva_nfe.temp_efd002_004_notas_bloco0_row, telva_nfe.temp_efd002_004_notas_bloco0 TO telva_user;
+CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd002_004_notas_bloco0', ARRAY[
+  'id_nota_fiscal numeric(12)',
+  'tipo_documento numeric(1)',
+  'registro_efd varchar(4)',
+  'emitente numeric(1)',
+  'id_entidade numeric(12)',
+  'origem varchar(2)',
+  'ind_perfil varchar(1)',
+  'observacoes varchar(4000)',
+  'escrito boolean']);
 
 -- Replaces the connection's staged items and documents with those of the period of the file's
 -- companies (scratch-list key 1), one pass over the month's items for each; the items staged.

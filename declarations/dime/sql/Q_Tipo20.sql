@@ -1,9 +1,5 @@
 /*PRG8536*/
-WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
-     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
-                    CAST(make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) + interval '1 month - 1 day' AS date) AS ultimo)
+#include grupo_e_mes
 SELECT DISTINCT '20' AS tipo_registro, '  ' AS quadro,
        -- the layout takes the first 11 digits of the CPF
        lpad(left(btrim(telva.so_numero(COALESCE(c.contador_cpf, ''))), 11), 11, '0') AS cpf_contador,

@@ -1,9 +1,5 @@
 /*PRG8536*/
-WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
-     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
-                    CAST(make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) + interval '1 month - 1 day' AS date) AS ultimo)
+#include grupo_e_mes
 SELECT '21' AS tipo_registro, '00' AS quadro,
        telva_fis.inscricao_declaracao(e.inscricao_estadual, 9) AS inscricao_estadual,
        rpad(COALESCE(e.razao_social, ''), 50) AS razao_social,

@@ -1,17 +1,6 @@
-WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
-     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
-                    CAST(make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) + interval '1 month - 1 day' AS date) AS ultimo),
-saidas AS (
-  SELECT n.*
-    FROM telva_fis.v_nota_saida_icms n
-    CROSS JOIN mes
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-     AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-     AND COALESCE(n.isenta_valor_contabil, 0) <> 1
-     AND CAST(n.data_emissao AS date) BETWEEN mes.primeiro AND mes.ultimo),
-st AS (
+#include grupo_e_mes
+#include saidas_do_mes
+,st AS (
   SELECT sum(s.valor_saida) AS retido, sum(s.saldo_credor_periodo_anterior) AS anterior,
          sum(COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_icms_item i
                          JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms

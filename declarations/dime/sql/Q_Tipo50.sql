@@ -1,17 +1,6 @@
 /*PRG#8536*/
-WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
-     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
-                    CAST(make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) + interval '1 month - 1 day' AS date) AS ultimo),
-saidas AS (
-  SELECT n.*
-    FROM telva_fis.v_nota_saida_icms n
-    CROSS JOIN mes
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-     AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-     AND COALESCE(n.isenta_valor_contabil, 0) <> 1
-     AND CAST(n.data_emissao AS date) BETWEEN mes.primeiro AND mes.ultimo)
+#include grupo_e_mes
+#include saidas_do_mes
 SELECT '50' AS tipo_registro, '50' AS quadro, CASE WHEN GROUPING(n.uf) = 1 THEN 'TT' ELSE rpad(n.uf, 2) END AS sigla_estado,
        telva_fis.valor_declaracao(sum(CASE WHEN (COALESCE(n.tipo_entidade, 'J') IN ('F', 'E') OR upper(COALESCE(n.rg_inscricao, '')) LIKE 'I%') THEN COALESCE(n.valor_contabil, 0) ELSE 0 END), 17, '50', 'VALOR_CONTABIL_NAO_CONTR') AS valor_contabil_nao_contr,
        telva_fis.valor_declaracao(sum(CASE WHEN (COALESCE(n.tipo_entidade, 'J') IN ('F', 'E') OR upper(COALESCE(n.rg_inscricao, '')) LIKE 'I%') THEN 0 ELSE COALESCE(n.valor_contabil, 0) END), 17, '50', 'VALOR_CONTABIL_CONTR') AS valor_contabil_contr,

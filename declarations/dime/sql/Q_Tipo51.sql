@@ -1,9 +1,5 @@
-WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
-     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
-                    CAST(make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) + interval '1 month - 1 day' AS date) AS ultimo),
-tributos AS (
+#include grupo_e_mes
+,tributos AS (
   SELECT DISTINCT t.id_nota_fiscal, t.codigo_tipo_tributacao, t.codigo_tipo_imposto,
          COALESCE(t.base_calculo, 0) AS base, COALESCE(t.imposto_creditado, 0) AS creditado
     FROM telva_mat.tributacao_entrada t

@@ -1,12 +1,5 @@
 /*PRG 8524*/
-WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.* FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
-     declarantes AS (SELECT g.codigo_empresa FROM grupo g
-                      WHERE NOT EXISTS (SELECT 1 FROM telva_fis.filial f WHERE f.codigo_empresa_filial = g.codigo_empresa)
-                     UNION SELECT CAST(:codigo_empresa AS integer)),
-     mes AS (SELECT make_date(CAST(:ano AS integer), CAST(:mes AS integer), 1) AS primeiro,
-                    lpad(CAST(:mes AS text), 2, '0') AS mm, lpad(CAST(:ano AS text), 4, '0') AS aaaa)
+#include grupo_e_mes
 SELECT '00' AS tipo_registro, 'DMA  ' AS id_arquivo, 'O' AS inf_padrao,
        -- the layout takes the first 11 digits of the CPF
        lpad(left(btrim(telva.so_numero(COALESCE(c.contador_cpf, ''))), 11), 11, '0') AS cpf_responsavel,

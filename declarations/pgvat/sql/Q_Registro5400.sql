@@ -1,31 +1,12 @@
 /*PRG# 8819*/
-WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
-docs AS (
-  SELECT n.id_nota_fiscal, n.cod_sit, n.data_emissao, n.data_saida_entrada, n.modelo, n.serie, n.documento, n.cod_part,
-         n.tipo_documento, n.valor_total, n.chave_acesso, n.emitente,
-         sum(n.base_calculo_icms) AS base, sum(n.valor_icms) AS icms
-    FROM telva_fis.v_nota_saida_icms n
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-     AND CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
-     AND n.registro_efd IN ('C100', 'D100', 'C500', 'D500') AND n.cod_sit <> '02'
-   GROUP BY n.id_nota_fiscal, n.cod_sit, n.data_emissao, n.data_saida_entrada, n.modelo, n.serie, n.documento,
-            n.cod_part, n.tipo_documento, n.valor_total, n.chave_acesso, n.emitente)
-SELECT '5400' AS reg, 
-       CASE WHEN d.cod_sit NOT IN ('02', '03', '04', '05') THEN to_char(d.data_emissao, 'DDMMYYYY') ELSE ' ' END AS dt_emissao,
-       lpad(d.modelo, 2, '0') AS tip_doc,
-       lpad(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), 3, ' ') AS ser,
-       substr(CAST(d.documento AS text), 1, 9) AS num_doc,
-       CASE WHEN d.cod_sit NOT IN ('02', '03', '04', '05') THEN d.cod_part ELSE ' ' END AS cod_remetente,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' '
-            ELSE to_char(CASE WHEN d.tipo_documento = 1 THEN d.data_emissao
-                              ELSE greatest(d.data_saida_entrada, d.data_emissao) END, 'DDMMYYYY') END AS dt_s,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' ' ELSE telva_fis.efd_decimal(trunc(COALESCE(d.valor_total, 0), 2), 2) END AS vl_doc,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' ' ELSE telva_fis.efd_decimal(trunc(COALESCE(d.base, 0), 2), 2) END AS vl_bc_icms,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' ' ELSE telva_fis.efd_decimal(trunc(COALESCE(d.icms, 0), 2), 2) END AS vl_icms,
-       CASE WHEN lpad(d.modelo, 2, '0') IN ('31')
+-- The exits of the period by their date of issue.
+WITH notas AS (SELECT n.* FROM telva_fis.v_nota_saida_icms n
+                WHERE CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date))
+#include documentos_bloco_5
+SELECT '5400' AS reg, d.dt_emissao, d.tip_doc, d.ser, d.num_doc, d.cod_remetente, d.dt_es AS dt_s,
+       d.vl_doc, d.vl_bc_icms, d.vl_icms,
+       CASE WHEN d.tip_doc IN ('31')
                  AND (CAST(:data_inicial AS date) >= DATE '2012-04-01' OR d.emitente = 0)
             THEN COALESCE(d.chave_acesso, '') ELSE '' END AS chave_acesso,
        d.id_nota_fiscal
-  FROM docs d
+  FROM campos d

@@ -16,19 +16,7 @@ SELECT /*PRG# 8819*/ '1400' reg, x.cod_item, x.mun,
            AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
            AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
         UNION ALL
-        SELECT 'SERVICO TRANSPORTE', lpad(CAST(c.codigo_municipio_ibge AS varchar), 7, '0'), COALESCE(n.valor_total, 0)
-          FROM telva_nfe.nota_fiscal n
-          JOIN LATERAL (SELECT f.id_cidade_coleta FROM telva_pec.frete_ctrc f
-                         WHERE f.sequencial_nota_saida_frete = n.sequencial_nota
-                         ORDER BY f.id_frete_ctrc LIMIT 1) f ON true
-          JOIN telva_fin.cidade c ON c.id_cidade = f.id_cidade_coleta
-         WHERE n.codigo_empresa IN (SELECT k.numero FROM telva.clausula_in k WHERE k.chave = 1)
-           AND n.tipo_documento = 1
-           AND n.registro_efd = 'D100'
-           AND n.situacao <> 'D'
-           AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G', 'I')
-           AND c.uf = 'MT'
-           AND n.data_emissao >= :data_inicial
-           AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day') x
+        SELECT 'SERVICO TRANSPORTE', lpad(CAST(f.codigo_municipio_ibge AS varchar), 7, '0'), COALESCE(f.valor_total, 0)
+          FROM telva_fis.efd002_004_fretes_mt(:data_inicial, CAST(:data_final AS timestamp)) f) x
  GROUP BY x.cod_item, x.mun
  ORDER BY x.cod_item, x.mun

@@ -3,9 +3,6 @@
 #include "tests/support/demo_data.hpp"
 #include "tests/support/test_database.hpp"
 
-#include <cstdio>
-#include <memory>
-
 namespace efdtest {
 
 const DemoRoad& demoRoad()
@@ -17,16 +14,10 @@ const DemoRoad& demoRoad()
         static testsupport::TestDatabase database;
         testsupport::Connection conn(database.connect());
         testsupport::applyDemoData(conn);
-        std::filesystem::remove_all(run.folder);
-        std::filesystem::create_directories(run.folder);
-        const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo()
-                                    + "' --module '" + MODULE_LIBRARY + "' --script demo --out '"
-                                    + run.folder.string() + "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-            run.output.append(buffer, n);
-        run.status = pclose(pipe.release());
+        const testsupport::DemoScriptRun demo =
+            testsupport::runDemoScript(HOST_BINARY, MODULE_LIBRARY, database.conninfo(), run.folder);
+        run.output = demo.output;
+        run.status = demo.status;
         return run;
     }();
     return road;

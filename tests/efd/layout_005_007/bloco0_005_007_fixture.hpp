@@ -4,6 +4,7 @@
 // PR and abroad, units, materials and products, and a helper that adds a document with one item.
 
 #include "tests/efd/layout_005_007/run_fixture.hpp"
+#include "tests/support/documento_com_item.hpp"
 
 #include <string>
 #include <vector>
@@ -12,20 +13,7 @@ namespace efdtest {
 
 using Strings = std::vector<std::string>;
 
-struct Documento005_007 {
-    int id;
-    int tipo;              // 0 entry, 1 exit
-    int entidade;
-    std::string material;  // "NULL" for an item without material
-    std::string produto;
-    std::string unidade;
-    std::string ncm = "NULL";
-    double aliquotaSt = 0;
-    std::string modelo = "55";
-    std::string observacoes = "NULL";
-    std::string registro = "C100";  // where the view routes the document
-    int dia = 10;
-};
+using Documento005_007 = testsupport::DocumentoComItem;
 
 class Bloco0005_007 : public RunLeiaute005_007 {
 protected:

@@ -6,6 +6,7 @@
 #include "platform/ui/application.hpp"
 #include "platform/ui/exception_hook.hpp"
 #include "tests/efd/engine/efd_register_rules.hpp"
+#include "tests/support/empresa_campo_grande.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,19 +33,7 @@ RunLeiaute005_007::RunLeiaute005_007(std::string codigo) : leiaute(std::move(cod
 {
     shell::CarregaModulo();
     shell::DBSync(host);
-    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('MS', 'MATO GROSSO DO SUL', 50)"
-         " ON CONFLICT DO NOTHING");
-    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge)"
-         " VALUES (9001, 'CAMPO GRANDE', 'MS', 5002704)");
-    exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79002000', 9001, 'MS')");
-    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf,"
-         " cep, inscricao_municipal, endereco, numero, bairro, fone) VALUES (1, 'COMERCIO TESTE LTDA', 'COMERCIO  TESTE',"
-         " '11222333000181', '28.345.678-7', 'MS', '79002000', '12345', 'RUA 14 DE JULHO', '100', 'CENTRO',"
-         " '(67) 3321-4000')");
-    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, id_cidade,"
-         " endereco, numero, bairro, cep, fone, e_mail) VALUES (50, 50, 'ESCRITORIO CONTABIL LTDA', 'J',"
-         " '11.444.777/0001-61', 'MS', 9001, 'AVENIDA AFONSO PENA', '1500', 'CENTRO', '79002000', '(67) 3321-5000',"
-         " 'contato@escritorio.com.br')");
+    testsupport::cadastraEmpresaCampoGrande(host);
     exec("INSERT INTO telva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final,"
          " nome_contador, cpf_contador, crc_contador, id_entidade_escritorio) VALUES (10, 1, DATE '" + dia(1)
          + "', DATE '" + dia(1) + "' + INTERVAL '1 month' - INTERVAL '1 day', 'JOSE  CONTADOR', 12345678909,"

@@ -4,6 +4,7 @@
 // PR and PE, units, materials and products, and a helper that adds a document with one item.
 
 #include "tests/efd/layout_010_013/run_fixture.hpp"
+#include "tests/support/documento_com_item.hpp"
 
 #include <string>
 #include <vector>
@@ -12,21 +13,7 @@ namespace efdtest {
 
 using Strings = std::vector<std::string>;
 
-struct Documento {
-    int id;
-    int tipo;              // 0 entry, 1 exit
-    int entidade;
-    std::string material;  // "NULL" for an item without material
-    std::string produto;
-    std::string unidade;
-    std::string ncm = "NULL";
-    double aliquotaSt = 0;
-    std::string situacaoNfe = "A";
-    std::string modelo = "55";
-    std::string observacoes = "NULL";
-    std::string cnpjCpf = "NULL";  // what the NF-e carries of the other party
-    int dia = 10;
-};
+using Documento = testsupport::DocumentoComItem;
 
 class Bloco0 : public RunLeiaute {
 protected:

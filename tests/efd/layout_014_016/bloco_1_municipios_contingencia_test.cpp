@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-
 namespace efdtest {
 namespace {
-
-using Campos = std::vector<std::string>;
 
 class Bloco1Municipios : public Run014_016 {
 protected:
@@ -87,15 +84,6 @@ protected:
         for (const EfdLine& line : withCode(linhas(), code))
             out.push_back(line.field(campo));
         return out;
-    }
-
-    std::string codigos() const
-    {
-        std::string text;
-        for (const EfdLine& line : linhas())
-            if (line.code().front() == '1')
-                text += (text.empty() ? "" : " ") + line.code();
-        return text;
     }
 
     std::string indicadores() const
@@ -206,7 +194,7 @@ TEST_F(Contingencia, OneRangePerRunWithEachCancelledNumberOfIt)
     preenche("016");
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
-    EXPECT_EQ(codigos(), "1001 1010 1700 1710 1710 1700 1700 1990");
+    EXPECT_EQ(codigos('1'), "1001 1010 1700 1710 1710 1700 1700 1990");
     EXPECT_EQ(indicadores(), "NNNS");
     EXPECT_EQ(doRegistro("1700"), (std::vector<Campos>{{"02", "55", "1", "", "101", "104", "20220110001"},
                                                        {"01", "55", "1", "", "110", "110", "0"},

@@ -9,11 +9,8 @@
 #include <string>
 #include <vector>
 
-
 namespace efdtest {
 namespace {
-
-using Campos = std::vector<std::string>;
 
 class Bloco1 : public Run014_016 {
 protected:
@@ -59,23 +56,6 @@ protected:
              + std::to_string(quantidade) + ", 100, 100, '" + (tipo == 0 ? "1101" : "7101") + "')");
     }
 
-    std::string codigos() const
-    {
-        std::string text;
-        for (const EfdLine& line : linhas())
-            if (line.code().front() == '1')
-                text += (text.empty() ? "" : " ") + line.code();
-        return text;
-    }
-
-    std::vector<Campos> campos(const std::string& code) const
-    {
-        std::vector<Campos> out;
-        for (const EfdLine& line : withCode(linhas(), code))
-            out.push_back(line.fields);
-        return out;
-    }
-
     bool participante(const std::string& codigo) const
     {
         for (const EfdLine& line : withCode(linhas(), "0150"))
@@ -90,7 +70,7 @@ TEST_F(Bloco1, EmptyPeriodWritesTheRegisterOfObligationsWithEveryIndicatorN)
     gera("014");
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
-    EXPECT_EQ(codigos(), "1001 1010 1990");
+    EXPECT_EQ(codigos('1'), "1001 1010 1990");
     EXPECT_EQ(linha("1001").field(2), "0");
     EXPECT_EQ(linha("1010").fields, (Campos{"1010", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N"}));
     EXPECT_EQ(linha("1990").field(2), "3");
@@ -124,7 +104,7 @@ TEST_F(Exportacoes, EachExportWithItsDocumentsAndThePurchasesOfTheIndirectOnes)
     preenche("016");
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016);
-    EXPECT_EQ(codigos(), "1001 1010 1100 1105 1105 1110 1990");
+    EXPECT_EQ(codigos('1'), "1001 1010 1100 1105 1105 1110 1990");
     EXPECT_EQ(linha("1010").field(2), "S");
     EXPECT_EQ(linha("1100").fields, (Campos{"1100", "1", "22BR0000001234", "10012022", "1", "", "", "BL-1", "12012022",
                                             "15012022", "10", "249"}));

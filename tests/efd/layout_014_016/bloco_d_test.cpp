@@ -20,8 +20,6 @@ const efdtest::RuleOptions Regras{};
 namespace efdtest {
 namespace {
 
-using Campos = std::vector<std::string>;
-
 class BlocoD : public Run014_016 {
 protected:
     BlocoD()
@@ -126,23 +124,6 @@ protected:
         geraDeNovo();
     }
 
-    std::string codigos() const
-    {
-        std::string text;
-        for (const EfdLine& line : linhas())
-            if (line.code().front() == 'D')
-                text += (text.empty() ? "" : " ") + line.code();
-        return text;
-    }
-
-    std::vector<Campos> campos(const std::string& code) const
-    {
-        std::vector<Campos> out;
-        for (const EfdLine& line : withCode(linhas(), code))
-            out.push_back(line.fields);
-        return out;
-    }
-
     Campos d100(const std::string& numero) const
     {
         for (const EfdLine& line : withCode(linhas(), "D100"))
@@ -159,7 +140,7 @@ TEST_F(BlocoD, Layout016WritesEachDocumentWithTheChildrenOfItsModel)
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
     EXPECT_EQ(linha("D001").field(2), "0");
     // By number: the voided 77, then 8001 to 8003; the adjustments only under the first observation.
-    EXPECT_EQ(codigos(), "D001 D100 D100 D101 D190 D195 D197 D195 D100 D130 D160 D162 D190 D100 D110 D120 D190"
+    EXPECT_EQ(codigos('D'), "D001 D100 D100 D101 D190 D195 D197 D195 D100 D130 D160 D162 D190 D100 D110 D120 D190"
                          " D500 D510 D590 D990");
     EXPECT_EQ(d100("77"), (Campos{"D100", "1", "0", "", "57", "05", "1", "", "77", "", "", "", "", "", "", "", "", "",
                                   "", "", "", "", "", "", ""}));

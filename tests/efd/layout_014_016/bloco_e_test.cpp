@@ -19,8 +19,6 @@ const efdtest::RuleOptions Regras{};
 namespace efdtest {
 namespace {
 
-using Campos = std::vector<std::string>;
-
 class BlocoE : public Run014_016 {
 protected:
     BlocoE()
@@ -84,31 +82,6 @@ protected:
              + (tipo == 1 ? "'77'" : "NULL") + ", 'ITEM', 'KG', 1, 100, '"
              + cfop + "', '50', " + valores + ")");
     }
-
-    std::string codigos() const
-    {
-        std::string text;
-        for (const EfdLine& line : linhas())
-            if (line.code().front() == 'E')
-                text += (text.empty() ? "" : " ") + line.code();
-        return text;
-    }
-
-    std::vector<Campos> campos(const std::string& code) const
-    {
-        std::vector<Campos> out;
-        for (const EfdLine& line : withCode(linhas(), code))
-            out.push_back(line.fields);
-        return out;
-    }
-
-    bool listadoNoBloco9(const std::string& code) const
-    {
-        for (const EfdLine& line : withCode(linhas(), "9900"))
-            if (line.field(2) == code)
-                return true;
-        return false;
-    }
 };
 
 class BlocoECadaLeiaute : public BlocoE, public testing::WithParamInterface<const char*> {};
@@ -119,7 +92,7 @@ TEST_P(BlocoECadaLeiaute, EmptySettlementGivesZerosTheOwnStateAndTheIpiFrame)
     gera(leiaute);
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
-    EXPECT_EQ(codigos(), "E001 E100 E110 E300 E310 E500 E520 E990");
+    EXPECT_EQ(codigos('E'), "E001 E100 E110 E300 E310 E500 E520 E990");
     const std::string a = std::to_string(ano(leiaute));
     EXPECT_EQ(linha("E100").fields, (Campos{"E100", "0101" + a, "3101" + a}));
     EXPECT_EQ(linha("E110").fields, (Campos{"E110", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
@@ -144,7 +117,7 @@ TEST_F(BlocoE, NonIndustrialInformantHasNoIpiSettlementNorItsCounts)
     gera();
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
-    EXPECT_EQ(codigos(), "E001 E100 E110 E300 E310 E990");
+    EXPECT_EQ(codigos('E'), "E001 E100 E110 E300 E310 E990");
     for (const char* code : {"E500", "E510", "E520", "E530"})
         EXPECT_FALSE(listadoNoBloco9(code)) << code;
     EXPECT_TRUE(listadoNoBloco9("E310"));
@@ -236,7 +209,7 @@ TEST_F(BlocoECompleto, Layout016SumsByCodeAndNestsDocumentsUnderTheirItem)
     preenche("016");
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
-    EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E116 E116 E116"
+    EXPECT_EQ(codigos('E'), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E116 E116 E116"
                      " E200 E210 E220 E250 E300 E310 E311 E311 E316 E500 E510 E520 E530 E530 E530 E990");
     // VL_TOT_AJ_DEBITOS 50 and VL_TOT_AJ_CREDITOS 20 + 30 by their codes; DEB_ESP the FEEF that
     // E111 lists and the exit's Fundersul that C197 carries.
@@ -320,7 +293,7 @@ TEST_P(BlocoECompletoAntigo, SumsByKindListsEveryItemAndPaysAtFixedCodes)
     preenche(GetParam());
 
     expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
-    EXPECT_EQ(codigos(), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E111 E116 E116 E116"
+    EXPECT_EQ(codigos('E'), "E001 E100 E110 E111 E112 E113 E111 E111 E112 E113 E111 E111 E111 E111 E116 E116 E116"
                          " E200 E210 E220 E250 E300 E310 E311 E311 E316 E500 E510 E520 E530 E530 E530 E990");
     const EfdLine e110 = linha("E110");
     EXPECT_EQ(e110.field(3), "0,00");   // VL_AJ_DEBITOS

@@ -17,8 +17,6 @@
 
 namespace efdtest {
 
-using Campos = std::vector<std::string>;
-
 class BlocoK014_016 : public Run014_016 {
 protected:
     BlocoK014_016();

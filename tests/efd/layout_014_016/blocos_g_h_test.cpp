@@ -23,8 +23,6 @@ const efdtest::RuleOptions Regras{};
 namespace efdtest {
 namespace {
 
-using Campos = std::vector<std::string>;
-
 class BlocosGH : public Run014_016 {
 protected:
     BlocosGH()
@@ -67,31 +65,6 @@ protected:
              " codigo_produto, descricao, ncm, unidade_medida, quantidade, total_item, cfop, " + colunas + ") VALUES ("
              + std::to_string(id) + "1, " + std::to_string(id) + ", 1, " + std::to_string(id) + "1, " + material + ", '"
              + produto + "', 'ITEM', '19053100', 'UN', 1, 1000, '" + (tipo == 1 ? "5102" : "1551") + "', " + valores + ")");
-    }
-
-    std::string codigos(char bloco) const
-    {
-        std::string text;
-        for (const EfdLine& line : linhas())
-            if (line.code().front() == bloco)
-                text += (text.empty() ? "" : " ") + line.code();
-        return text;
-    }
-
-    std::vector<Campos> campos(const std::string& code) const
-    {
-        std::vector<Campos> out;
-        for (const EfdLine& line : withCode(linhas(), code))
-            out.push_back(line.fields);
-        return out;
-    }
-
-    bool listadoNoBloco9(const std::string& code) const
-    {
-        for (const EfdLine& line : withCode(linhas(), "9900"))
-            if (line.field(2) == code)
-                return true;
-        return false;
     }
 };
 

@@ -138,4 +138,29 @@ EfdLine Run014_016::linha(const std::string& code) const
     return onlyLine(linhas(), code);
 }
 
+std::string Run014_016::codigos(char bloco) const
+{
+    std::string text;
+    for (const EfdLine& line : linhas())
+        if (line.code().front() == bloco)
+            text += (text.empty() ? "" : " ") + line.code();
+    return text;
+}
+
+std::vector<Campos> Run014_016::campos(const std::string& code) const
+{
+    std::vector<Campos> out;
+    for (const EfdLine& line : withCode(linhas(), code))
+        out.push_back(line.fields);
+    return out;
+}
+
+bool Run014_016::listadoNoBloco9(const std::string& code) const
+{
+    for (const EfdLine& line : withCode(linhas(), "9900"))
+        if (line.field(2) == code)
+            return true;
+    return false;
+}
+
 }

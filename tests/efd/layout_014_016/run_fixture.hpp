@@ -28,6 +28,8 @@ namespace efdtest {
 
 inline constexpr char Blocos014_016[] = "0BCDEGHK19";
 
+using Campos = std::vector<std::string>;
+
 class Run014_016 : public testing::Test {
 protected:
     Run014_016();
@@ -56,6 +58,12 @@ protected:
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
+    // The codes of the file's lines of block `bloco` in file order, separated by blanks.
+    std::string codigos(char bloco) const;
+    // The fields of every line of register `code`, in file order.
+    std::vector<Campos> campos(const std::string& code) const;
+    // Whether block 9 counts register `code` (a 9900 line names it).
+    bool listadoNoBloco9(const std::string& code) const;
     // Stores on document `id` the access key its issuer gave it: the state and CNPJ (or CPF) of
     // the company for a document it issued, of the participant otherwise, the month of issue,
     // model, series, number and form of issue as the row holds them. Call it after the row has

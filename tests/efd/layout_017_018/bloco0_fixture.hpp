@@ -6,24 +6,14 @@
 
 #include "efd/engine/sql_source.hpp"
 #include "tests/efd/layout_017_018/run_fixture.hpp"
+#include "tests/support/documento_com_item.hpp"
 
 #include <map>
 #include <string>
 
 namespace efdtest {
 
-struct Documento {
-    int id;
-    int tipo;              // 0 entry, 1 exit
-    int entidade;
-    std::string material;  // "NULL" for an item without material
-    std::string produto;
-    std::string unidade;
-    std::string ncm = "NULL";
-    double aliquotaSt = 0;
-    std::string situacaoNfe = "A";
-    int dia = 10;
-};
+using Documento = testsupport::DocumentoComItem;
 
 class Bloco0 : public Run018 {
 protected:

@@ -7,6 +7,7 @@
 #include "shell/state_registration.hpp"
 #include "efd/layout_017_018/layout_018_tree.hpp"
 #include "tests/efd/engine/campos_0150.hpp"
+#include "tests/support/bens_ciap.hpp"
 
 #include <filesystem>
 
@@ -132,14 +133,7 @@ class Ciap : public Bloco0 {
 protected:
     Ciap()
     {
-        exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"
-             " grupo_contas, ativa, data_criacao) VALUES (900, 1, '1231', '1.2.3.01', 'MAQUINAS', '01', 1, '2020-01-02')");
-        exec("INSERT INTO telva_ger.objeto_custo VALUES (1, 'CC-1', 'PRODUCAO', 1, '2020-01-02')");
-        exec("INSERT INTO telva_fis.categoria_bem VALUES (1, 'MAQUINAS', 900)");
-        exec("INSERT INTO telva_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, id_categoria_bem, id_objeto_custo,"
-             " localizacao, vida_util, id_entidade_fornecedor) VALUES"
-             " (1, 1, 'MAQ-1', 'EMPACOTADORA', 1, 1, 'LINHA 1', 10, NULL), (2, 1, 'MAQ-1-M', 'MOTOR', 1, 1, NULL, 5, 71)");
-        exec("INSERT INTO telva_fis.bem_agregado VALUES (2, 1)");
+        testsupport::cadastraBensCiap(host);
         exec("INSERT INTO telva_fis.conta_corrente_ciap VALUES (1, 2, '2024-01-15', 10)");
     }
 };

@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QString>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,16 +37,10 @@ protected:
                 (std::string("demo-efd017-") + testing::UnitTest::GetInstance()->current_test_info()->name());
         testsupport::Connection conn(database.connect());
         testsupport::applyDemoData(conn);
-        std::filesystem::remove_all(Pasta);
-        std::filesystem::create_directories(Pasta);
-        const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo()
-                                    + "' --module '" + MODULE_LIBRARY + "' --script demo --out '" + Pasta.string()
-                                    + "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-            output.append(buffer, n);
-        ASSERT_EQ(pclose(pipe.release()), 0) << output;
+        const testsupport::DemoScriptRun run =
+            testsupport::runDemoScript(HOST_BINARY, MODULE_LIBRARY, database.conninfo(), Pasta);
+        output = run.output;
+        ASSERT_EQ(run.status, 0) << output;
         conn2 = std::make_unique<testsupport::Connection>(database.connect());
     }
 

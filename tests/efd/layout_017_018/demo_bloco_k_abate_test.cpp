@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
 namespace efdtest {
 namespace {
@@ -22,17 +20,10 @@ TEST(DemoBlocoKAbate, CarcassesAndHandBookedProductionWithTheOffalTheyConsumed)
         testsupport::applyDemoData(conn);
     }
     const std::filesystem::path pasta = std::string(DEMO_OUT_DIR) + "-bloco-k-abate";
-    std::filesystem::remove_all(pasta);
-    std::filesystem::create_directories(pasta);
-    const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo() + "' --module '" +
-                                MODULE_LIBRARY + "' --script demo --out '" + pasta.string() +
-                                "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-        output.append(buffer, n);
-    ASSERT_EQ(pclose(pipe.release()), 0) << output;
+    const testsupport::DemoScriptRun run =
+        testsupport::runDemoScript(HOST_BINARY, MODULE_LIBRARY, database.conninfo(), pasta);
+    const std::string& output = run.output;
+    ASSERT_EQ(run.status, 0) << output;
 
     // Each K230 of the two products with what it consumed.
     std::vector<std::vector<std::string>> grupos;

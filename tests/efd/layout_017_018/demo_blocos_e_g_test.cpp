@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -32,16 +30,10 @@ protected:
         // A folder of each test's own: ctest runs the tests of this fixture side by side.
         const std::filesystem::path pasta = std::filesystem::path(DEMO_OUT_DIR).concat(
             std::string("-eg-") + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(pasta);
-        std::filesystem::create_directories(pasta);
-        const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo()
-                                    + "' --module '" + MODULE_LIBRARY + "' --script demo --out '" + pasta.string()
-                                    + "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-            output.append(buffer, n);
-        ASSERT_EQ(pclose(pipe.release()), 0) << output;
+        const testsupport::DemoScriptRun run =
+            testsupport::runDemoScript(HOST_BINARY, MODULE_LIBRARY, database.conninfo(), pasta);
+        output = run.output;
+        ASSERT_EQ(run.status, 0) << output;
         lines = readEfd((pasta / "efd.txt").string());
         lines017 = readEfd((pasta / "efd-017.txt").string());
     }

@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,17 +34,10 @@ TEST(DemoBlocosK1, CarriesEveryRegisterOfBlocksKAndOneTheBusinessHas)
     }
     // A folder of its own: the other demo file test may run at the same time.
     const std::filesystem::path pasta = std::string(DEMO_OUT_DIR) + "-blocos-k1";
-    std::filesystem::remove_all(pasta);
-    std::filesystem::create_directories(pasta);
-    const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo() + "' --module '" +
-                                MODULE_LIBRARY + "' --script demo --out '" + pasta.string() +
-                                "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-        output.append(buffer, n);
-    ASSERT_EQ(pclose(pipe.release()), 0) << output;
+    const testsupport::DemoScriptRun run =
+        testsupport::runDemoScript(HOST_BINARY, MODULE_LIBRARY, database.conninfo(), pasta);
+    const std::string& output = run.output;
+    ASSERT_EQ(run.status, 0) << output;
     const std::string path = (pasta / "efd.txt").string();
 
     expectFileFollowsTheRules(path, EFD_GUIDE_DIR, "0BCDEGHK19", demoRules());

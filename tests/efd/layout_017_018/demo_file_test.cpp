@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,16 +30,10 @@ protected:
     {
         testsupport::Connection conn(database.connect());
         testsupport::applyDemoData(conn);
-        std::filesystem::remove_all(DEMO_OUT_DIR);
-        std::filesystem::create_directories(DEMO_OUT_DIR);
-        const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo()
-                                    + "' --module '" + MODULE_LIBRARY + "' --script demo --out '" + DEMO_OUT_DIR
-                                    + "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-            output.append(buffer, n);
-        ASSERT_EQ(pclose(pipe.release()), 0) << output;
+        const testsupport::DemoScriptRun run =
+            testsupport::runDemoScript(HOST_BINARY, MODULE_LIBRARY, database.conninfo(), DEMO_OUT_DIR);
+        output = run.output;
+        ASSERT_EQ(run.status, 0) << output;
     }
 
     std::string path() const { return (std::filesystem::path(DEMO_OUT_DIR) / "efd.txt").string(); }

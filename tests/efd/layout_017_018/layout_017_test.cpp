@@ -62,18 +62,11 @@ protected:
     }
 
     // The codes of the lines of the invoice whose C100 has NUM_DOC `documento`.
-    std::string daNota(const std::string& documento) const
+    std::string codigosDaNota(const std::string& documento) const
     {
         std::string codes;
-        bool dentro = false;
-        for (const EfdLine& line : linhas()) {
-            if (line.code() == "C100")
-                dentro = line.field(8) == documento;
-            else if (line.code()[0] != 'C' || line.code() >= "C300")
-                dentro = false;
-            if (dentro)
-                codes += (codes.empty() ? "" : " ") + line.code();
-        }
+        for (const EfdLine& line : daNota(documento))
+            codes += (codes.empty() ? "" : " ") + line.code();
         return codes;
     }
 
@@ -116,10 +109,10 @@ TEST_F(Run017, NfceCarriesItsItemsInLayout017Only)
     nota(9101, 1, 651, "modelo = '65', id_entidade = NULL");
 
     gera();
-    EXPECT_EQ(daNota("651"), "C100 C190");
+    EXPECT_EQ(codigosDaNota("651"), "C100 C190");
 
     gera017();
-    EXPECT_EQ(daNota("651"), "C100 C170 C190");
+    EXPECT_EQ(codigosDaNota("651"), "C100 C170 C190");
 }
 
 TEST_F(Run017, Cat66AdjustmentsNeverReachTheFile)
@@ -132,11 +125,11 @@ TEST_F(Run017, Cat66AdjustmentsNeverReachTheFile)
          " id_apuracao_icms) VALUES (1, 9201, 71, 'PC', 'MS50000001', 'CAT 66', 100, 17, 17, 0, 10)");
 
     gera();
-    EXPECT_EQ(daNota("771"), "C100 C170 C190 C195 C197");
+    EXPECT_EQ(codigosDaNota("771"), "C100 C170 C190 C195 C197");
 
     // The observation stays an observation of the invoice; its CAT 66 adjustment is not listed.
     gera017();
-    EXPECT_EQ(daNota("771"), "C100 C170 C190 C195");
+    EXPECT_EQ(codigosDaNota("771"), "C100 C170 C190 C195");
 }
 
 TEST_F(Run017, EntryReferringToOtherDocumentsGetsItsTextAndItsReferences)
@@ -147,11 +140,11 @@ TEST_F(Run017, EntryReferringToOtherDocumentsGetsItsTextAndItsReferences)
          " sequencial_nota_saida) VALUES (1, 9301, 9302)");
 
     gera();
-    EXPECT_EQ(daNota("931"), "C100 C170 C190");
+    EXPECT_EQ(codigosDaNota("931"), "C100 C170 C190");
     EXPECT_TRUE(withCode(linhas(), "0450").empty());
 
     gera017();
-    EXPECT_EQ(daNota("931"), "C100 C110 C113 C170 C190");
+    EXPECT_EQ(codigosDaNota("931"), "C100 C110 C113 C170 C190");
     const EfdLine texto = linha("0450");
     EXPECT_EQ(texto.field(3), "NOTA SUPRIMENTOS REFERENCIADA");
     const EfdLine c110 = linha("C110");

@@ -61,22 +61,6 @@ protected:
 
     std::vector<EfdLine> doRegistro(const std::string& code) const { return withCode(linhas(), code); }
 
-    // The lines of the invoice whose C100 has NUM_DOC `documento`, up to the next C100.
-    std::vector<EfdLine> daNota(const std::string& documento) const
-    {
-        std::vector<EfdLine> nota;
-        bool dentro = false;
-        for (const EfdLine& line : linhas()) {
-            if (line.code() == "C100")
-                dentro = line.field(8) == documento;
-            else if (line.code()[0] != 'C' || line.code() >= "C300")
-                dentro = false;
-            if (dentro)
-                nota.push_back(line);
-        }
-        return nota;
-    }
-
     static std::string codigos(const std::vector<EfdLine>& lines)
     {
         std::string text;

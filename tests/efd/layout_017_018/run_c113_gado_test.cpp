@@ -68,22 +68,6 @@ protected:
              ", 'B', '2024-01-0" + std::to_string(id) + "', lpad('" + numero + "', 44, '7'), " + cfop + ")");
     }
 
-    // The lines of the invoice whose C100 has NUM_DOC `documento`, up to the next C100.
-    std::vector<EfdLine> daNota(const std::string& documento) const
-    {
-        std::vector<EfdLine> nota;
-        bool dentro = false;
-        for (const EfdLine& line : linhas()) {
-            if (line.code() == "C100")
-                dentro = line.field(8) == documento;
-            else if (line.code()[0] != 'C' || line.code() >= "C300")
-                dentro = false;
-            if (dentro)
-                nota.push_back(line);
-        }
-        return nota;
-    }
-
     static std::vector<Campos> c113(const std::vector<EfdLine>& lines)
     {
         std::vector<Campos> campos;

@@ -36,6 +36,21 @@ EfdLine Run018::linha(const std::string& code) const
     return onlyLine(linhas(), code);
 }
 
+std::vector<EfdLine> Run018::daNota(const std::string& documento) const
+{
+    std::vector<EfdLine> nota;
+    bool dentro = false;
+    for (const EfdLine& line : linhas()) {
+        if (line.code() == "C100")
+            dentro = line.field(8) == documento;
+        else if (line.code()[0] != 'C' || line.code() >= "C300")
+            dentro = false;
+        if (dentro)
+            nota.push_back(line);
+    }
+    return nota;
+}
+
 void Run018::expectFileFollowsTheCheck() const
 {
     const std::vector<EfdLine> lines = linhas();

@@ -24,6 +24,8 @@ protected:
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
+    // The lines of the invoice whose C100 has NUM_DOC `documento`, up to the next C100.
+    std::vector<EfdLine> daNota(const std::string& documento) const;
     // The file's frame and the rules between registers of its references, listings and
     // documents (the fixtures' registers of companies, participants and items are not whole
     // enough for the field tables, their identifiers and settlements not valid).

@@ -10,11 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -34,18 +32,10 @@ protected:
     // Runs the host's demo script; returns what it printed.
     std::string percorre()
     {
-        std::filesystem::remove_all(OUT_DIR);
-        std::filesystem::create_directories(OUT_DIR);
-        const std::string command = std::string("'") + HOST_BINARY + "' --conninfo '" + database.conninfo() +
-                                    "' --module '" + MODULE_LIBRARY + "' --script demo --out '" + OUT_DIR +
-                                    "' --param LANGUAGE=1 --param 'DEFAULT COMPANY=1' 2>&1";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-        std::string output;
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-            output.append(buffer, n);
-        status = pclose(pipe.release());
-        return output;
+        const testsupport::DemoScriptRun run =
+            testsupport::runDemoScript(HOST_BINARY, MODULE_LIBRARY, database.conninfo(), OUT_DIR);
+        status = run.status;
+        return run.output;
     }
 
     testsupport::TestDatabase database;
