@@ -2,8 +2,8 @@
 // one heavy step per run (so that each run's peak memory is that step's):
 //   bench_settlement CONNINFO ID_APURACAO_ICMS STEP
 //   janela   "&Altera" on the settlement in the list until the detail window shows its first
-//            rows, then each page of items shown in turn ("Débitos", "Créditos") with its
-//            footer
+//            page, then each page of items shown in turn ("Débitos", "Créditos") until its
+//            first rows and footer show, and "Fechamento" with the settlement summary
 //   apurar   "&Apurar" in the detail window
 //   fechar   "Fechar" (the closing) in the detail window, after the computation; the period
 //            is reopened after the figure
@@ -154,9 +154,10 @@ int main(int argc, char** argv)
             user->onModal([&](QWidget&) {
                 janela.show();
                 if (step == "janela") {
-                    const int saidas = rowsShown(*janela.cxGrid1DBBandedTableView1);
-                    figura("detail window, first rows shown", since(start),
-                           std::to_string(saidas) + " exit items shown");
+                    QApplication::processEvents();
+                    figura("detail window, first page shown", since(start),
+                           "page \"" + janela.PageControl1->tabText(janela.PageControl1->currentIndex()).toStdString() +
+                               "\"");
                     janela.PageControl1->setCurrentWidget(janela.TabSheet2);
                     Clock::time_point page = Clock::now();
                     const int debitos = rowsShown(*janela.cxGrid1DBBandedTableView1);
@@ -169,6 +170,10 @@ int main(int argc, char** argv)
                     janela.cxGridDBBandedTableView1->footerText(1);
                     figura("page \"Créditos\" (entry items), first rows and footer", since(page),
                            std::to_string(creditos) + " rows shown");
+                    janela.PageControl1->setCurrentWidget(janela.TabSheet4);
+                    page = Clock::now();
+                    QApplication::processEvents();
+                    figura("page \"Fechamento\" (settlement summary)", since(page));
                 } else if (step == "apurar") {
                     const Clock::time_point t = Clock::now();
                     janela.btnApurar->click();

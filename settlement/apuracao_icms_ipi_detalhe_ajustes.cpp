@@ -246,8 +246,7 @@ void TF_ApuracaoIcmsIPIDetalhe::abreDetalheAjuste(const QString& Detalhe, const 
     abreAjustes(&ui::Application::owner(), Tipo, Detalhe, row.fieldByName("codigo_empresa").asInteger(), idApuracao,
                 0);
     if (!porEstado) {
-        QryResumo->close();
-        QryResumo->open();
+        reabreResumo();
         return;
     }
     resumo->close();

@@ -7,6 +7,7 @@
 #include "platform/db/sql_parser.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace db {
@@ -52,6 +53,95 @@ std::string arrayLiteral(const std::vector<std::optional<std::string>>& texts)
     return literal + '}';
 }
 
+bool identChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool keywordAt(std::string_view text, std::size_t at, std::string_view word)
+{
+    if (at + word.size() > text.size() || (at > 0 && identChar(text[at - 1])))
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(text[at + i])) != word[i])
+            return false;
+    return at + word.size() == text.size() || !identChar(text[at + word.size()]);
+}
+
+// The text without its closing top-level ORDER BY, when nothing but that clause follows it
+// (no LIMIT, OFFSET, FETCH or FOR that the order decides): the count, the sums, the distinct
+// texts and the rows a statement takes over every row do not depend on the order, and the
+// server then need not sort the whole result first. Quotes, dollar bodies and comments are
+// skipped; a clause inside parentheses (a window, an aggregate, a sub-select) stays.
+std::string_view withoutClosingOrder(std::string_view text)
+{
+    int depth = 0;
+    std::size_t order = std::string_view::npos;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\'' || c == '"') {
+            const bool escapes = c == '\'' && i > 0 && (text[i - 1] == 'E' || text[i - 1] == 'e');
+            for (++i; i < text.size(); ++i) {
+                if (escapes && text[i] == '\\') {
+                    ++i;
+                    continue;
+                }
+                if (text[i] == c) {
+                    if (i + 1 < text.size() && text[i + 1] == c) {
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+            }
+            ++i;
+        } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '-') {
+            const std::size_t end = text.find('\n', i);
+            i = end == std::string_view::npos ? text.size() : end + 1;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            int nested = 1;
+            for (i += 2; i < text.size() && nested > 0; ++i) {
+                if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+                    ++nested;
+                    ++i;
+                } else if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '/') {
+                    --nested;
+                    ++i;
+                }
+            }
+        } else if (c == '$' && (i == 0 || !identChar(text[i - 1]))) {
+            const std::size_t close = text.find('$', i + 1);
+            const std::string_view tag = close == std::string_view::npos ? std::string_view() : text.substr(i, close - i + 1);
+            const bool isTag = !tag.empty() && std::all_of(tag.begin() + 1, tag.end() - 1, identChar);
+            if (!isTag) {
+                ++i;
+                continue;
+            }
+            const std::size_t end = text.find(tag, close + 1);
+            i = end == std::string_view::npos ? text.size() : end + tag.size();
+        } else if (c == '(') {
+            ++depth;
+            ++i;
+        } else if (c == ')') {
+            --depth;
+            ++i;
+        } else if (depth == 0 && identChar(c) && (i == 0 || !identChar(text[i - 1]))) {
+            if (keywordAt(text, i, "ORDER"))
+                order = i;
+            else if (order != std::string_view::npos &&
+                     (keywordAt(text, i, "LIMIT") || keywordAt(text, i, "OFFSET") || keywordAt(text, i, "FETCH") ||
+                      keywordAt(text, i, "FOR")))
+                return text;
+            while (i < text.size() && identChar(text[i]))
+                ++i;
+        } else {
+            ++i;
+        }
+    }
+    return order == std::string_view::npos ? text : text.substr(0, order);
+}
+
 std::string filterParamName(std::size_t index)
 {
     return std::string(FilterParam) + std::to_string(index);
@@ -77,9 +167,12 @@ void Query::setMarkField(std::string name)
 
 // --- the wrapped text --------------------------------------------------------------------
 
-std::string Query::wrappedText(std::string_view select, std::string_view condition, std::string_view tail) const
+std::string Query::wrappedText(std::string_view select, std::string_view condition, std::string_view tail,
+                               bool ordered) const
 {
     std::string text = statementText();
+    if (!ordered)
+        text = std::string(withoutClosingOrder(text));
     while (!text.empty() && (text.back() == ';' || text.back() == '\n' || text.back() == ' '))
         text.pop_back();
     // The line break keeps a closing line comment of the text from swallowing the parenthesis.
@@ -326,7 +419,7 @@ Query::Totals Query::totals(const std::vector<int>& sumColumns)
         // column filters leave.
         Query inner(requireDatabase());
         withoutColumnFilters([&] {
-            inner.setSql(wrappedText(select, {}, {}));
+            inner.setSql(wrappedText(select, {}, {}, false));
             bindWrapped(inner);
             inner.open();
         });
@@ -396,7 +489,7 @@ std::vector<std::optional<std::string>> Query::distinctTexts(int column)
     const std::string name = "q." + quotedName(m_data->columns[column].name);
     Query inner(requireDatabase());
     withoutColumnFilters([&] {
-        inner.setSql(wrappedText("DISTINCT CAST(" + name + " AS text)", {}, {}));
+        inner.setSql(wrappedText("DISTINCT CAST(" + name + " AS text)", {}, {}, false));
         bindWrapped(inner);
         inner.open();
     });
@@ -484,7 +577,7 @@ std::int64_t Query::execOverRows(std::string_view head, std::string_view selectL
         condition = marksCondition();
     }
     Query inner(requireDatabase());
-    inner.setSql(std::string(head) + " " + wrappedText(selectList, condition, {}));
+    inner.setSql(std::string(head) + " " + wrappedText(selectList, condition, {}, false));
     bindWrapped(inner);
     return inner.execSql();
 }
