@@ -322,6 +322,8 @@ public:
     // The settlement summary of the period loaded waits for its page ("Fechamento"); the
     // payment boxes of own ICMS follow it when the load itself asked for it.
     bool m_resumoPendente = false;
+    bool m_colunaEstorno = false;
+    bool m_colunaDesoneracao = false;
     bool m_camposIcmsPendentes = false;
     QToolButton* b_SelecionarTodosEtqOV = nullptr;
     QToolButton* b_DesmarcarTodosEtqOv = nullptr;
@@ -478,6 +480,9 @@ public:
     void SpB_HistoricoDevolucaoSaidaClick();
     // The item grids' columns; the code cells take input only when editavel.
     void colunasItens(bool editavel);
+    // Shows the exits' undue-debit reversal and the entries' exempted ICMS when their sum over
+    // every item of the open query is above 0, and hides them otherwise.
+    void colunasCondicionais();
     void colunasResumosCat66();
     void itemAntesDeGravar(db::Query& itens);
     // The item grids' columns and the wiring of the pages above.

@@ -38,6 +38,7 @@ protected:
 TEST_F(FalhaApuracao, EverySummaryShowsWhatTheDatabaseHolds)
 {
     abreJanela(1, 2);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet4);
     janela->btnApurar->click();
     QApplication::processEvents();
     ASSERT_TRUE(erros().isEmpty()) << erros().join('\n').toStdString();
