@@ -3,6 +3,8 @@
 
 #include "detalhe_fixture.hpp"
 
+#include "platform/ui/tab_pages.hpp"
+
 #include "tests/support/demo_data.hpp"
 
 #include <QApplication>
