@@ -320,7 +320,8 @@ public:
     bool m_relendoItens = false;
     bool m_itensEditaveis = false;
     // The settlement summary of the period loaded waits for its page ("Fechamento"); the
-    // payment boxes of own ICMS follow it when the load itself asked for it.
+    // payment boxes of own ICMS follow it when the load or the closing asked for them (open
+    // to input when it has tax to pay).
     bool m_resumoPendente = false;
     bool m_colunaEstorno = false;
     bool m_colunaDesoneracao = false;

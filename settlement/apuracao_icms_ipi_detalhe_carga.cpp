@@ -213,7 +213,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     QryResumo->paramByName("CODIGO_EMPRESA").setAsInteger(inserindo ? 0 : codigoEmpresa);
     QryResumo->paramByName("ID_APURACAO").setAsInteger(inserindo ? 0 : id);
     m_resumoPendente = true;
-    m_camposIcmsPendentes = true;
+    m_camposIcmsPendentes = row.fieldByName("data_fechamento").isNull();
 
     Q_ApuracaoParcial->close();
     Q_ApuracaoParcial->paramByName("id_apuracao_icms_principal").setAsInteger(id);
@@ -271,8 +271,7 @@ void TF_ApuracaoIcmsIPIDetalhe::abreResumo()
     QryResumo->open();
     const bool campos = m_camposIcmsPendentes;
     m_camposIcmsPendentes = false;
-    if (campos && !vazio(*QryResumo) && linha().fieldByName("data_fechamento").isNull() &&
-        QryResumo->fieldByName("imposto_recolher_icms").asCurrency() > db::Currency())
+    if (campos && !vazio(*QryResumo) && QryResumo->fieldByName("imposto_recolher_icms").asCurrency() > db::Currency())
         AtivaDesativaCampos("ICMS", true);
 }
 
