@@ -10,6 +10,7 @@
 #include "settlement/faixas_grade.hpp"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace detalhetest {
 namespace {
@@ -206,7 +207,7 @@ TEST_F(GradesItens, Cat66AndSummaryGridsShowTheirBandsCaptionsAndFooters)
 
 // A month of a million items opens on its first page: each page asks the server for its items
 // and their summaries when it shows, "Fechamento" for the settlement summary; a reload of the
-// period asks again only for the page shown.
+// period asks again only for the page shown, and a step that reads the summary asks for it.
 TEST_F(GradesItens, EachPageAsksForItsItemsAndSummariesWhenItShows)
 {
     abreJanela(11, 100);
@@ -239,6 +240,17 @@ TEST_F(GradesItens, EachPageAsksForItsItemsAndSummariesWhenItShows)
     EXPECT_EQ(janela->QryResumo->fieldByName("valor_imposto_icms_debito").asCurrency(), db::Currency::parse("51.05"));
     janela->CarregaTela();
     EXPECT_EQ(abertas(), "0000001");
+    // What reads the summary asks for it from any page: the book prints from the first.
+    janela->PageControl1->setCurrentWidget(janela->TbsParametros);
+    janela->CarregaTela();
+    ASSERT_FALSE(janela->QryResumo->active());
+    bool livro = false;
+    user->onModal([&](QWidget&) {
+        livro = true;
+        return ui::ModalResult::Cancel;
+    });
+    janela->btnImprimirApuracao->click();
+    EXPECT_TRUE(livro);
     EXPECT_TRUE(erros().isEmpty()) << erros().join("\n").toStdString();
 }
 
