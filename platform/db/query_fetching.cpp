@@ -7,7 +7,6 @@
 #include "platform/db/sql_parser.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace db {
@@ -53,91 +52,22 @@ std::string arrayLiteral(const std::vector<std::optional<std::string>>& texts)
     return literal + '}';
 }
 
-bool identChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool keywordAt(std::string_view text, std::size_t at, std::string_view word)
-{
-    if (at + word.size() > text.size() || (at > 0 && identChar(text[at - 1])))
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(text[at + i])) != word[i])
-            return false;
-    return at + word.size() == text.size() || !identChar(text[at + word.size()]);
-}
-
 // The text without its closing top-level ORDER BY, when nothing but that clause follows it
 // (no LIMIT, OFFSET, FETCH or FOR that the order decides): the count, the sums, the distinct
 // texts and the rows a statement takes over every row do not depend on the order, and the
-// server then need not sort the whole result first. Quotes, dollar bodies and comments are
-// skipped; a clause inside parentheses (a window, an aggregate, a sub-select) stays.
+// server then need not sort the whole result first. A clause inside parentheses (a window,
+// an aggregate, a sub-select), a literal or a comment stays.
 std::string_view withoutClosingOrder(std::string_view text)
 {
-    int depth = 0;
+    const std::vector<SqlWord> words = topLevelWords(text);
     std::size_t order = std::string_view::npos;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\'' || c == '"') {
-            const bool escapes = c == '\'' && i > 0 && (text[i - 1] == 'E' || text[i - 1] == 'e');
-            for (++i; i < text.size(); ++i) {
-                if (escapes && text[i] == '\\') {
-                    ++i;
-                    continue;
-                }
-                if (text[i] == c) {
-                    if (i + 1 < text.size() && text[i + 1] == c) {
-                        ++i;
-                        continue;
-                    }
-                    break;
-                }
-            }
-            ++i;
-        } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '-') {
-            const std::size_t end = text.find('\n', i);
-            i = end == std::string_view::npos ? text.size() : end + 1;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            int nested = 1;
-            for (i += 2; i < text.size() && nested > 0; ++i) {
-                if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-                    ++nested;
-                    ++i;
-                } else if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '/') {
-                    --nested;
-                    ++i;
-                }
-            }
-        } else if (c == '$' && (i == 0 || !identChar(text[i - 1]))) {
-            const std::size_t close = text.find('$', i + 1);
-            const std::string_view tag = close == std::string_view::npos ? std::string_view() : text.substr(i, close - i + 1);
-            const bool isTag = !tag.empty() && std::all_of(tag.begin() + 1, tag.end() - 1, identChar);
-            if (!isTag) {
-                ++i;
-                continue;
-            }
-            const std::size_t end = text.find(tag, close + 1);
-            i = end == std::string_view::npos ? text.size() : end + tag.size();
-        } else if (c == '(') {
-            ++depth;
-            ++i;
-        } else if (c == ')') {
-            --depth;
-            ++i;
-        } else if (depth == 0 && identChar(c) && (i == 0 || !identChar(text[i - 1]))) {
-            if (keywordAt(text, i, "ORDER"))
-                order = i;
-            else if (order != std::string_view::npos &&
-                     (keywordAt(text, i, "LIMIT") || keywordAt(text, i, "OFFSET") || keywordAt(text, i, "FETCH") ||
-                      keywordAt(text, i, "FOR")))
-                return text;
-            while (i < text.size() && identChar(text[i]))
-                ++i;
-        } else {
-            ++i;
-        }
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (isKeyword(text, words[w], "order") && w + 1 < words.size() && isKeyword(text, words[w + 1], "by"))
+            order = words[w].at;
+        else if (order != std::string_view::npos &&
+                 (isKeyword(text, words[w], "limit") || isKeyword(text, words[w], "offset") ||
+                  isKeyword(text, words[w], "fetch") || isKeyword(text, words[w], "for")))
+            return text;
     }
     return order == std::string_view::npos ? text : text.substr(0, order);
 }
