@@ -10,9 +10,9 @@
 //            is reopened after the figure
 //   livro    the settlement book of the closed period to a PDF file (OUT_PDF, argument 4),
 //            every register, after the computation and the closing; reopened after
-//   gia, sintegra  the GIA or the Sintegra file of the month (OUT_FILE, argument 4), through the
-//            settlement's tab and the writer's window, after the computation and the closing;
-//            reopened after
+//   gia, sintegra, dime, dma, dief, pgvat  that declaration file of the month (OUT_FILE,
+//            argument 4), through the settlement's tab and the writer's window, after the
+//            computation and the closing; reopened after
 //   parcial  a partial settlement of the first ten days, new, computed ("&Apurar" of its window);
 //            it stays in the database
 // The module runs as the host loads it (start-up, DBSync on this program's connection), with
@@ -36,7 +36,9 @@
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe_apuracao_parcial.hpp"
 #include "settlement/apuracao_icms_ipi_livro.hpp"
+#include "shell/state_registration.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -49,7 +51,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <utility>
 #include <memory>
 #include <string>
@@ -77,6 +81,28 @@ void figura(const std::string& name, double seconds, const std::string& more = {
     std::fflush(stdout);
 }
 
+// A declaration of the settlement's tab: its path, its button, the writer window's button that
+// writes the file (none: the tab's button writes it), the figure's name.
+struct Declaracao {
+    QLineEdit* caminho;
+    QPushButton* gerar;
+    const char* gerarNaJanela;
+    const char* figura;
+};
+
+const Declaracao* declaracao(settlement::TF_ApuracaoIcmsIPIDetalhe& j, const std::string& step)
+{
+    static std::map<std::string, Declaracao> todas;
+    todas = {{"gia", {j.EdtSalvarEmGIA, j.b_GerarArquivoGIA, "B_Imprime", "GIA file"}},
+             {"sintegra", {j.EdtSalvarEmSintegra, j.SpeedButton12, "B_Visualiza", "Sintegra file"}},
+             {"dime", {j.EdtSalvarEmDIME, j.b_GerarArquivoDIME, "B_Visualiza", "DIME file"}},
+             {"dma", {j.EdtSalvarEmDma, j.b_GerarArquivoDMA, nullptr, "DMA file"}},
+             {"dief", {j.edtSalvarEmDIEF, j.b_GerarArquivoDIEF, "B_Visualiza", "DIEF file"}},
+             {"pgvat", {j.EdtSalvarEmPGVAT, j.b_GerarArquivoPGVAT, "B_Imprime", "PGVAT file"}}};
+    const auto it = todas.find(step);
+    return it == todas.end() ? nullptr : &it->second;
+}
+
 // Until the grid has rows (or the wait is long): what the user sees first.
 int rowsShown(ui::DataGrid& grid)
 {
@@ -89,13 +115,16 @@ int rowsShown(ui::DataGrid& grid)
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s CONNINFO ID_APURACAO_ICMS janela|apurar|fechar|livro|gia|sintegra|parcial [OUT_FILE]\n",
+        std::fprintf(stderr, "usage: %s CONNINFO ID_APURACAO_ICMS janela|apurar|fechar|livro|gia|sintegra|dime|dma|dief|pgvat|parcial [OUT_FILE]\n",
                      argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The participants' registrations are checked as in the writers: by the check library built
+    // with the module, from its own folder.
+    shell::DefinePastaBibliotecaInscricao(std::filesystem::path(INSCRICAO_DIR));
     PGconn* conn = PQconnectdb(argv[1]);
     if (PQstatus(conn) != CONNECTION_OK) {
         std::fprintf(stderr, "cannot connect: %s", PQerrorMessage(conn));
@@ -180,28 +209,34 @@ int main(int argc, char** argv)
                     janela.btnImprimirApuracao->click();
                     if (janela.btnReabrir->text() == QStringLiteral("Reabrir"))
                         janela.btnReabrir->click();
-                } else if (step == "gia" || step == "sintegra") {
-                    // The declaration of the closed month, through the settlement's tab and the
-                    // writer's window, as the demo road writes it; reopened after.
+                } else if (const Declaracao* d = declaracao(janela, step)) {
+                    // The declaration of the closed month, through the settlement's tab and, for
+                    // most, the writer's window, as the demo road writes it; reopened after.
                     janela.btnApurar->click();
                     shell::script::CompletaPagamentos(janela);
                     janela.btnReabrir->click();
-                    const bool sintegra = step == "sintegra";
-                    const QString arquivo = QString::fromLocal8Bit(argc > 4 ? argv[4] : sintegra ? "sintegra.txt" : "gia.txt");
-                    user->onModal([&](QWidget& escritor) {
-                        if (auto* tipo5475 = sintegra ? escritor.findChild<QCheckBox*>(QStringLiteral("CheckBox1")) : nullptr)
-                            tipo5475->setChecked(true);
-                        auto* gerar = escritor.findChild<QToolButton*>(sintegra ? QStringLiteral("B_Visualiza")
-                                                                                 : QStringLiteral("B_Imprime"));
-                        if (!gerar)
-                            throw std::runtime_error("the writer's window has no generate button");
+                    d->caminho->setText(QString::fromLocal8Bit(argc > 4 ? argv[4] : (step + ".txt").c_str()));
+                    const auto gera = [&](QAbstractButton& botao) {
                         const Clock::time_point t = Clock::now();
-                        gerar->click();
-                        figura(sintegra ? "Sintegra file" : "GIA file", since(t));
-                        return ui::ModalResult::Ok;
-                    });
-                    (sintegra ? janela.EdtSalvarEmSintegra : janela.EdtSalvarEmGIA)->setText(arquivo);
-                    (sintegra ? janela.SpeedButton12 : janela.b_GerarArquivoGIA)->click();
+                        botao.click();
+                        figura(d->figura, since(t));
+                    };
+                    if (d->gerarNaJanela)
+                        user->onModal([&](QWidget& escritor) {
+                            if (auto* tipo5475 = step == "sintegra"
+                                                     ? escritor.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))
+                                                     : nullptr)
+                                tipo5475->setChecked(true);
+                            auto* gerar = escritor.findChild<QToolButton*>(QString::fromLatin1(d->gerarNaJanela));
+                            if (!gerar)
+                                throw std::runtime_error("the writer's window has no " + std::string(d->gerarNaJanela));
+                            gera(*gerar);
+                            return ui::ModalResult::Ok;
+                        });
+                    if (d->gerarNaJanela)
+                        d->gerar->click();
+                    else
+                        gera(*d->gerar);
                     if (janela.btnReabrir->text() == QStringLiteral("Reabrir"))
                         janela.btnReabrir->click();
                 } else if (step == "parcial") {
