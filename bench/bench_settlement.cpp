@@ -2,22 +2,27 @@
 // one heavy step per run (so that each run's peak memory is that step's):
 //   bench_settlement CONNINFO ID_APURACAO_ICMS STEP
 //   janela   "&Altera" on the settlement in the list until the detail window shows its first
-//            rows, then each page of items shown in turn ("Débitos", "Créditos") with its
-//            footer
+//            page, then each page of items shown in turn ("Débitos", "Créditos") until its
+//            first rows are painted and then its footer, and "Fechamento" with the
+//            settlement summary
 //   apurar   "&Apurar" in the detail window
 //   fechar   "Fechar" (the closing) in the detail window, after the computation; the period
 //            is reopened after the figure
 //   livro    the settlement book of the closed period to a PDF file (OUT_PDF, argument 4),
 //            every register, after the computation and the closing; reopened after
+//   gia, sintegra, dime, dma, dief, pgvat  that declaration file of the month (OUT_FILE,
+//            argument 4), through the settlement's tab and the writer's window, after the
+//            computation and the closing; reopened after
 //   parcial  a partial settlement of the first ten days, new, computed ("&Apurar" of its window);
 //            it stays in the database
 // The module runs as the host loads it (start-up, DBSync on this program's connection), with
-// the dialog service that answers for the user (the default button of every question).
+// the dialog service that answers for the user (the default button of every question) and
+// types the payment data and the book's options as the demo road does.
 // Prints one line per figure, "NAME: S s ...", and last the program's peak resident memory.
 
 #include "module/dbsync.hpp"
 #include "module/lifecycle.hpp"
-#include "platform/db/currency.hpp"
+#include "module/script_demo_pagamentos.hpp"
 #include "platform/db/date_time.hpp"
 #include "platform/db/query.hpp"
 #include "platform/ui/application.hpp"
@@ -31,11 +36,12 @@
 #include "settlement/apuracao_icms_ipi_detalhe.hpp"
 #include "settlement/apuracao_icms_ipi_detalhe_apuracao_parcial.hpp"
 #include "settlement/apuracao_icms_ipi_livro.hpp"
-#include "framework/num_edit.hpp"
+#include "shell/state_registration.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QPrinter>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -45,7 +51,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <utility>
 #include <memory>
 #include <string>
@@ -73,35 +81,26 @@ void figura(const std::string& name, double seconds, const std::string& more = {
     std::fflush(stdout);
 }
 
-// The payment data a closing asks for, on the row and on each state row with tax to pay (the
-// demo road's codes: obligation 1, 2, 3 of the demo tables, revenue 1015, due on the 10th).
-void pagamentos(settlement::TF_ApuracaoIcmsIPIDetalhe& janela)
+// A declaration of the settlement's tab: its path, its button, the writer window's button that
+// writes the file (none: the tab's button writes it), the figure's name.
+struct Declaracao {
+    QLineEdit* caminho;
+    QPushButton* gerar;
+    const char* gerarNaJanela;
+    const char* figura;
+};
+
+const Declaracao* declaracao(settlement::TF_ApuracaoIcmsIPIDetalhe& j, const std::string& step)
 {
-    db::Query& row = *janela.MainTable;
-    const db::DateTime fim = row.fieldByName("data_final").asDateTime();
-    const db::DateTime vencimento(fim.days() + 10);
-    if (row.state() == db::DataSetState::Browse)
-        row.edit();
-    row.fieldByName("id_tabela_obrigacao_icms").setAsInteger(1);
-    row.fieldByName("codigo_receita_efd").setAsString("1015");
-    row.fieldByName("data_vencimento_recolher").setAsDateTime(vencimento);
-    const std::pair<db::Query*, const char*> resumos[] = {{janela.Q_ResumoIcmsST, "imposto_recolher_icms"},
-                                                          {janela.Q_ResumoDIFAL, "imposto_recolher"},
-                                                          {janela.Q_ResumoFCP, "imposto_recolher"}};
-    int obrigacao = 2;
-    for (auto [resumo, valor] : resumos) {
-        if (resumo && resumo->active())
-            for (resumo->first(); !resumo->eof(); resumo->next()) {
-                if (!(resumo->fieldByName(valor).asCurrency() > db::Currency()))
-                    continue;
-                resumo->edit();
-                resumo->fieldByName("id_tabela_obrigacao_icms").setAsInteger(obrigacao);
-                resumo->fieldByName("codigo_receita_efd").setAsString("1015");
-                resumo->fieldByName("data_vencimento_recolher").setAsDateTime(vencimento);
-                resumo->post();
-            }
-        obrigacao = 3;
-    }
+    static std::map<std::string, Declaracao> todas;
+    todas = {{"gia", {j.EdtSalvarEmGIA, j.b_GerarArquivoGIA, "B_Imprime", "GIA file"}},
+             {"sintegra", {j.EdtSalvarEmSintegra, j.SpeedButton12, "B_Visualiza", "Sintegra file"}},
+             {"dime", {j.EdtSalvarEmDIME, j.b_GerarArquivoDIME, "B_Visualiza", "DIME file"}},
+             {"dma", {j.EdtSalvarEmDma, j.b_GerarArquivoDMA, nullptr, "DMA file"}},
+             {"dief", {j.edtSalvarEmDIEF, j.b_GerarArquivoDIEF, "B_Visualiza", "DIEF file"}},
+             {"pgvat", {j.EdtSalvarEmPGVAT, j.b_GerarArquivoPGVAT, "B_Imprime", "PGVAT file"}}};
+    const auto it = todas.find(step);
+    return it == todas.end() ? nullptr : &it->second;
 }
 
 // Until the grid has rows (or the wait is long): what the user sees first.
@@ -116,13 +115,16 @@ int rowsShown(ui::DataGrid& grid)
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s CONNINFO ID_APURACAO_ICMS janela|apurar|fechar|livro|parcial [OUT_PDF]\n",
+        std::fprintf(stderr, "usage: %s CONNINFO ID_APURACAO_ICMS janela|apurar|fechar|livro|gia|sintegra|dime|dma|dief|pgvat|parcial [OUT_FILE]\n",
                      argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The participants' registrations are checked as in the writers: by the check library built
+    // with the module, from its own folder.
+    shell::DefinePastaBibliotecaInscricao(std::filesystem::path(INSCRICAO_DIR));
     PGconn* conn = PQconnectdb(argv[1]);
     if (PQstatus(conn) != CONNECTION_OK) {
         std::fprintf(stderr, "cannot connect: %s", PQerrorMessage(conn));
@@ -154,28 +156,36 @@ int main(int argc, char** argv)
             user->onModal([&](QWidget&) {
                 janela.show();
                 if (step == "janela") {
-                    const int saidas = rowsShown(*janela.cxGrid1DBBandedTableView1);
-                    figura("detail window, first rows shown", since(start),
-                           std::to_string(saidas) + " exit items shown");
-                    janela.PageControl1->setCurrentWidget(janela.TabSheet2);
+                    QApplication::processEvents();
+                    figura("detail window, first page shown", since(start),
+                           "page \"" + janela.PageControl1->tabText(janela.PageControl1->currentIndex()).toStdString() +
+                               "\"");
+                    // Each page's time starts with the click on its tab, which asks the server
+                    // for its rows; the first rows are shown when the grid has painted them, the
+                    // footer and the column sums follow.
+                    const auto pagina = [&](QWidget* aba, ui::DataGrid& grade, const std::string& nome) {
+                        const Clock::time_point t = Clock::now();
+                        janela.PageControl1->setCurrentWidget(aba);
+                        grade.viewport()->grab();
+                        figura(nome + ", first rows shown", since(t),
+                               std::to_string(grade.dataModel().rowCount()) + " rows shown");
+                        QApplication::processEvents();
+                        grade.footerText(1);
+                        figura(nome + ", footer and column sums", since(t));
+                    };
+                    pagina(janela.TabSheet2, *janela.cxGrid1DBBandedTableView1, "page \"Débitos\" (exit items)");
+                    pagina(janela.TabSheet3, *janela.cxGridDBBandedTableView1, "page \"Créditos\" (entry items)");
                     Clock::time_point page = Clock::now();
-                    const int debitos = rowsShown(*janela.cxGrid1DBBandedTableView1);
-                    janela.cxGrid1DBBandedTableView1->footerText(1);
-                    figura("page \"Débitos\" (exit items), first rows and footer", since(page),
-                           std::to_string(debitos) + " rows shown");
-                    janela.PageControl1->setCurrentWidget(janela.TabSheet3);
-                    page = Clock::now();
-                    const int creditos = rowsShown(*janela.cxGridDBBandedTableView1);
-                    janela.cxGridDBBandedTableView1->footerText(1);
-                    figura("page \"Créditos\" (entry items), first rows and footer", since(page),
-                           std::to_string(creditos) + " rows shown");
+                    janela.PageControl1->setCurrentWidget(janela.TabSheet4);
+                    QApplication::processEvents();
+                    figura("page \"Fechamento\" (settlement summary)", since(page));
                 } else if (step == "apurar") {
                     const Clock::time_point t = Clock::now();
                     janela.btnApurar->click();
                     figura("\"&Apurar\"", since(t));
                 } else if (step == "fechar") {
                     janela.btnApurar->click();
-                    pagamentos(janela);
+                    shell::script::CompletaPagamentos(janela);
                     const Clock::time_point t = Clock::now();
                     janela.btnReabrir->click();
                     figura("closing (\"" + janela.btnReabrir->text().toStdString() + "\" now)", since(t));
@@ -184,21 +194,12 @@ int main(int argc, char** argv)
                         janela.btnReabrir->click();
                 } else if (step == "livro") {
                     janela.btnApurar->click();
-                    pagamentos(janela);
+                    shell::script::CompletaPagamentos(janela);
                     janela.btnReabrir->click();
                     const QString pdf = QString::fromLocal8Bit(argc > 4 ? argv[4] : "livro.pdf");
                     user->onModal([&](QWidget& w) {
                         auto& livro = static_cast<settlement::TF_Apuracao_icms_ipi&>(w);
-                        livro.show();
-                        livro.NumLivro->setText(QStringLiteral("1"));
-                        livro.NumFolha->setText(QStringLiteral("2"));
-                        for (QCheckBox* c : {livro.chkICMS, livro.chkIPI, livro.chkST, livro.chkDifal})
-                            c->setChecked(true);
-                        user->onPrint([&](QPrinter& printer) {
-                            printer.setOutputFormat(QPrinter::PdfFormat);
-                            printer.setOutputFileName(pdf);
-                            return true;
-                        });
+                        shell::script::PreparaLivroCompleto(livro, *user, pdf);
                         const Clock::time_point t = Clock::now();
                         livro.B_Imprime->click();
                         figura("settlement book to PDF", since(t),
@@ -206,6 +207,36 @@ int main(int argc, char** argv)
                         return ui::ModalResult::Ok;
                     });
                     janela.btnImprimirApuracao->click();
+                    if (janela.btnReabrir->text() == QStringLiteral("Reabrir"))
+                        janela.btnReabrir->click();
+                } else if (const Declaracao* d = declaracao(janela, step)) {
+                    // The declaration of the closed month, through the settlement's tab and, for
+                    // most, the writer's window, as the demo road writes it; reopened after.
+                    janela.btnApurar->click();
+                    shell::script::CompletaPagamentos(janela);
+                    janela.btnReabrir->click();
+                    d->caminho->setText(QString::fromLocal8Bit(argc > 4 ? argv[4] : (step + ".txt").c_str()));
+                    const auto gera = [&](QAbstractButton& botao) {
+                        const Clock::time_point t = Clock::now();
+                        botao.click();
+                        figura(d->figura, since(t));
+                    };
+                    if (d->gerarNaJanela)
+                        user->onModal([&](QWidget& escritor) {
+                            if (auto* tipo5475 = step == "sintegra"
+                                                     ? escritor.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))
+                                                     : nullptr)
+                                tipo5475->setChecked(true);
+                            auto* gerar = escritor.findChild<QToolButton*>(QString::fromLatin1(d->gerarNaJanela));
+                            if (!gerar)
+                                throw std::runtime_error("the writer's window has no " + std::string(d->gerarNaJanela));
+                            gera(*gerar);
+                            return ui::ModalResult::Ok;
+                        });
+                    if (d->gerarNaJanela)
+                        d->gerar->click();
+                    else
+                        gera(*d->gerar);
                     if (janela.btnReabrir->text() == QStringLiteral("Reabrir"))
                         janela.btnReabrir->click();
                 } else if (step == "parcial") {
@@ -217,9 +248,13 @@ int main(int argc, char** argv)
                         db::Query& linha = *janela.Q_ApuracaoParcial;
                         linha.fieldByName("data_inicial").setAsDateTime(inicio);
                         linha.fieldByName("data_final").setAsDateTime(db::DateTime(inicio.days() + 9));
+                        shell::script::CompletaPagamentosParcial(parcial, linha);
                         const Clock::time_point t = Clock::now();
                         parcial.btnApurar->click();
                         figura("partial settlement computed", since(t));
+                        // The state rows the computation made take their payment data, which the
+                        // window asks for as it closes.
+                        ui::guarded([&] { shell::script::CompletaPagamentosParcial(parcial, linha); });
                         return ui::ModalResult::Ok;
                     });
                     janela.B_IncluiApuracaoParcial->click();

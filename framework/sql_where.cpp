@@ -3,6 +3,7 @@
 #include "platform/db/date_time.hpp"
 #include "platform/db/field.hpp"
 #include "platform/db/format.hpp"
+#include "platform/db/sql_parser.hpp"
 
 #include <QString>
 
@@ -66,13 +67,8 @@ LinhasSql splitLines(std::string_view text)
     return lines;
 }
 
-bool wordChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || (c & 0x80);
-}
-
 // Where the clauses of the statement itself begin: the first WHERE and the first ORDER BY
-// outside literals, quoted names, comments and parentheses, as whole words.
+// of the statement itself (db::topLevelWords), as whole words.
 struct Clausulas {
     std::size_t where = std::string::npos;
     std::size_t orderBy = std::string::npos;
@@ -82,49 +78,18 @@ struct Clausulas {
 Clausulas clausulasDoTexto(std::string_view text)
 {
     Clausulas found;
-    const std::string lower = asciiLower(text);
-    int depth = 0;
-    std::size_t i = 0;
-    const auto wordAt = [&](std::size_t at, std::string_view word) {
-        return lower.compare(at, word.size(), word) == 0 && (at == 0 || !wordChar(lower[at - 1])) &&
-               (at + word.size() >= lower.size() || !wordChar(lower[at + word.size()]));
-    };
-    while (i < lower.size()) {
-        const char c = lower[i];
-        if (c == '\'' || c == '"') {
-            const std::size_t close = lower.find(c, i + 1);
-            i = close == std::string::npos ? lower.size() : close + 1;  // '' and "" reopen at once
-        } else if (c == '-' && i + 1 < lower.size() && lower[i + 1] == '-') {
-            const std::size_t end = lower.find('\n', i);
-            i = end == std::string::npos ? lower.size() : end + 1;
-        } else if (c == '/' && i + 1 < lower.size() && lower[i + 1] == '*') {
-            const std::size_t end = lower.find("*/", i + 2);
-            i = end == std::string::npos ? lower.size() : end + 2;
-        } else if (c == '(') {
-            ++depth;
-            ++i;
-        } else if (c == ')') {
-            --depth;
-            ++i;
-        } else if (wordChar(c)) {
-            std::size_t end = i;
-            while (end < lower.size() && wordChar(lower[end]))
-                ++end;
-            if (depth == 0 && found.where == std::string::npos && found.orderBy == std::string::npos &&
-                wordAt(i, "where"))
-                found.where = i;
-            if (depth == 0 && found.orderBy == std::string::npos && wordAt(i, "order")) {
-                std::size_t by = end;
-                while (by < lower.size() && std::isspace(static_cast<unsigned char>(lower[by])))
-                    ++by;
-                if (by > end && wordAt(by, "by")) {
-                    found.orderBy = i;
-                    found.orderByEnd = by + 2;
-                }
-            }
-            i = end;
-        } else {
-            ++i;
+    const std::vector<db::SqlWord> words = db::topLevelWords(text);
+    for (std::size_t w = 0; w < words.size() && found.orderBy == std::string::npos; ++w) {
+        if (found.where == std::string::npos && db::isKeyword(text, words[w], "where"))
+            found.where = words[w].at;
+        if (!db::isKeyword(text, words[w], "order") || w + 1 == words.size() || !db::isKeyword(text, words[w + 1], "by"))
+            continue;
+        // ORDER and BY apart only by white space.
+        const std::size_t gap = words[w].at + words[w].size;
+        const std::string_view between = text.substr(gap, words[w + 1].at - gap);
+        if (!between.empty() && between.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos) {
+            found.orderBy = words[w].at;
+            found.orderByEnd = words[w + 1].at + 2;
         }
     }
     return found;

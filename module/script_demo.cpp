@@ -20,6 +20,7 @@
 #include "shell/data_base.hpp"
 #include "module/script_demo_gia_sintegra.hpp"
 #include "module/script_demo_dime_dma_dief_pgvat.hpp"
+#include "module/script_demo_pagamentos.hpp"
 #include "module/script_demo_parciais.hpp"
 #include "module/script_dialogs.hpp"
 #include "module/script_mode.hpp"
@@ -37,22 +38,6 @@ namespace {
 
 // The demo company (erpdb/demo).
 constexpr int EmpresaDemo = 1;
-
-// Payment data for the taxes with an amount to pay, as the accountant types it: the codes of
-// the company's previous settlement and book parameters, due on the 10th of the next month.
-constexpr char SqlPagamento[] = R"(SELECT COALESCE(ant.id_tabela_obrigacao_icms, 1) AS obrigacao_icms,
-       COALESCE(ant.codigo_receita_efd, '1015') AS receita_icms,
-       COALESCE(p.id_tabela_obrigacao_st, 2) AS obrigacao_st, COALESCE(p.codigo_receita_st, '1015') AS receita_st,
-       COALESCE(p.id_tabela_obrigacao_difal, 3) AS obrigacao_difal,
-       COALESCE(p.codigo_receita_difal, '1015') AS receita_difal,
-       CAST(date_trunc('month', a.data_final) + INTERVAL '1 month 9 days' AS timestamp(0)) AS vencimento
-  FROM telva_fis.apuracao_icms a
-  LEFT JOIN telva_fis.parametro_livros p ON p.codigo_empresa = a.codigo_empresa
-  LEFT JOIN LATERAL (SELECT x.id_tabela_obrigacao_icms, x.codigo_receita_efd FROM telva_fis.apuracao_icms x
-                      WHERE x.codigo_empresa = a.codigo_empresa AND x.data_inicial < a.data_inicial
-                        AND x.id_tabela_obrigacao_icms IS NOT NULL
-                      ORDER BY x.data_inicial DESC LIMIT 1) ant ON true
- WHERE a.id_apuracao_icms = :id)";
 
 constexpr char SqlTotais[] = R"(SELECT a.id_apuracao_icms, to_char(a.data_inicial, 'DD/MM/YYYY') AS inicio,
        to_char(a.data_final, 'DD/MM/YYYY') AS fim, a.usuario_fechamento,
@@ -76,45 +61,6 @@ SELECT CASE origem WHEN 'U' THEN 'FUNDERSUL' WHEN 'I' THEN 'FUNDEINFRA' ELSE 'FE
   FROM telva_fis.apuracao_icms_item WHERE id_apuracao_icms = :id AND origem IN ('F', 'U', 'I')
  GROUP BY origem
  ORDER BY 1, 2)";
-
-// Completes each row of a state summary that has an amount to pay; the summary stores what
-// a posted row carries.
-void completaEstados(db::Query* resumo, const char* valor, int obrigacao, const std::string& receita,
-                     const db::Field& vencimento)
-{
-    if (!resumo || !resumo->active())
-        return;
-    for (resumo->first(); !resumo->eof(); resumo->next()) {
-        if (!(resumo->fieldByName(valor).asCurrency() > db::Currency()))
-            continue;
-        resumo->edit();
-        resumo->fieldByName("id_tabela_obrigacao_icms").setAsInteger(obrigacao);
-        resumo->fieldByName("codigo_receita_efd").setAsString(receita);
-        resumo->fieldByName("data_vencimento_recolher").assign(vencimento);
-        resumo->post();
-    }
-    resumo->first();
-}
-
-void completaPagamentos(settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe)
-{
-    db::Query& row = *detalhe.MainTable;
-    ConsultaDataBase pagamento(SqlPagamento);
-    pagamento.paramByName("id").setFromField(row.fieldByName("id_apuracao_icms"));
-    pagamento.open();
-    const db::Field& vencimento = pagamento.fieldByName("vencimento");
-    if (row.state() == db::DataSetState::Browse)
-        row.edit();
-    row.fieldByName("id_tabela_obrigacao_icms").assign(pagamento.fieldByName("obrigacao_icms"));
-    row.fieldByName("codigo_receita_efd").assign(pagamento.fieldByName("receita_icms"));
-    row.fieldByName("data_vencimento_recolher").assign(vencimento);
-    completaEstados(detalhe.Q_ResumoIcmsST, "imposto_recolher_icms", pagamento.fieldByName("obrigacao_st").asInteger(),
-                    pagamento.fieldByName("receita_st").asString(), vencimento);
-    completaEstados(detalhe.Q_ResumoDIFAL, "imposto_recolher", pagamento.fieldByName("obrigacao_difal").asInteger(),
-                    pagamento.fieldByName("receita_difal").asString(), vencimento);
-    completaEstados(detalhe.Q_ResumoFCP, "imposto_recolher", pagamento.fieldByName("obrigacao_difal").asInteger(),
-                    pagamento.fieldByName("receita_difal").asString(), vencimento);
-}
 
 void relataTotais(const db::Variant& id)
 {
@@ -204,7 +150,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
         RoteiroDemoAjustes(detalhe, *dialogos, contexto.pastaSaida);
         detalhe.salvaPaginas(pasta);
         Relata("demo: detail pages saved in " + contexto.pastaSaida.string());
-        ui::guarded([&] { completaPagamentos(detalhe); });
+        ui::guarded([&] { CompletaPagamentos(detalhe); });
         Relata("demo: \"" + detalhe.btnReabrir->text().toStdString() + "\"");
         detalhe.btnReabrir->click();
         Relata("demo: the period is now \"" + std::string(detalhe.btnReabrir->text() == "Reabrir" ? "closed" : "open") +

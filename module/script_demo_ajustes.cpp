@@ -183,8 +183,12 @@ void RoteiroDemoAjustes(TF_ApuracaoIcmsIPIDetalhe& detalhe, ScriptDialogs& dialo
 {
     ui::guarded([&] {
         detalhe.PageControl1->setCurrentWidget(detalhe.TabSheet2);
+        // The summary by CFOP is asked when its page shows.
+        detalhe.pgDebitos->setCurrentWidget(detalhe.TabS_ResumoSaidas);
+        const int cfops = detalhe.Q_CFOP_SAIDA->recordCount();
+        detalhe.pgDebitos->setCurrentWidget(detalhe.TabS_NotasSaidas);
         Relata("demo: \"Débitos\": " + std::to_string(detalhe.Q_NotaSaidaICMS->recordCount()) + " exit items, " +
-               std::to_string(detalhe.Q_CFOP_SAIDA->recordCount()) + " CFOP");
+               std::to_string(cfops) + " CFOP");
         alteraCreditoPresumido(detalhe, dialogos);
         foto(detalhe, pasta / "itens.png");
 

@@ -1,6 +1,6 @@
 #include "module/script_demo_parciais.hpp"
 
-#include "framework/num_edit.hpp"
+#include "module/script_demo_pagamentos.hpp"
 #include "module/script_dialogs.hpp"
 #include "module/script_mode.hpp"
 #include "platform/db/query.hpp"
@@ -14,38 +14,11 @@
 #include "settlement/apuracao_icms_ipi_livro.hpp"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace shell::script {
-
-namespace {
-
-// The payment data of own ICMS and of every state row of the partial, as the accountant types them.
-void pagamentos(settlement::TF_ApuracaoIcmsIPIDetalheApuracaoParcial& janela, db::Query& parcial)
-{
-    parcial.fieldByName("id_tabela_obrigacao_icms").setAsInteger(1);
-    parcial.fieldByName("codigo_receita_efd").setAsString("1015");
-    parcial.fieldByName("data_vencimento_recolher")
-        .setAsDateTime(db::DateTime(parcial.fieldByName("data_final").asDateTime().days() + 10));
-    for (db::Query* estado : {janela.Q_ResumoIcmsST, janela.Q_ResumoDIFAL}) {
-        if (!estado->active())
-            continue;
-        for (estado->first(); !estado->eof(); estado->next()) {
-            if (!estado->editing())
-                estado->edit();
-            estado->fieldByName("id_tabela_obrigacao_icms").setAsInteger(estado == janela.Q_ResumoIcmsST ? 6 : 3);
-            estado->fieldByName("codigo_receita_efd").setAsString(estado == janela.Q_ResumoIcmsST ? "100099" : "100102");
-            estado->fieldByName("data_vencimento_recolher").setAsDateTime(parcial.fieldByName("data_vencimento_recolher").asDateTime());
-            estado->post();
-        }
-    }
-}
-
-}
 
 void RoteiroDemoParciais(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe,
                          ScriptDialogs& dialogos, const std::filesystem::path& pasta, const db::Variant& id)
@@ -64,16 +37,7 @@ void RoteiroDemoParciais(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_A
         // The book of the closed period: every register from sheet 2 of book 1.
         dialogos.usuario().onModal([&](QWidget& w) {
             auto& livro = static_cast<settlement::TF_Apuracao_icms_ipi&>(w);
-            livro.show();
-            livro.NumLivro->setText(QStringLiteral("1"));
-            livro.NumFolha->setText(QStringLiteral("2"));
-            for (QCheckBox* c : {livro.chkICMS, livro.chkIPI, livro.chkST, livro.chkDifal})
-                c->setChecked(true);
-            dialogos.usuario().onPrint([&](QPrinter& printer) {
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(livroPdf);
-                return true;
-            });
+            PreparaLivroCompleto(livro, dialogos.usuario(), livroPdf);
             livro.B_Imprime->click();
             Relata("demo: settlement book of " + std::to_string(livro.relatoriosProduzidos()) + " registers printed to " +
                    livroPdf.toStdString());
@@ -116,10 +80,10 @@ void RoteiroDemoParciais(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_A
             db::Query& parcial = *detalhe.Q_ApuracaoParcial;
             parcial.fieldByName("data_inicial").setAsDateTime(db::DateTime(inicio.days() + 10));
             parcial.fieldByName("data_final").setAsDateTime(db::DateTime(inicio.days() + 19));
-            pagamentos(janela, parcial);
+            CompletaPagamentosParcial(janela, parcial);
             janela.btnApurar->click();
             // The state rows the computation made take their payment data; computed again.
-            ui::guarded([&] { pagamentos(janela, parcial); });
+            ui::guarded([&] { CompletaPagamentosParcial(janela, parcial); });
             janela.btnApurar->click();
             janela.resize(janela.size().expandedTo(QSize(1100, 760)));
             QApplication::processEvents();

@@ -319,6 +319,13 @@ public:
     // True while a store reads the marked rows back: those posts store nothing again.
     bool m_relendoItens = false;
     bool m_itensEditaveis = false;
+    // The settlement summary of the period loaded waits for its page ("Fechamento"); the
+    // payment boxes of own ICMS follow it when the load or the closing asked for them (open
+    // to input when it has tax to pay).
+    bool m_resumoPendente = false;
+    bool m_colunaEstorno = false;
+    bool m_colunaDesoneracao = false;
+    bool m_camposIcmsPendentes = false;
     QToolButton* b_SelecionarTodosEtqOV = nullptr;
     QToolButton* b_DesmarcarTodosEtqOv = nullptr;
     QToolButton* b_InverterSelecaoEtqOV = nullptr;
@@ -328,6 +335,15 @@ public:
 
     // --- routines of the window ----------------------------------------------------------
     void CarregaTela();
+    // The queries of the page shown that the period loaded has not asked the server yet: the
+    // items of "Débitos" or "Créditos", their summaries by CFOP and by state once their
+    // "Resumo" shows, the settlement summary on "Fechamento". A month of a million items
+    // opens on its first page without summing them.
+    void abreConsultasDaPagina();
+    // The settlement summary now, if it waits (the pages and steps that read it call this).
+    void abreResumo();
+    // QryResumo again on its parameters: at once on "Fechamento", else when that page shows.
+    void reabreResumo();
     void AtivaDesativaCampos(const QString& Tipo, bool ativa);
     // Deletes the list's current row after the IDS_0 question, in one transaction; refuses a
     // closed period.
@@ -465,6 +481,9 @@ public:
     void SpB_HistoricoDevolucaoSaidaClick();
     // The item grids' columns; the code cells take input only when editavel.
     void colunasItens(bool editavel);
+    // Shows the exits' undue-debit reversal and the entries' exempted ICMS when their sum over
+    // every item of the open query is above 0, and hides them otherwise.
+    void colunasCondicionais();
     void colunasResumosCat66();
     void itemAntesDeGravar(db::Query& itens);
     // The item grids' columns and the wiring of the pages above.

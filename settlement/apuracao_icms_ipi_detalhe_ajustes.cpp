@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -142,7 +143,12 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaPaginasAjustes()
     for (db::Query* itens : {Q_NotaSaidaICMS, Q_NotaEntradaICMS}) {
         itens->beforePost = [this](db::Query& q) { itemAntesDeGravar(q); };
         itens->afterPost = [this](db::Query& q) { itemAposGravar(q); };
-        itens->afterOpen = [this](db::Query&) { colunasItens(m_itensEditaveis); };
+        // The columns that show only for a sum above 0 follow once the first rows are painted:
+        // the sum reads every item of the month.
+        itens->afterOpen = [this](db::Query&) {
+            colunasItens(m_itensEditaveis);
+            QTimer::singleShot(0, this, [this] { ui::guarded([this] { colunasCondicionais(); }); });
+        };
     }
     struct Marca {
         QToolButton*& botao;
@@ -246,8 +252,7 @@ void TF_ApuracaoIcmsIPIDetalhe::abreDetalheAjuste(const QString& Detalhe, const 
     abreAjustes(&ui::Application::owner(), Tipo, Detalhe, row.fieldByName("codigo_empresa").asInteger(), idApuracao,
                 0);
     if (!porEstado) {
-        QryResumo->close();
-        QryResumo->open();
+        reabreResumo();
         return;
     }
     resumo->close();

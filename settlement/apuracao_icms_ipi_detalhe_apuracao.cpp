@@ -118,7 +118,7 @@ void TF_ApuracaoIcmsIPIDetalhe::GerarApuracaoIcmsFeef(int codigo_empresa, int id
 {
     const auto linha = periodo(codigo_empresa, idCodigoApuracaoICMS, DataInicial, DataFinal);
     executaPassoApuracao([&] { apuracao::calculaFeef(base(), linha, idCodigoApuracaoParcial); });
-    reabre(*QryResumo);
+    reabreResumo();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::GerarApuracaoFundersul(int codigo_empresa, int idCodigoApuracaoICMS,
@@ -161,7 +161,7 @@ void TF_ApuracaoIcmsIPIDetalhe::GerarApuracaoICMS(int P_CodigoEmpresa, int P_IdC
 {
     const auto linha = periodo(P_CodigoEmpresa, P_IdCodigoApuracaoICMS, P_DataInicial, P_DataFinal);
     executaPassoApuracao([&] { apuracao::calculaIcms(base(), linha, P_IdCodigoApuracaoParcial); });
-    reabre(*QryResumo);
+    reabreResumo();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::mostraFundersul()
@@ -236,7 +236,7 @@ void TF_ApuracaoIcmsIPIDetalhe::abreResumoDaLinha()
     QryResumo->paramByName("DATA_FINAL").setFromField(row.fieldByName("data_final"));
     QryResumo->paramByName("CODIGO_EMPRESA").setAsInteger(row.fieldByName("codigo_empresa").asInteger());
     QryResumo->paramByName("ID_APURACAO").setAsInteger(row.fieldByName("id_apuracao_icms").asInteger());
-    QryResumo->open();
+    reabreResumo();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
@@ -340,7 +340,7 @@ void TF_ApuracaoIcmsIPIDetalhe::apura()
 void TF_ApuracaoIcmsIPIDetalhe::recarregaResumos()
 {
     if (QryResumo->active())
-        reabre(*QryResumo);
+        reabreResumo();
     for (db::Query* resumo : {Q_ResumoIcmsST, Q_ResumoDIFAL, Q_ResumoFCP, Q_ResumoFundersul})
         if (resumo->active())
             reabre(*resumo);

@@ -169,20 +169,19 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
 
     repinta(*this);
 
+    // The items and their summaries are asked when their page shows (abreConsultasDaPagina).
     const int codigoEmpresa = row.fieldByName("codigo_empresa").asInteger();
     for (db::Query* q : {Q_NotaSaidaICMS, Q_NotaEntradaICMS}) {
         q->close();
         q->paramByName("CodigoEmpresa").setAsInteger(codigoEmpresa);
         q->paramByName("DataInicial").setAsDateTime(dataInicial);
         q->paramByName("DataFinal").setAsDateTime(dataFinal);
-        q->open();
     }
     for (db::Query* q : {Q_CFOP_SAIDA, Q_UF_SAIDA, Q_CFOP_ENTRADA, Q_UF_ENTRADA}) {
         q->close();
         q->paramByName("CODIGO_EMPRESA").setAsInteger(codigoEmpresa);
         q->paramByName("DATA_INICIAL").setAsDateTime(dataInicial);
         q->paramByName("DATA_FINAL").setAsDateTime(dataFinal);
-        q->open();
     }
     // The CAT 66 comparisons belong to the period loaded: their pages open them again on the
     // next visit, and only then.
@@ -197,8 +196,10 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     Q_TabelaObrigacaoIcms->open();
 
     const int id = row.fieldByName("id_apuracao_icms").asInteger();
-    if (id == 0)
+    if (id == 0) {
+        abreConsultasDaPagina();
         return;
+    }
     const apuracao::EstadoFechamento estado = apuracao::estadoFechamento(base(), id);
     const bool aberta = estado.aberta;
     btnApurar->setEnabled(aberta);
@@ -211,13 +212,13 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     QryResumo->paramByName("DATA_FINAL").setAsDateTime(dataFinal);
     QryResumo->paramByName("CODIGO_EMPRESA").setAsInteger(inserindo ? 0 : codigoEmpresa);
     QryResumo->paramByName("ID_APURACAO").setAsInteger(inserindo ? 0 : id);
-    QryResumo->open();
+    m_resumoPendente = true;
+    m_camposIcmsPendentes = row.fieldByName("data_fechamento").isNull();
 
     Q_ApuracaoParcial->close();
     Q_ApuracaoParcial->paramByName("id_apuracao_icms_principal").setAsInteger(id);
     Q_ApuracaoParcial->open();
 
-    Panel12->setEnabled(!vazio(*QryResumo));
     Panel23->setEnabled(!vazio(*Q_ResumoIcmsST));
     Panel179->setEnabled(!vazio(*Q_ResumoDIFAL));
     pnlFCP->setEnabled(!vazio(*Q_ResumoFCP));
@@ -226,9 +227,8 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     auto aPagar = [](db::Query& q, const char* coluna) {
         return !vazio(q) && q.fieldByName(coluna).asCurrency() > db::Currency();
     };
-    // Each panel is tested when its turn comes: every call sets the panels again.
-    if (Panel12->isEnabled())
-        AtivaDesativaCampos("ICMS", aPagar(*QryResumo, "imposto_recolher_icms") && semFechamento);
+    // Each panel is tested when its turn comes: every call sets the panels again. Own ICMS
+    // comes with its summary (abreResumo): a call that enables sets the same boxes in any order.
     if (Panel23->isEnabled())
         AtivaDesativaCampos("ST", aPagar(*Q_ResumoIcmsST, "imposto_recolher_icms") && semFechamento);
     if (Panel179->isEnabled())
@@ -236,7 +236,51 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     if (pnlFCP->isEnabled())
         AtivaDesativaCampos("FCP", aPagar(*Q_ResumoFCP, "imposto_recolher_difal") && semFechamento);
     AtivaDesativaCampos("PARAMETROS", btnReabrir->text() == QStringLiteral("Fechar"));
+    abreConsultasDaPagina();
     repinta(*this);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::abreConsultasDaPagina()
+{
+    if (!MainTable || !MainTable->active())
+        return;
+    const auto abre = [](std::initializer_list<db::Query*> consultas) {
+        for (db::Query* q : consultas)
+            if (!q->active())
+                q->open();
+    };
+    QWidget* pagina = PageControl1->currentWidget();
+    if (pagina == TabSheet2) {
+        abre({Q_NotaSaidaICMS});
+        if (pgDebitos->currentWidget() == TabS_ResumoSaidas)
+            abre({Q_CFOP_SAIDA, Q_UF_SAIDA});
+    } else if (pagina == TabSheet3) {
+        abre({Q_NotaEntradaICMS});
+        if (PageControlEntradas->currentWidget() == TabSheet6)
+            abre({Q_CFOP_ENTRADA, Q_UF_ENTRADA});
+    } else if (pagina == TabSheet4) {
+        abreResumo();
+    }
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::abreResumo()
+{
+    if (!m_resumoPendente)
+        return;
+    m_resumoPendente = false;
+    QryResumo->open();
+    const bool campos = m_camposIcmsPendentes;
+    m_camposIcmsPendentes = false;
+    if (campos && !vazio(*QryResumo) && QryResumo->fieldByName("imposto_recolher_icms").asCurrency() > db::Currency())
+        AtivaDesativaCampos("ICMS", true);
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::reabreResumo()
+{
+    QryResumo->close();
+    m_resumoPendente = true;
+    if (PageControl1->currentWidget() == TabSheet4)
+        abreResumo();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::AtivaDesativaCampos(const QString& Tipo, bool ativa)

@@ -123,7 +123,11 @@ void TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick()
     AtivaDesativaCampos("DIFAL", acimaDeZero(Q_ResumoDIFAL, "imposto_recolher_difal") && fecharAgora);
     AtivaDesativaCampos("FCP", acimaDeZero(Q_ResumoFCP, "imposto_recolher_difal") && fecharAgora);
     AtivaDesativaCampos("FUNDERSUL", acimaDeZero(Q_ResumoFundersul, "valor") && fecharAgora);
-    AtivaDesativaCampos("ICMS", acimaDeZero(QryResumo, "imposto_recolher_icms") && fecharAgora);
+    // Own ICMS follows its summary when that waits for its page (abreResumo).
+    if (QryResumo->active())
+        AtivaDesativaCampos("ICMS", acimaDeZero(QryResumo, "imposto_recolher_icms") && fecharAgora);
+    else
+        m_camposIcmsPendentes = fecharAgora;
     AtivaDesativaCampos("PARAMETROS", fecharAgora);
 
     for (QPushButton* button : {B_IncluiApuracaoParcial, B_ExcluiApuracaoParcial})

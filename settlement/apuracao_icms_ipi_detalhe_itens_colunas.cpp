@@ -175,7 +175,7 @@ void TF_ApuracaoIcmsIPIDetalhe::colunasItens(bool editavel_)
     };
     for (ui::GridColumn& c : saidas[5].colunas)
         if (c.fieldName == "valor_estorno_debito_indevido")
-            c.visible = somaPositiva(*Q_NotaSaidaICMS, "gera_estorno_debito_indevido");
+            c.visible = m_colunaEstorno && Q_NotaSaidaICMS->active();
     cxGrid1DBBandedTableView1Faixas->aplica(std::move(saidas));
 
     std::vector<Faixa> entradas = {
@@ -198,13 +198,24 @@ void TF_ApuracaoIcmsIPIDetalhe::colunasItens(bool editavel_)
     };
     for (ui::GridColumn& c : entradas[6].colunas)
         if (c.fieldName == "valor_desoneracao_icms")
-            c.visible = somaPositiva(*Q_NotaEntradaICMS, "valor_desoneracao_icms");
+            c.visible = m_colunaDesoneracao && Q_NotaEntradaICMS->active();
     cxGridDBBandedTableView1Faixas->aplica(std::move(entradas));
 }
 
 }
 
 namespace settlement {
+
+void TF_ApuracaoIcmsIPIDetalhe::colunasCondicionais()
+{
+    const bool estorno = somaPositiva(*Q_NotaSaidaICMS, "gera_estorno_debito_indevido");
+    const bool desoneracao = somaPositiva(*Q_NotaEntradaICMS, "valor_desoneracao_icms");
+    if (estorno == m_colunaEstorno && desoneracao == m_colunaDesoneracao)
+        return;
+    m_colunaEstorno = estorno;
+    m_colunaDesoneracao = desoneracao;
+    colunasItens(m_itensEditaveis);
+}
 
 void TF_ApuracaoIcmsIPIDetalhe::colunasResumosCat66()
 {

@@ -48,16 +48,19 @@ void TF_ApuracaoIcmsIPIDetalhe::PageControl1Change()
             .setAsInteger(row.fieldByName("id_apuracao_icms").asInteger());
         Q_ApuracaoParcial->open();
     }
+    abreConsultasDaPagina();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::pgDebitosChange()
 {
+    abreConsultasDaPagina();
     cat66Change(pgDebitos->currentWidget(), TabS_DebitoPortariaCAT, *Lbl_DebitoProcessamentoCAT,
                 *Qr_DebitoPortariaCAT, *Qr_DebitoPortariaC197D197, "S");
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::PageControlEntradasChange()
 {
+    abreConsultasDaPagina();
     cat66Change(PageControlEntradas->currentWidget(), TabS_CreditoPortariaCAT, *Lbl_CreditoProcessamentoCAT,
                 *Qr_CreditoPortariaCAT, *Qr_CreditoPortariaC197D197, "E");
 }

@@ -77,8 +77,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaParciais()
 void TF_ApuracaoIcmsIPIDetalhe::B_IncluiApuracaoParcialClick()
 {
     F_ApuracaoParcial->NovoRegistro(*Q_ApuracaoParcial);
-    QryResumo->close();
-    QryResumo->open();
+    reabreResumo();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::B_ModificaApuracaoParcialClick()
@@ -86,9 +85,8 @@ void TF_ApuracaoIcmsIPIDetalhe::B_ModificaApuracaoParcialClick()
     if (!Q_ApuracaoParcial->active() || Q_ApuracaoParcial->isEmpty())
         return;
     F_ApuracaoParcial->AlteraRegistro(*Q_ApuracaoParcial);
-    QryResumo->close();
     Q_ApuracaoParcial->close();
-    QryResumo->open();
+    reabreResumo();
     Q_ApuracaoParcial->paramByName("id_apuracao_icms_principal")
         .setAsInteger(linha().fieldByName("id_apuracao_icms").asInteger());
     Q_ApuracaoParcial->open();
@@ -100,12 +98,12 @@ void TF_ApuracaoIcmsIPIDetalhe::B_ExcluiApuracaoParcialClick()
         return;
     ui::ModalResult resposta = ui::ModalResult::None;
     F_ApuracaoParcial->ExcluiRegistro(*Q_ApuracaoParcial, true, resposta);
-    QryResumo->close();
-    QryResumo->open();
+    reabreResumo();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::btnImprimirApuracaoClick()
 {
+    abreResumo();
     if (!QryResumo->active() || QryResumo->isEmpty() || !MainTable)
         return;
     db::Query& row = linha();

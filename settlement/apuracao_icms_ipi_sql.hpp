@@ -1,15 +1,17 @@
 #pragma once
 
 // The settlement's SQL: one .sql file per statement in settlement/sql/, named after its query
-// and compiled into the library as a Qt resource (":/settlement/<name>.sql").
+// and compiled into the library as a Qt resource (":/settlement/<name>.sql"). A line
+// `#include NAME` in a statement stands for the fragment settlement/sql/shared/NAME.sql
+// (shell/sql_fragments.hpp): the rules that several summaries share, written once.
 
 #include <string>
 #include <string_view>
 
 namespace settlement::sql {
 
-// The text of the statement `nome`; throws std::runtime_error naming it when it is absent
-// (a file left out of the build).
+// The text of the statement `nome` with its fragments in place; throws std::runtime_error
+// naming it, or a fragment, when it is absent (a file left out of the build).
 std::string texto(std::string_view nome);
 
 // The statements of the settlement list window, by the names its callers know.

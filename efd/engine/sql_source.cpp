@@ -1,11 +1,11 @@
 #include "efd/engine/sql_source.hpp"
 
+#include "shell/sql_fragments.hpp"
+
 #include <QFile>
 #include <QString>
 
-#include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace efd::engine {
 
@@ -20,57 +20,18 @@ std::optional<std::string> resource(std::string_view prefix, std::string_view na
     return file.readAll().toStdString();
 }
 
-constexpr std::string_view Directive = "#include";
-
-// Appends `text` to `out` with its fragments in place; `open` holds the fragments being
-// expanded, from the outermost.
-void expand(std::string_view text, const SqlSource& source, std::string& out, std::vector<std::string>& open)
-{
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
-        text.remove_prefix(line.size());
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string_view::npos || line.substr(first, Directive.size()) != Directive) {
-            out.append(line);
-            continue;
-        }
-        std::string_view name = line.substr(first + Directive.size());
-        const std::size_t nameStart = name.find_first_not_of(" \t");
-        const std::size_t nameEnd = name.find_last_not_of(" \t\r\n");
-        if (nameStart == std::string_view::npos || nameStart == 0)
-            throw std::runtime_error("EFD: a fragment line without a name: " + std::string(line));
-        name = name.substr(nameStart, nameEnd - nameStart + 1);
-        if (std::find(open.begin(), open.end(), name) != open.end())
-            throw std::runtime_error("EFD: fragment " + std::string(name) + " names itself");
-        std::optional<std::string> fragment = source.find(name);
-        if (!fragment)
-            fragment = resource(":/efd/shared", name);
-        if (!fragment)
-            throw std::runtime_error("EFD: fragment " + std::string(name) + " not found");
-        open.emplace_back(name);
-        const std::size_t before = out.size();
-        expand(*fragment, source, out, open);
-        open.pop_back();
-        // The fragment stands where its line stood, ending as the line did.
-        if (out.size() > before && out.back() == '\n')
-            out.pop_back();
-        if (line.back() == '\n')
-            out.push_back('\n');
-    }
-}
-
 }
 
 std::string withFragments(std::string_view text, const SqlSource& source)
 {
-    if (text.find(Directive) == std::string_view::npos)
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size() * 2);
-    std::vector<std::string> open;
-    expand(text, source, out, open);
-    return out;
+    return shell::comFragmentos(
+        text,
+        [&source](std::string_view name) {
+            if (auto fragment = source.find(name))
+                return fragment;
+            return resource(":/efd/shared", name);
+        },
+        "EFD");
 }
 
 std::optional<std::string> engineSql(std::string_view name)

@@ -384,8 +384,10 @@ private:
     void applyRecord(Record& record);
     std::uint64_t nextChange() { return ++m_changeSerial; }
     // query_fetching.cpp
-    // The query's text wrapped: "SELECT select FROM (text) q WHERE <filters> [and] tail".
-    std::string wrappedText(std::string_view select, std::string_view condition, std::string_view tail) const;
+    // The query's text wrapped: "SELECT select FROM (text) q WHERE <filters> [and] tail";
+    // unless `ordered`, without the text's closing ORDER BY.
+    std::string wrappedText(std::string_view select, std::string_view condition, std::string_view tail,
+                            bool ordered = true) const;
     void bindWrapped(Query& inner) const;
     void withoutColumnFilters(const std::function<void()>& work);
     void openWindowed(Database& db);

@@ -52,6 +52,26 @@ std::string arrayLiteral(const std::vector<std::optional<std::string>>& texts)
     return literal + '}';
 }
 
+// The text without its closing top-level ORDER BY, when nothing but that clause follows it
+// (no LIMIT, OFFSET, FETCH or FOR that the order decides): the count, the sums, the distinct
+// texts and the rows a statement takes over every row do not depend on the order, and the
+// server then need not sort the whole result first. A clause inside parentheses (a window,
+// an aggregate, a sub-select), a literal or a comment stays.
+std::string_view withoutClosingOrder(std::string_view text)
+{
+    const std::vector<SqlWord> words = topLevelWords(text);
+    std::size_t order = std::string_view::npos;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (isKeyword(text, words[w], "order") && w + 1 < words.size() && isKeyword(text, words[w + 1], "by"))
+            order = words[w].at;
+        else if (order != std::string_view::npos &&
+                 (isKeyword(text, words[w], "limit") || isKeyword(text, words[w], "offset") ||
+                  isKeyword(text, words[w], "fetch") || isKeyword(text, words[w], "for")))
+            return text;
+    }
+    return order == std::string_view::npos ? text : text.substr(0, order);
+}
+
 std::string filterParamName(std::size_t index)
 {
     return std::string(FilterParam) + std::to_string(index);
@@ -77,9 +97,12 @@ void Query::setMarkField(std::string name)
 
 // --- the wrapped text --------------------------------------------------------------------
 
-std::string Query::wrappedText(std::string_view select, std::string_view condition, std::string_view tail) const
+std::string Query::wrappedText(std::string_view select, std::string_view condition, std::string_view tail,
+                               bool ordered) const
 {
     std::string text = statementText();
+    if (!ordered)
+        text = std::string(withoutClosingOrder(text));
     while (!text.empty() && (text.back() == ';' || text.back() == '\n' || text.back() == ' '))
         text.pop_back();
     // The line break keeps a closing line comment of the text from swallowing the parenthesis.
@@ -326,7 +349,7 @@ Query::Totals Query::totals(const std::vector<int>& sumColumns)
         // column filters leave.
         Query inner(requireDatabase());
         withoutColumnFilters([&] {
-            inner.setSql(wrappedText(select, {}, {}));
+            inner.setSql(wrappedText(select, {}, {}, false));
             bindWrapped(inner);
             inner.open();
         });
@@ -396,7 +419,7 @@ std::vector<std::optional<std::string>> Query::distinctTexts(int column)
     const std::string name = "q." + quotedName(m_data->columns[column].name);
     Query inner(requireDatabase());
     withoutColumnFilters([&] {
-        inner.setSql(wrappedText("DISTINCT CAST(" + name + " AS text)", {}, {}));
+        inner.setSql(wrappedText("DISTINCT CAST(" + name + " AS text)", {}, {}, false));
         bindWrapped(inner);
         inner.open();
     });
@@ -484,7 +507,7 @@ std::int64_t Query::execOverRows(std::string_view head, std::string_view selectL
         condition = marksCondition();
     }
     Query inner(requireDatabase());
-    inner.setSql(std::string(head) + " " + wrappedText(selectList, condition, {}));
+    inner.setSql(std::string(head) + " " + wrappedText(selectList, condition, {}, false));
     bindWrapped(inner);
     return inner.execSql();
 }

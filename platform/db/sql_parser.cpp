@@ -2,6 +2,8 @@
 
 #include "platform/db/detail/case_fold.hpp"
 
+#include <cctype>
+
 namespace db {
 
 namespace {
@@ -137,6 +139,96 @@ ParsedSql parseSql(std::string_view sql)
         }
     }
     return parsed;
+}
+
+namespace {
+
+bool wordChar(char c)
+{
+    return isNameChar(c) || c == '$';
+}
+
+// Past the literal or quoted name that opens at `i` ('' and "" inside, E'' with escapes).
+std::size_t pastQuoted(std::string_view sql, std::size_t i)
+{
+    const char quote = sql[i];
+    const bool escapes = quote == '\'' && i > 0 && (sql[i - 1] == 'E' || sql[i - 1] == 'e');
+    for (++i; i < sql.size(); ++i) {
+        if (escapes && sql[i] == '\\') {
+            ++i;
+        } else if (sql[i] == quote) {
+            if (i + 1 < sql.size() && sql[i + 1] == quote)
+                ++i;
+            else
+                return i + 1;
+        }
+    }
+    return sql.size();
+}
+
+// Past the comment that opens at `i` (/* */ nest).
+std::size_t pastComment(std::string_view sql, std::size_t i)
+{
+    if (sql[i] == '-') {
+        const std::size_t end = sql.find('\n', i);
+        return end == std::string_view::npos ? sql.size() : end + 1;
+    }
+    int nested = 1;
+    for (i += 2; i < sql.size() && nested > 0; ++i) {
+        if (sql.compare(i, 2, "/*") == 0) {
+            ++nested;
+            ++i;
+        } else if (sql.compare(i, 2, "*/") == 0) {
+            --nested;
+            ++i;
+        }
+    }
+    return i;
+}
+
+}
+
+std::vector<SqlWord> topLevelWords(std::string_view sql)
+{
+    std::vector<SqlWord> words;
+    int depth = 0;
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        const char c = sql[i];
+        const bool wordStart = i == 0 || !wordChar(sql[i - 1]);
+        if (c == '\'' || c == '"') {
+            i = pastQuoted(sql, i);
+        } else if ((c == '-' && sql.compare(i, 2, "--") == 0) || (c == '/' && sql.compare(i, 2, "/*") == 0)) {
+            i = pastComment(sql, i);
+        } else if (c == '$' && wordStart && dollarTag(sql, i) > 0) {
+            const std::string_view tag = sql.substr(i, dollarTag(sql, i));
+            const std::size_t end = sql.find(tag, i + tag.size());
+            i = end == std::string_view::npos ? sql.size() : end + tag.size();
+        } else if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;
+            ++i;
+        } else if (wordChar(c)) {
+            std::size_t end = i;
+            while (end < sql.size() && wordChar(sql[end]))
+                ++end;
+            if (depth == 0)
+                words.push_back({i, end - i});
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return words;
+}
+
+bool isKeyword(std::string_view sql, const SqlWord& word, std::string_view keyword)
+{
+    if (word.size != keyword.size())
+        return false;
+    for (std::size_t k = 0; k < keyword.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(sql[word.at + k])) != keyword[k])
+            return false;
+    return true;
 }
 
 }

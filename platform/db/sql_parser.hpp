@@ -27,4 +27,15 @@ struct ParsedSql {
 
 ParsedSql parseSql(std::string_view sql);
 
+// A word of the statement itself: at no depth of parentheses, outside string literals, quoted
+// names, $tag$ bodies and comments; letters, digits, '_', '$' and any non-ASCII byte.
+struct SqlWord {
+    std::size_t at = 0;
+    std::size_t size = 0;
+};
+// The words of the statement itself, in order (for finding its own clauses: WHERE, ORDER BY).
+std::vector<SqlWord> topLevelWords(std::string_view sql);
+// Whether the word is `keyword`, given in lower case, in any case.
+bool isKeyword(std::string_view sql, const SqlWord& word, std::string_view keyword);
+
 }

@@ -13,20 +13,9 @@ WITH empresas AS (SELECT e.codigo_empresa FROM pkg_apuracao_icms.empresas_consol
 parcial AS (
   SELECT r.id_apuracao_icms_principal FROM telva_fis.relacionamento_apuracao_icms r
    WHERE r.id_apuracao_icms_parcial = :ID_APURACAO),
-saidas AS (
-  SELECT COALESCE(SUM(s.valor_icms), 0) AS icms, COALESCE(SUM(s.vlr_ipi_item), 0) AS ipi
-    FROM telva_fis.v_nota_saida_icms s
-   WHERE s.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND s.data_emissao >= date_trunc('day', CAST(:DATA_INICIAL AS timestamp))
-     AND s.data_emissao < date_trunc('day', CAST(:DATA_FINAL AS timestamp)) + INTERVAL '1 day'
-     AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)),
-entradas AS (
-  SELECT COALESCE(SUM(n.valor_icms), 0) AS icms, COALESCE(SUM(n.vlr_ipi_item), 0) AS ipi
-    FROM telva_fis.v_nota_entrada_icms n
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND n.data_saida_entrada >= date_trunc('day', CAST(:DATA_INICIAL AS timestamp))
-     AND n.data_saida_entrada < date_trunc('day', CAST(:DATA_FINAL AS timestamp)) + INTERVAL '1 day'
-     AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)),
+documentos AS (
+#include resumo_documentos
+),
 apuracoes AS (
   SELECT CAST(:ID_APURACAO AS numeric) AS id_apuracao
   UNION
@@ -34,26 +23,13 @@ apuracoes AS (
    WHERE r.id_apuracao_icms_principal = :ID_APURACAO),
 ajustes_icms AS (
   SELECT
-    COALESCE(SUM(CASE WHEN COALESCE(i.origem, 'M') <> 'F' AND h.tipo = 'D' AND h.estorno = 0
-                       AND COALESCE(h.extra_apuracao, 0) = 0 THEN i.valor END), 0) AS outros_debitos,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor END), 0) AS outros_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'D' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_debito,
     COALESCE(SUM(CASE WHEN h.tipo = 'E' AND h.estorno = 0 AND COALESCE(i.origem, 'M') <> 'U' THEN i.valor END), 0)
-      AS deducao
-    FROM telva_fis.apuracao_icms_item i
-    JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+      AS deducao,
+#include resumo_ajustes_icms
    WHERE i.id_apuracao_icms IN (SELECT id_apuracao FROM apuracoes)
      AND i.id_apuracao_icms_item_parcial IS NULL),
 ajustes_ipi AS (
-  SELECT
-    COALESCE(SUM(CASE WHEN h.tipo = 'D' AND h.estorno = 0 THEN i.valor END), 0) AS outros_debitos,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor END), 0) AS outros_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'D' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_debito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'E' AND h.estorno = 0 THEN i.valor END), 0) AS deducao
-    FROM telva_fis.apuracao_ipi_item i
-    JOIN telva_fis.historico_ipi h ON h.id_historico_ipi = i.id_historico_ipi
+#include resumo_ajustes_ipi
    WHERE i.id_apuracao_ipi IN (SELECT id_apuracao FROM apuracoes)),
 anterior AS (
   SELECT
@@ -75,33 +51,14 @@ anterior AS (
                  AND p.data_inicial = CAST(:DATA_INICIAL AS timestamp) - INTERVAL '1 month'
                ORDER BY p.id_apuracao_ipi LIMIT 1), 0) AS ipi),
 base AS (
-  SELECT s.icms AS valor_imposto_icms_debito, s.ipi AS valor_imposto_ipi_debito,
-         n.icms AS valor_imposto_icms_credito, n.ipi AS valor_imposto_ipi_credito,
-         ai.outros_debitos AS outros_debitos_icms, ai.estornos_credito AS estornos_credito_icms,
-         ai.outros_credito AS outros_credito_icms, ai.estornos_debito AS estornos_debito_icms,
-         ai.deducao AS deducao_icms,
-         ap.outros_debitos AS outros_debitos_ipi, ap.estornos_credito AS estornos_credito_ipi,
-         ap.outros_credito AS outros_credito_ipi, ap.estornos_debito AS estornos_debito_ipi, ap.deducao AS deducao_ipi,
-         an.icms AS saldo_credor_icms, an.ipi AS saldo_credor_ipi,
-         s.icms + ai.outros_debitos + ai.estornos_credito AS total_debito_imposto_icms,
-         n.icms + ai.outros_credito + ai.estornos_debito AS subtotal_icms,
-         n.icms + ai.outros_credito + ai.estornos_debito + an.icms AS total_credito_imposto_icms,
-         s.ipi + ap.outros_debitos + ap.estornos_credito AS total_debito_imposto_ipi,
-         n.ipi + ap.outros_credito + ap.estornos_debito AS subtotal_ipi,
-         n.ipi + ap.outros_credito + ap.estornos_debito + an.ipi AS total_credito_imposto_ipi
-    FROM saidas s, entradas n, ajustes_icms ai, ajustes_ipi ap, anterior an)
+#include resumo_base
+)
 SELECT e.razao_social, e.cgc,
        regexp_replace(COALESCE(e.inscricao_estadual, ''), '[.\-/\\;[:space:]]', '', 'g') AS inscricao_estadual,
        upper(current_user) AS usuario, CAST(:ID_APURACAO AS numeric) AS id_apuracao_icms,
        0 AS debito_imposto, 1 AS credito_imposto, 2 AS apuracao_saldos, 3 AS quebra_outros_debitos,
        4 AS quebra_outros_creditos, 5 AS quebra_estorno_creditos, 6 AS quebra_estorno_debitos, 7 AS resumo_cfop,
        b.*,
-       GREATEST(b.total_debito_imposto_icms - b.total_credito_imposto_icms, 0) AS saldo_devedor_icms,
-       GREATEST(b.total_debito_imposto_icms - b.total_credito_imposto_icms - b.deducao_icms, 0) AS imposto_recolher_icms,
-       GREATEST(-(b.total_debito_imposto_icms - b.total_credito_imposto_icms - b.deducao_icms), 0)
-         AS saldocr_trans_seguinte_icms,
-       GREATEST(b.total_debito_imposto_ipi - b.total_credito_imposto_ipi, 0) AS saldo_devedor_ipi,
-       GREATEST(b.total_debito_imposto_ipi - b.total_credito_imposto_ipi, 0) - b.deducao_ipi AS imposto_recolher_ipi,
-       GREATEST(b.total_credito_imposto_ipi - b.total_debito_imposto_ipi, 0) AS saldocr_trans_seguinte_ipi
+#include resumo_saldos
   FROM telva_fis.empresa e, base b
  WHERE e.codigo_empresa = :CODIGO_EMPRESA

@@ -8,42 +8,18 @@ WITH empresas AS (SELECT e.codigo_empresa FROM pkg_apuracao_icms.empresas_consol
 janela AS (
   SELECT date_trunc('month', CAST(:DATA_INICIAL AS timestamp) - INTERVAL '1 day') AS inicio,
          CAST(:DATA_INICIAL AS timestamp) - INTERVAL '1 day' AS fim),
-saidas AS (
-  SELECT COALESCE(SUM(s.valor_icms), 0) AS icms, COALESCE(SUM(s.vlr_ipi_item), 0) AS ipi
-    FROM telva_fis.v_nota_saida_icms s
-   WHERE s.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND s.data_emissao >= date_trunc('day', CAST(:DATA_INICIAL AS timestamp))
-     AND s.data_emissao < date_trunc('day', CAST(:DATA_FINAL AS timestamp)) + INTERVAL '1 day'
-     AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)),
-entradas AS (
-  SELECT COALESCE(SUM(n.valor_icms), 0) AS icms, COALESCE(SUM(n.vlr_ipi_item), 0) AS ipi
-    FROM telva_fis.v_nota_entrada_icms n
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
-     AND n.data_saida_entrada >= date_trunc('day', CAST(:DATA_INICIAL AS timestamp))
-     AND n.data_saida_entrada < date_trunc('day', CAST(:DATA_FINAL AS timestamp)) + INTERVAL '1 day'
-     AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)),
+documentos AS (
+#include resumo_documentos
+),
 ajustes_icms AS (
   SELECT
-    COALESCE(SUM(CASE WHEN COALESCE(i.origem, 'M') <> 'F' AND h.tipo = 'D' AND h.estorno = 0
-                       AND COALESCE(h.extra_apuracao, 0) = 0 THEN i.valor END), 0) AS outros_debitos,
     COALESCE(SUM(CASE WHEN COALESCE(i.origem, 'M') <> 'I' AND h.tipo = 'D' AND h.estorno = 0
                        AND COALESCE(h.extra_apuracao, 0) = 1 THEN i.valor END), 0) AS extra_apuracao,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor END), 0) AS outros_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'D' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_debito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'E' AND h.estorno = 0 THEN i.valor END), 0) AS deducao
-    FROM telva_fis.apuracao_icms_item i
-    JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
+    COALESCE(SUM(CASE WHEN h.tipo = 'E' AND h.estorno = 0 THEN i.valor END), 0) AS deducao,
+#include resumo_ajustes_icms
    WHERE i.id_apuracao_icms = :ID_APURACAO),
 ajustes_ipi AS (
-  SELECT
-    COALESCE(SUM(CASE WHEN h.tipo = 'D' AND h.estorno = 0 THEN i.valor END), 0) AS outros_debitos,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'C' AND h.estorno = 0 THEN i.valor END), 0) AS outros_credito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'D' AND h.estorno = 1 THEN i.valor END), 0) AS estornos_debito,
-    COALESCE(SUM(CASE WHEN h.tipo = 'E' AND h.estorno = 0 THEN i.valor END), 0) AS deducao
-    FROM telva_fis.apuracao_ipi_item i
-    JOIN telva_fis.historico_ipi h ON h.id_historico_ipi = i.id_historico_ipi
+#include resumo_ajustes_ipi
    WHERE i.id_apuracao_ipi = :ID_APURACAO),
 anterior AS (
   SELECT
@@ -55,30 +31,11 @@ anterior AS (
                WHERE p.codigo_empresa = :CODIGO_EMPRESA AND p.data_inicial BETWEEN j.inicio AND j.fim
                ORDER BY p.data_inicial DESC, p.id_apuracao_ipi DESC LIMIT 1), 0) AS ipi),
 base AS (
-  SELECT s.icms AS valor_imposto_icms_debito, s.ipi AS valor_imposto_ipi_debito,
-         n.icms AS valor_imposto_icms_credito, n.ipi AS valor_imposto_ipi_credito,
-         ai.outros_debitos AS outros_debitos_icms, ai.extra_apuracao AS debitos_extra_apuracao,
-         ai.estornos_credito AS estornos_credito_icms, ai.outros_credito AS outros_credito_icms,
-         ai.estornos_debito AS estornos_debito_icms, ai.deducao AS deducao_icms,
-         ap.outros_debitos AS outros_debitos_ipi, ap.estornos_credito AS estornos_credito_ipi,
-         ap.outros_credito AS outros_credito_ipi, ap.estornos_debito AS estornos_debito_ipi,
-         ap.deducao AS deducao_ipi,
-         an.icms AS saldo_credor_icms, an.ipi AS saldo_credor_ipi,
-         s.icms + ai.outros_debitos + ai.estornos_credito AS total_debito_imposto_icms,
-         n.icms + ai.outros_credito + ai.estornos_debito AS subtotal_icms,
-         n.icms + ai.outros_credito + ai.estornos_debito + an.icms AS total_credito_imposto_icms,
-         s.ipi + ap.outros_debitos + ap.estornos_credito AS total_debito_imposto_ipi,
-         n.ipi + ap.outros_credito + ap.estornos_debito AS subtotal_ipi,
-         n.ipi + ap.outros_credito + ap.estornos_debito + an.ipi AS total_credito_imposto_ipi
-    FROM saidas s, entradas n, ajustes_icms ai, ajustes_ipi ap, anterior an)
+#include resumo_base
+)
 SELECT b.*,
-       GREATEST(b.total_debito_imposto_icms - b.total_credito_imposto_icms, 0) AS saldo_devedor_icms,
-       GREATEST(b.total_debito_imposto_icms - b.total_credito_imposto_icms - b.deducao_icms, 0) AS imposto_recolher_icms,
-       GREATEST(-(b.total_debito_imposto_icms - b.total_credito_imposto_icms - b.deducao_icms), 0)
-         AS saldocr_trans_seguinte_icms,
-       GREATEST(b.total_debito_imposto_ipi - b.total_credito_imposto_ipi, 0) AS saldo_devedor_ipi,
-       GREATEST(b.total_debito_imposto_ipi - b.total_credito_imposto_ipi, 0) - b.deducao_ipi AS imposto_recolher_ipi,
-       GREATEST(-(b.total_debito_imposto_ipi - b.total_credito_imposto_ipi), 0) AS saldocr_trans_seguinte_ipi,
-       0 AS devolucao_icms,
-       0 AS devolucao_ipi
-  FROM base b
+#include resumo_saldos
+       , 0 AS devolucao_icms,
+       0 AS devolucao_ipi,
+       ai.extra_apuracao AS debitos_extra_apuracao
+  FROM base b, ajustes_icms ai

@@ -65,6 +65,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The words of the statement itself: none from literals, quoted names, dollar bodies, nested
+// comments or parentheses.
+TEST(SqlWords, OnlyTheStatementsOwnWords)
+{
+    struct Caso {
+        const char* sql;
+        const char* words;
+    };
+    for (const Caso& c : {
+             Caso{"SELECT a FROM t WHERE b = 1 ORDER BY a", "SELECT a FROM t WHERE b 1 ORDER BY a"},
+             Caso{"SELECT 'x ORDER BY', \"ORDER\" FROM t", "SELECT FROM t"},
+             Caso{"SELECT E'it\\'s WHERE' w, 'a''b WHERE' v", "SELECT E w v"},
+             Caso{"SELECT f(x ORDER BY y) OVER (ORDER BY z) AS r FROM (SELECT 1) s", "SELECT f OVER AS r FROM s"},
+             Caso{"SELECT 1 -- WHERE\n/* a /* WHERE */ ORDER */ FROM t", "SELECT 1 FROM t"},
+             Caso{"SELECT $b$ WHERE $b$, $$ ORDER $$, $1 FROM t", "SELECT $1 FROM t"},
+         }) {
+        std::string words;
+        for (const db::SqlWord& w : db::topLevelWords(c.sql))
+            words += (words.empty() ? "" : " ") + std::string(c.sql).substr(w.at, w.size);
+        EXPECT_EQ(words, c.words) << c.sql;
+    }
+    const std::string sql = "select x Order by y";
+    const auto words = db::topLevelWords(sql);
+    ASSERT_EQ(words.size(), 5u);
+    EXPECT_TRUE(db::isKeyword(sql, words[2], "order"));
+    EXPECT_FALSE(db::isKeyword(sql, words[1], "order"));
+}
+
 TEST(TextLines, EditsAndFindsLines)
 {
     int changes = 0;

@@ -102,6 +102,7 @@ TEST_F(CreditoPresumido, ChangedCodeIsStoredForItsItemAndTheMarkedRowsAreReadBac
 TEST_F(CreditoPresumido, MarksStoreNothingAndInvertFlipsEachRow)
 {
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     const std::string antes = codigos("cod_ajuste_credito_presumido");
     marca({10, 12});
     janela->MarcaItensGrid(2, "S");
@@ -116,6 +117,7 @@ TEST_F(CreditoPresumido, MarksStoreNothingAndInvertFlipsEachRow)
 TEST_F(CreditoPresumido, UnknownHistoryIsRefusedAndNothingIsStored)
 {
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     EXPECT_THROW(altera(11, "id_historico_cred_presumido", "999"), ui::Abort);
     EXPECT_EQ(user->lastMessage().text, QStringLiteral("Código Histórico 999 inválido ou não cadastrado."));
     EXPECT_TRUE(saidas().editing());
@@ -163,6 +165,7 @@ protected:
 TEST_F(AlteracaoEmMassa, ChangesTheMarkedItemsOfThisSessionOnly)
 {
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     marca({11, 12});
     // Another session's list under the same key names item 13: it is not touched.
     testsupport::Connection outra(database.connect());
@@ -198,6 +201,7 @@ TEST_F(AlteracaoEmMassa, MarkingAllChangesEveryItemOfTheQueryFetchedOrNot)
     exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, base_calculo_icms)"
          " SELECT 100 + g, 1, 4 + g, '5101', 10 FROM generate_series(1, 900) g");
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     EXPECT_LT(saidas().recordCount(), 904);
     janela->MarcaItensGrid(0, "S");
     noDialogo([](auto& d) {
@@ -219,6 +223,7 @@ TEST_F(AlteracaoEmMassa, MarkingAllChangesEveryItemOfTheQueryFetchedOrNot)
 TEST_F(AlteracaoEmMassa, F3OnTheHistoryCodeOpensItsSearch)
 {
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     marca({11});
     auto f3 = [](QWidget& controle) {
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
@@ -248,6 +253,7 @@ TEST_F(AlteracaoEmMassa, F3OnTheHistoryCodeOpensItsSearch)
 TEST_F(AlteracaoEmMassa, RefusalsChangeNothing)
 {
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     janela->SpdB_CreditoPresumido_DebitoClick();
     EXPECT_EQ(user->lastMessage().text, QStringLiteral("Não foi selecionado Notas Saídas."));
     marca({11});
@@ -286,6 +292,7 @@ TEST_F(CreditoPresumido, ReturnBoxesSetOnlyTheirOwnColumnAndTheHistoryIsChecked)
     exec("UPDATE telva_fis.apuracao_icms SET devolucao_saida_credito_e110 = 0, devolucao_saida_debito_e110 = 0,"
          " id_historico_icms = NULL");
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     db::Query& row = *janela->MainTable;
     janela->CK_DevolucaoSaidaDebito_e110->click();  // "Estorno de Créditos"
     EXPECT_EQ(row.fieldByName("devolucao_saida_credito_e110").asString(), "1");
@@ -325,6 +332,7 @@ TEST_F(CreditoPresumido, InconsistentDocumentsOfThePeriodAndTheFixedBlockKTable)
          " data_emissao, situacao) VALUES (2, 11, 1, '55', 2, '2024-03-31 18:00', 'D'),"
          " (3, 11, 1, '55', 3, '2024-04-01', 'D')");
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     user->onModal([](QWidget& w) {
         auto& lista = dynamic_cast<settlement::TF_Documentos_Inconsistentes&>(w);
         lista.show();

@@ -3,6 +3,8 @@
 
 #include "detalhe_fixture.hpp"
 
+#include "platform/ui/tab_pages.hpp"
+
 #include "tests/support/demo_data.hpp"
 
 #include <QApplication>
@@ -38,6 +40,7 @@ protected:
 TEST_F(FalhaApuracao, EverySummaryShowsWhatTheDatabaseHolds)
 {
     abreJanela(1, 2);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet4);
     janela->btnApurar->click();
     QApplication::processEvents();
     ASSERT_TRUE(erros().isEmpty()) << erros().join('\n').toStdString();

@@ -3,11 +3,14 @@
 
 #include "detalhe_fixture.hpp"
 
+#include "platform/db/currency.hpp"
+#include "platform/db/query.hpp"
 #include "platform/ui/data_grid.hpp"
 #include "platform/ui/tab_pages.hpp"
 #include "settlement/faixas_grade.hpp"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace detalhetest {
 namespace {
@@ -73,6 +76,7 @@ protected:
 TEST_F(GradesItens, ItemQueriesCarryAccountPointOfSaleSimplesAndAsset)
 {
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     db::Query& saidas = *janela->Q_NotaSaidaICMS;
     ASSERT_EQ(saidas.recordCount(), 2);
     struct Caso {
@@ -92,6 +96,7 @@ TEST_F(GradesItens, ItemQueriesCarryAccountPointOfSaleSimplesAndAsset)
     ASSERT_TRUE(saidas.locate("id_item_nota", {db::Variant(4294967306LL)}));
     EXPECT_EQ(saidas.fieldByName("id_item_nota").asLargeInt(), 4294967306LL);
 
+    janela->PageControl1->setCurrentWidget(janela->TabSheet3);
     db::Query& entradas = *janela->Q_NotaEntradaICMS;
     ASSERT_EQ(entradas.recordCount(), 1);
     EXPECT_EQ(entradas.fieldByName("simples_nacional").asString(), "Não");
@@ -143,6 +148,8 @@ TEST_F(GradesItens, ItemGridsShowTheirBandsFormatsAndFooters)
     EXPECT_EQ(grade.footerText(indice(colunas, "valor_contabil")), "300,30");
     EXPECT_EQ(grade.footerText(indice(colunas, "valor_icms")), "51,05");
 
+    janela->PageControl1->setCurrentWidget(janela->TabSheet3);
+    QApplication::processEvents();
     const auto entrada = janela->cxGridDBBandedTableView1->columns();
     EXPECT_TRUE(coluna(entrada, "valor_desoneracao_icms")->visible);
     EXPECT_EQ(coluna(entrada, "valor_desoneracao_icms")->caption, "Valor Desoneração");
@@ -153,6 +160,10 @@ TEST_F(GradesItens, ColumnsOfAnEmptyCountAreHidden)
 {
     exec("UPDATE telva_nfe.item_nota SET gera_estorno_debito_indevido = 0, valor_desoneracao_icms = NULL");
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet3);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->Q_NotaSaidaICMS->active() && janela->Q_NotaEntradaICMS->active());
     EXPECT_FALSE(coluna(janela->cxGrid1DBBandedTableView1->columns(), "valor_estorno_debito_indevido")->visible);
     EXPECT_FALSE(coluna(janela->cxGridDBBandedTableView1->columns(), "valor_desoneracao_icms")->visible);
 }
@@ -183,12 +194,64 @@ TEST_F(GradesItens, Cat66AndSummaryGridsShowTheirBandsCaptionsAndFooters)
     EXPECT_EQ(coluna(ajustes, "decricao")->caption, "Descrição");
     EXPECT_EQ(coluna(ajustes, "outros_valores")->footer, ui::FooterKind::Sum);
 
-    // The CFOP summary sums the period's exits.
+    // The CFOP summary sums the period's exits, asked when its page shows.
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
+    janela->pgDebitos->setCurrentWidget(janela->TabS_ResumoSaidas);
     ui::DataGrid& cfop = *janela->cxGrid2;
     const auto colunas = cfop.columns();
     EXPECT_EQ(coluna(colunas, "base_calc_icms")->caption, "Base Cálculo ICMS");
     EXPECT_EQ(cfop.footerText(indice(colunas, "valor_total")), "300,30");
     EXPECT_EQ(cfop.footerText(indice(colunas, "valor_icms")), "51,05");
+}
+
+
+// A month of a million items opens on its first page: each page asks the server for its items
+// and their summaries when it shows, "Fechamento" for the settlement summary; a reload of the
+// period asks again only for the page shown, and a step that reads the summary asks for it.
+TEST_F(GradesItens, EachPageAsksForItsItemsAndSummariesWhenItShows)
+{
+    abreJanela(11, 100);
+    const auto abertas = [&] {
+        std::string a;
+        for (db::Query* q : {janela->Q_NotaSaidaICMS, janela->Q_CFOP_SAIDA, janela->Q_UF_SAIDA, janela->Q_NotaEntradaICMS,
+                             janela->Q_CFOP_ENTRADA, janela->Q_UF_ENTRADA, janela->QryResumo})
+            a += q->active() ? '1' : '0';
+        return a;
+    };
+    EXPECT_EQ(abertas(), "0000000");
+    const struct {
+        QWidget* pagina;
+        ui::TabPages* paginas;
+        QWidget* subpagina;
+        const char* abertas;
+    } passos[] = {
+        {janela->TabSheet2, nullptr, nullptr, "1000000"},
+        {janela->TabSheet2, janela->pgDebitos, janela->TabS_ResumoSaidas, "1110000"},
+        {janela->TabSheet3, nullptr, nullptr, "1111000"},
+        {janela->TabSheet3, janela->PageControlEntradas, janela->TabSheet6, "1111110"},
+        {janela->TabSheet4, nullptr, nullptr, "1111111"},
+    };
+    for (const auto& passo : passos) {
+        janela->PageControl1->setCurrentWidget(passo.pagina);
+        if (passo.paginas)
+            passo.paginas->setCurrentWidget(passo.subpagina);
+        EXPECT_EQ(abertas(), passo.abertas) << passo.pagina->objectName().toStdString();
+    }
+    EXPECT_EQ(janela->QryResumo->fieldByName("valor_imposto_icms_debito").asCurrency(), db::Currency::parse("51.05"));
+    janela->CarregaTela();
+    EXPECT_EQ(abertas(), "0000001");
+    // What reads the summary asks for it from any page: the book prints from the first.
+    janela->PageControl1->setCurrentWidget(janela->TbsParametros);
+    janela->CarregaTela();
+    ASSERT_FALSE(janela->QryResumo->active());
+    bool livro = false;
+    user->onModal([&](QWidget&) {
+        livro = true;
+        return ui::ModalResult::Cancel;
+    });
+    janela->btnImprimirApuracao->click();
+    EXPECT_TRUE(livro);
+    EXPECT_TRUE(erros().isEmpty()) << erros().join("\n").toStdString();
 }
 
 }

@@ -29,6 +29,7 @@ protected:
 TEST_F(Itens, MarkedExitItemsGoToKey99InDisplayOrder)
 {
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     db::Query& saidas = *janela->Q_NotaSaidaICMS;
     ASSERT_EQ(saidas.recordCount(), 4);
     for (long long item : {12LL, 10LL, 4294967306LL}) {
@@ -52,6 +53,7 @@ TEST_F(Itens, MarkedExitItemsGoToKey99InDisplayOrder)
 TEST_F(Itens, StoredPresumedCreditOfAnItemIsReadBack)
 {
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet2);
     settlement::TF_ApuracaoIcmsIPIDetalhe::DadosCreditoPresumido dados;
     dados.vCodAjusteDoc = "intocado";
     janela->BuscaDadosAlterados(0, dados);

@@ -66,6 +66,7 @@ protected:
 TEST_F(QryResumo, SettlesOwnIcmsAndIpiByTheRules)
 {
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet4);
     db::Query& resumo = *janela->QryResumo;
     ASSERT_TRUE(resumo.active());
     ASSERT_EQ(resumo.recordCount(), 1);
@@ -96,6 +97,7 @@ TEST_F(QryResumo, CreditCarriedWhenCreditsExceedDebits)
 {
     nota(6, 11, 0, "2024-03-20", "2000", "0");
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet4);
     db::Query& resumo = *janela->QryResumo;
     // Credit 2300 + 30 + 120 = 2450 against 1150: 1300, and the deductions of 65 on top.
     EXPECT_EQ(resumo.fieldByName("saldo_devedor_icms").displayText(), "0,00");
@@ -109,6 +111,7 @@ TEST_F(QryResumo, FirstPeriodBringsNoCredit)
 {
     exec("DELETE FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 90");
     abreJanela(11, 100);
+    janela->PageControl1->setCurrentWidget(janela->TabSheet4);
     EXPECT_EQ(janela->QryResumo->fieldByName("saldo_credor_icms").displayText(), "0,00");
     EXPECT_EQ(janela->QryResumo->fieldByName("saldo_credor_ipi").displayText(), "0,00");
     foto("qry-resumo-primeiro");

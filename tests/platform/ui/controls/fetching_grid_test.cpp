@@ -163,5 +163,32 @@ TEST_F(FetchingGridTest, FilterChoicesAreTheTextsOfTheWholeQuery)
     EXPECT_EQ(model().rowCount(), Fetch);
 }
 
+
+// The server sums the rows the text returns: its closing ORDER BY goes (no sort of the whole
+// result first), a LIMIT or FETCH after it and an order in quotes, comments or a sub-select stay.
+TEST_F(FetchingGridTest, FooterOfATextWithItsOwnOrderAndLimitCountsTheRowsItReturns)
+{
+    const std::string campos = "SELECT 0 AS marca, id, valor, grupo FROM ";
+    struct Caso {
+        std::string texto;
+        const char* contagem;
+        const char* soma;
+    };
+    for (const Caso& c : {
+             Caso{campos + "ctl_muitos ORDER BY id LIMIT 300", "300", "451,50"},
+             Caso{campos + "ctl_muitos ORDER BY id FETCH FIRST 250 ROWS ONLY", "250", "313,75"},
+             Caso{campos + "ctl_muitos WHERE 'x ORDER BY' <> '' -- ORDER BY id LIMIT 1\n/* ORDER BY */ ORDER BY id",
+                  "1000", "5.005,00"},
+             Caso{campos + "(SELECT * FROM ctl_muitos ORDER BY id DESC LIMIT 500) s ORDER BY grupo, id", "500",
+                  "3.752,50"},
+         }) {
+        big.close();
+        big.setSql(c.texto);
+        big.open();
+        EXPECT_EQ(grid->footerText(1), c.contagem) << c.texto;
+        EXPECT_EQ(grid->footerText(2), c.soma) << c.texto;
+    }
+}
+
 }
 } // namespace uitest
