@@ -42,4 +42,7 @@ SELECT DISTINCT ON (p.cod_part)
        ' ' AS compl, p.uf, p.origem, trim(p.bairro) AS bairro, p.codigo_entidade AS codigo_cliente,
        p.cep AS cep_dest, p.fone
   FROM participantes p
+ -- A document without a participant (a consumer's NFC-e) registers nobody: its 5400 line keeps
+ -- its amounts with an empty COD_REMETENTE.
+ WHERE p.cod_part IS NOT NULL
  ORDER BY p.cod_part, p.fonte

@@ -143,6 +143,23 @@ TEST_F(ArquivoPGVAT, DocumentFieldsCancelledBlanksAndQuantities)
     EXPECT_THAT(doTipo(arquivo, "0150"), testing::Contains(testing::StartsWith("0150|10|FORNECEDOR PE|01058|22333444000155|1111111|PE|")));
 }
 
+TEST_F(ArquivoPGVAT, ConsumerInvoiceWithoutParticipantKeepsItsAmountsAndRegistersNoParticipant)
+{
+    nota(4, 1, 11, "00", "5102", "P9", 2, 20);
+    exec("UPDATE telva_nfe.nota_fiscal SET modelo = '65', id_entidade = NULL WHERE id_nota_fiscal = 4");
+    abre();
+    gera();
+    EXPECT_TRUE(janela->arquivoGerado);
+    const auto arquivo = linhas(caminho);
+    const auto participantes = doTipo(arquivo, "0150");
+    EXPECT_EQ(participantes.size(), 2u);
+    EXPECT_THAT(participantes, testing::Not(testing::Contains(testing::StartsWith("0150||"))));
+    EXPECT_THAT(doTipo(arquivo, "5400"), testing::Contains("5400|10032024|65|  1|4||10032024|20,00|20,00|3,60|"));
+    EXPECT_THAT(doTipo(arquivo, "5440"), testing::Contains("5440|5102|P9|2,00|20,00|20,00|18,00|3,60"));
+    EXPECT_EQ(doTipo(arquivo, "0990").at(0), "0990|7");
+    EXPECT_THAT(doTipo(arquivo, "9900"), testing::Contains("9900|0150|2"));
+}
+
 TEST_F(ArquivoPGVAT, InvalidRegistrationIsReplacedByTheRegisteredOneAndReported)
 {
     exec("UPDATE telva.config_telva SET validar_inscricao_estadual = 1");
