@@ -269,3 +269,14 @@ GRANT SELECT ON telva_fis.ressarcimento, telva_fin.indice, telva_mat.nota_saida,
 ALTER TABLE telva_nfe.item_nota ADD COLUMN IF NOT EXISTS valor_icms_outras_gia numeric DEFAULT 0;
 ALTER TABLE telva_nfe.item_nota ADD COLUMN IF NOT EXISTS valor_ipi_outras_gia numeric DEFAULT 0;
 ALTER TABLE telva_nfe.item_nota ADD COLUMN IF NOT EXISTS valor_icms_st_substituido numeric DEFAULT 0;
+
+-- Sintegra's records of IPI (51), of substitution (53), of transport notes (70, 71), of
+-- series-D notes (76, 77) and of record 88 take few items of a month: these keep their queries
+-- from reading every item.
+CREATE INDEX IF NOT EXISTS item_nota_registro_51 ON telva_nfe.item_nota (id_nota_fiscal) WHERE registro_51 = 1 AND incide_ipi = 1;
+CREATE INDEX IF NOT EXISTS item_nota_registro_53 ON telva_nfe.item_nota (id_nota_fiscal) WHERE registro_53 = 1;
+CREATE INDEX IF NOT EXISTS item_nota_registro_70 ON telva_nfe.item_nota (id_nota_fiscal) WHERE registro_70 = 1;
+CREATE INDEX IF NOT EXISTS item_nota_registro_71 ON telva_nfe.item_nota (id_nota_fiscal) WHERE registro_71 = 1;
+CREATE INDEX IF NOT EXISTS item_nota_registro_76 ON telva_nfe.item_nota (id_nota_fiscal) WHERE registro_76 = 1;
+CREATE INDEX IF NOT EXISTS item_nota_registro_77 ON telva_nfe.item_nota (id_nota_fiscal) WHERE registro_77 = 1;
+CREATE INDEX IF NOT EXISTS item_nota_registro_88 ON telva_nfe.item_nota (id_nota_fiscal) WHERE registro_88 = 1;

@@ -2,13 +2,21 @@
 -- Record 54: one line per item, and per note one line for freight (991) and one for accessory
 -- expenses (999).
 WITH saidas AS (
-  SELECT v.*, rpad(replace(COALESCE(NULLIF(telva.so_numero(v.serie), ''), '1'), '-', ' '), 3) AS serie3
+  -- Only the columns read: the CTEs are materialised, and the view's per-note totals would run
+  -- once per item.
+  SELECT v.id_nota_fiscal, v.numero_item, v.tipo_registro_54, v.cpf_cnpj, v.uf, v.especie, v.documento, v.cfop,
+         v.cst_icms, v.codigo_produto, v.quantidade, v.total_item, v.valor_desconto, v.base_calculo_icms,
+         v.base_calculo_icms_st, v.vlr_ipi_item, v.aliquota_icms, v.despesas_acessorias,
+         rpad(replace(COALESCE(NULLIF(telva.so_numero(v.serie), ''), '1'), '-', ' '), 3) AS serie3
     FROM telva_fis.v_nota_saida_icms v
          WHERE :SAIDA = 'S' AND (COALESCE(CAST(:UF AS varchar), '') = '' OR v.uf = :UF)
            AND v.data_emissao BETWEEN :DATA_INICIAL AND :DATA_FINAL
            AND v.codigo_empresa IN (SELECT codigo_empresa FROM telva_fis.empresas_declaracao(:CODIGO_EMPRESA)) AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G') AND v.registro_54 = 1
 ), entradas AS (
-  SELECT v.*, rpad(replace(COALESCE(NULLIF(telva.so_numero(v.serie), ''), '1'), '-', ' '), 3) AS serie3
+  SELECT v.id_nota_fiscal, v.numero_item, v.tipo_registro_54, v.cpf_cnpj, v.uf, v.especie, v.documento, v.cfop,
+         v.cst_icms, v.codigo_produto, v.quantidade, v.total_item, v.valor_desconto, v.base_calculo_icms,
+         v.base_calculo_icms_st, v.vlr_ipi_item, v.aliquota_icms, v.despesas_acessorias, v.valor_frete,
+         rpad(replace(COALESCE(NULLIF(telva.so_numero(v.serie), ''), '1'), '-', ' '), 3) AS serie3
     FROM telva_fis.v_nota_entrada_icms v
          WHERE :ENTRADA = 'S' AND (COALESCE(CAST(:UF AS varchar), '') = '' OR v.uf = :UF)
            AND v.data_saida_entrada BETWEEN :DATA_INICIAL AND :DATA_FINAL
