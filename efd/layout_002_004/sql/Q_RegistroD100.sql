@@ -44,22 +44,7 @@ SELECT /*PRG# 8819*/ 'D100' reg,
                     ELSE COALESCE(NULLIF(t.chave_acesso, ''), v.chave_acesso) END chave,
                sum(COALESCE(v.valor_desconto, 0)) vl_desc,
                sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms,
-               sum(COALESCE(v.valor_icms, 0)) vl_icms,
-               sum(COALESCE(v.valor_icms_isentas, 0)) vl_nt,
-               max(v.cod_cta_item) cod_cta,
-               COALESCE(ci.codigo_municipio_ibge, ce.codigo_municipio_ibge) mun_orig,
-               COALESCE(cf.codigo_municipio_ibge, v.codigo_municipio) mun_dest
-          FROM telva_fis.v_nota_saida_icms v
-          JOIN telva_fin.cep cp ON cp.cep = v.cep_empresa
-          JOIN telva_fin.cidade ce ON ce.id_cidade = cp.id_cidade
-          -- One issued CT-e per document (the latest), so that a document stays one line.
-          LEFT JOIN LATERAL (SELECT c.chave_acesso, c.id_cidade_inicio, c.id_cidade_fim
-                               FROM telva_fis.cte c
-                              WHERE c.sequencial_nota_saida = v.sequencial_nota
-                              ORDER BY c.id_cte DESC
-                              LIMIT 1) t ON true
-          LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = t.id_cidade_inicio
-          LEFT JOIN telva_fin.cidade cf ON cf.id_cidade = t.id_cidade_fim
+#include saidas_d100_cte
          WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
            AND v.data_emissao >= :data_inicial
            AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
