@@ -1,0 +1,10 @@
+-- K220's movements of composite items of entry invoices n: the item's product enters stock as the
+-- products of its components, in the quantities the stock ledger took in; the query adds the
+-- invoices' companies and dates.
+  SELECT CAST(n.data_entrada AS date), 'P', mi.codigo_produto, c.codigo_produto, cc.quantidade
+    FROM telva_mat.nota_entrada n
+    JOIN telva_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
+    JOIN telva_mat.material mi ON mi.codigo_material = i.codigo_material AND mi.tipo_material = 'P'
+    JOIN telva_mat.item_entrada_composto c ON c.sequencial_item_entrada = i.sequencial_item_entrada
+    JOIN telva_mat.conta_corrente_estoque cc ON cc.id_item_entrada_composto = c.id_item_entrada_composto
+                                            AND cc.operacao = 'E'
