@@ -2,19 +2,7 @@
    one balance for both: the FCP of the operations in its own fields, every other amount the sum
    of the two rows), the adjustment entries summed with the reversals; without a row (the
    company's state line) the line without movement, every amount zero. */
-WITH r AS (
-  SELECT d.*,
-         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
-                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'D' AND h.estorno = 0), 0)
-         + COALESCE(d.estorno_credito, 0) outros_debitos,
-         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
-                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'C' AND h.estorno = 0), 0)
-         + COALESCE(d.estorno_debito, 0) outros_creditos
-    FROM telva_fis.apuracao_difal d
-   WHERE d.id_apuracao_icms = :id_apuracao_icms AND d.uf = :uf
-),
+#include apuracao_difal_com_ajustes
 s AS (
   SELECT '1' ind_mov, sum(COALESCE(saldo_credor_periodo_anterior, 0)) sld_cred_ant,
          sum(COALESCE(valor_saida_difal, 0)) tot_debitos, sum(outros_debitos) out_deb,

@@ -1,19 +1,7 @@
 /* The DIFAL (rows of origin D) and FCP (F) settlement of the state, with the sums of their
    adjustment entries; a state without rows has the empty-movement line (IND_MOV_FCP_DIFAL 0,
    every amount zero). */
-WITH r AS (
-  SELECT d.*,
-         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
-                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'D' AND h.estorno = 0), 0)
-         + COALESCE(d.estorno_credito, 0) outros_debitos,
-         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
-                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'C' AND h.estorno = 0), 0)
-         + COALESCE(d.estorno_debito, 0) outros_creditos
-    FROM telva_fis.apuracao_difal d
-   WHERE d.id_apuracao_icms = :id_apuracao_icms AND d.uf = :uf
-),
+#include apuracao_difal_com_ajustes
 s AS (
   SELECT '1' ind_mov,
          sum(CASE WHEN origem = 'D' THEN COALESCE(saldo_credor_periodo_anterior, 0) ELSE 0 END) sld_cred_ant_difal,
