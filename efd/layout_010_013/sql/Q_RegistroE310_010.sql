@@ -17,7 +17,7 @@ s AS (
    WHERE NOT EXISTS (SELECT 1 FROM r)
 ),
 -- The balance as the fields compute it (calculado_: the run reports a stored balance that
--- differs); the credit carried over may or may not take the deductions beyond the balance.
+-- differs).
 b AS (
   SELECT s.*,
          trunc(s.tot_debitos, 2) + trunc(s.out_deb, 2) + trunc(s.tot_deb_fcp, 2)
@@ -25,10 +25,8 @@ b AS (
     FROM s
 ),
 c AS (
-  SELECT b.*, greatest(b.saldo, 0) calc_sld_dev_ant, greatest(greatest(b.saldo, 0) - trunc(b.deducoes, 2), 0) calc_recol,
-         CASE WHEN trunc(b.sld_cred_transportar, 2) = greatest(-b.saldo, 0) THEN greatest(-b.saldo, 0)
-              ELSE greatest(-b.saldo, 0) + greatest(trunc(b.deducoes, 2) - greatest(b.saldo, 0), 0)
-         END calc_sld_cred_transportar
+  SELECT b.*,
+#include saldo_difal_calculado
     FROM b
 )
 SELECT /*PRG# 8819*/ 'E310' reg,
