@@ -26,6 +26,7 @@ movimentos AS (
      AND t.data_fechamento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
   UNION ALL
   -- Composite items of entry invoices of the period.
+  SELECT CAST(n.data_entrada AS date), 'P', mi.codigo_produto, c.codigo_produto, cc.quantidade
 #include registro_k220_compostos
    WHERE n.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
      AND n.data_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
@@ -41,14 +42,18 @@ movimentos AS (
   UNION ALL
   -- Shipped products: an order item whose product entered stock in the period was shipped from
   -- batches of other products; each batch's product turns into the entered one, by its weight.
+  SELECT mv.dia, 'P', b.codigo_produto, mv.codigo_produto, b.peso
 #include registro_k220_expedidos
+           WHERE cc.sequencial_item_pedido IS NOT NULL AND cc.operacao = 'E'
              AND a.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
              AND cc.data_saldo >= date_trunc('day', CAST(:data_inicial AS timestamp))
              AND cc.data_saldo < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day') mv
     JOIN telva_ven.item_pedido_lote b ON b.sequencial_item_pedido = mv.sequencial_item_pedido
   UNION ALL
   -- Reclassification orders scheduled in the period on the file's lines.
+  SELECT CAST(t.data_programacao AS date), 'P', o.codigo_produto, i.codigo_produto, b.peso
 #include registro_k220_ordens
+   WHERE t.operacao = 'C' AND t.situacao <> 'C'
      AND l.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
      AND t.data_programacao >= date_trunc('day', CAST(:data_inicial AS timestamp))
      AND t.data_programacao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'

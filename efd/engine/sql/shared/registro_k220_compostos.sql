@@ -1,7 +1,6 @@
--- K220's movements of composite items of entry invoices n: the item's product enters stock as the
--- products of its components, in the quantities the stock ledger took in; the query adds the
--- invoices' companies and dates.
-  SELECT CAST(n.data_entrada AS date), 'P', mi.codigo_produto, c.codigo_produto, cc.quantidade
+-- The composite items of entry invoices n of K220's movements: each item i of a product mi, its
+-- components c and the stock ledger cc that took them in; the query selects, adds the invoices'
+-- companies and dates.
     FROM telva_mat.nota_entrada n
     JOIN telva_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
     JOIN telva_mat.material mi ON mi.codigo_material = i.codigo_material AND mi.tipo_material = 'P'
