@@ -3,8 +3,8 @@
    gives its rows no key and no order: "linha" numbers them in a fixed order of every column, so
    that the grid can read them in windows and find a row again (two rows equal in every column
    are the same line to the user, whichever number each takes). */
-SELECT row_number() OVER (ORDER BY codigo_empresa, tipo, data_emissao, data_saida_entrada, modelo, serie,
-                                   documento, especie, origem, bloco_efd, pdv, forma_emissao, situacao,
+SELECT row_number() OVER (ORDER BY documento, serie, modelo, tipo, codigo_empresa, data_emissao,
+                                   data_saida_entrada, especie, origem, bloco_efd, pdv, forma_emissao, situacao,
                                    descricao_inconsistencia, apuracao) AS linha,
        tipo, origem, codigo_empresa, bloco_efd, pdv, modelo, especie, serie, documento, forma_emissao,
        data_emissao, data_saida_entrada, situacao, descricao_inconsistencia, apuracao

@@ -65,7 +65,7 @@ TEST_F(GradesPorBusca, ShowTheFirstRowsReadEveryRowOnceAndSortOnTheServer)
     const Caso casos[] = {
         {"inconsistent documents",
          "INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, modelo, documento,"
-         " data_emissao, situacao) SELECT g, 11, 1, '55', g, DATE '2024-03-01' + (g % 31), 'D'"
+         " data_emissao, situacao) SELECT g, 11, 1, '55', g, DATE '2024-03-31' - (g % 31), 'D'"
          " FROM generate_series(1, 230) g",
          [] {
              auto janela = std::make_unique<settlement::TF_Documentos_Inconsistentes>();
@@ -79,8 +79,8 @@ TEST_F(GradesPorBusca, ShowTheFirstRowsReadEveryRowOnceAndSortOnTheServer)
              lista.janela = std::move(janela);
              return lista;
          },
-         // Their fixed order: by date (the 1st of March holds 31, 62, ...), then by number.
-         "documento", 8, 31},
+         // Their fixed order: by number first.
+         "documento", 8, 1},
         {"adjustment entries",
          "INSERT INTO telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms,"
          " valor, origem, codigo_ajuste) SELECT 1000 - g, 100, 1, g, 'M', 'X' FROM generate_series(1, 230) g",
