@@ -50,13 +50,4 @@ comparacao AS (
          SUM(l.base_calculo_icms) AS base_calculo_icms, SUM(l.valor_icms) AS valor_icms,
          SUM(l.base_calculo_icms_st) AS base_calculo_icms_st, SUM(l.valor_icms_st) AS valor_icms_st,
          SUM(l.vlr_ipi_item) AS vlr_ipi_item, SUM(l.valor_reducao) AS valor_reducao,
-         (SELECT count(*) FROM telva_nfe.nota_fiscal_ajuste a
-           WHERE a.id_nota_fiscal = l.id_nota_fiscal AND a.cfop = l.cfop AND a.cst = l.cst_icms)
-           AS portaria_cat
-    FROM linhas l
-   GROUP BY l.codigo_empresa, l.id_nota_fiscal, l.documento, l.serie, l.data_saida_entrada, l.cst_icms, l.cfop,
-            l.aliquota_icms, l.valor_contabil)
-SELECT c.*, SUM(c.portaria_cat) OVER () AS exite_c197_d197,
-       CASE WHEN c.portaria_cat = 0 THEN 'Não' ELSE 'Sim' END AS divergencia_portaria_cat
-  FROM comparacao c
- ORDER BY c.codigo_empresa, c.cst_icms, c.cfop, c.id_nota_fiscal
+#include cat66_comparacao_fim
