@@ -43,13 +43,7 @@ linhas AS (
      AND n.data_saida_entrada >= date_trunc('day', CAST(:DATA_INICIAL AS timestamp))
      AND n.data_saida_entrada < date_trunc('day', CAST(:DATA_FINAL AS timestamp)) + INTERVAL '1 day'
    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8),
-comparacao AS (
-  SELECT l.codigo_empresa, l.id_nota_fiscal, l.documento, l.serie, l.data_saida_entrada, l.cst_icms, l.cfop,
-         l.aliquota_icms, l.valor_contabil,
-         SUM(l.base_calculo_gia) AS base_calculo_gia, SUM(l.valor_icms_gia) AS valor_icms_gia,
-         SUM(l.valor_icms_isentas_gia) AS valor_icms_isentas_gia, SUM(l.outras_gia) AS outras_gia,
-         SUM(l.imp_ret_substituto_st_gia) AS imp_ret_substituto_st_gia,
-         SUM(l.valor_icms_st_substituido_gia) AS valor_icms_st_substituido_gia,
+#include cat66_comparacao_inicio
          SUM(l.valor_ipi_outras_gia) AS valor_ipi_outras_gia,
          SUM(l.base_calculo_icms) AS base_calculo_icms, SUM(l.valor_icms) AS valor_icms,
          SUM(l.base_calculo_icms_st) AS base_calculo_icms_st, SUM(l.valor_icms_st) AS valor_icms_st,
