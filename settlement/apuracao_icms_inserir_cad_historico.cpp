@@ -43,13 +43,30 @@ using namespace detalhe;
 
 namespace {
 
-template <class T>
-T* ligado(QWidget* parent, const char* name, db::DataSource* fonte, const char* field)
+// The row of `dados` in a dialog `Dialogo`, named by `global` while it is open: a new row
+// (operacao 0), the current one changed (1) or deleted (else); nothing to change or delete when
+// `dados` is empty. `dados` is read again after.
+template <class Dialogo, class Dono>
+void editaNoDialogo(Dono* dono, QPointer<Dialogo>& global, db::Query& dados, int operacao)
 {
-    T* control = cria<T>(parent, name);
-    control->setDataSource(fonte);
-    control->setDataField(QString::fromUtf8(field));
-    return control;
+    if (operacao != 0 && dados.isEmpty())
+        return;
+    auto dialogo = std::make_unique<Dialogo>(dono);
+    global = dialogo.get();
+    struct Limpa {
+        QPointer<Dialogo>& global;
+        ~Limpa() { global = nullptr; }
+    } limpa{global};
+    if (operacao == 0)
+        dialogo->NovoRegistro(dados);
+    else if (operacao == 1)
+        dialogo->AlteraRegistro(dados);
+    else {
+        ui::ModalResult retorno = ui::ModalResult::None;
+        dialogo->ExcluiRegistro(dados, true, retorno);
+    }
+    dados.close();
+    dados.open();
 }
 
 // Runs `acao` each time the control takes the focus.
@@ -480,48 +497,14 @@ void TF_ApuracaoICMSInserirCadHistorico::gravaEntradaEmEdicao()
 
 void TF_ApuracaoICMSInserirCadHistorico::documentos(int operacao)
 {
-    if (!podeGravar())
-        return;
-    if (operacao != 0 && Q_Documentos.isEmpty())
-        return;
-    auto dialogo = std::make_unique<TF_ApuracaoICMSInserirDocumentos>(this);
-    F_ApuracaoICMSInserirDocumentos = dialogo.get();
-    struct Limpa {
-        ~Limpa() { F_ApuracaoICMSInserirDocumentos = nullptr; }
-    } limpa;
-    if (operacao == 0)
-        dialogo->NovoRegistro(Q_Documentos);
-    else if (operacao == 1)
-        dialogo->AlteraRegistro(Q_Documentos);
-    else {
-        ui::ModalResult retorno = ui::ModalResult::None;
-        dialogo->ExcluiRegistro(Q_Documentos, true, retorno);
-    }
-    Q_Documentos.close();
-    Q_Documentos.open();
+    if (podeGravar())
+        editaNoDialogo(this, F_ApuracaoICMSInserirDocumentos, Q_Documentos, operacao);
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::adicional(int operacao)
 {
-    if (!podeGravar())
-        return;
-    if (operacao != 0 && Q_Adicional.isEmpty())
-        return;
-    auto dialogo = std::make_unique<TF_ApuracaoICMSInserirInfoAdicional>(this);
-    F_ApuracaoICMSInserirInfoAdicional = dialogo.get();
-    struct Limpa {
-        ~Limpa() { F_ApuracaoICMSInserirInfoAdicional = nullptr; }
-    } limpa;
-    if (operacao == 0)
-        dialogo->NovoRegistro(Q_Adicional);
-    else if (operacao == 1)
-        dialogo->AlteraRegistro(Q_Adicional);
-    else {
-        ui::ModalResult retorno = ui::ModalResult::None;
-        dialogo->ExcluiRegistro(Q_Adicional, true, retorno);
-    }
-    Q_Adicional.close();
-    Q_Adicional.open();
+    if (podeGravar())
+        editaNoDialogo(this, F_ApuracaoICMSInserirInfoAdicional, Q_Adicional, operacao);
 }
 
 }

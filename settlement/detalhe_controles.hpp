@@ -18,6 +18,10 @@
 
 #include <initializer_list>
 
+namespace db {
+class DataSource;
+}
+
 namespace settlement::detalhe {
 
 // The grey of a locked control (the system colour of scroll bars) and of an open one.
@@ -30,6 +34,16 @@ T* cria(QWidget* parent, const char* name)
     auto* widget = new T(parent);
     widget->setObjectName(QString::fromUtf8(name));
     return widget;
+}
+
+// A control of `field` of the data source `fonte`.
+template <class T>
+T* ligado(QWidget* parent, const char* name, db::DataSource* fonte, const char* field)
+{
+    T* control = cria<T>(parent, name);
+    control->setDataSource(fonte);
+    control->setDataField(QString::fromUtf8(field));
+    return control;
 }
 
 // A control of `field`, marked with the dynamic property `origem` for the binding.
