@@ -163,21 +163,12 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
                       QPushButton*& altera, QPushButton*& exclui) {
         QWidget* aba = PageControl1->addPage(QString::fromUtf8(nome), QString::fromUtf8(legenda));
         auto* layout = new QVBoxLayout(aba);
-        auto* botoes = new QHBoxLayout;
         const QString p = QString::fromUtf8(prefixo);
-        inclui = cria<QPushButton>(aba, ("B_Inclui" + p).toUtf8().constData());
-        inclui->setText(QStringLiteral("Incluir"));
-        altera = cria<QPushButton>(aba, ("B_Altera" + p).toUtf8().constData());
-        altera->setText(QStringLiteral("Alterar"));
-        exclui = cria<QPushButton>(aba, ("B_Exclui" + p).toUtf8().constData());
-        exclui->setText(QStringLiteral("Excluir"));
-        for (QPushButton* b : {inclui, altera, exclui})
-            botoes->addWidget(b);
-        botoes->addStretch();
-        layout->addLayout(botoes);
-        grade = cria<ui::DataGrid>(aba, ("grd" + p).toUtf8().constData());
-        grade->setDataSource(dados);
-        grade->setReadOnly(true);
+        inclui = botao(aba, ("B_Inclui" + p).toUtf8().constData(), "Incluir");
+        altera = botao(aba, ("B_Altera" + p).toUtf8().constData(), "Alterar");
+        exclui = botao(aba, ("B_Exclui" + p).toUtf8().constData(), "Excluir");
+        fileira(*layout, {inclui, altera, exclui});
+        grade = gradeDeLeitura(aba, ("grd" + p).toUtf8().constData(), dados);
         grade->setColumns(std::move(colunas));
         layout->addWidget(grade, 1);
         return aba;
@@ -185,20 +176,11 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
     tbsRessarcimento = PageControl1->addPage(QStringLiteral("tbsRessarcimento"), QStringLiteral("Ressarcimento"));
     {
         auto* layout = new QVBoxLayout(tbsRessarcimento);
-        auto* botoes = new QHBoxLayout;
-        B_Adiciona = cria<QPushButton>(tbsRessarcimento, "B_Adiciona");
-        B_Adiciona->setText(QStringLiteral("Inclui Ressarcimento"));
-        B_GravaRessarcimento = cria<QPushButton>(tbsRessarcimento, "B_GravaRessarcimento");
-        B_GravaRessarcimento->setText(QStringLiteral("Gravar Ressarcimento"));
-        B_ExcluiRessarcimento = cria<QPushButton>(tbsRessarcimento, "B_ExcluiRessarcimento");
-        B_ExcluiRessarcimento->setText(QStringLiteral("Exclui Ressarcimento"));
-        for (QPushButton* b : {B_Adiciona, B_GravaRessarcimento, B_ExcluiRessarcimento})
-            botoes->addWidget(b);
-        botoes->addStretch();
-        layout->addLayout(botoes);
-        DBGrid1 = cria<ui::DataGrid>(tbsRessarcimento, "DBGrid1");
-        DBGrid1->setDataSource(&DS_Ressarcimento);
-        DBGrid1->setReadOnly(true);
+        B_Adiciona = botao(tbsRessarcimento, "B_Adiciona", "Inclui Ressarcimento");
+        B_GravaRessarcimento = botao(tbsRessarcimento, "B_GravaRessarcimento", "Gravar Ressarcimento");
+        B_ExcluiRessarcimento = botao(tbsRessarcimento, "B_ExcluiRessarcimento", "Exclui Ressarcimento");
+        fileira(*layout, {B_Adiciona, B_GravaRessarcimento, B_ExcluiRessarcimento});
+        DBGrid1 = gradeDeLeitura(tbsRessarcimento, "DBGrid1", &DS_Ressarcimento);
         layout->addWidget(DBGrid1, 1);
         auto* campos = new QFormLayout;
         edtIE = ligado<ui::DBEdit>(tbsRessarcimento, "edtIE", &DS_Ressarcimento, "ie");

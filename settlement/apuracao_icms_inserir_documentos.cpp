@@ -134,15 +134,9 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(TF_ApuracaoIC
     auto* itens = new QGroupBox(QStringLiteral("Itens"), this);
     itens->setObjectName(QStringLiteral("gbItens"));
     auto* itensLayout = new QVBoxLayout(itens);
-    auto* botoes = new QHBoxLayout;
-    B_Add = cria<QPushButton>(itens, "B_Add");
-    B_Add->setText(QStringLiteral("Adicionar"));
-    B_Remove = cria<QPushButton>(itens, "B_Remove");
-    B_Remove->setText(QStringLiteral("Remover"));
-    botoes->addWidget(B_Add);
-    botoes->addWidget(B_Remove);
-    botoes->addStretch();
-    itensLayout->addLayout(botoes);
+    B_Add = botao(itens, "B_Add", "Adicionar");
+    B_Remove = botao(itens, "B_Remove", "Remover");
+    fileira(*itensLayout, {B_Add, B_Remove});
     CXG_Itens = cria<ui::DataGrid>(itens, "CXG_Itens");
     CXG_Itens->setDataSource(&DS_Itens);
     // The cells are typed through validaMaterial and validaValor, which check each value.
