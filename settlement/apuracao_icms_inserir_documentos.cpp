@@ -281,13 +281,12 @@ void TF_ApuracaoICMSInserirDocumentos::B_ModeloClick()
 
 bool TF_ApuracaoICMSInserirDocumentos::DBEModeloExit()
 {
-    const db::Variant modelo = m_editor->Q_Documentos.fieldByName("modelo").asVariant();
-    const bool aceito =
-        confereCodigo(m_editor->Q_Documentos, *DBEModelo, "modelo", "modelo_descricao",
-                      {"telva_fis.modelo_documento_efd", "descricao", "id_modelo_documento_efd"},
-                      "Modelo de Documento não encontrado. Por Favor, Verifique!");
+    db::Query& doc = m_editor->Q_Documentos;
+    const bool aceito = confereCodigo(doc, *DBEModelo, "modelo", "modelo_descricao",
+                                      {"telva_fis.modelo_documento_efd", "descricao", "id_modelo_documento_efd"},
+                                      "Modelo de Documento não encontrado. Por Favor, Verifique!");
     if (aceito && !DBEModelo->text().trimmed().isEmpty())
-        HabilitaChaveAcesso(modelo);
+        HabilitaChaveAcesso(doc.fieldByName("modelo").asVariant());
     return aceito;
 }
 

@@ -9,7 +9,8 @@ namespace settlement {
 // and the button is disabled; both are put back as they were when the run ends, thrown or not.
 class BotaoEmCurso {
 public:
-    BotaoEmCurso(bool& emCurso, QAbstractButton& botao) : m_emCurso(emCurso), m_botao(botao), m_habilitado(botao.isEnabled())
+    BotaoEmCurso(bool& emCurso, QAbstractButton& botao)
+        : m_emCurso(emCurso), m_botao(botao), m_habilitado(botao.isEnabled())
     {
         m_emCurso = true;
         m_botao.setEnabled(false);

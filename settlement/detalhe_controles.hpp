@@ -10,8 +10,8 @@
 #include "platform/ui/db_check_box.hpp"
 #include "platform/ui/db_radio_group.hpp"
 
-#include <QColor>
 #include <QBoxLayout>
+#include <QColor>
 #include <QGroupBox>
 #include <QPalette>
 #include <QPushButton>
@@ -20,10 +20,6 @@
 #include <QWidget>
 
 #include <initializer_list>
-
-namespace db {
-class DataSource;
-}
 
 namespace settlement::detalhe {
 
@@ -71,6 +67,7 @@ T* campoEmpresa(QWidget* parent, const char* name, const char* field)
     return campo<T>(parent, name, field, "campoEmpresa");
 }
 
+// A push button with its caption.
 inline QPushButton* botao(QWidget* parent, const char* name, const char* caption)
 {
     auto* button = cria<QPushButton>(parent, name);
