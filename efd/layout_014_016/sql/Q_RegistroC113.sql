@@ -59,16 +59,7 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
                CASE WHEN p.modelo = 5 THEN COALESCE(NULLIF(p.chave_acesso, ''), ' ') ELSE ' ' END,
                'PRODUTOR', 3, CAST(NULLIF(telva.so_numero(CAST(p.numero_nota_fiscal_produtor AS varchar)), '') AS numeric),
                p.id_nota_fiscal_produtor, n.id_nota_fiscal
-          FROM telva_pec.acerto a
-          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = a.id_nota_fiscal
-          JOIN telva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
-          JOIN telva_pec.nota_fiscal_produtor p ON p.id_ordem_compra_gado = a.id_ordem_compra_gado
-          JOIN telva_pec.propriedade_rural pr ON pr.id_propriedade_rural = p.id_propriedade_rural
-          JOIN telva_ven.entidade pe ON pe.id_entidade = p.id_entidade
-          LEFT JOIN telva_fis.empresa emp ON emp.codigo_empresa = o.codigo_empresa
-          LEFT JOIN telva_mat.natureza_operacao nat ON nat.cfop = p.cfop
-         WHERE a.id_nota_fiscal = ANY(:id_nota_fiscal)
-           AND p.modelo IS DISTINCT FROM 7
+#include registro_c113_produtores
         UNION ALL
         -- The NFC-e that an exit of a point of sale stands for.
         SELECT DISTINCT CAST(ref.tipo_documento AS varchar), CAST(ref.emitente AS varchar),
