@@ -57,11 +57,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                a.vl_desc, a.vl_frt, a.vl_out_da, a.vl_bc_icms, a.vl_icms, a.vl_bc_icms_st, a.vl_icms_st, a.vl_ipi,
                a.vl_pis, a.vl_cofins, a.geraregistroitem
           FROM telva_nfe.nota_fiscal n
-          -- The situation of the file, as the item views give it.
-          CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
-                                                   CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
-                                                        ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
-                                          AS varchar(2)) cod_sit) s
+#include situacao_do_documento
           -- The items summed one invoice at a time through their index (none: no row), rather
           -- than the month's items joined and grouped at once, which spills to disk.
           CROSS JOIN LATERAL (SELECT sum(i.total_item) total_item,

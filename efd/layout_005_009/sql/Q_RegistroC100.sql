@@ -102,9 +102,6 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                                 FROM telva_nfe.item_nota i
                                WHERE i.id_nota_fiscal = n.id_nota_fiscal
                                GROUP BY i.id_nota_fiscal) a
-          -- The situation of the file, as the item views give it.
-          CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
-                                                   CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
-                                                        ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
-                                          AS varchar(2)) cod_sit) s) d
+#include situacao_do_documento
+       ) d
  ORDER BY d.tipo_documento, d.id_nota_fiscal

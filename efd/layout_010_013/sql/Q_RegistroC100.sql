@@ -108,10 +108,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                                       GROUP BY i.id_nota_fiscal) a
                   JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
                   -- the situation and the state as the item views give them
-                 CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
-                                                          CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
-                                                               ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
-                                                 AS varchar(2)) cod_sit) s
+#include situacao_do_documento
                  CROSS JOIN LATERAL (SELECT CAST(COALESCE(n.uf, (SELECT p.uf FROM telva_ven.entidade p
                                                                    WHERE p.id_entidade = n.id_entidade)) AS varchar(2)) uf) u
                ) n) d
