@@ -81,16 +81,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                        n.data_saida_entrada, n.forma_pagamento, n.modalidade_frete, n.valor_total, n.total_produtos,
                        n.origem
                   FROM telva_nfe.nota_fiscal n
-                 WHERE n.codigo_empresa = ANY (ARRAY(SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa,
-                                                                                             CAST(:leiaute AS varchar))))
-                   AND n.situacao <> 'D'
-                   AND n.registro_efd = 'C100'
-                   AND ((n.tipo_documento = 0
-                         AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                         AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-                        OR (n.tipo_documento = 1
-                            AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                            AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+#include notas_c100_014_016
                  ORDER BY n.documento, n.id_nota_fiscal) n
           CROSS JOIN LATERAL (SELECT sum(i.total_item) total_item,
                                      sum(COALESCE(i.valor_desconto, 0)) vl_desc,
