@@ -35,14 +35,7 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
                CASE WHEN COALESCE(NULLIF(trim(ref.modelo), ''), '55') = '55' THEN COALESCE(NULLIF(ref.chave_acesso, ''), ' ')
                     ELSE ' ' END,
                'COMPLEMENTO', ref.documento, ref.id_nota_fiscal, c.id_nota_fiscal
-          FROM telva_pec.acerto_nota_fiscal c
-          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = c.id_nota_fiscal
-          JOIN telva_pec.acerto_nota_fiscal j ON j.id_acerto = c.id_acerto AND j.tipo_nota = 'J'
-          CROSS JOIN LATERAL (SELECT r.* FROM telva_nfe.nota_fiscal r
-                               WHERE r.id_nota_fiscal = j.id_nota_fiscal OFFSET 0) ref
-         WHERE c.id_nota_fiscal = ANY(:id_nota_fiscal)
-           AND c.tipo_nota = 'C'
-           AND c.categoria_complemento IS NOT NULL
+#include complementos_c113_do_acerto
            AND n.tipo_documento = 0
            AND ref.id_nota_fiscal <> c.id_nota_fiscal
         UNION ALL
