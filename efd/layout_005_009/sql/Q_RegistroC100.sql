@@ -56,18 +56,10 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                  ORDER BY n.tipo_documento, n.id_nota_fiscal) n
           CROSS JOIN LATERAL (SELECT sum(i.total_item) total_item,
                                      sum(COALESCE(i.valor_desconto, 0)) vl_desc,
-                                     sum(COALESCE(i.valor_frete, 0)) vl_frt,
-                                     sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
-                                     sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
-                                     sum(COALESCE(i.valor_icms, 0)) vl_icms,
-                                     sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+#include somas_c100_frete_a_bc_st
+#include somas_c100_pis_cofins
                                      sum(COALESCE(i.valor_icms_st, 0)) vl_icms_st,
-                                     sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
-                                     -- Entries round PIS and COFINS per item, exits sum them as they stand.
-                                     sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_pis, 0), 2)
-                                              ELSE COALESCE(i.valor_pis, 0) END) vl_pis,
-                                     sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_cofins, 0), 2)
-                                              ELSE COALESCE(i.valor_cofins, 0) END) vl_cofins
+                                     sum(COALESCE(i.valor_ipi, 0)) vl_ipi
                                 FROM telva_nfe.item_nota i
                                WHERE i.id_nota_fiscal = n.id_nota_fiscal
                                GROUP BY i.id_nota_fiscal) a

@@ -65,21 +65,13 @@ SELECT /*PRG# 8819*/ 'C100' reg,
           CROSS JOIN LATERAL (SELECT sum(i.total_item) total_item,
                                      sum(COALESCE(i.valor_desconto, 0)) vl_desc,
                                      sum(COALESCE(i.total_item, 0)) vl_itens,
-                                     sum(COALESCE(i.valor_frete, 0)) vl_frt,
-                                     sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
-                                     sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
-                                     sum(COALESCE(i.valor_icms, 0)) vl_icms,
-                                     sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+#include somas_c100_frete_a_bc_st
                                      -- ST and IPI as C190 takes them, item by item: ST only with its
                                      -- base, IPI only with its rate.
                                      sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0
                                               THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
                                      sum(CASE WHEN COALESCE(i.aliquota_ipi, 0) <> 0 THEN COALESCE(i.valor_ipi, 0) ELSE 0 END) vl_ipi,
-                                     -- Entries round PIS and COFINS per item, exits sum them as they stand.
-                                     sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_pis, 0), 2)
-                                              ELSE COALESCE(i.valor_pis, 0) END) vl_pis,
-                                     sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_cofins, 0), 2)
-                                              ELSE COALESCE(i.valor_cofins, 0) END) vl_cofins,
+#include somas_c100_pis_cofins
                                      sum(COALESCE(i.valor_fcp_uf_destino, 0)) total_fundo_combate_pobreza,
                                      bool_or(i.id_item_nota IN (SELECT t.id_item_nota FROM telva_fis.tributacao_saida t
                                                                  WHERE t.tipo_imposto IN (5, 6, 11))) retencao
