@@ -76,16 +76,6 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                                 FROM telva_nfe.item_nota i
                                WHERE i.id_nota_fiscal = n.id_nota_fiscal
                                GROUP BY i.id_nota_fiscal) a
-         -- The companies as one array, so that the planner expects the period's invoices and reads
-         -- them in one pass (as a join to the list it guessed a few, fetched one by one).
-         WHERE n.codigo_empresa = ANY (CAST(:empresas AS integer[]))
-           AND n.situacao <> 'D'
-           AND n.registro_efd = 'C100'
-           AND trim(n.modelo) <> '02'
-           AND ((n.tipo_documento = 0
-                 AND greatest(n.data_saida_entrada, n.data_emissao) >= :data_inicial
-                 AND greatest(n.data_saida_entrada, n.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                OR (n.tipo_documento = 1
-                    AND n.data_emissao >= :data_inicial
-                    AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))) d
+#include notas_c100_002_004_periodo
+       ) d
  ORDER BY d.documento, d.id_nota_fiscal
