@@ -27,6 +27,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
             WHEN d.tipo_documento = 1 AND d.cod_mod = '65' THEN '9'
             ELSE CAST(COALESCE(d.modalidade_frete, 9) AS varchar) END ind_frt,
 #include registro_c100_frete_a_bc_st
+       -- the ST of the items with a base, summed item by item; the earlier layouts also give 0 where the document has none
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
             ELSE telva_fis.efd_decimal(trunc(d.vl_icms_st, 2), 2) END vl_icms_st,
 #include registro_c100_ipi_a_cofins_st
