@@ -126,7 +126,6 @@ constexpr auto Bloco1 = std::to_array<Node>({
 
 constexpr auto Arvore = joinNodes(Bloco0, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH, Bloco1);
 
-
 constexpr Layout Layout004{
     .code = "004",
     .blocks = Blocos,
@@ -136,24 +135,8 @@ constexpr Layout Layout004{
     .failure = FailurePolicy::ClosingPart,
     .sqlPrefix = SqlPrefix,
 };
-constexpr Layout Layout003{
-    .code = "003",
-    .blocks = Blocos,
-    .tree = Arvore,
-    .clearKeysAtStart = ChavesDoInicio003,
-    .line = Line::AsReturned,
-    .failure = FailurePolicy::ClosingPart,
-    .sqlPrefix = SqlPrefix,
-};
-constexpr Layout Layout002{
-    .code = "002",
-    .blocks = Blocos,
-    .tree = Arvore,
-    .clearKeysAtStart = ChavesDoInicio003,
-    .line = Line::AsReturned,
-    .failure = FailurePolicy::ClosingPart,
-    .sqlPrefix = SqlPrefix,
-};
+constexpr Layout Layout003 = sameTree(Layout004, "003", ChavesDoInicio003);
+constexpr Layout Layout002 = sameTree(Layout004, "002", ChavesDoInicio003);
 
 }
 

@@ -98,15 +98,7 @@ constexpr Layout Layout009{
     .sqlPrefix = SqlPrefix,
 };
 
-constexpr Layout Layout008{
-    .code = "008",
-    .blocks = Blocos,
-    .tree = Arvore,
-    .clearKeysAtStart = ChavesDoInicio008,
-    .line = Line::Trimmed,
-    .failure = FailurePolicy::ReportError,
-    .sqlPrefix = SqlPrefix,
-};
+constexpr Layout Layout008 = sameTree(Layout009, "008", ChavesDoInicio008);
 
 }
 

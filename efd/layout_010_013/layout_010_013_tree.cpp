@@ -98,18 +98,18 @@ constexpr auto Arvore = joinNodes(ValidacoesC, Exercicio, PasseInventario, Regis
                                   PasseBlocoK, PassesBloco1, PasseC160, Bloco0DosParticipantes, Registros0300,
                                   Bloco0Tabelas, Registros0500, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH, BlocoK, Bloco1);
 
-constexpr Layout leiaute(std::string_view codigo, std::span<const int> chaves)
-{
-    return {
-        .code = codigo,
-        .blocks = Blocos,
-        .tree = Arvore,
-        .clearKeysAtStart = chaves,
-        .line = Line::Trimmed,
-        .failure = FailurePolicy::ReportError,
-        .sqlPrefix = SqlPrefix,
-    };
-}
+constexpr Layout Layout010{
+    .code = "010",
+    .blocks = Blocos,
+    .tree = Arvore,
+    .clearKeysAtStart = ChavesDoInicio010,
+    .line = Line::Trimmed,
+    .failure = FailurePolicy::ReportError,
+    .sqlPrefix = SqlPrefix,
+};
+constexpr Layout Layout011 = sameTree(Layout010, "011", ChavesDoInicio);
+constexpr Layout Layout012 = sameTree(Layout010, "012", ChavesDoInicio);
+constexpr Layout Layout013 = sameTree(Layout010, "013", ChavesDoInicio);
 
 // The queries whose text is layout 014's (the file's companies in each layout's own form); the
 // other shared ones are 018's.
@@ -120,11 +120,6 @@ const std::set<std::string, std::less<>>& doLeiaute014()
                                                           "Q_RegistroE510"};
     return nomes;
 }
-
-constexpr Layout Layout010 = leiaute("010", ChavesDoInicio010);
-constexpr Layout Layout011 = leiaute("011", ChavesDoInicio);
-constexpr Layout Layout012 = leiaute("012", ChavesDoInicio);
-constexpr Layout Layout013 = leiaute("013", ChavesDoInicio);
 
 }
 

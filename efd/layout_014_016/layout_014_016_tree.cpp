@@ -116,10 +116,8 @@ constexpr auto Arvore = joinNodes(Inicio, PasseInventario, Registro0000, Bloco0A
 
 constexpr Layout Layout014{.code = "014", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio014,
                            .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
-constexpr Layout Layout015{.code = "015", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
-                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
-constexpr Layout Layout016{.code = "016", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
-                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
+constexpr Layout Layout015 = sameTree(Layout014, "015", ChavesDoInicio);
+constexpr Layout Layout016 = sameTree(Layout014, "016", ChavesDoInicio);
 
 }
 

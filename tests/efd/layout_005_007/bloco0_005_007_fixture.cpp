@@ -1,5 +1,6 @@
 #include "tests/efd/layout_005_007/bloco0_005_007_fixture.hpp"
 
+#include "tests/efd/bloco0_documento.hpp"
 #include "tests/efd/engine/valid_identifiers.hpp"
 
 namespace efdtest {
@@ -40,20 +41,12 @@ void Bloco0005_007::documento(const Documento005_007& d)
          + ", " + (d.tipo == 1 ? "0" : "1") + ", '" + d.modelo + "', '1', " + id + ", " + data + ", " + data + ", "
          + std::to_string(d.entidade) + ", 'P', 'A', 100, " + d.observacoes + ", 0, 9, '0', '9', '" + d.registro + "')");
     storeAccessKey(host, d.id);
-    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
-         " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st,"
-         " cst_icms)"
-         " VALUES (" + id + "01, " + id + ", 1, " + d.material + ", '" + d.produto + "', 'ITEM', " + d.ncm + ", '"
-         + d.unidade + "', 1, 100, 100, '" + (d.tipo == 1 ? "6101" : "2101") + "', 12, " + std::to_string(d.aliquotaSt)
-         + ", '000')");
+    exec(itemDoDocumento(d));
 }
 
 Strings Bloco0005_007::campos(const std::string& code, std::size_t field) const
 {
-    Strings out;
-    for (const auto& line : withCode(linhas(), code))
-        out.push_back(line.field(field));
-    return out;
+    return camposDoRegistro(linhas(), code, field);
 }
 
 }
