@@ -7,7 +7,7 @@
 // and, for an industrial informant, the IPI settlement (E500 to E530).
 
 #include "efd/engine/register_tree.hpp"
-#include "efd/layout_017_018/layout_018_blocos_d_e.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
 #include "efd/layout_010_013/layout_010_013_bloco_d.hpp"
 
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
-#include "efd/layout_017_018/layout_018_blocos_d_e.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
 
 #include <array>
 

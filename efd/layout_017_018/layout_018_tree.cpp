@@ -1,6 +1,6 @@
 #include "efd/layout_017_018/layout_018_tree.hpp"
 
-#include "efd/layout_017_018/layout_018_blocos_d_e.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
 
 namespace efd::layout018 {
 
@@ -41,18 +41,8 @@ constexpr Block Blocos[] = {
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
 
-constexpr auto AteD590 = std::to_array<Node>({
-    // Checks for the inconsistency report, before anything is written.
-    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
-     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
-    {.code = "ValidaC197", .query = "Q_ValidaRegistroC197", .output = Output::None, .intoKey = 16,
-     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA"},
-    {.code = "ValidaD197", .query = "Q_ValidaRegistroD197", .output = Output::None, .intoKey = 16,
-     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA"},
-    // The exercise configuration: without the 0100 row nothing is written.
-    {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
-     .ifEmpty = IfEmpty::Stop,
-     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
+// After the checks and the exercise configuration.
+constexpr auto DoInventarioAteD590 = std::to_array<Node>({
     // The inventory pre-pass: participants, items, units and the total of block H.
     {.code = "Inventario", .query = "Q_RegistroH005_H010", .gate = "BlocoH", .output = Output::None,
      .hook = "InventarioItem"},
@@ -472,18 +462,12 @@ constexpr auto DeE200 = std::to_array<Node>({
     {.code = "1980", .query = "Q_Registro1980", .columns = 14, .gate = "SemDados"},
 });
 
-// The groups that older layouts also write live in layout_018_blocos_d_e.hpp.
-constexpr auto Arvore = joinNodes(AteD590, ComunicacaoPorDia, DeD695AteD761, IcmsProprio, DeE200);
+// The groups that older layouts also run live in layout_018_grupos.hpp.
+constexpr auto Arvore = joinNodes(ValidaC400, ValidacoesDosAjustes, Exercicio, DoInventarioAteD590, ComunicacaoPorDia,
+                                  DeD695AteD761, IcmsProprio, DeE200);
 
-constexpr Layout Layout018{
-    .code = "018",
-    .blocks = Blocos,
-    .tree = Arvore,
-    .clearKeysAtStart = ChavesDoInicio,
-    .line = Line::Trimmed,
-    .failure = FailurePolicy::ReportError,
-    .sqlPrefix = SqlPrefix,
-};
+constexpr Layout Layout018{.code = "018", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
+                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
 
 }
 

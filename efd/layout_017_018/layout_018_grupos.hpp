@@ -1,6 +1,6 @@
 #pragma once
 
-// The groups of blocks D and E that the older layouts write as layout 018 does; the tree of 018
+// The groups of registers and checks that older layouts run as layout 018 does; the tree of 018
 // places them in file order.
 
 #include "efd/engine/register_tree.hpp"
@@ -8,6 +8,30 @@
 #include <array>
 
 namespace efd::layout018 {
+
+// Checks for the inconsistency report, before anything is written: the ECF sales whose series no
+// fiscal printer carries (key 12).
+inline constexpr auto ValidaC400 = std::to_array<engine::Node>({
+    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = engine::Output::None, .intoKey = 12,
+     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
+});
+
+// The entry notes with DIFAL and no adjustment code, of goods and of transport (key 16).
+inline constexpr auto ValidacoesDosAjustes = std::to_array<engine::Node>({
+    {.code = "ValidaC197", .query = "Q_ValidaRegistroC197", .output = engine::Output::None, .intoKey = 16,
+     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA"},
+    {.code = "ValidaD197", .query = "Q_ValidaRegistroD197", .output = engine::Output::None, .intoKey = 16,
+     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA"},
+});
+
+inline constexpr char SemExercicio[] =
+    "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ";
+
+// The exercise configuration: without the 0100 row nothing is written.
+inline constexpr auto Exercicio = std::to_array<engine::Node>({
+    {.code = "Exercicio", .query = "Q_Registro0100", .rows = engine::Rows::First, .output = engine::Output::None,
+     .ifEmpty = engine::IfEmpty::Stop, .message = SemExercicio},
+});
 
 // The exit communication invoices of a profile-B company, consolidated per day.
 inline constexpr auto ComunicacaoPorDia = std::to_array<engine::Node>({
