@@ -1,13 +1,10 @@
 #pragma once
 
-// What the block 0 fixtures of layouts 005 to 013 share: the one item of a test document and
-// the fields of a register's lines.
+// What the block 0 fixtures of layouts 005 to 013 share: the one item of a test document.
 
-#include "tests/efd/engine/efd_file.hpp"
 #include "tests/support/documento_com_item.hpp"
 
 #include <string>
-#include <vector>
 
 namespace efdtest {
 
@@ -22,16 +19,6 @@ inline std::string itemDoDocumento(const testsupport::DocumentoComItem& d)
            " VALUES (" + id + "01, " + id + ", 1, " + d.material + ", '" + d.produto + "', 'ITEM', " + d.ncm + ", '"
            + d.unidade + "', 1, 100, 100, '" + (d.tipo == 1 ? "6101" : "2101") + "', 12, "
            + std::to_string(d.aliquotaSt) + ", '000')";
-}
-
-// Field `field` of every line of register `code`, in file order.
-inline std::vector<std::string> camposDoRegistro(const std::vector<EfdLine>& lines, const std::string& code,
-                                                 std::size_t field)
-{
-    std::vector<std::string> out;
-    for (const EfdLine& line : withCode(lines, code))
-        out.push_back(line.field(field));
-    return out;
 }
 
 }

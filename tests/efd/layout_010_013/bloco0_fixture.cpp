@@ -1,6 +1,7 @@
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
 
 #include "tests/efd/bloco0_documento.hpp"
+#include "tests/efd/registros.hpp"
 
 namespace efdtest {
 
