@@ -24,8 +24,7 @@ Bloco0005_007::Bloco0005_007(std::string codigo) : RunLeiaute005_007(std::move(c
          " (501, 'FARINHA', 'M', NULL, 'KG', NULL, 'A', '2010-01-01'),"
          " (502, 'SAL', 'M', NULL, 'KG', 2, 'A', '2010-01-01')");
     produto601();
-    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('6101', 'VENDA DE PRODUCAO'),"
-         " ('2101', 'COMPRA PARA INDUSTRIALIZACAO') ON CONFLICT DO NOTHING");
+    naturezasDoItem();
 }
 
 void Bloco0005_007::documento(const Documento005_007& d)

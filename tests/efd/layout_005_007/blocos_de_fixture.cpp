@@ -23,8 +23,7 @@ BlocosDE005_007::BlocosDE005_007(std::string codigo) : RunLeiaute005_007(std::mo
          " id_classificacao_fiscal, situacao, data_criacao) VALUES (601, 'BISCOITO', 'P', '601', 'CX', 1, 'A',"
          " '2010-01-01')");
     produto601();
-    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('6101', 'VENDA DE PRODUCAO'),"
-         " ('2101', 'COMPRA PARA INDUSTRIALIZACAO') ON CONFLICT DO NOTHING");
+    naturezasDoItem();
 }
 
 void BlocosDE005_007::documento(const DocumentoDE& d)

@@ -70,6 +70,12 @@ void RunLeiaute005_007::produto601()
          " data_criacao) VALUES ('601', 'BISCOITO CX 24', 601, 'CX', 1, '2010-01-01')");
 }
 
+void RunLeiaute005_007::naturezasDoItem()
+{
+    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('6101', 'VENDA DE PRODUCAO'),"
+         " ('2101', 'COMPRA PARA INDUSTRIALIZACAO') ON CONFLICT DO NOTHING");
+}
+
 std::string RunLeiaute005_007::dia(int d) const
 {
     const Mes m = mesDe(leiaute);

@@ -48,6 +48,8 @@ protected:
     void estadosSpPr();
     // Product 601, the box of 24 of material 601.
     void produto601();
+    // The natures of the items of a test document: 6101 for an exit, 2101 for an entry.
+    void naturezasDoItem();
 
     // The period's bounds as DDMMYYYY, and a day of it as 'YYYY-MM-DD' for SQL.
     std::string inicio() const;
