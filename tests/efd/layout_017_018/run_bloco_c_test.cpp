@@ -28,8 +28,8 @@ protected:
     BlocoC()
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
-             " (500, 'CLIENTE MS LTDA', 'J', '44555666000172', '283222333', 'MS'),"
-             " (501, 'CLIENTE SP LTDA', 'J', '22333444000150', '110042490114', 'SP')");
+             " (500, 'CLIENTE MS LTDA', 'J', '44555666000181', '283222336', 'MS'),"
+             " (501, 'CLIENTE SP LTDA', 'J', '22333444000181', '110042490114', 'SP')");
     }
 
     // An NF-e of company 1 issued (and entered) on the day, by default own and authorised.
@@ -340,7 +340,7 @@ TEST_F(BlocoC, ReferencedDocumentsComeOnceUnderTheObservation)
     const auto devolucao = daNota("901");
     EXPECT_EQ(codigos(devolucao), "C100 C110 C113 C170 C170 C190");
     EXPECT_EQ(devolucao[2].fields,
-              (Campos{"C113", "1", "0", "500", "55", "1", "", "900", "10012024", std::string(40, '5') + "9011"}));
+              (Campos{"C113", "1", "0", "500", "55", "1", "", "900", "10012024", chaveDe(9011)}));
 }
 
 TEST_F(BlocoC, EachEcfSaleBelongsToExactlyOneZReading)

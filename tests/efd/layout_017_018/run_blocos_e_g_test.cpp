@@ -30,8 +30,8 @@ protected:
     BlocosEG()
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
-             " (500, 'FORNECEDOR SP LTDA', 'J', '22333444000150', '110042490114', 'SP'),"
-             " (501, 'CLIENTE MS LTDA', 'J', '44555666000172', '283222333', 'MS')");
+             " (500, 'FORNECEDOR SP LTDA', 'J', '22333444000181', '110042490114', 'SP'),"
+             " (501, 'CLIENTE MS LTDA', 'J', '44555666000181', '283222336', 'MS')");
         exec("INSERT INTO telva_mat.unidade_medida (unidade_medida, descricao) VALUES ('KG', 'QUILO'),"
              " ('UN', 'UNIDADE'), ('PC', 'PECA')");
         exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida) VALUES"
@@ -398,6 +398,7 @@ class ApuracaoGravada018 : public BlocosEG, public testing::WithParamInterface<C
 
 TEST_P(ApuracaoGravada018, TheFileCarriesTheStoredSettlementAndTheReportWhatTheEntriesContradict)
 {
+    apuracaoDoTeste = true;
     lancaEApura(host, 10, GetParam(), [&] { storeOwnSettlement(host, OwnSettlement{}); });
 
     gera();
