@@ -111,13 +111,13 @@ constexpr Layout leiaute(std::string_view codigo, std::span<const int> chaves)
     };
 }
 
-// The queries whose text is layout 014's (the file's companies in each layout's own form); the
-// other shared ones are 018's.
+// The queries and fragments whose text is layout 014's (the file's companies in each layout's own
+// form); the other shared ones are 018's.
 const std::set<std::string, std::less<>>& doLeiaute014()
 {
     static const std::set<std::string, std::less<>> nomes{"Q_ApagaInventarioEFD", "Q_Registro1010", "Q_Registro1400",
                                                           "Q_Registro1710", "Q_RegistroC172", "Q_RegistroC405",
-                                                          "Q_RegistroE510"};
+                                                          "Q_RegistroE510", "ipi_itens_periodo"};
     return nomes;
 }
 
