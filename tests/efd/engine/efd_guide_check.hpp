@@ -346,9 +346,10 @@ inline bool openWriterFault(const std::string& problem)
         {" D510 field COD_CLASS: ", "required"}, {" D610 field COD_CLASS: ", "required"},
         // Items of an entry utility bill (C510) or transport document (D110): exits only.
         {" C510 field ", "not to be given"}, {" D110 field ", "not to be given"},
-        // The destination of a transport the company performs: written empty when the ERP has
-        // no city for it.
-        {" D100 field COD_MUN_DEST: ", "required"},
+        // The destination of a transport the company performs: written empty when neither the
+        // document, its freight record nor the participants' registers give a city.
+        {" D100 field COD_MUN_DEST: ", "required"}, {" D130 field COD_MUN_DEST: ", "required"},
+        {" D160 field COD_MUN_DEST: ", "required"},
     };
     for (const Fault& fault : faults)
         if (problem.find(fault.field) != std::string::npos && problem.find(fault.kind) != std::string::npos)
