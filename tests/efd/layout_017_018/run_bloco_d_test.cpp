@@ -221,6 +221,7 @@ TEST_F(BlocoD, CancelledDocumentKeepsItsIdentificationOnly)
     EXPECT_TRUE(doDocumento("22").empty());
 }
 
+// The second freight record names no delivery city: its D130 takes its recipient's.
 TEST_F(BlocoD, EachFreightRecordsInvoicesFollowItsOwnD160)
 {
     documento(8031, 1, "08", 31);
@@ -231,7 +232,8 @@ TEST_F(BlocoD, EachFreightRecordsInvoicesFollowItsOwnD160)
     item(8033, 1, "5102");
     frete(1, 8031, 8032);
     frete(2, 8031, 8033);
-    exec("UPDATE telva_pec.frete_ctrc SET id_entidade_remetente = 602, quempaga = 1 WHERE id_frete_ctrc = 2");
+    exec("UPDATE telva_pec.frete_ctrc SET id_entidade_remetente = 602, quempaga = 1, id_cidade_entrega = NULL"
+         " WHERE id_frete_ctrc = 2");
 
     gera();
 
@@ -243,7 +245,7 @@ TEST_F(BlocoD, EachFreightRecordsInvoicesFollowItsOwnD160)
                       "100,00", "MS"};
     EXPECT_EQ(carga, (std::vector<Campos>{
                          d130,
-                         {"D130", "", "", "2", "5002704", "5003702", "HTX4B21", "100,00", "0,00", "0,00", "7,50",
+                         {"D130", "", "", "2", "5002704", "3550308", "HTX4B21", "100,00", "0,00", "0,00", "7,50",
                           "0,00", "100,00", "MS"},
                          {"D160", "", "03123456000137", "283555777", "5003702", "22333444000181", "", "3550308"},
                          {"D162", "55", "1", "32", "10012024", "100,00", "100,00", "12", "130,55", "120,00"},
