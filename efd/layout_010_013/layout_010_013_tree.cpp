@@ -98,13 +98,13 @@ constexpr Layout Layout011 = sameTree(Layout010, "011", ChavesDoInicio);
 constexpr Layout Layout012 = sameTree(Layout010, "012", ChavesDoInicio);
 constexpr Layout Layout013 = sameTree(Layout010, "013", ChavesDoInicio);
 
-// The queries whose text is layout 014's (the file's companies in each layout's own form); the
-// other shared ones are 018's.
+// The queries and fragments whose text is layout 014's (the file's companies in each layout's own
+// form); the other shared ones are 018's.
 const std::set<std::string, std::less<>>& doLeiaute014()
 {
     static const std::set<std::string, std::less<>> nomes{"Q_ApagaInventarioEFD", "Q_Registro1010", "Q_Registro1400",
                                                           "Q_Registro1710", "Q_RegistroC172", "Q_RegistroC405",
-                                                          "Q_RegistroE510"};
+                                                          "Q_RegistroE510", "ipi_itens_periodo"};
     return nomes;
 }
 

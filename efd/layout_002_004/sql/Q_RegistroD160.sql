@@ -1,7 +1,7 @@
 /* The cargo of a transport document not cancelled or denied, from its freight records: sender
    and recipient with their documents and registrations. Layout 004 strips '.', '-', '/' and
-   blanks, gives a registration only to a company, and takes the cities of their postal codes;
-   layouts 002 and 003 strip '.', '-' and '/' only, give every entity its registration as
+   blanks, gives a registration only to a company, and takes the cities of their postal codes
+   (else the ones their registers name); layouts 002 and 003 strip '.', '-' and '/' only, give every entity its registration as
    stored, and take the freight's cities of collection and delivery. An exempt entity ("ISENTO")
    has no registration in any layout. */
 SELECT DISTINCT /*PRG# 8819*/ 'D160' reg,
@@ -25,9 +25,9 @@ SELECT DISTINCT /*PRG# 8819*/ 'D160' reg,
   JOIN telva_ven.entidade r ON r.id_entidade = f.id_entidade_remetente
   JOIN telva_ven.entidade t ON t.id_entidade = f.id_entidade_destinatario
   LEFT JOIN telva_fin.cep pr ON pr.cep = r.cep
-  LEFT JOIN telva_fin.cidade cr ON cr.id_cidade = pr.id_cidade
+  LEFT JOIN telva_fin.cidade cr ON cr.id_cidade = COALESCE(pr.id_cidade, r.id_cidade)
   LEFT JOIN telva_fin.cep pd ON pd.cep = t.cep
-  LEFT JOIN telva_fin.cidade cd ON cd.id_cidade = pd.id_cidade
+  LEFT JOIN telva_fin.cidade cd ON cd.id_cidade = COALESCE(pd.id_cidade, t.id_cidade)
   LEFT JOIN telva_fin.cidade cc ON cc.id_cidade = f.id_cidade_coleta
   LEFT JOIN telva_fin.cidade ce ON ce.id_cidade = f.id_cidade_entrega
  WHERE n.id_nota_fiscal = :id_nota_fiscal

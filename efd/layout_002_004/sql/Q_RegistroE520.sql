@@ -14,7 +14,7 @@ soma AS (
 ),
 e520 AS (
   SELECT s.saldo_anterior sd_ant, s.valor_saida deb, s.valor_entrada cred, j.debitos od, j.creditos oc,
-         s.saldo_transportar sc, s.imposto_recolher sd
+         s.saldo_transportar sc, s.imposto_recolher sd, s.valor_saida deb_doc, s.valor_entrada cred_doc
     FROM soma s CROSS JOIN ajustes j
 )
 #include registro_e520

@@ -1,12 +1,12 @@
-/* The volumes carried by an exit of model 01 or 04, an unknown count as 0 (the field is
-   required). 007 leaves out a cancelled one (02); 005 and 006 list it too. */
+/* The volumes carried by an exit of model 01 or 04, an unknown count or weight as 0 (the
+   fields are required). 007 leaves out a cancelled one (02); 005 and 006 list it too. */
 SELECT /*PRG# 8819*/ 'C160' reg,
        CASE WHEN s.ramo_atividade = 'TRAN' AND NULLIF(s.cnpj_empresa, '') IS NOT NULL THEN ' '
             ELSE CAST(s.id_entidade AS varchar) END cod_part,
        COALESCE(NULLIF(s.placa, ''), ' ') veic_id,
        CAST(COALESCE(n.quantidade_volumes, 0) AS varchar) qtd_vol,
-       COALESCE(replace(to_char(trunc(n.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_brt,
-       COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_liq,
+       COALESCE(replace(to_char(trunc(n.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), '0,00') peso_brt,
+       COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), '0,00') peso_liq,
        COALESCE(NULLIF(s.uf_placa, ''), ' ') uf_id
   FROM telva_fis.v_nota_saida_icms s
   JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal

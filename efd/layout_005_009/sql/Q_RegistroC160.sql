@@ -1,12 +1,13 @@
 /* Volumes carried for an exit of model 01 or 04 (not cancelled): the carrier is the participant
-   unless the company itself carries. One execution serves a batch of invoices, invoice by invoice. */
+   unless the company itself carries; an unknown count or weight as 0 (the fields are required).
+   One execution serves a batch of invoices, invoice by invoice. */
 SELECT DISTINCT /*PRG# 8819*/ 'C160' reg,
        CASE WHEN s.ramo_atividade = 'TRAN' AND NULLIF(s.cnpj_empresa, '') IS NOT NULL THEN ' '
             ELSE COALESCE(CAST(s.id_entidade AS varchar), ' ') END cod_part,
        COALESCE(NULLIF(s.placa, ''), ' ') veic_id,
        CAST(COALESCE(n.quantidade_volumes, 0) AS varchar) qtd_vol,
-       COALESCE(replace(to_char(trunc(n.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_brt,
-       COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_liq,
+       COALESCE(replace(to_char(trunc(n.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), '0,00') peso_brt,
+       COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), '0,00') peso_liq,
        COALESCE(NULLIF(s.uf_placa, ''), ' ') uf_id,
        s.id_nota_fiscal
   FROM telva_fis.v_nota_saida_icms s

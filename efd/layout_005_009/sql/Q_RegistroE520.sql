@@ -13,7 +13,8 @@ WITH a AS (
 ),
 e520 AS (
   SELECT sum(saldo_credor_periodo_anterior) sd_ant, sum(valor_saida) deb, sum(valor_entrada) cred, sum(vl_od_ipi) od,
-         sum(vl_oc_ipi) oc, sum(saldo_credor_transportar) sc, sum(imposto_recolher) sd
+         sum(vl_oc_ipi) oc, sum(saldo_credor_transportar) sc, sum(imposto_recolher) sd,
+         sum(valor_saida) deb_doc, sum(valor_entrada) cred_doc
     FROM (SELECT * FROM a
           UNION ALL
           SELECT 0, 0, 0, 0, 0, 0, 0) s

@@ -1,4 +1,5 @@
-/* The volumes carried by an exit of model 01 or 04 not cancelled. CODIGO_PARTICIPANTE, not
+/* The volumes carried by an exit of model 01 or 04 not cancelled, an unknown count or
+   weight as 0 (the fields are required). CODIGO_PARTICIPANTE, not
    written, is the participant that block 0 lists for it (0 where COD_PART is blank). One
    execution serves a batch of documents, document by document. */
 SELECT /*PRG# 8819*/ 'C160' reg,
@@ -6,8 +7,8 @@ SELECT /*PRG# 8819*/ 'C160' reg,
             ELSE CAST(s.id_entidade AS varchar) END cod_part,
        COALESCE(NULLIF(s.placa, ''), ' ') veic_id,
        CAST(COALESCE(round(n.quantidade_volumes), 0) AS varchar) qtd_vol,
-       COALESCE(replace(to_char(trunc(n.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_brt,
-       COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_liq,
+       COALESCE(replace(to_char(trunc(n.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), '0,00') peso_brt,
+       COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), '0,00') peso_liq,
        COALESCE(NULLIF(s.uf_placa, ''), ' ') uf_id,
        CASE WHEN s.ramo_atividade = 'TRAN' AND NULLIF(s.cnpj_empresa, '') IS NOT NULL THEN '0'
             ELSE CAST(s.id_entidade AS varchar) END codigo_participante,

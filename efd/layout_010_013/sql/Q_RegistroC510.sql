@@ -1,5 +1,6 @@
-/* The items of a utility bill that ask for it (an item is in one view only; a cancelled bill has
-   none), numbered within their direction, each with the classification of its product's material, else of its own. */
+/* The items of an exit utility bill that ask for it (a cancelled bill has none, nor has a bill
+   the company received), numbered in item order, each with the classification of its product's
+   material, else of its own. */
 SELECT /*PRG# 8819*/ 'C510' reg,
        CAST(i.num_item AS varchar) num_item,
        i.codigo_produto cod_item,
@@ -26,14 +27,8 @@ SELECT /*PRG# 8819*/ 'C510' reg,
           FROM telva_fis.v_nota_saida_icms v
          WHERE v.id_nota_fiscal = :id_nota_fiscal
            AND v.geraregistroitem = 1
-           AND v.cod_sit NOT IN ('02', '03')
-        UNION ALL
-        SELECT v.*, row_number() OVER (ORDER BY v.numero_item, v.id_item_nota)
-          FROM telva_fis.v_nota_entrada_icms v
-         WHERE v.id_nota_fiscal = :id_nota_fiscal
-           AND v.geraregistroitem = 1
            AND v.cod_sit NOT IN ('02', '03')) i
   LEFT JOIN telva_ven.produto p ON p.codigo_produto = i.codigo_produto
   LEFT JOIN telva_fis.classificacao_item_nfe cp ON cp.codigo_material = p.codigo_material
   LEFT JOIN telva_fis.classificacao_item_nfe cm ON cm.codigo_material = i.codigo_material
- ORDER BY i.tipo_documento DESC, i.num_item
+ ORDER BY i.num_item

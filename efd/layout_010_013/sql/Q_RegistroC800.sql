@@ -35,7 +35,9 @@ SELECT /*PRG# 8819*/ 'C800' reg,
                COALESCE(s.situacao_nfe, ' ') = 'C' AND CAST(:leiaute AS varchar) <> '010' anulada,
                s.cod_sit IN ('02', '03', '04', '05') cancelada,
                s.cod_sit IN ('02', '03', '04', '05', '08') sem_valores,
-               max(p.sat_numero_serie_equipamento) nr_sat,
+               max(
+#include numero_serie_sat
+                  ) nr_sat,
                CASE WHEN s.tipo_documento <> 0 THEN sum(COALESCE(s.total_item, 0))
                     WHEN COALESCE(s.origem, ' ') IN ('FE', 'ES', 'DS') AND sum(COALESCE(s.total_item, 0)) <> s.valor_total
                     THEN s.total_produtos ELSE s.valor_total END vl_merc,

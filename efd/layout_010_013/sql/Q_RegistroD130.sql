@@ -4,8 +4,8 @@ SELECT DISTINCT /*PRG# 8819*/ 'D130' reg,
        ' ' cod_part_consg,
        ' ' cod_part_red,
        CASE WHEN f.quempaga = 0 THEN '1' ELSE '2' END ind_frt_red,
-       to_char(co.codigo_municipio_ibge, 'FM0000000') cod_mun_orig,
-       to_char(en.codigo_municipio_ibge, 'FM0000000') cod_mun_dest,
+       to_char(cc.codigo_municipio_ibge, 'FM0000000') cod_mun_orig,
+       to_char(ce.codigo_municipio_ibge, 'FM0000000') cod_mun_dest,
        substr(trim(f.placa), 1, 7) veic_id,
        replace(to_char(trunc(f.valor_total, 2), 'FM9999999999999990.00'), '.', ',') vl_liq_frt,
        replace(to_char(trunc(f.valor_sec_cat, 2), 'FM9999999999999990.00'), '.', ',') vl_sec_cat,
@@ -16,8 +16,7 @@ SELECT DISTINCT /*PRG# 8819*/ 'D130' reg,
        f.uf_placa uf_id
   FROM telva_fis.v_nota_saida_icms v
   JOIN telva_pec.frete_ctrc f ON f.sequencial_nota_saida_frete = v.sequencial_nota
-  LEFT JOIN telva_fin.cidade co ON co.id_cidade = f.id_cidade_coleta
-  LEFT JOIN telva_fin.cidade en ON en.id_cidade = f.id_cidade_entrega
+#include cidades_d130
  WHERE v.id_nota_fiscal = :id_nota_fiscal
    AND v.modelo IN ('08', '8B') AND COALESCE(v.situacao_nfe, ' ') NOT IN ('C', 'G')
  ORDER BY 5, 6, 7, 8

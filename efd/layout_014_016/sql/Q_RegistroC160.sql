@@ -1,4 +1,5 @@
-/* Volumes carried for an exit of model 01 or 04 not cancelled. The participant is blank when a
+/* Volumes carried for an exit of model 01 or 04 not cancelled, an unknown count or weight as 0
+   (the fields are required). The participant is blank when a
    carrier company transports its own goods. CODIGO_PARTICIPANTE, not written, is the participant
    of block 0 (0 where COD_PART is blank). One execution serves a batch of documents, document
    by document; the writer takes the first row of each. */
@@ -7,8 +8,8 @@ SELECT /*PRG# 8819*/ 'C160' reg,
             ELSE CAST(s.id_entidade AS varchar) END cod_part,
        COALESCE(NULLIF(s.placa, ''), ' ') veic_id,
        COALESCE(round(max(n.quantidade_volumes)), 0) qtd_vol,
-       COALESCE(replace(to_char(trunc(max(n.peso_bruto), 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_brt,
-       COALESCE(replace(to_char(trunc(max(n.peso_liquido), 2), 'FM9999999999999990.00'), '.', ','), ' ') peso_liq,
+       COALESCE(replace(to_char(trunc(max(n.peso_bruto), 2), 'FM9999999999999990.00'), '.', ','), '0,00') peso_brt,
+       COALESCE(replace(to_char(trunc(max(n.peso_liquido), 2), 'FM9999999999999990.00'), '.', ','), '0,00') peso_liq,
        COALESCE(NULLIF(s.uf_placa, ''), ' ') uf_id,
        CASE WHEN s.ramo_atividade = 'TRAN' AND NULLIF(s.cnpj_empresa, '') IS NOT NULL THEN 0
             ELSE s.id_entidade END codigo_participante,

@@ -1,5 +1,5 @@
-/* The items of the utility document that are listed, from the exit and from the entry view, each
-   numbered from 1; equal lines once. */
+/* The items of the utility document that are listed, numbered from 1; equal lines once. Only an
+   exit has them: the register is not given for a bill the company received. */
 SELECT /*PRG# 8819*/ u.*
   FROM (SELECT 'C510' reg,
                CAST(row_number() OVER (ORDER BY i.numero_item, i.id_item_nota) AS varchar) num_item,
@@ -28,5 +28,6 @@ SELECT /*PRG# 8819*/ u.*
           LEFT JOIN telva_fis.classificacao_item_nfe cp ON cp.codigo_material = pr.codigo_material
           LEFT JOIN telva_fis.classificacao_item_nfe cm ON cm.codigo_material = i.codigo_material
          WHERE i.id_nota_fiscal = :id_nota_fiscal
-           AND i.geraregistroitem = 1) u
+           AND i.geraregistroitem = 1
+           AND i.tipo_documento = 1) u
  ORDER BY CAST(u.num_item AS integer)

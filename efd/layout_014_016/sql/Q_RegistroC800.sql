@@ -32,7 +32,9 @@ SELECT /*PRG# 8819*/ 'C800' reg,
   FROM (SELECT s.id_nota_fiscal, s.modelo, s.cod_sit, s.documento, s.data_emissao, s.valor_total, s.emitente,
                s.chave_acesso, COALESCE(s.situacao_nfe, ' ') = 'C' anulada,
                s.cod_sit IN ('02', '03', '04', '05', '08') sem_valores,
-               max(p.sat_numero_serie_equipamento) nr_sat,
+               max(
+#include numero_serie_sat
+                  ) nr_sat,
                -- The merchandise as C100 gives it for an exit: the summed item totals.
                sum(COALESCE(s.total_item, 0)) vl_merc,
                sum(COALESCE(s.valor_desconto, 0)) vl_desc,

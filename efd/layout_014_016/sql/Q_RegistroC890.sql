@@ -1,8 +1,7 @@
 /* The analytic totals of a SAT equipment and day: the exit items routed to C800 of that day, of
    the layout's companies for the company of the C860 line, whose coupon was issued by the
    equipment, by CST, CFOP and rate. A cancelled, denied or voided CF-e carries no values (as in
-   C850 and the settlement): it adds nothing here, and the C860 line of such documents (the one
-   without a date) has no C890 line. */
+   C850 and the settlement): it adds nothing here. */
 SELECT /*PRG# 8819*/ 'C890' reg,
        lpad(COALESCE(trim(s.cst_icms), ''), 3, '0') cst_icms,
        substr(s.cfop, 1, 4) cfop,
@@ -12,15 +11,15 @@ SELECT /*PRG# 8819*/ 'C890' reg,
        replace(to_char(trunc(sum(COALESCE(s.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        ' ' cod_obs
   FROM telva_fis.v_nota_saida_icms s
-  JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
-  JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
-  JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+#include equipamento_sat_do_cfe
  WHERE s.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
    AND s.data_emissao >= date_trunc('day', CAST(:data_emissao AS timestamp))
    AND s.data_emissao < date_trunc('day', CAST(:data_emissao AS timestamp)) + INTERVAL '1 day'
    AND s.registro_efd = 'C800'
    AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)
    AND NULLIF(trim(CAST(:dt_doc AS varchar)), '') IS NOT NULL
-   AND p.sat_numero_serie_equipamento = :sat_numero_serie_equipamento
+   AND
+#include numero_serie_sat
+       = COALESCE(NULLIF(CAST(:sat_numero_serie_equipamento AS varchar), ''), ' ')
  GROUP BY lpad(COALESCE(trim(s.cst_icms), ''), 3, '0'), substr(s.cfop, 1, 4), COALESCE(s.aliquota_icms, 0)
  ORDER BY 2, 3, 4

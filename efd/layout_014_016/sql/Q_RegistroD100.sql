@@ -21,7 +21,8 @@ WITH docs AS (
      AND v.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
    GROUP BY v.id_nota_fiscal, v.cod_part, v.modelo, v.cod_sit, v.situacao_nfe, v.serie, v.documento, v.data_emissao,
             v.data_saida_entrada, v.valor_total, v.modalidade_frete, v.cod_obs, t.chave_acesso,
-            ci.codigo_municipio_ibge, ce.codigo_municipio_ibge, cf.codigo_municipio_ibge, v.codigo_municipio
+            ci.codigo_municipio_ibge, ce.codigo_municipio_ibge, cf.codigo_municipio_ibge, v.codigo_municipio,
+            cd.codigo_municipio_ibge
   UNION ALL
   SELECT v.id_nota_fiscal, '0', COALESCE(CAST(v.emitente AS varchar), '1'), v.cod_part, trim(v.modelo), v.cod_sit,
          v.serie, v.documento, v.data_emissao, greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao),

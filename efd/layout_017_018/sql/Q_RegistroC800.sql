@@ -30,7 +30,9 @@ SELECT /*PRG# 8819*/ 'C800' reg,
   FROM (SELECT s.id_nota_fiscal, s.modelo, s.cod_sit, s.documento, s.data_emissao, s.valor_total, s.emitente,
                s.chave_acesso, COALESCE(s.situacao_nfe, ' ') = 'C' anulada,
                s.cod_sit IN ('02', '03', '04', '05', '08') sem_valores,
-               max(p.sat_numero_serie_equipamento) nr_sat,
+               max(
+#include numero_serie_sat
+                  ) nr_sat,
                sum(s.total_item) vl_merc,
                sum(COALESCE(s.valor_desconto, 0)) vl_desc,
                sum(COALESCE(s.despesas_acessorias, 0)) vl_out_da,

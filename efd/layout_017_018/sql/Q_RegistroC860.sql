@@ -1,9 +1,11 @@
-/* CF-e summarised per SAT equipment and day, for companies of profile B or C; cancelled and the
-   like form their own groups with no date. */
+/* CF-e summarised per SAT equipment and day, for companies of profile B or C; a cancelled CF-e
+   and the like count in the range of their equipment's day (DOC_INI and DOC_FIM take them). */
 SELECT /*PRG# 8819*/ 'C860' reg,
        g.cod_mod, g.nr_sat, g.dt_doc, min(g.num) doc_ini, max(g.num) doc_fim, g.data_emissao, g.codigo_empresa
-  FROM (SELECT DISTINCT s.id_nota_fiscal, trim(s.modelo) cod_mod, COALESCE(NULLIF(p.sat_numero_serie_equipamento, ''), ' ') nr_sat,
-               CASE WHEN s.cod_sit IN ('02', '03', '04', '05') THEN ' ' ELSE to_char(s.data_emissao, 'DDMMYYYY') END dt_doc,
+  FROM (SELECT DISTINCT s.id_nota_fiscal, trim(s.modelo) cod_mod,
+#include numero_serie_sat
+                 nr_sat,
+               to_char(s.data_emissao, 'DDMMYYYY') dt_doc,
                substr(CAST(s.documento AS varchar), 1, 9) num, date_trunc('day', s.data_emissao) data_emissao,
                s.codigo_empresa
           FROM telva_fis.v_nota_saida_icms s

@@ -1,5 +1,6 @@
 /* The analytical record of a SAT equipment and day: every exit item routed to C800 of that day
-   whose coupon was issued by the equipment, by CST, CFOP and rate. */
+   whose coupon was issued by the equipment, by CST, CFOP and rate. A cancelled, denied or voided
+   CF-e (02 to 05) carries no values: it adds nothing here. */
 SELECT /*PRG# 8819*/ 'C890' reg,
        lpad(COALESCE(trim(s.cst_icms), ''), 3, '0') cst_icms,
        substr(s.cfop, 1, 4) cfop,
@@ -9,9 +10,7 @@ SELECT /*PRG# 8819*/ 'C890' reg,
        replace(to_char(trunc(sum(COALESCE(s.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        ' ' cod_obs
   FROM telva_fis.v_nota_saida_icms s
-  JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
-  JOIN telva_pdv.cupom cu ON cu.id_cupom = ns.id_cupom
-  JOIN telva_fin.pdv p ON p.sequencial_pdv = cu.sequencial_pdv
+#include equipamento_sat_do_cfe
  WHERE s.codigo_empresa IN (SELECT e.codigo_empresa
                               FROM telva_fis.empresa e
                               JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
@@ -20,6 +19,9 @@ SELECT /*PRG# 8819*/ 'C890' reg,
    AND s.data_emissao >= :data_emissao
    AND s.data_emissao < CAST(:data_emissao AS timestamp) + INTERVAL '1 day'
    AND s.registro_efd = 'C800'
-   AND p.sat_numero_serie_equipamento = :nr_sat
+   AND s.cod_sit NOT IN ('02', '03', '04', '05')
+   AND
+#include numero_serie_sat
+       = COALESCE(NULLIF(CAST(:nr_sat AS varchar), ''), ' ')
  GROUP BY lpad(COALESCE(trim(s.cst_icms), ''), 3, '0'), substr(s.cfop, 1, 4), COALESCE(s.aliquota_icms, 0)
  ORDER BY 2, 3, 4

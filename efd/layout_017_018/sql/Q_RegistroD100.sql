@@ -50,7 +50,7 @@ SELECT /*PRG# 8819*/ 'D100' reg,
          GROUP BY v.id_nota_fiscal, v.sequencial_nota, v.tipo_documento, v.id_entidade, v.modelo, v.cod_sit,
                   v.situacao_nfe, v.serie, v.documento, v.data_emissao, v.data_saida_entrada, v.valor_total,
                   v.modalidade_frete, v.observacoes, t.chave_acesso, v.chave_acesso, ci.codigo_municipio_ibge,
-                  ce.codigo_municipio_ibge, cf.codigo_municipio_ibge, v.codigo_municipio
+                  ce.codigo_municipio_ibge, cf.codigo_municipio_ibge, v.codigo_municipio, cd.codigo_municipio_ibge
         UNION ALL
         SELECT v.id_nota_fiscal, v.sequencial_nota, v.tipo_documento, COALESCE(CAST(v.emitente AS varchar), '1'),
                v.id_entidade, trim(v.modelo), v.cod_sit, v.cod_sit IN ('02', '03', '04', '05'),

@@ -17,8 +17,7 @@ SELECT DISTINCT /*PRG# 8819*/ 'D130' reg,
        COALESCE(NULLIF(trim(f.uf_placa), ''), ' ') uf_id
   FROM telva_nfe.nota_fiscal n
   JOIN telva_pec.frete_ctrc f ON f.sequencial_nota_saida_frete = n.sequencial_nota
-  LEFT JOIN telva_fin.cidade cc ON cc.id_cidade = f.id_cidade_coleta
-  LEFT JOIN telva_fin.cidade ce ON ce.id_cidade = f.id_cidade_entrega
+#include cidades_d130
  WHERE n.id_nota_fiscal = :id_nota_fiscal
    AND n.tipo_documento = 1
    AND n.situacao <> 'D'

@@ -6,26 +6,7 @@
 -- company's join hid from the planner that a month holds most of the invoices, and it fetched
 -- the items invoice by invoice. The company scope is an array for the same reason.
 WITH itens AS (
-  SELECT i.cfop, i.cst_ipi, i.valor_contabil, i.base_calculo_ipi, i.valor_ipi vlr_ipi_item
-    FROM telva_nfe.nota_fiscal n
-    JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = n.id_nota_fiscal
-   WHERE n.codigo_empresa = ANY (ARRAY(SELECT x.codigo_empresa
-                                         FROM telva_fis.empresa x
-                                         JOIN telva_fis.empresa e ON trim(e.cgc) = trim(x.cgc)
-                                                                 AND trim(e.inscricao_estadual) = trim(x.inscricao_estadual)
-                                        WHERE e.codigo_empresa = :codigo_empresa))
-     AND n.situacao <> 'D'
-     AND n.registro_efd = 'C100'
-     AND COALESCE(n.situacao_nfe, ' ') NOT IN ('C', 'G')
-     AND i.valor_ipi > 0 AND i.aliquota_ipi > 0
-     AND ((n.tipo_documento = 0
-           AND greatest(COALESCE(n.data_saida_entrada, n.data_emissao), n.data_emissao)
-               >= date_trunc('day', CAST(:data_inicial AS timestamp))
-           AND greatest(COALESCE(n.data_saida_entrada, n.data_emissao), n.data_emissao)
-               < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-          OR (n.tipo_documento = 1
-              AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-              AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+#include ipi_itens_periodo
 )
 SELECT /*PRG# 8819*/ 'E510' reg,
        lpad(regexp_replace(CAST(i.cfop AS varchar), '[^0-9]', '', 'g'), 4, '0') cfop,

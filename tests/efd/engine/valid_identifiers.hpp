@@ -22,7 +22,7 @@ inline std::string accessKey(const std::string& state, const std::string& yearMo
                      std::to_string(form), std::to_string(code < 0 ? number : code));
 }
 
-// Stores on a document of TELVA_NFE.NOTA_FISCAL of model 55, 57 or 65 the access key its
+// Stores on a document of TELVA_NFE.NOTA_FISCAL of model 55, 57, 65, 66 or 67 the access key its
 // issuer gave it: the issuer's state and CNPJ (or CPF) - the company's for a document it issued
 // (EMITENTE 0), the participant's otherwise -, the month of issue, model, series, number and
 // issue form as the row holds them. Call it again after changing any of them.
@@ -37,7 +37,7 @@ inline void storeAccessKey(PGconn* conn, long long note)
         " FROM telva_nfe.nota_fiscal n JOIN telva_fis.empresa c ON c.codigo_empresa = n.codigo_empresa"
         " LEFT JOIN telva_ven.entidade p ON p.id_entidade = n.id_entidade"
         " JOIN telva_mat.estado s ON s.uf = CASE WHEN n.emitente = 0 THEN c.uf ELSE p.uf END"
-        " WHERE n.id_nota_fiscal = " + id + " AND trim(n.modelo) IN ('55', '57', '65')");
+        " WHERE n.id_nota_fiscal = " + id + " AND trim(n.modelo) IN ('55', '57', '65', '66', '67')");
     if (parts.empty())
         return;
     std::vector<std::string> part;

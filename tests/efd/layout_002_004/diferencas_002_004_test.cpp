@@ -268,7 +268,8 @@ namespace efdtest {
 namespace {
 
 // Before layout 004 the cargo of a transport document names its entities' documents and
-// registrations as stored (an exempt one as none) and the freight's cities; its analytical
+// registrations as stored (an exempt one as none) and the freight's cities (004: the cities of
+// their postal codes, else of their registers, as the recipient without one); its analytical
 // record keeps the base of CST 040; ICMS-ST has no return credits, and layout 002 gives every
 // state the settlements of all states. Utility and communication invoices cite their observation
 // as 0450 lists it, in every layout.
@@ -285,7 +286,7 @@ TEST_F(Diferencas002_004, TransportCargoAnalyticalRecordsStSettlementsAndObserva
     exec("UPDATE telva_ven.entidade SET rg_inscricao = 'ISENTO' WHERE id_entidade = 72");
     exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('1410', 'DEVOLUCAO DE VENDA ST')");
     for (const Caso& caso :
-         {Caso{"004", {"D160", "", "22333444000181", "110042490114", "5002704", "12345678909", "", ""}, "0,00",
+         {Caso{"004", {"D160", "", "22333444000181", "110042490114", "5002704", "12345678909", "", "5002704"}, "0,00",
                {"5,00", "0,00", "50,00"}, {"D100 field VL_BC_ICMS: 100,00, the sum of its D190 gives 0,00"}},
           Caso{"003", {"D160", "", "22333444000181", "110042490114", "3550308", "12345678909", "", "5002704"},
                "100,00", {"0,00", "0,00", "50,00"}, {}},

@@ -47,11 +47,11 @@ TEST_P(CuponsEContasC, CouponsAndBillsOfAPeriodWithoutGoodsDocuments)
     gera();
 
     esperaRegras();
-    const Strings familias{"C400", "C405", "C410", "C420", "C420", "C420", "C460", "C470", "C490",
-                           "C500", "C510", "C590"};
+    // The bill the company received lists no items: C510 is of exits only.
+    const Strings familias{"C400", "C405", "C410", "C420", "C420", "C420", "C460", "C470", "C490", "C500", "C590"};
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(codigosEntre("C001", "C990"), familias);
-    EXPECT_EQ(linha("C990").field(2), "14");
+    EXPECT_EQ(linha("C990").field(2), "13");
     EXPECT_EQ(contagem("C400"), 1);
     EXPECT_EQ(contagem("C500"), 1);
 

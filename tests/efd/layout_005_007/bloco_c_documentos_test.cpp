@@ -146,11 +146,11 @@ TEST_P(DocumentosC, NeitherNfceNorCancelledExitsAreLeftOut)
         EXPECT_EQ(filhos, (Strings{"C100", "C190", "C195"}));
     }
     EXPECT_EQ(linha("C195").fields, (Strings{"C195", "000001", "OBSERVACAO  DO LIVRO"}));
-    // An unknown number of volumes is 0 in every layout; 005 and 006 keep the cancelled exit.
+    // An unknown number of volumes or weight is 0 in every layout; 005 and 006 keep the cancelled exit.
     const auto volumes = withCode(linhas(), "C160");
     ASSERT_EQ(volumes.size(), leiaute == "007" ? 1u : 2u);
     for (const EfdLine& volume : volumes)
-        EXPECT_EQ(volume.fields, (Strings{"C160", "70", "ABC1234", "0", "", "", "MS"}));
+        EXPECT_EQ(volume.fields, (Strings{"C160", "70", "ABC1234", "0", "0,00", "0,00", "MS"}));
 }
 
 TEST_P(DocumentosC, ThePlaceOfDeliveryIsCutToTheGuidesLengths)

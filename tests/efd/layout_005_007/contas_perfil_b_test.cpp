@@ -56,7 +56,8 @@ TEST_P(ContasPerfilB005_007, ExitBillsAreConsolidatedPerDayAndWrittenOnce)
     gera();
 
     esperaRegras();
-    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C500", "C510", "C590", "C600", "C601", "C610", "C690"}));
+    // The entry bill keeps its C500 and C590 without items (C510 is of exits only).
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C500", "C590", "C600", "C601", "C610", "C690"}));
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(linha("C500").field(10), "521");
     EXPECT_EQ(linha("C600").fields,

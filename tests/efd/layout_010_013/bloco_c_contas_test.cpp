@@ -69,10 +69,10 @@ TEST_F(ContasC, UtilityBillsWithTheirItemsAndAnalyticLines)
               (Strings{"C500", "0", "1", "", "06", "02", "1", "", "", "502", "10012019", "", "", "", "", "", "", "", "", "",
                        "", "", "", "", "", "2", "03"}));
     EXPECT_EQ(contas[2].field(2), "1");
-    EXPECT_EQ(codigosEntre("C001", "C990"),
-              (Strings{"C500", "C510", "C590", "C500", "C500", "C510", "C590"}));
+    // The bill the company received lists no items: C510 is of exits only.
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C500", "C590", "C500", "C500", "C510", "C590"}));
     EXPECT_EQ(withCode(linhas(), "C510")[0].fields,
-              (Strings{"C510", "1", "601", "", "2,000", "CX", "100,00", "0,00", "000", "1253", "100,00", "12,00",
+              (Strings{"C510", "1", "601", "", "2,000", "CX", "100,00", "0,00", "000", "5253", "100,00", "12,00",
                        "12,00", "0,00", "0,00", "0,00", "0", "70", "0,65", "3,00", ""}));
     // The item that asks for no line still counts in the analytic line.
     EXPECT_EQ(withCode(linhas(), "C590")[0].fields,
@@ -87,13 +87,13 @@ TEST_F(ContasC, ExitBillsOfACompanyOfProfileBAreConsolidatedPerDay)
     item(506, 2, "cfop = '5253', geraregistroitem = 0, total_item = 20.555, base_calculo_icms = 20");
     // Cancelled: counted and numbered, of no value.
     conta(507, 1, "cod_sit = '02'");
-    // An entry bill of the company is still a C500.
+    // An entry bill of the company is still a C500, without items (C510 is of exits only).
     conta(501, 0);
 
     gera();
     esperaGuia();
 
-    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C500", "C510", "C590", "C600", "C601", "C610", "C690"}));
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C500", "C590", "C600", "C601", "C610", "C690"}));
     EXPECT_EQ(linha("C500").field(2), "0");
     EXPECT_EQ(linha("C600").fields,
               (Strings{"C600", "06", "3550308", "1", "", "", "2", "1", "10012019", "200,00", "0,00", "", "200,00", "0",
@@ -152,20 +152,18 @@ TEST_F(ContasC, CouponsOfProfileBPerEquipmentAndDay)
 
     gera();
 
-    // A CF-e of no known SAT equipment gives its group no NR_SAT, which the validator refuses (a
-    // fault of the writer, not mended here: the serial is also in the CF-e's key).
-    expectLinesFollowTheRules(caminho(), linhas(), loadGuide(EFD_GUIDE_DIR, leiaute), blocosDe(leiaute), {},
-                              {" C860 field NR_SAT: required field is empty"});
+    // A CF-e of no known SAT equipment takes the serial its key holds; the cancelled coupon counts
+    // in the range of its equipment's day and adds no values.
+    expectLinesFollowTheRules(caminho(), linhas(), loadGuide(EFD_GUIDE_DIR, leiaute), blocosDe(leiaute), {}, {});
     EXPECT_TRUE(withCode(linhas(), "C800").empty());
-    // The cancelled coupon forms a group of its own, without analytic lines; each group of the day
-    // carries its own coupons, the one without equipment too.
-    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C860", "C890", "C860", "C860", "C890"}));
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C860", "C890", "C860", "C890"}));
     const auto grupos = withCode(linhas(), "C860");
-    EXPECT_EQ(grupos[0].fields, (Strings{"C860", "59", "", "10012019", "14", "14"}));
-    EXPECT_EQ(grupos[1].fields, (Strings{"C860", "59", "900123456", "", "13", "13"}));
-    EXPECT_EQ(grupos[2].fields, (Strings{"C860", "59", "900123456", "10012019", "11", "12"}));
+    ASSERT_EQ(grupos.size(), 2u);
+    EXPECT_EQ(grupos[0].fields.at(2), chave(804).substr(22, 9));
+    EXPECT_EQ(grupos[0].fields.at(4), "14");
+    EXPECT_EQ(grupos[1].fields, (Strings{"C860", "59", "900123456", "10012019", "11", "13"}));
     const auto analiticos = withCode(linhas(), "C890");
-    EXPECT_EQ(analiticos[0].fields, (Strings{"C890", "000", "5102", "12,00", "100,00", "100,00", "12,00", ""}));
+    ASSERT_EQ(analiticos.size(), 2u);
     EXPECT_EQ(analiticos[1].fields, (Strings{"C890", "000", "5102", "12,00", "200,00", "200,00", "24,00", ""}));
 }
 

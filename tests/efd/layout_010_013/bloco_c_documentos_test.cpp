@@ -126,7 +126,7 @@ TEST_F(DocumentosC, AModel01DocumentWritesItsFirstBillAndVolumes)
     // An advance falls due no earlier than the document.
     EXPECT_EQ(parcelas[2].fields, (Strings{"C141", "1", "10012019", "30,00"}));
     EXPECT_EQ(parcelas[3].fields, (Strings{"C141", "2", "25012019", "70,00"}));
-    EXPECT_EQ(linha("C160").fields, (Strings{"C160", "70", "ABC1234", "3", "10,55", "", "MS"}));
+    EXPECT_EQ(linha("C160").fields, (Strings{"C160", "70", "ABC1234", "3", "10,55", "0,00", "MS"}));
     EXPECT_EQ(withCode(linhas(), "C172")[0].fields, (Strings{"C172", "0", "0", "0"}));
 }
 

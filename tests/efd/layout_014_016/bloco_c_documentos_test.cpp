@@ -182,7 +182,7 @@ TEST_F(BlocoCDocumentos, DetailsFollowTheirDocumentInTheFileOrder)
     ASSERT_EQ(parcelas.size(), 2u);
     EXPECT_EQ(parcelas[0].fields, (Strings{"C141", "1", "10022022", "60,00"}));
     EXPECT_EQ(parcelas[1].fields, (Strings{"C141", "2", "10032022", "30,00"}));
-    EXPECT_EQ(linha("C160").fields, (Strings{"C160", "71", "ABC1234", "3", "10,45", "", "MS"}));
+    EXPECT_EQ(linha("C160").fields, (Strings{"C160", "71", "ABC1234", "3", "10,45", "0,00", "MS"}));
 }
 
 

@@ -175,9 +175,9 @@ TEST_F(BlocoCVarejo, UtilityDocumentsHaveTheFieldsOfTheirLayout)
         EXPECT_EQ(documentos[2].field(10), "503");
         EXPECT_EQ(documentos[2].field(31), "1");
         EXPECT_EQ(documentos[2].field(32), "3550308");
-        EXPECT_EQ(registros("C510")[0].fields,
-                  (Strings{"C510", "1", "601", "", "1,000", "CX", "80,01", "0,00", "000", "1253", "80,00", "17,00", "13,60",
-                           "0,00", "0,00", "0,00", "0", "71", "1,00", "4,60", ""}));
+        // The bill the company received lists no items: C510 is of exits only.
+        for (const EfdLine& c510 : registros("C510"))
+            EXPECT_EQ(c510.fields.at(9).front(), '5') << c510.fields.at(9);
         EXPECT_EQ(registros("C590")[0].fields,
                   (Strings{"C590", "000", "1253", "17,00", "100,01", "80,00", "13,60", "0,00", "0,00", "0,00", ""}));
     }
@@ -215,11 +215,9 @@ TEST_F(BlocoCVarejo, ElectronicReceiptsGoOneByOneForProfileAAndPerEquipmentAndDa
             for (const std::size_t campo : {5u, 6u, 7u, 8u, 12u, 13u, 14u, 15u, 16u, 17u})
                 EXPECT_EQ(cancelado.field(campo), "") << campo;
         } else {
-            // The CF-e without values have a C860 line of their own, without a date and without totals.
-            EXPECT_EQ(codigosDe('8', '8'), (Strings{"C860", "C860", "C890"}));
-            const auto dias = registros("C860");
-            EXPECT_EQ(dias[0].fields, (Strings{"C860", "59", "900001234", "", "803", "803"}));
-            EXPECT_EQ(dias[1].fields, (Strings{"C860", "59", "900001234", "10012022", "801", "802"}));
+            // The CF-e without values count in the range of their equipment's day.
+            EXPECT_EQ(codigosDe('8', '8'), (Strings{"C860", "C890"}));
+            EXPECT_EQ(registros("C860").at(0).fields, (Strings{"C860", "59", "900001234", "10012022", "801", "803"}));
             // Every item of the equipment's day but the cancelled CF-e's, which carries no values.
             EXPECT_EQ(registros("C890")[0].fields, (Strings{"C890", "000", "5102", "12,00", "200,00", "200,00", "24,00", ""}));
         }

@@ -54,15 +54,14 @@ TEST_P(ContasPerfilB, ExitBillsAreConsolidatedPerDayAndCountInTheSettlement)
     // Cancelled: counted and numbered, of no value and no tax.
     conta(703, 1, "10", "cod_sit = '02'");
     conta(704, 1, "11");
-    // The entry bill of the company is still a C500.
+    // The entry bill of the company is still a C500, without items (C510 is of exits only).
     conta(705, 0, "10");
 
     gera(leiaute);
 
     confereGuia();
     EXPECT_EQ(linha("C001").field(2), "0");
-    EXPECT_EQ(codigosDoBloco(), (Strings{"C500", "C510", "C590", "C600", "C601", "C610", "C690", "C600", "C610",
-                                         "C690"}));
+    EXPECT_EQ(codigosDoBloco(), (Strings{"C500", "C590", "C600", "C601", "C610", "C690", "C600", "C610", "C690"}));
     EXPECT_EQ(linha("C500").field(2), "0");
     const auto grupos = registros("C600");
     ASSERT_EQ(grupos.size(), 2u);
@@ -102,8 +101,7 @@ TEST_P(ContasPerfilB, ACompanyOfProfileAListsTheSameBillsOneByOne)
     for (const EfdLine& line : registros("C500"))
         documentos.push_back(line.field(2) + ":" + line.field(10));
     EXPECT_EQ(documentos, (Strings{"1:701", "1:702", "1:703", "0:705"}));
-    EXPECT_EQ(codigosDoBloco(), (Strings{"C500", "C510", "C590", "C500", "C510", "C590", "C500", "C500", "C510",
-                                         "C590"}));
+    EXPECT_EQ(codigosDoBloco(), (Strings{"C500", "C510", "C590", "C500", "C510", "C590", "C500", "C500", "C590"}));
     EXPECT_EQ(linha("E110").field(2), "24,00");
 }
 

@@ -18,8 +18,8 @@ Bloco0::Bloco0()
          " (9002, 'SAO PAULO', 'SP', 3550308), (9003, 'CURITIBA', 'PR', 4106902), (9004, 'RECIFE', 'PE', 2611606)");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
          " id_cidade, endereco, numero, bairro) VALUES"
-         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22333444000150', '110.042.490.114', 'SP', 9002, 'RUA A', '1', 'CENTRO'),"
-         " (71, 71, 'CLIENTE PARANAENSE LTDA', 'J', '33444555000104', '1234567850', 'PR', 9003, 'RUA B', '2', 'CENTRO'),"
+         " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22333444000181', '110.042.490.114', 'SP', 9002, 'RUA A', '1', 'CENTRO'),"
+         " (71, 71, 'CLIENTE PARANAENSE LTDA', 'J', '33444555000181', '1234567850', 'PR', 9003, 'RUA B', '2', 'CENTRO'),"
          " (72, 72, 'JOSE DA SILVA', 'F', '12345678909', NULL, 'PE', 9004, 'RUA C', '3', 'BOA VISTA')");
     exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE'), ('CX', 'CAIXA'),"
          " ('TON', 'TONELADA')");

@@ -19,7 +19,7 @@ TEST_F(Bloco0, BankAgenciesOfCardSaleCreditsAreParticipants)
          " (1, '00360305000104', 'BANCO UM AG CENTRO', 'AV PAULISTA', '1000', 'BELA VISTA', 9002, 'SP', 1),"
          " (2, '360305000104', 'BANCO UM AG 2', 'RUA X', '1', 'SE', 9002, 'SP', 1),"
          " (3, '12345678000195', 'BANCO DO LAGO', 'CALLE 1', '2', 'CENTRO', 9002, '', 2),"
-         " (4, '99888777000166', 'BANCO PARADO', 'RUA Z', '3', 'CENTRO', 9002, 'SP', 1)");
+         " (4, '99888777000363', 'BANCO PARADO', 'RUA Z', '3', 'CENTRO', 9002, 'SP', 1)");
     exec("INSERT INTO telva_fin.movimento_bancario (id_movimento_bancario, codigo_empresa, id_agencia,"
          " id_historico_bancario, tipo, origem, data_movimento, valor) VALUES"
          " (1, 1, 1, 5, 'C', 'B', '2024-01-10', 50), (2, 1, 2, 5, 'C', 'B', '2024-01-11', 25),"

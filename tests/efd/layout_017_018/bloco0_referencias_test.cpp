@@ -25,6 +25,7 @@ protected:
             gera();
             return;
         }
+        completaCadastros();
         efd::TF_ExportacaoEFD312 janela017(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024), data(31, 1, 2024), arquivo,
                                            db::Variant::null());
         janela017.DataVigenciaBlocoK = [] { return db::DateTime(); };
@@ -59,7 +60,7 @@ TEST_P(Bloco0Referencias, EveryCodeTheLaterRegistersNameIsListedOnce)
     exec("UPDATE telva_nfe.nota_fiscal SET data_emissao = '2024-02-01' WHERE id_nota_fiscal = 23");
     // A return of an invoice of a participant the period has no other document of.
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
-         " id_cidade, endereco, numero, bairro) VALUES (73, 73, 'CLIENTE ANTIGO LTDA', 'J', '44555666000172',"
+         " id_cidade, endereco, numero, bairro) VALUES (73, 73, 'CLIENTE ANTIGO LTDA', 'J', '44555666000181',"
          " '1234567850', 'PR', 9003, 'RUA D', '4', 'CENTRO')");
     documento({.id = 24, .tipo = 1, .entidade = 73, .material = "601", .produto = "601", .unidade = "CX"});
     exec("UPDATE telva_nfe.nota_fiscal SET data_emissao = '2023-12-10', data_saida_entrada = '2023-12-10'"

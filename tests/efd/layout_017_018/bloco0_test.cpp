@@ -27,7 +27,7 @@ TEST_F(Bloco0, ParticipantsOnceEachAndTheStatesOfTheirSTSales)
     documento({.id = 5, .tipo = 1, .entidade = 73, .material = "701", .produto = "701", .unidade = "TON",
                .situacaoNfe = "C"});
     exec("INSERT INTO telva_fis.substituto_tributario VALUES (1, 'SP', '110.042.490.114'), (1, 'PR', '1234567850'),"
-         " (1, 'MS', '283456789')");
+         " (1, 'MS', '283456787')");
 
     gera();
 
@@ -125,7 +125,7 @@ TEST_F(Bloco0, FieldsLongerThanTheGuideAllowsAreBlankAndReported)
 
     esperaCamposLongosEmBrancoERelatados(linhas(), host,
                                          efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"),
-                                         "018", {.cnpj = {"", "33444555000104"}, .ie = {"", "1234567850"}});
+                                         "018", {.cnpj = {"", "33444555000181"}, .ie = {"", "1234567850"}});
     EXPECT_EQ(user->messages().front().text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
 }
 

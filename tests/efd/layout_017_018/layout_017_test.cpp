@@ -22,11 +22,12 @@ protected:
     Run017()
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
-             " (500, 'CLIENTE MS LTDA', 'J', '44555666000172', '283222333', 'MS')");
+             " (500, 'CLIENTE MS LTDA', 'J', '44555666000181', '283222336', 'MS')");
     }
 
     efd::TF_ExportacaoEFD312& abre017()
     {
+        completaCadastros();
         janela017 = std::make_unique<efd::TF_ExportacaoEFD312>(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024),
                                                               data(31, 1, 2024), arquivo, db::Variant::null());
         janela017->DataVigenciaBlocoK = [] { return db::DateTime(); };
@@ -159,6 +160,8 @@ TEST_F(Run017, AccountantsEmailComesFromAnyEntityWhoseDigitsAreTheCpf)
     exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, e_mail) VALUES"
          " (600, 'JOSE CONTADOR', 'J', '000.123.456.789-09', 'jose@contador.example')");
 
+    // Layout 018 takes only the CPF's own eleven digits: its 0100 has no e-mail.
+    lacunas = {" 0100 field EMAIL: required field is empty"};
     gera();
     EXPECT_EQ(linha("0100").field(13), "");
 

@@ -114,7 +114,7 @@ TEST_F(Relatorio018, CardIntermediariesAndBankAgenciesAreListedWhenTheFileHasNo1
     // Company 4 shares CNPJ and registration with company 1 and sells through the point of sale
     // without asking for 1601; company 1 asks for it but not for the credits received ('R').
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf, gerar_registro_1601)"
-         " VALUES (4, 'LOJA TESTE', '11222333000181', '283456789', 'MS', 0)");
+         " VALUES (4, 'LOJA TESTE', '11222333000181', '283456787', 'MS', 0)");
     exec("UPDATE telva_fis.empresa SET gerar_registro_1601 = 1, mov_receber_1601 = 0 WHERE codigo_empresa = 1");
     exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf) VALUES"
          " (700, 'OPERADORA DE CARTAO', 'J', '12345678000195', 'MS'),"

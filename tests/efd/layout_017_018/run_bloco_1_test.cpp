@@ -24,12 +24,12 @@ protected:
         exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge, codigo_gia)"
              " VALUES (9002, 'DOURADOS', 'MS', 5003702, 3702)");
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, id_cidade)"
-             " VALUES (500, 'TRADING EXPORTADORA LTDA', 'J', '44555666000172', '283222333', 'MS', 9001),"
-             " (700, 'FORNECEDOR DA EXPORTACAO LTDA', 'J', '22333444000150', '283333444', 'MS', 9001),"
+             " VALUES (500, 'TRADING EXPORTADORA LTDA', 'J', '44555666000181', '283222336', 'MS', 9001),"
+             " (700, 'FORNECEDOR DA EXPORTACAO LTDA', 'J', '22333444000181', '283333448', 'MS', 9001),"
              " (800, 'PRODUTOR RURAL', 'F', '12345678909', NULL, 'MS', 9002),"
              " (801, 'COMPRADOR DE GADO', 'F', '98765432100', NULL, 'MS', 9002),"
-             " (900, 'OPERADORA DE CARTAO SA', 'J', '33444555000104', NULL, 'SP', NULL),"
-             " (901, 'INTERMEDIADOR LTDA', 'J', '55.666.777/0001-39', NULL, 'SP', NULL)");
+             " (900, 'OPERADORA DE CARTAO SA', 'J', '33444555000181', NULL, 'SP', NULL),"
+             " (901, 'INTERMEDIADOR LTDA', 'J', '55.666.777/0001-81', NULL, 'SP', NULL)");
         exec("INSERT INTO telva_pec.pecuarista (id_pecuarista, id_entidade, tipo_pessoa) VALUES (1, 801, 'A')");
     }
 
@@ -89,6 +89,7 @@ protected:
             gera();
             return;
         }
+        completaCadastros();
         efd::TF_ExportacaoEFD312 janela017(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024), data(31, 1, 2024), arquivo,
                                            db::Variant::null());
         janela017.DataVigenciaBlocoK = [] { return db::DateTime(); };
@@ -140,10 +141,10 @@ TEST_F(Exportacoes, EachExportWithItsDocumentsAndThePurchasesOfTheIndirectOnes)
     EXPECT_EQ(indicadores(), "SNNN");
     EXPECT_EQ(doRegistro("1100"), (std::vector<Campos>{{"1", "24BR0000001234", "10012024", "1", "", "", "BL-1",
                                                         "12012024", "15012024", "10", "249"}}));
-    EXPECT_EQ(doRegistro("1105"), (std::vector<Campos>{{"55", "1", "501", std::string(43, '5') + "1", "08012024", "P1"},
-                                                       {"55", "1", "502", std::string(43, '5') + "2", "09012024", "P1"}}));
+    EXPECT_EQ(doRegistro("1105"), (std::vector<Campos>{{"55", "1", "501", chaveDe(1), "08012024", "P1"},
+                                                       {"55", "1", "502", chaveDe(2), "09012024", "P1"}}));
     EXPECT_EQ(doRegistro("1110"),
-              (std::vector<Campos>{{"700", "55", "1", "9001", "03012024", std::string(43, '5') + "4", "", "5,000", "KG"}}));
+              (std::vector<Campos>{{"700", "55", "1", "9001", "03012024", chaveDe(4), "", "5,000", "KG"}}));
     // The supplier of the indirect export is a participant; the exported item is listed.
     bool fornecedor = false;
     for (const EfdLine& line : withCode(linhas(), "0150"))
@@ -218,8 +219,8 @@ TEST_F(Bloco1, ValuesAddedPerMunicipalityCountEachTransportDocumentOnce)
 TEST_F(Bloco1, CardSalesPerOperatorAndIntermediaryOfCompaniesThatAskForThem)
 {
     exec("INSERT INTO telva_pdv.cupom (id_cupom, codigo_empresa, data_emissao, situacao, tipo_emissao_nfce,"
-         " cnpj_intermediador) VALUES (1, 1, '2024-01-10 18:00', 'A', 1, '55666777000139'),"
-         " (2, 1, '2024-01-11', 'D', 1, '55666777000139'), (3, 1, '2024-01-31 23:00', 'A', 1, '55666777000139')");
+         " cnpj_intermediador) VALUES (1, 1, '2024-01-10 18:00', 'A', 1, '55666777000181'),"
+         " (2, 1, '2024-01-11', 'D', 1, '55666777000181'), (3, 1, '2024-01-31 23:00', 'A', 1, '55666777000181')");
     exec("INSERT INTO telva_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, valor, taxa_cartao,"
          " id_entidade_operadora) VALUES (1, 1, 60, 2.5, 900), (2, 1, 10, NULL, NULL), (3, 2, 500, 2.5, 900),"
          " (4, 3, 40, 2.5, 900)");

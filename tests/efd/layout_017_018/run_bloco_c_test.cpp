@@ -28,8 +28,8 @@ protected:
     BlocoC()
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
-             " (500, 'CLIENTE MS LTDA', 'J', '44555666000172', '283222333', 'MS'),"
-             " (501, 'CLIENTE SP LTDA', 'J', '22333444000150', '110042490114', 'SP')");
+             " (500, 'CLIENTE MS LTDA', 'J', '44555666000181', '283222336', 'MS'),"
+             " (501, 'CLIENTE SP LTDA', 'J', '22333444000181', '110042490114', 'SP')");
     }
 
     // An NF-e of company 1 issued (and entered) on the day, by default own and authorised.
@@ -340,7 +340,7 @@ TEST_F(BlocoC, ReferencedDocumentsComeOnceUnderTheObservation)
     const auto devolucao = daNota("901");
     EXPECT_EQ(codigos(devolucao), "C100 C110 C113 C170 C170 C190");
     EXPECT_EQ(devolucao[2].fields,
-              (Campos{"C113", "1", "0", "500", "55", "1", "", "900", "10012024", std::string(40, '5') + "9011"}));
+              (Campos{"C113", "1", "0", "500", "55", "1", "", "900", "10012024", chaveDe(9011)}));
 }
 
 TEST_F(BlocoC, EachEcfSaleBelongsToExactlyOneZReading)
@@ -375,12 +375,20 @@ TEST_F(BlocoC, EachEcfSaleBelongsToExactlyOneZReading)
 }
 
 
+// A cancelled CF-e counts in the range of its equipment's day and adds nothing to its values; a
+// CF-e whose coupon names no equipment takes the serial its access key holds.
 TEST_F(BlocoC, CfeOfProfileBAreSummarisedPerEquipmentAndDay)
 {
     exec("UPDATE telva_fis.empresa SET perfil_efd = 'B' WHERE codigo_empresa = 1");
     exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, sat_numero_serie_equipamento) VALUES"
          " (1, 1, '001', '900000001'), (2, 1, '002', '900000002')");
-    exec("INSERT INTO telva_pdv.cupom (id_cupom, sequencial_pdv) VALUES (1, 1), (2, 1), (3, 2)");
+    exec("INSERT INTO telva_pdv.cupom (id_cupom, sequencial_pdv) VALUES (1, 1), (2, 1), (3, 2), (4, 1)");
+    nota(9214, 1, 14, "registro_efd = 'C800', modelo = '59', id_entidade = NULL, situacao_nfe = 'C'");
+    item(9214, 1, "060", "5405", "0");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, id_cupom) VALUES (9214, 1, 4)");
+    nota(9215, 1, 15, "registro_efd = 'C800', modelo = '59', id_entidade = NULL,"
+                      " chave_acesso = '50240111222333000181599000000030000151234560'");
+    item(9215, 1, "060", "5405", "0");
     int cupom = 1;
     for (int documento : {11, 12, 13}) {
         const int id = 9200 + documento;
@@ -401,8 +409,10 @@ TEST_F(BlocoC, CfeOfProfileBAreSummarisedPerEquipmentAndDay)
     const Campos analitico1{"C890", "060", "5405", "0,00", "200,00", "200,00", "0,00", ""};
     const Campos analitico2{"C890", "060", "5405", "0,00", "100,00", "100,00", "0,00", ""};
     const Campos observacao{"C895", "000001", "Venda a consumidor"};
-    EXPECT_EQ(resumo, (std::vector<Campos>{{"C860", "59", "900000001", "10012024", "11", "12"}, analitico1, observacao,
-                                           {"C860", "59", "900000002", "10012024", "13", "13"}, analitico2, observacao}));
+    EXPECT_EQ(resumo, (std::vector<Campos>{{"C860", "59", "900000001", "10012024", "11", "14"}, analitico1, observacao,
+                                           {"C860", "59", "900000002", "10012024", "13", "13"}, analitico2, observacao,
+                                           {"C860", "59", "900000003", "10012024", "15", "15"}, analitico2,
+                                           observacao}));
 }
 
 // The company's exit bills of models 06, 28 and 29 as a profile-B company gives them: C500 leaves

@@ -27,7 +27,7 @@ protected:
         exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79800000', 9002, 'MS'), ('01310100', 9003, 'SP')");
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep) VALUES"
              " (600, 'TRANSPORTADORA MS LTDA', 'J', '03.123.456/0001-37', '28.355.577-7', 'MS', '79800000'),"
-             " (601, 'CLIENTE SP LTDA', 'J', '22333444000150', 'ISENTO', 'SP', '01310100'),"
+             " (601, 'CLIENTE SP LTDA', 'J', '22333444000181', 'ISENTO', 'SP', '01310100'),"
              " (602, 'JOSE DA SILVA', 'F', '123.456.789-09', NULL, 'SP', '01310100')");
     }
 
@@ -186,7 +186,7 @@ TEST_F(BlocoD, CteFieldsComeFromTheIssuedCteAndTheDocument)
     const auto emitido = doDocumento("11");
     ASSERT_EQ(codigos(emitido), "D100 D190 D190");
     EXPECT_EQ(emitido[0].fields,
-              (Campos{"D100", "1", "0", "601", "57", "00", "1", "", "11", std::string(44, '3'), "10012024", "11012024",
+              (Campos{"D100", "1", "0", "601", "57", "00", "1", "", "11", chaveDoCte(2), "10012024", "11012024",
                       "0", "", "100,00", "0,00", "2", "100,00", "100,00", "12,00", "100,00", "000001", "3.1.01",
                       "5003702", "3550308"}));
     EXPECT_EQ(emitido[1].fields, (Campos{"D190", "000", "6353", "12,00", "100,56", "100,00", "12,00", "0,00", ""}));
@@ -195,7 +195,7 @@ TEST_F(BlocoD, CteFieldsComeFromTheIssuedCteAndTheDocument)
     const auto tomado = doDocumento("12");
     ASSERT_FALSE(tomado.empty());
     EXPECT_EQ(tomado[0].fields,
-              (Campos{"D100", "0", "1", "600", "57", "00", "1", "", "12", std::string(40, '7') + "8012", "10012024",
+              (Campos{"D100", "0", "1", "600", "57", "00", "1", "", "12", chaveDe(8012), "10012024",
                       "12012024", "0", "", "100,00", "0,00", "0", "100,00", "0,00", "0,00", "0,00", "", "",
                       "5003702", "5002704"}));
     expectFileFollowsTheCheck();
@@ -215,12 +215,13 @@ TEST_F(BlocoD, CancelledDocumentKeepsItsIdentificationOnly)
     const auto cancelado = doDocumento("21");
     ASSERT_EQ(codigos(cancelado), "D100");
     EXPECT_EQ(cancelado[0].fields,
-              (Campos{"D100", "1", "0", "", "57", "02", "1", "", "21", std::string(40, '7') + "8021", "", "", "", "",
+              (Campos{"D100", "1", "0", "", "57", "02", "1", "", "21", chaveDe(8021), "", "", "", "",
                       "", "", "", "", "", "", "", "", "", "", ""}));
     // Denied (04) documents are not listed.
     EXPECT_TRUE(doDocumento("22").empty());
 }
 
+// The second freight record names no delivery city: its D130 takes its recipient's.
 TEST_F(BlocoD, EachFreightRecordsInvoicesFollowItsOwnD160)
 {
     documento(8031, 1, "08", 31);
@@ -231,7 +232,8 @@ TEST_F(BlocoD, EachFreightRecordsInvoicesFollowItsOwnD160)
     item(8033, 1, "5102");
     frete(1, 8031, 8032);
     frete(2, 8031, 8033);
-    exec("UPDATE telva_pec.frete_ctrc SET id_entidade_remetente = 602, quempaga = 1 WHERE id_frete_ctrc = 2");
+    exec("UPDATE telva_pec.frete_ctrc SET id_entidade_remetente = 602, quempaga = 1, id_cidade_entrega = NULL"
+         " WHERE id_frete_ctrc = 2");
 
     gera();
 
@@ -243,11 +245,11 @@ TEST_F(BlocoD, EachFreightRecordsInvoicesFollowItsOwnD160)
                       "100,00", "MS"};
     EXPECT_EQ(carga, (std::vector<Campos>{
                          d130,
-                         {"D130", "", "", "2", "5002704", "5003702", "HTX4B21", "100,00", "0,00", "0,00", "7,50",
+                         {"D130", "", "", "2", "5002704", "3550308", "HTX4B21", "100,00", "0,00", "0,00", "7,50",
                           "0,00", "100,00", "MS"},
-                         {"D160", "", "03123456000137", "283555777", "5003702", "22333444000150", "", "3550308"},
+                         {"D160", "", "03123456000137", "283555777", "5003702", "22333444000181", "", "3550308"},
                          {"D162", "55", "1", "32", "10012024", "100,00", "100,00", "12", "130,55", "120,00"},
-                         {"D160", "", "12345678909", "", "3550308", "22333444000150", "", "3550308"},
+                         {"D160", "", "12345678909", "", "3550308", "22333444000181", "", "3550308"},
                          {"D162", "55", "1", "33", "10012024", "100,00", "100,00", "0", "0,00", "0,00"}}));
 }
 
@@ -413,6 +415,7 @@ TEST_F(BlocoD, CarrierOfAServiceTakenIsInBlockZeroAndItsServiceIsNot)
 TEST_F(BlocoD, Layout017WritesTheCat66ObservationWithoutItsAdjustment)
 {
     documentosComAjustes();
+    completaCadastros();
     efd::TF_ExportacaoEFD312 janela(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024), data(31, 1, 2024), arquivo,
                                     db::Variant::null());
     janela.DataVigenciaBlocoK = [] { return db::DateTime(); };

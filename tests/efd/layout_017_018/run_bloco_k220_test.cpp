@@ -25,7 +25,7 @@ protected:
     {
         // Company 4 is company 1 under another code (same CNPJ and registration); 2 is another.
         exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf) VALUES"
-             " (4, 'COMERCIO TESTE FILIAL', '11222333000181', '283456789', 'MS')");
+             " (4, 'COMERCIO TESTE FILIAL', '11222333000181', '283456787', 'MS')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('CX', 'CAIXA'), ('UN', 'UNIDADE')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES"
              " (1, 'MATERIA-PRIMA', '01'), (2, 'PRODUTO ACABADO', '04'), (3, 'USO E CONSUMO', '07')");
@@ -267,6 +267,7 @@ TEST_F(BlocoK220, Layout017WritesTheSameReclassificationsAndListsTheirItems)
     gera();
     EXPECT_EQ(k220(), esperado);
 
+    completaCadastros();
     auto janela = std::make_unique<efd::TF_ExportacaoEFD312>(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024),
                                                             data(31, 1, 2024), arquivo, db::Variant::null());
     janela->DataVigenciaBlocoK = [] { return db::DateTime(); };

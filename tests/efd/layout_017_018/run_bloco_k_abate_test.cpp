@@ -20,7 +20,7 @@ protected:
     BlocoKAbate()
     {
         exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf) VALUES"
-             " (2, 'OUTRA EMPRESA', '99888777000166', '283000111', 'MS') ON CONFLICT DO NOTHING");
+             " (2, 'OUTRA EMPRESA', '99888777000100', '283000111', 'MS') ON CONFLICT DO NOTHING");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES"
              " (1, 'MATERIA-PRIMA', '01'), (2, 'PRODUTO ACABADO', '04')");

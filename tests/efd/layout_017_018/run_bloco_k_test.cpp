@@ -20,9 +20,9 @@ protected:
     {
         // Company 4 is company 1 under another code (same CNPJ and registration); 2 is another.
         exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf) VALUES"
-             " (4, 'COMERCIO TESTE FILIAL', '11222333000181', '283456789', 'MS')");
+             " (4, 'COMERCIO TESTE FILIAL', '11222333000181', '283456787', 'MS')");
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
-             " (600, 'DEPOSITO TERCEIRO LTDA', 'J', '44555666000172', '283222333', 'MS')");
+             " (600, 'DEPOSITO TERCEIRO LTDA', 'J', '44555666000181', '283222336', 'MS')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('CX', 'CAIXA')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES"
              " (1, 'MATERIA-PRIMA', '01'), (2, 'PRODUTO ACABADO', '04'), (3, 'USO E CONSUMO', '07')");

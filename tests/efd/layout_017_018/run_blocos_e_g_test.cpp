@@ -30,8 +30,8 @@ protected:
     BlocosEG()
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
-             " (500, 'FORNECEDOR SP LTDA', 'J', '22333444000150', '110042490114', 'SP'),"
-             " (501, 'CLIENTE MS LTDA', 'J', '44555666000172', '283222333', 'MS')");
+             " (500, 'FORNECEDOR SP LTDA', 'J', '22333444000181', '110042490114', 'SP'),"
+             " (501, 'CLIENTE MS LTDA', 'J', '44555666000181', '283222336', 'MS')");
         exec("INSERT INTO telva_mat.unidade_medida (unidade_medida, descricao) VALUES ('KG', 'QUILO'),"
              " ('UN', 'UNIDADE'), ('PC', 'PECA')");
         exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida) VALUES"
@@ -398,6 +398,7 @@ class ApuracaoGravada018 : public BlocosEG, public testing::WithParamInterface<C
 
 TEST_P(ApuracaoGravada018, TheFileCarriesTheStoredSettlementAndTheReportWhatTheEntriesContradict)
 {
+    apuracaoDoTeste = true;
     lancaEApura(host, 10, GetParam(), [&] { storeOwnSettlement(host, OwnSettlement{}); });
 
     gera();
@@ -410,8 +411,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, ApuracaoGravada018, testing::ValuesIn(casosApura
                          [](const testing::TestParamInfo<CasoApuracaoGravada>& info) { return info.param.nome; });
 
 // Documents changed after the closing: an exit's ICMS raised, and ST, DIFAL and IPI rows whose
-// stored balance their own fields do not give. Each line carries what was stored; the report
-// names every such field, by register and state, with the stored and the computed value.
+// stored balance their own fields do not give (the IPI row also debits what no E510 line holds).
+// Each line carries what was stored; the report names every such field, by register and state,
+// with the stored and the computed value.
 TEST_F(BlocosEG, StoredTotalsTheDocumentsContradictAreWrittenAndReported)
 {
     nota(9501, 1, "2024-01-10", "1000");
@@ -446,6 +448,7 @@ TEST_F(BlocosEG, StoredTotalsTheDocumentsContradictAreWrittenAndReported)
                                           {"E210 SP", "VL_SLD_DEV_ANT_ST", "90,00", "100,00"},
                                           {"E310 RJ", "VL_RECOL_DIFAL", "20,00", "30,00"},
                                           {"E310 RJ", "VL_SLD_DEV_ANT_DIFAL", "20,00", "30,00"},
+                                          {"E520", "VL_DEB_IPI", "50,00", "0,00"},
                                           {"E520", "VL_SD_IPI", "40,00", "50,00"}}));
     ASSERT_FALSE(user->messages().empty());
     EXPECT_EQ(user->messages()[0].text, "O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");

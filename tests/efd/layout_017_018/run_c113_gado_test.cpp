@@ -19,7 +19,7 @@ protected:
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES"
              " (600, 'PRODUTOR RURAL UM', 'F', '52998224725', NULL, 'MS'),"
-             " (601, 'COMERCIO TESTE LTDA', 'J', '11.222.333/0001-81', '283456789', 'MS'),"
+             " (601, 'COMERCIO TESTE LTDA', 'J', '11.222.333/0001-81', '283456787', 'MS'),"
              " (602, 'PRODUTOR DE DEZEMBRO', 'F', '11144477735', NULL, 'MS')");
         exec("INSERT INTO telva_pec.propriedade_rural (id_propriedade_rural, nome, inscricao_produtor)"
              " VALUES (600, 'FAZENDA UM', '283456781')");
@@ -105,7 +105,7 @@ TEST_F(C113Gado, AComplementaryNoteCitesTheSettlementsOwnNoteWhoseParticipantIsL
 
     EXPECT_EQ(c113(daNota("961")),
               (std::vector<Campos>{{"C113", "0", "0", "602", "55", "1", "", "959", "15122023",
-                                    std::string(40, '5') + "9599"}}));
+                                    chaveDe(9599)}}));
     // Without a complement category the note cites nothing, and the settlement's note cites
     // no complement.
     EXPECT_TRUE(c113(daNota("962")).empty());

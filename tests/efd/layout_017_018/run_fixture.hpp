@@ -19,17 +19,31 @@ class Run018 : public JanelaEFD316 {
 protected:
     Run018();
 
+    // The window as JanelaEFD316 opens it, over the rows completaCadastros() completes first.
+    efd::TF_ExportacaoEFD316& abre(const db::Variant& conta = db::Variant::null());
     // Opens the window, sets the file purpose and runs the writer as "&Gerar Arquivo" does.
     void gera(int finalidade = 0);
+    // What a real ERP database holds beside the rows a test gives: the fantasy name and address
+    // of the companies and of the participants, the accountant's e-mail (the entity of its
+    // CPF), and the access key each electronic document and issued CT-e got from its issuer.
+    // Only what is missing or could not be a real key is filled, so the test's own values stand.
+    // A settlement whose totals are all zero is stored as its closing would store it from the
+    // documents and entries, unless the test stores its own (apuracaoDoTeste).
+    void completaCadastros();
+    bool apuracaoDoTeste = false;
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
+    // The access key stored on document `nota` (TELVA_NFE.NOTA_FISCAL) or on issued CT-e `cte`.
+    std::string chaveDe(int nota);
+    std::string chaveDoCte(int cte);
     // The lines of the invoice whose C100 has NUM_DOC `documento`, up to the next C100.
     std::vector<EfdLine> daNota(const std::string& documento) const;
-    // The file's frame and the rules between registers of its references, listings and
-    // documents (the fixtures' registers of companies, participants and items are not whole
-    // enough for the field tables, their identifiers and settlements not valid).
+    // The whole check of the file: the field tables of its layout's guide, its frame and every
+    // family of the rules between registers; a finding that contains one of `lacunas` is a case
+    // the test itself holds and names.
     void expectFileFollowsTheCheck() const;
+    std::vector<std::string> lacunas;
 };
 
 }

@@ -21,7 +21,7 @@ TEST_F(Run018, EmptyPeriodIsACompleteFrame)
     expectValidFrame(lines, Blocos018);
     EXPECT_EQ(linha("0000").fields,
               (std::vector<std::string>{"0000", "018", "0", "01012024", "31012024", "COMERCIO TESTE LTDA",
-                                        "11222333000181", "", "MS", "283456789", "5002704", "12345", "", "B", "0"}));
+                                        "11222333000181", "", "MS", "283456787", "5002704", "12345", "", "B", "0"}));
     EXPECT_EQ(linha("0001").fields, (std::vector<std::string>{"0001", "0"}));
     EXPECT_EQ(linha("0002").fields, (std::vector<std::string>{"0002", "00"}));
     EXPECT_EQ(linha("0100").field(2), "JOSE CONTADOR");

@@ -19,7 +19,7 @@ JanelaEFD316::JanelaEFD316()
     shell::CarregaModulo();
     shell::DBSync(host);
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf) VALUES"
-         " (1, 'COMERCIO TESTE LTDA', '11222333000181', '283456789', 'MS'),"
+         " (1, 'COMERCIO TESTE LTDA', '11222333000181', '283456787', 'MS'),"
          " (2, 'OUTRA EMPRESA LTDA', '99888777000100', '281111111', 'MS'),"
          " (3, 'MATRIZ TESTE LTDA', '11222333000262', '282222222', 'MS')");
     exec("INSERT INTO telva_fis.filial (id_filial, codigo_empresa, codigo_empresa_filial) VALUES (1, 3, 1)");

@@ -1,8 +1,9 @@
--- The rest of the people p of the query (their cities c), then D160 of the issued transport
+-- The rest of the people p of the query (their cities c: of their postal codes, else the ones their
+-- registers name), then D160 of the issued transport
 -- document: the sender r and recipient d of each freight record, each pair once.
     FROM telva_ven.entidade e
     LEFT JOIN telva_fin.cep cp ON cp.cep = e.cep
-    LEFT JOIN telva_fin.cidade c ON c.id_cidade = cp.id_cidade
+    LEFT JOIN telva_fin.cidade c ON c.id_cidade = COALESCE(cp.id_cidade, e.id_cidade)
 )
 SELECT DISTINCT /*PRG# 8819*/ 'D160' reg,
        ' ' despacho,
