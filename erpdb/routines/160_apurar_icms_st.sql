@@ -46,6 +46,7 @@ BEGIN
              AND s.data_emissao >= date_trunc('day', a.data_inicial)
              AND s.data_emissao < date_trunc('day', a.data_final) + INTERVAL '1 day'
              AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)
+             -- The plain column (a null is no amount either), so that its index finds the items.
              AND s.valor_icms_st <> 0
           UNION ALL
           SELECT coalesce(NULLIF(e.uf_st, ''), e.uf), 0,

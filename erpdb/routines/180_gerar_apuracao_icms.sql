@@ -45,6 +45,7 @@ BEGIN
                AND s.data_emissao >= date_trunc('day', p_data_inicio)
                AND s.data_emissao < date_trunc('day', p_data_final) + INTERVAL '1 day'
                AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)
+               -- The plain column (a null is no credit either), so that the benefit's index serves.
                AND s.valor_credito_presumido > 0
                AND s.id_historico_cred_presumido IS NOT NULL
              GROUP BY s.id_historico_cred_presumido, s.cod_ajuste_presumido_apuracao
