@@ -16,17 +16,19 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
 $$;
 
 -- A document that counts in the books: not cancelled, denied or voided, whether the electronic
--- state or the EFD situation code says so.
+-- state or the EFD situation code says so. Parallel safe: the planner decides that before it
+-- inlines the function, and the summary's pass over every item of the month needs the workers.
 CREATE FUNCTION pkg_apuracao_icms.documento_valido(p_situacao_nfe varchar, p_cod_sit varchar)
 RETURNS boolean
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT coalesce(p_situacao_nfe, 'A') NOT IN ('C', 'G', 'I')
      AND coalesce(p_cod_sit, '00') NOT IN ('02', '03', '04', '05')
 $$;
 
 -- Entry CFOPs that return goods the company sold (the tax of the returned exit comes back).
+-- Parallel safe, as documento_valido.
 CREATE FUNCTION pkg_apuracao_icms.cfop_devolucao_venda(p_cfop varchar) RETURNS boolean
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT coalesce(p_cfop IN ('1201', '1202', '1203', '1204', '1410', '1411', '1660', '1661', '1662',
                              '2201', '2202', '2203', '2204', '2410', '2411', '2660', '2661', '2662'), false)
 $$;

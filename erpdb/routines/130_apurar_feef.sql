@@ -43,7 +43,9 @@ BEGIN
    WHERE s.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(v_empresa, p_consolidar_empresa_cnpj))
      AND s.data_emissao >= date_trunc('day', p_data_inicio)
      AND s.data_emissao < date_trunc('day', p_data_fim) + INTERVAL '1 day'
-     AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit);
+     AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)
+     -- Items without a benefit add nothing: the benefit's index finds the others.
+     AND (s.valor_credito_presumido <> 0 OR s.valor_desoneracao_icms <> 0);
 
   v_valor := round(v_beneficio * coalesce(v_param.percentual_feef, 10) / 100, 2);
   IF v_valor = 0 THEN

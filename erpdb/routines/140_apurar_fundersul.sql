@@ -46,6 +46,8 @@ BEGIN
              AND s.data_emissao >= date_trunc('day', p_data_inicio)
              AND s.data_emissao < date_trunc('day', p_data_fim) + INTERVAL '1 day'
              AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)
+             -- Items without Fundersul add nothing to their document: its index finds the others.
+             AND s.valor_fundersul <> 0
            GROUP BY s.id_nota_fiscal) d;
   IF v_valor = 0 THEN
     RETURN;

@@ -46,7 +46,8 @@ BEGIN
              AND s.data_emissao >= date_trunc('day', a.data_inicial)
              AND s.data_emissao < date_trunc('day', a.data_final) + INTERVAL '1 day'
              AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)
-             AND coalesce(s.valor_icms_st, 0) <> 0
+             -- The plain column (a null is no amount either), so that its index finds the items.
+             AND s.valor_icms_st <> 0
           UNION ALL
           SELECT coalesce(NULLIF(e.uf_st, ''), e.uf), 0,
                  CASE WHEN e.cfop IN ('1603', '2603') THEN coalesce(e.valor_icms_st, 0) ELSE 0 END,
@@ -56,7 +57,7 @@ BEGIN
              AND e.data_saida_entrada >= date_trunc('day', a.data_inicial)
              AND e.data_saida_entrada < date_trunc('day', a.data_final) + INTERVAL '1 day'
              AND pkg_apuracao_icms.documento_valido(e.situacao_nfe, e.cod_sit)
-             AND coalesce(e.valor_icms_st, 0) <> 0
+             AND e.valor_icms_st <> 0
              AND (e.cfop IN ('1603', '2603') OR pkg_apuracao_icms.cfop_devolucao_venda(e.cfop))) m
    WHERE m.uf IS NOT NULL AND (NULLIF(a.uf, '') IS NULL OR m.uf = a.uf)
    GROUP BY m.uf;

@@ -62,6 +62,8 @@ BEGIN
        AND s.data_emissao < date_trunc('day', a.data_final) + INTERVAL '1 day'
        AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)
        AND s.consumidor_final = 1 AND s.uf <> s.uf_empresa
+       -- Items without any of the three amounts add nothing: their index finds the others.
+       AND (s.vlr_icms_inter_uf_destino_tot <> 0 OR s.vlr_combate_pobreza_tot <> 0 OR s.vr_icms_inter_uf_rem_tot <> 0)
     UNION ALL
     SELECT e.uf, true, coalesce(e.vlr_icms_inter_uf_destino_tot, 0), coalesce(e.vlr_combate_pobreza_tot, 0),
            coalesce(e.vr_icms_inter_uf_rem_tot, 0)
@@ -71,7 +73,8 @@ BEGIN
        AND e.data_saida_entrada < date_trunc('day', a.data_final) + INTERVAL '1 day'
        AND pkg_apuracao_icms.documento_valido(e.situacao_nfe, e.cod_sit)
        AND pkg_apuracao_icms.cfop_devolucao_venda(e.cfop)
-       AND e.uf <> e.uf_empresa),
+       AND e.uf <> e.uf_empresa
+       AND (e.vlr_icms_inter_uf_destino_tot <> 0 OR e.vlr_combate_pobreza_tot <> 0 OR e.vr_icms_inter_uf_rem_tot <> 0)),
   movimento AS (
     SELECT d.uf, 'D' AS origem, d.devolucao, d.destino AS valor FROM documento d
     UNION ALL

@@ -45,7 +45,8 @@ BEGIN
                AND s.data_emissao >= date_trunc('day', p_data_inicio)
                AND s.data_emissao < date_trunc('day', p_data_final) + INTERVAL '1 day'
                AND pkg_apuracao_icms.documento_valido(s.situacao_nfe, s.cod_sit)
-               AND coalesce(s.valor_credito_presumido, 0) > 0
+               -- The plain column (a null is no credit either), so that the benefit's index serves.
+               AND s.valor_credito_presumido > 0
                AND s.id_historico_cred_presumido IS NOT NULL
              GROUP BY s.id_historico_cred_presumido, s.cod_ajuste_presumido_apuracao
              ORDER BY 1, 2) c
@@ -67,7 +68,7 @@ BEGIN
                AND e.data_saida_entrada < date_trunc('day', p_data_final) + INTERVAL '1 day'
                AND pkg_apuracao_icms.documento_valido(e.situacao_nfe, e.cod_sit)
                AND pkg_apuracao_icms.cfop_devolucao_venda(e.cfop)
-               AND coalesce(e.valor_credito_presumido, 0) > 0
+               AND e.valor_credito_presumido > 0
              GROUP BY 1
              ORDER BY 1) d
      WHERE d.valor <> 0;

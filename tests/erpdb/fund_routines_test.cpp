@@ -70,6 +70,15 @@ TEST_F(FeefRoutine, PercentageDefaultsToTen)
     EXPECT_EQ(items("origem = 'F'"), "8:MS050001:32.80");  // 328 x 10%
 }
 
+TEST_F(FeefRoutine, NegativeReliefLowersTheBenefit)
+{
+    // An item with only a negative relieved amount is read too: (328 - 48) x 12,5% = 35,00.
+    nota(207, 1, 13, "2024-03-09");
+    item(20701, 207, "5101", "valor_desoneracao_icms", "-48");
+    feef();
+    EXPECT_EQ(items("origem = 'F'"), "8:MS050001:35.00");
+}
+
 TEST_F(FeefRoutine, RerunReplacesItsItemAndKeepsTheUsers)
 {
     exec("insert into telva_fis.apuracao_icms_item (id_apuracao_icms_item, id_apuracao_icms, id_historico_icms, valor,"
@@ -121,6 +130,20 @@ TEST_F(FundersulRoutine, OneItemOfTheContributionOfTheExits)
     // Each document in cents, 100,255 -> 100,26 and 50,10: 150,36; the cancelled document does not count.
     EXPECT_EQ(items("origem = 'U'"), "9:MS050002:150.36");
     EXPECT_EQ(dueDate(), "2024-04-10");
+}
+
+TEST_F(FundersulRoutine, NegativeAmountsCountAndItemsWithoutOneLeaveTheirDocumentAlone)
+{
+    // Document 204: 0,004 + 0,004 - 10 = -9,992 -> -9,99 (the items read are those with an amount,
+    // a negative one included); its item without Fundersul and the null one change nothing.
+    nota(204, 1, 13, "2024-03-08");
+    item(20401, 204, "5101", "valor_fundersul", "0.004");
+    item(20402, 204, "5101", "valor_fundersul", "0.004");
+    item(20403, 204, "5101", "valor_fundersul", "-10");
+    item(20404, 204, "5101", "valor_fundersul", "0");
+    item(20405, 204, "5101", "valor_fundersul", "null");
+    fundersul();
+    EXPECT_EQ(items("origem = 'U'"), "9:MS050002:140.37");
 }
 
 TEST_F(FundersulRoutine, RerunKeepsTheDueDateTheUserGave)
