@@ -9,9 +9,6 @@
 #include "settlement/recolhimento_apuracao.hpp"
 #include "shell/module_error.hpp"
 
-#include <utility>
-#include <vector>
-
 namespace settlement::apuracao {
 
 namespace {
@@ -130,33 +127,27 @@ void gravaTotaisDifal(db::Database& base, int idApuracao)
                          idApuracao);
 }
 
-namespace {
-
-// The summary column of each total, in the order of TotaisFechamento.
-std::vector<std::pair<const char*, db::Variant*>> colunasTotais(TotaisFechamento& t)
-{
-    return {{"saldo_credor_icms", &t.saldoCredorPeriodoAnterior},
-            {"saldocr_trans_seguinte_icms", &t.saldoCredorTransportar},
-            {"total_debito_imposto_icms", &t.totalDebito},
-            {"total_credito_imposto_icms", &t.totalCredito},
-            {"saldo_devedor_icms", &t.saldoDevedor},
-            {"imposto_recolher_icms", &t.impostoRecolher},
-            {"deducao_icms", &t.deducao},
-            {"estornos_credito_icms", &t.estornoCredito},
-            {"estornos_debito_icms", &t.estornoDebito},
-            {"valor_imposto_icms_debito", &t.valorSaida},
-            {"valor_imposto_icms_credito", &t.valorEntrada}};
-}
-
-}
+const std::array<ColunaTotal, 11> ColunasTotaisFechamento{{
+    {"saldo_credor_icms", "saldo_credor_periodo_anterior", &TotaisFechamento::saldoCredorPeriodoAnterior},
+    {"saldocr_trans_seguinte_icms", "saldo_credor_transportar", &TotaisFechamento::saldoCredorTransportar},
+    {"total_debito_imposto_icms", "total_debito", &TotaisFechamento::totalDebito},
+    {"total_credito_imposto_icms", "total_credito", &TotaisFechamento::totalCredito},
+    {"saldo_devedor_icms", "saldo_devedor", &TotaisFechamento::saldoDevedor},
+    {"imposto_recolher_icms", "imposto_recolher", &TotaisFechamento::impostoRecolher},
+    {"deducao_icms", "deducao", &TotaisFechamento::deducao},
+    {"estornos_credito_icms", "estorno_credito", &TotaisFechamento::estornoCredito},
+    {"estornos_debito_icms", "estorno_debito", &TotaisFechamento::estornoDebito},
+    {"valor_imposto_icms_debito", "valor_saida", &TotaisFechamento::valorSaida},
+    {"valor_imposto_icms_credito", "valor_entrada", &TotaisFechamento::valorEntrada},
+}};
 
 TotaisFechamento totaisFechamento(db::Database& base, const LinhaApuracao& linha)
 {
     db::Query resumo(base);
     abreResumo(resumo, linha);
     TotaisFechamento totais;
-    for (const auto& [coluna, destino] : colunasTotais(totais))
-        *destino = resumo.fieldByName(coluna).asVariant();
+    for (const ColunaTotal& c : ColunasTotaisFechamento)
+        totais.*c.valor = resumo.fieldByName(c.resumo).asVariant();
     return totais;
 }
 
@@ -172,8 +163,8 @@ ResultadoFechamento fechaPeriodo(db::Database& base, const LinhaApuracao& linha,
     fecha.paramByName("data_fechamento").setAsDateTime(carimbo.dataHora);
     fecha.paramByName("usuario_fechamento").setAsString(carimbo.usuario);
     fecha.paramByName("id_apuracao_icms").setAsInteger(linha.idApuracao);
-    for (const auto& [coluna, valor] : colunasTotais(resultado.totais))
-        fecha.paramByName(coluna).setValue(*valor);
+    for (const ColunaTotal& c : ColunasTotaisFechamento)
+        fecha.paramByName(c.resumo).setValue(resultado.totais.*c.valor);
     fecha.execSql();
     // The IPI row carries the closing stamp and the date of the last computation.
     gravaApuracaoIpi(base, linha.idApuracao,

@@ -4,6 +4,7 @@
 
 #include "platform/ui/abort.hpp"
 #include "platform/ui/data_grid.hpp"
+#include "platform/ui/data_set_model.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "platform/ui/exception_hook.hpp"
 #include "platform/ui/message_box_flags.hpp"
@@ -97,6 +98,10 @@ TF_ApuracaoICMSCadHistorico::TF_ApuracaoICMSCadHistorico(QWidget* AOwner, const 
     MainTable.beforePost = [this](db::Query& q) { MainTableBeforePost(q); };
     MainTable.beforeDelete = [this](db::Query& q) { MainTableBeforeDelete(q); };
     MainTable.afterScroll = [this](db::Query&) { AjustaControlesItemParcial(); };
+    // Read as the grid shows them; the list's text has no order, the entry key gives one.
+    MainTable.setFetchRows(ui::GridFetchRows);
+    MainTable.setKeyField(t.chave);
+    MainTable.setSortField(t.chave);
     MainTable.open();
 
     connect(B_Novo, &QToolButton::clicked, this, ui::guard([this] { B_NovoClick(); }));

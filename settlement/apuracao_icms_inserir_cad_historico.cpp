@@ -43,13 +43,30 @@ using namespace detalhe;
 
 namespace {
 
-template <class T>
-T* ligado(QWidget* parent, const char* name, db::DataSource* fonte, const char* field)
+// The row of `dados` in a dialog `Dialogo`, named by `global` while it is open: a new row
+// (operacao 0), the current one changed (1) or deleted (else); nothing to change or delete when
+// `dados` is empty. `dados` is read again after.
+template <class Dialogo, class Dono>
+void editaNoDialogo(Dono* dono, QPointer<Dialogo>& global, db::Query& dados, int operacao)
 {
-    T* control = cria<T>(parent, name);
-    control->setDataSource(fonte);
-    control->setDataField(QString::fromUtf8(field));
-    return control;
+    if (operacao != 0 && dados.isEmpty())
+        return;
+    auto dialogo = std::make_unique<Dialogo>(dono);
+    global = dialogo.get();
+    struct Limpa {
+        QPointer<Dialogo>& global;
+        ~Limpa() { global = nullptr; }
+    } limpa{global};
+    if (operacao == 0)
+        dialogo->NovoRegistro(dados);
+    else if (operacao == 1)
+        dialogo->AlteraRegistro(dados);
+    else {
+        ui::ModalResult retorno = ui::ModalResult::None;
+        dialogo->ExcluiRegistro(dados, true, retorno);
+    }
+    dados.close();
+    dados.open();
 }
 
 // Runs `acao` each time the control takes the focus.
@@ -146,21 +163,12 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
                       QPushButton*& altera, QPushButton*& exclui) {
         QWidget* aba = PageControl1->addPage(QString::fromUtf8(nome), QString::fromUtf8(legenda));
         auto* layout = new QVBoxLayout(aba);
-        auto* botoes = new QHBoxLayout;
         const QString p = QString::fromUtf8(prefixo);
-        inclui = cria<QPushButton>(aba, ("B_Inclui" + p).toUtf8().constData());
-        inclui->setText(QStringLiteral("Incluir"));
-        altera = cria<QPushButton>(aba, ("B_Altera" + p).toUtf8().constData());
-        altera->setText(QStringLiteral("Alterar"));
-        exclui = cria<QPushButton>(aba, ("B_Exclui" + p).toUtf8().constData());
-        exclui->setText(QStringLiteral("Excluir"));
-        for (QPushButton* b : {inclui, altera, exclui})
-            botoes->addWidget(b);
-        botoes->addStretch();
-        layout->addLayout(botoes);
-        grade = cria<ui::DataGrid>(aba, ("grd" + p).toUtf8().constData());
-        grade->setDataSource(dados);
-        grade->setReadOnly(true);
+        inclui = botao(aba, ("B_Inclui" + p).toUtf8().constData(), "Incluir");
+        altera = botao(aba, ("B_Altera" + p).toUtf8().constData(), "Alterar");
+        exclui = botao(aba, ("B_Exclui" + p).toUtf8().constData(), "Excluir");
+        fileira(*layout, {inclui, altera, exclui});
+        grade = gradeDeLeitura(aba, ("grd" + p).toUtf8().constData(), dados);
         grade->setColumns(std::move(colunas));
         layout->addWidget(grade, 1);
         return aba;
@@ -168,20 +176,11 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(QWidget* 
     tbsRessarcimento = PageControl1->addPage(QStringLiteral("tbsRessarcimento"), QStringLiteral("Ressarcimento"));
     {
         auto* layout = new QVBoxLayout(tbsRessarcimento);
-        auto* botoes = new QHBoxLayout;
-        B_Adiciona = cria<QPushButton>(tbsRessarcimento, "B_Adiciona");
-        B_Adiciona->setText(QStringLiteral("Inclui Ressarcimento"));
-        B_GravaRessarcimento = cria<QPushButton>(tbsRessarcimento, "B_GravaRessarcimento");
-        B_GravaRessarcimento->setText(QStringLiteral("Gravar Ressarcimento"));
-        B_ExcluiRessarcimento = cria<QPushButton>(tbsRessarcimento, "B_ExcluiRessarcimento");
-        B_ExcluiRessarcimento->setText(QStringLiteral("Exclui Ressarcimento"));
-        for (QPushButton* b : {B_Adiciona, B_GravaRessarcimento, B_ExcluiRessarcimento})
-            botoes->addWidget(b);
-        botoes->addStretch();
-        layout->addLayout(botoes);
-        DBGrid1 = cria<ui::DataGrid>(tbsRessarcimento, "DBGrid1");
-        DBGrid1->setDataSource(&DS_Ressarcimento);
-        DBGrid1->setReadOnly(true);
+        B_Adiciona = botao(tbsRessarcimento, "B_Adiciona", "Inclui Ressarcimento");
+        B_GravaRessarcimento = botao(tbsRessarcimento, "B_GravaRessarcimento", "Gravar Ressarcimento");
+        B_ExcluiRessarcimento = botao(tbsRessarcimento, "B_ExcluiRessarcimento", "Exclui Ressarcimento");
+        fileira(*layout, {B_Adiciona, B_GravaRessarcimento, B_ExcluiRessarcimento});
+        DBGrid1 = gradeDeLeitura(tbsRessarcimento, "DBGrid1", &DS_Ressarcimento);
         layout->addWidget(DBGrid1, 1);
         auto* campos = new QFormLayout;
         edtIE = ligado<ui::DBEdit>(tbsRessarcimento, "edtIE", &DS_Ressarcimento, "ie");
@@ -480,48 +479,14 @@ void TF_ApuracaoICMSInserirCadHistorico::gravaEntradaEmEdicao()
 
 void TF_ApuracaoICMSInserirCadHistorico::documentos(int operacao)
 {
-    if (!podeGravar())
-        return;
-    if (operacao != 0 && Q_Documentos.isEmpty())
-        return;
-    auto dialogo = std::make_unique<TF_ApuracaoICMSInserirDocumentos>(this);
-    F_ApuracaoICMSInserirDocumentos = dialogo.get();
-    struct Limpa {
-        ~Limpa() { F_ApuracaoICMSInserirDocumentos = nullptr; }
-    } limpa;
-    if (operacao == 0)
-        dialogo->NovoRegistro(Q_Documentos);
-    else if (operacao == 1)
-        dialogo->AlteraRegistro(Q_Documentos);
-    else {
-        ui::ModalResult retorno = ui::ModalResult::None;
-        dialogo->ExcluiRegistro(Q_Documentos, true, retorno);
-    }
-    Q_Documentos.close();
-    Q_Documentos.open();
+    if (podeGravar())
+        editaNoDialogo(this, F_ApuracaoICMSInserirDocumentos, Q_Documentos, operacao);
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::adicional(int operacao)
 {
-    if (!podeGravar())
-        return;
-    if (operacao != 0 && Q_Adicional.isEmpty())
-        return;
-    auto dialogo = std::make_unique<TF_ApuracaoICMSInserirInfoAdicional>(this);
-    F_ApuracaoICMSInserirInfoAdicional = dialogo.get();
-    struct Limpa {
-        ~Limpa() { F_ApuracaoICMSInserirInfoAdicional = nullptr; }
-    } limpa;
-    if (operacao == 0)
-        dialogo->NovoRegistro(Q_Adicional);
-    else if (operacao == 1)
-        dialogo->AlteraRegistro(Q_Adicional);
-    else {
-        ui::ModalResult retorno = ui::ModalResult::None;
-        dialogo->ExcluiRegistro(Q_Adicional, true, retorno);
-    }
-    Q_Adicional.close();
-    Q_Adicional.open();
+    if (podeGravar())
+        editaNoDialogo(this, F_ApuracaoICMSInserirInfoAdicional, Q_Adicional, operacao);
 }
 
 }

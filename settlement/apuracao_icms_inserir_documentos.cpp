@@ -33,18 +33,42 @@ QPointer<TF_ApuracaoICMSInserirDocumentos> F_ApuracaoICMSInserirDocumentos;
 
 namespace {
 
-template <class T>
-T* ligado(QWidget* parent, const char* name, db::DataSource* fonte, const char* field)
-{
-    T* control = cria<T>(parent, name);
-    control->setDataSource(fonte);
-    control->setDataField(QString::fromUtf8(field));
-    return control;
-}
-
 void aviso(const QString& texto, ui::MessageKind tipo = ui::MessageKind::Warning)
 {
     ui::dialogs().messageDlg(texto, tipo, ui::MessageButton::Ok);
+}
+
+// Where the description of a code is looked up: table, description column, key column.
+struct Cadastro {
+    const char* tabela;
+    const char* descricao;
+    const char* chave;
+};
+
+// The description `campoDescricao` of the code `campoCodigo` the editor shows, as `cadastro`
+// has it: cleared when the editor is empty; a code not found is refused with `naoEncontrado`,
+// code and description cleared and the focus back on the editor.
+bool confereCodigo(db::Query& doc, ui::DBEdit& editor, const char* campoCodigo, const char* campoDescricao,
+                   const Cadastro& cadastro, const char* naoEncontrado)
+{
+    if (editor.text().trimmed().isEmpty()) {
+        if (doc.editing())
+            doc.fieldByName(campoDescricao).clear();
+        return true;
+    }
+    const db::Variant descricao = shell::BuscaValorCampo(cadastro.tabela, cadastro.descricao, cadastro.chave, "",
+                                                         doc.fieldByName(campoCodigo).asVariant());
+    if (!doc.editing())
+        doc.edit();
+    if (descricao.isNull()) {
+        aviso(QString::fromUtf8(naoEncontrado));
+        editor.setFocus();
+        doc.fieldByName(campoCodigo).clear();
+        doc.fieldByName(campoDescricao).clear();
+        return false;
+    }
+    doc.fieldByName(campoDescricao).setValue(descricao);
+    return true;
 }
 
 bool vazio(db::Field& f)
@@ -110,15 +134,9 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(TF_ApuracaoIC
     auto* itens = new QGroupBox(QStringLiteral("Itens"), this);
     itens->setObjectName(QStringLiteral("gbItens"));
     auto* itensLayout = new QVBoxLayout(itens);
-    auto* botoes = new QHBoxLayout;
-    B_Add = cria<QPushButton>(itens, "B_Add");
-    B_Add->setText(QStringLiteral("Adicionar"));
-    B_Remove = cria<QPushButton>(itens, "B_Remove");
-    B_Remove->setText(QStringLiteral("Remover"));
-    botoes->addWidget(B_Add);
-    botoes->addWidget(B_Remove);
-    botoes->addStretch();
-    itensLayout->addLayout(botoes);
+    B_Add = botao(itens, "B_Add", "Adicionar");
+    B_Remove = botao(itens, "B_Remove", "Remover");
+    fileira(*itensLayout, {B_Add, B_Remove});
     CXG_Itens = cria<ui::DataGrid>(itens, "CXG_Itens");
     CXG_Itens->setDataSource(&DS_Itens);
     // The cells are typed through validaMaterial and validaValor, which check each value.
@@ -241,25 +259,9 @@ void TF_ApuracaoICMSInserirDocumentos::B_EmitenteClick()
 
 bool TF_ApuracaoICMSInserirDocumentos::DBEEmitenteExit()
 {
-    db::Query& doc = m_editor->Q_Documentos;
-    if (DBEEmitente->text().trimmed().isEmpty()) {
-        if (doc.editing())
-            doc.fieldByName("razao_social").clear();
-        return true;
-    }
-    const db::Variant nome = shell::BuscaValorCampo("telva_ven.entidade", "nome", "id_entidade", "",
-                                                    doc.fieldByName("id_entidade_emitente").asVariant());
-    if (!doc.editing())
-        doc.edit();
-    if (nome.isNull()) {
-        aviso(QStringLiteral("Emitente/Destinatário não encontrado, Por Favor, Verifique!"));
-        DBEEmitente->setFocus();
-        doc.fieldByName("id_entidade_emitente").clear();
-        doc.fieldByName("razao_social").clear();
-        return false;
-    }
-    doc.fieldByName("razao_social").setValue(nome);
-    return true;
+    return confereCodigo(m_editor->Q_Documentos, *DBEEmitente, "id_entidade_emitente", "razao_social",
+                         {"telva_ven.entidade", "nome", "id_entidade"},
+                         "Emitente/Destinatário não encontrado, Por Favor, Verifique!");
 }
 
 void TF_ApuracaoICMSInserirDocumentos::B_ModeloClick()
@@ -280,26 +282,12 @@ void TF_ApuracaoICMSInserirDocumentos::B_ModeloClick()
 bool TF_ApuracaoICMSInserirDocumentos::DBEModeloExit()
 {
     db::Query& doc = m_editor->Q_Documentos;
-    if (DBEModelo->text().trimmed().isEmpty()) {
-        if (doc.editing())
-            doc.fieldByName("modelo_descricao").clear();
-        return true;
-    }
-    const db::Variant modelo = doc.fieldByName("modelo").asVariant();
-    const db::Variant descricao =
-        shell::BuscaValorCampo("telva_fis.modelo_documento_efd", "descricao", "id_modelo_documento_efd", "", modelo);
-    if (!doc.editing())
-        doc.edit();
-    if (descricao.isNull()) {
-        aviso(QStringLiteral("Modelo de Documento não encontrado. Por Favor, Verifique!"));
-        DBEModelo->setFocus();
-        doc.fieldByName("modelo").clear();
-        doc.fieldByName("modelo_descricao").clear();
-        return false;
-    }
-    doc.fieldByName("modelo_descricao").setValue(descricao);
-    HabilitaChaveAcesso(modelo);
-    return true;
+    const bool aceito = confereCodigo(doc, *DBEModelo, "modelo", "modelo_descricao",
+                                      {"telva_fis.modelo_documento_efd", "descricao", "id_modelo_documento_efd"},
+                                      "Modelo de Documento não encontrado. Por Favor, Verifique!");
+    if (aceito && !DBEModelo->text().trimmed().isEmpty())
+        HabilitaChaveAcesso(doc.fieldByName("modelo").asVariant());
+    return aceito;
 }
 
 void TF_ApuracaoICMSInserirDocumentos::B_AddClick()

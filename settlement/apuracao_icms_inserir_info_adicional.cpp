@@ -18,15 +18,6 @@ QPointer<TF_ApuracaoICMSInserirInfoAdicional> F_ApuracaoICMSInserirInfoAdicional
 
 namespace {
 
-template <class T>
-T* ligado(QWidget* parent, const char* name, db::DataSource* fonte, const char* field)
-{
-    T* control = cria<T>(parent, name);
-    control->setDataSource(fonte);
-    control->setDataField(QString::fromUtf8(field));
-    return control;
-}
-
 QString texto(db::Query& q, const char* campo)
 {
     return QString::fromStdString(q.fieldByName(campo).asString()).trimmed();

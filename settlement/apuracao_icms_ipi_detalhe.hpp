@@ -554,6 +554,9 @@ private:
     db::Database& base() const;
     // Posts the invoice items being edited and keeps them in editing.
     void gravaItensEmEdicao();
+    // The presumed-credit history of the items of the selected notes of `tipoNota` (S exits, E
+    // entries) in the bulk-change dialog; `nenhumaSelecionada` when none is selected.
+    void alteraCreditoPresumido(const QString& tipoNota, const QString& nenhumaSelecionada);
     // File generation helpers.
     void ligaGeracaoArquivos();
     void gravaAntesDeGerar();

@@ -15,6 +15,7 @@
 #include "platform/ui/exception_hook.hpp"
 #include "platform/ui/tab_pages.hpp"
 #include "settlement/apuracao_periodo.hpp"
+#include "settlement/botao_em_curso.hpp"
 #include "shell/data_base.hpp"
 #include "shell/server_info.hpp"
 
@@ -245,20 +246,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
     // afterwards, is dropped.
     if (m_apurando)
         return;
-    struct EmCurso {
-        TF_ApuracaoIcmsIPIDetalhe& janela;
-        bool habilitado;
-        explicit EmCurso(TF_ApuracaoIcmsIPIDetalhe& w) : janela(w), habilitado(w.btnApurar->isEnabled())
-        {
-            janela.m_apurando = true;
-            janela.btnApurar->setEnabled(false);
-        }
-        ~EmCurso()
-        {
-            janela.m_apurando = false;
-            janela.btnApurar->setEnabled(habilitado);
-        }
-    } emCurso(*this);
+    BotaoEmCurso emCurso(m_apurando, *btnApurar);
 
     db::Query& row = *MainTable;
     if (!row.fieldByName("data_fechamento").isNull()) {
@@ -269,7 +257,7 @@ void TF_ApuracaoIcmsIPIDetalhe::btnApurarClick()
 
     if (row.editing()) {
         apura();
-        emCurso.habilitado = btnApurar->isEnabled();
+        emCurso.habilitaAoFim(btnApurar->isEnabled());
     }
 
     QCoreApplication::processEvents();

@@ -17,6 +17,7 @@
 #include "settlement/apuracao_icms_ipi_livro.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
 #include "settlement/apuracao_parcial.hpp"
+#include "settlement/botao_em_curso.hpp"
 #include "shell/data_base.hpp"
 
 #include <QAbstractItemView>
@@ -342,20 +343,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
     // A click that arrives while a computation runs (it lets the event loop run) is dropped.
     if (m_apurando)
         return;
-    struct EmCurso {
-        TF_ApuracaoIcmsIPIDetalheApuracaoParcial& w;
-        bool habilitado;
-        explicit EmCurso(TF_ApuracaoIcmsIPIDetalheApuracaoParcial& j) : w(j), habilitado(j.btnApurar->isEnabled())
-        {
-            w.m_apurando = true;
-            w.btnApurar->setEnabled(false);
-        }
-        ~EmCurso()
-        {
-            w.m_apurando = false;
-            w.btnApurar->setEnabled(habilitado);
-        }
-    } emCurso(*this);
+    BotaoEmCurso emCurso(m_apurando, *btnApurar);
 
     db::Query& p = parcial();
     if (!p.fieldByName("data_fechamento").isNull()) {
@@ -387,7 +375,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
         abreResumo();
         AtualizaResumosParcial();
         btnApurar->setEnabled(m_detalhe.ApuracaoFechada(p.fieldByName("id_apuracao_icms").asInteger()));
-        emCurso.habilitado = btnApurar->isEnabled();
+        emCurso.habilitaAoFim(btnApurar->isEnabled());
     }
     QCoreApplication::processEvents();
     if (principal().fieldByName("data_apuracao").isNull())

@@ -7,16 +7,10 @@
 #include "platform/db/data_source.hpp"
 #include "platform/db/query.hpp"
 #include "platform/db/update_sql.hpp"
+#include "platform/ui/data_set_model.hpp"
 #include "settlement/apuracao_icms_ipi_sql.hpp"
 
 namespace settlement {
-
-namespace {
-
-// Rows of a grid's first fetch: a few screens.
-constexpr int LinhasPorBusca = 500;
-
-}
 
 void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
 {
@@ -49,7 +43,7 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
     comCache("Q_NotaEntradaICMS", Q_NotaEntradaICMS, DS_NotaEntradaICMS, Upd_NotasEntrada);
     // A month's items are fetched as the grid shows them; the row marks are kept by item.
     for (db::Query* itens : {Q_NotaSaidaICMS, Q_NotaEntradaICMS}) {
-        itens->setFetchRows(LinhasPorBusca);
+        itens->setFetchRows(ui::GridFetchRows);
         itens->setKeyField("id_item_nota");
         itens->setMarkField("selecionado");
     }
@@ -68,7 +62,7 @@ void TF_ApuracaoIcmsIPIDetalhe::preparaConsultas()
     Qr_CreditoPortariaCAT = novaConsulta();
     // A comparison line per note, CST and CFOP of the month, in that order.
     for (db::Query* cat : {Qr_DebitoPortariaCAT, Qr_CreditoPortariaCAT})
-        cat->setFetchRows(LinhasPorBusca);
+        cat->setFetchRows(ui::GridFetchRows);
     Qr_DebitoPortariaC197D197 = novaConsulta();
     Qr_CreditoPortariaC197D197 = novaConsulta();
 

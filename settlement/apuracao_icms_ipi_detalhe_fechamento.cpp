@@ -38,22 +38,6 @@ bool acimaDeZero(db::Query* query, const char* coluna)
     return field && field->asCurrency() > db::Currency();
 }
 
-// The row's ICMS totals, as the closing stores them.
-std::vector<std::pair<const char*, const db::Variant*>> totaisDaLinha(const apuracao::TotaisFechamento& t)
-{
-    return {{"saldo_credor_periodo_anterior", &t.saldoCredorPeriodoAnterior},
-            {"saldo_credor_transportar", &t.saldoCredorTransportar},
-            {"total_debito", &t.totalDebito},
-            {"total_credito", &t.totalCredito},
-            {"saldo_devedor", &t.saldoDevedor},
-            {"imposto_recolher", &t.impostoRecolher},
-            {"deducao", &t.deducao},
-            {"estorno_credito", &t.estornoCredito},
-            {"estorno_debito", &t.estornoDebito},
-            {"valor_saida", &t.valorSaida},
-            {"valor_entrada", &t.valorEntrada}};
-}
-
 }
 
 bool TF_ApuracaoIcmsIPIDetalhe::ApuracaoFechada(int idApuracao)
@@ -172,8 +156,8 @@ void TF_ApuracaoIcmsIPIDetalhe::fechaApuracao()
     std::vector<std::pair<db::Field*, db::Variant>> antes;
     for (const char* coluna : {"ano", "mes", "data_fechamento", "usuario_fechamento"})
         antes.emplace_back(&row.fieldByName(coluna), row.fieldByName(coluna).asVariant());
-    for (const auto& [coluna, valor] : totaisDaLinha({}))
-        antes.emplace_back(&row.fieldByName(coluna), row.fieldByName(coluna).asVariant());
+    for (const apuracao::ColunaTotal& c : apuracao::ColunasTotaisFechamento)
+        antes.emplace_back(&row.fieldByName(c.linha), row.fieldByName(c.linha).asVariant());
 
     atualizaBotoesApuracao();
     const apuracao::Carimbo carimbo = apuracao::Carimbo::doServidor(base());
@@ -182,8 +166,8 @@ void TF_ApuracaoIcmsIPIDetalhe::fechaApuracao()
     row.fieldByName("mes").setAsInteger(inicio.month());
     row.fieldByName("data_fechamento").setAsDateTime(carimbo.dataHora);
     row.fieldByName("usuario_fechamento").setAsString(carimbo.usuario);
-    for (const auto& [coluna, valor] : totaisDaLinha(totais))
-        row.fieldByName(coluna).setValue(*valor);
+    for (const apuracao::ColunaTotal& c : apuracao::ColunasTotaisFechamento)
+        row.fieldByName(c.linha).setValue(totais.*c.valor);
 
     db::Transaction transacao(base());
     try {

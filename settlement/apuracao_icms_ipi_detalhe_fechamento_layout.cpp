@@ -34,19 +34,6 @@ using namespace detalhe;
 using resumos::textoCampo;
 using resumos::textoObrigacao;
 
-namespace {
-
-template <class T>
-T* campoResumo(QWidget* parent, const char* name, db::DataSource* fonte, const char* field)
-{
-    T* control = cria<T>(parent, name);
-    control->setDataSource(fonte);
-    control->setDataField(QString::fromUtf8(field));
-    return control;
-}
-
-}
-
 void TF_ApuracaoIcmsIPIDetalhe::criaFechamento()
 {
     // The page scrolls on a small screen rather than squeeze the summaries.
@@ -238,9 +225,9 @@ void TF_ApuracaoIcmsIPIDetalhe::criaResumos(QWidget& parent)
         frameLayout->setContentsMargins(0, 0, 0, 0);
         grade = new GradePaineis(QString::fromUtf8(nomeGrade), frame);
         grade->setCampoTitulo(QStringLiteral("uf"));
-        obrigacao = campoResumo<ui::DBComboBox>(frame, nomeObrigacao, fonte, "id_tabela_obrigacao_icms");
-        receita = campoResumo<ui::DBEdit>(frame, nomeReceita, fonte, "codigo_receita_efd");
-        vencimento = campoResumo<ui::DBDateEdit>(frame, nomeVencimento, fonte, "data_vencimento_recolher");
+        obrigacao = ligado<ui::DBComboBox>(frame, nomeObrigacao, fonte, "id_tabela_obrigacao_icms");
+        receita = ligado<ui::DBEdit>(frame, nomeReceita, fonte, "codigo_receita_efd");
+        vencimento = ligado<ui::DBDateEdit>(frame, nomeVencimento, fonte, "data_vencimento_recolher");
         std::vector<QLabel*> rotulos;
         auto proximoDetalhe = detalhes.begin();
         for (const resumos::LinhaResumo& linha : resumos::linhas())
@@ -311,14 +298,14 @@ void TF_ApuracaoIcmsIPIDetalhe::criaResumos(QWidget& parent)
         paginaLayout->addWidget(frame);
     };
 
-    RxDBComboBox1 = campoResumo<ui::DBComboBox>(this, "RxDBComboBox1", DS_ResumoFundersul, "id_tabela_obrigacao_icms");
+    RxDBComboBox1 = ligado<ui::DBComboBox>(this, "RxDBComboBox1", DS_ResumoFundersul, "id_tabela_obrigacao_icms");
     RxDBComboBox1->setReadOnly(true);
     // The fund panels show their obligation as text; the box holds the list.
     RxDBComboBox1->hide();
-    DBEdit1 = campoResumo<ui::DBEdit>(this, "DBEdit1", DS_ResumoFundersul, "codigo_receita_efd");
+    DBEdit1 = ligado<ui::DBEdit>(this, "DBEdit1", DS_ResumoFundersul, "codigo_receita_efd");
     DBEdit1->setReadOnly(true);
-    DBDateEdit1 = campoResumo<ui::DBDateEdit>(this, "DBDateEdit1", DS_ResumoFundersul, "data_vencimento");
-    DBDateEdit2 = campoResumo<ui::DBDateEdit>(this, "DBDateEdit2", DS_ResumoFundeinfra, "data_vencimento");
+    DBDateEdit1 = ligado<ui::DBDateEdit>(this, "DBDateEdit1", DS_ResumoFundersul, "data_vencimento");
+    DBDateEdit2 = ligado<ui::DBDateEdit>(this, "DBDateEdit2", DS_ResumoFundeinfra, "data_vencimento");
     fundo("TabResumoFundersul", "FUNDERSUL", TabResumoFundersul, "Panel263", Panel263, "DBCtrlGrid2", DBCtrlGrid2,
           DS_ResumoFundersul, RxDBComboBox1, DBEdit1, DBDateEdit1);
     fundo("TabResumoFundeinfra", "FUNDEINFRA", TabResumoFundeinfra, "Panel_Fundeinfra", Panel_Fundeinfra,

@@ -203,32 +203,25 @@ void TF_ApuracaoIcmsIPIDetalhe::historicoItemPesquisa(db::Query& itens)
 
 void TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_DebitoClick()
 {
-    gravaItensEmEdicao();
-    if (GravaItensSelecionados(QStringLiteral("S")) == 0) {
-        ui::dialogs().messageDlg(QStringLiteral("Não foi selecionado Notas Saídas."), ui::MessageKind::Warning,
-                                 ui::MessageButton::Ok);
-        return;
-    }
-    vAtualizaCreditoPresumidoManual = false;
-    auto dialogo = std::make_unique<TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito>(this);
-    F_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito = dialogo.get();
-    dialogo->V_TipoNota = QStringLiteral("S");
-    dialogo->showModal();
-    F_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito = nullptr;
+    alteraCreditoPresumido(QStringLiteral("S"), QStringLiteral("Não foi selecionado Notas Saídas."));
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_CreditoClick()
 {
+    alteraCreditoPresumido(QStringLiteral("E"), QStringLiteral("Não foi selecionado Notas Entradas."));
+}
+
+void TF_ApuracaoIcmsIPIDetalhe::alteraCreditoPresumido(const QString& tipoNota, const QString& nenhumaSelecionada)
+{
     gravaItensEmEdicao();
-    if (GravaItensSelecionados(QStringLiteral("E")) == 0) {
-        ui::dialogs().messageDlg(QStringLiteral("Não foi selecionado Notas Entradas."), ui::MessageKind::Warning,
-                                 ui::MessageButton::Ok);
+    if (GravaItensSelecionados(tipoNota) == 0) {
+        ui::dialogs().messageDlg(nenhumaSelecionada, ui::MessageKind::Warning, ui::MessageButton::Ok);
         return;
     }
     vAtualizaCreditoPresumidoManual = false;
     auto dialogo = std::make_unique<TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito>(this);
     F_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito = dialogo.get();
-    dialogo->V_TipoNota = QStringLiteral("E");
+    dialogo->V_TipoNota = tipoNota;
     dialogo->showModal();
     F_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito = nullptr;
 }

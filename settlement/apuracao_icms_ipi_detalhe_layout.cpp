@@ -294,20 +294,11 @@ void TF_ApuracaoIcmsIPIDetalhe::criaDebitosCreditos()
 void TF_ApuracaoIcmsIPIDetalhe::criaApuracaoParcial()
 {
     auto* layout = new QVBoxLayout(TabApuracaoParcial);
-    auto* botoes = new QHBoxLayout;
-    B_IncluiApuracaoParcial = cria<QPushButton>(TabApuracaoParcial, "B_IncluiApuracaoParcial");
-    B_IncluiApuracaoParcial->setText(QStringLiteral("&Incluir"));
-    B_ModificaApuracaoParcial = cria<QPushButton>(TabApuracaoParcial, "B_ModificaApuracaoParcial");
-    B_ModificaApuracaoParcial->setText(QStringLiteral("&Modificar"));
-    B_ExcluiApuracaoParcial = cria<QPushButton>(TabApuracaoParcial, "B_ExcluiApuracaoParcial");
-    B_ExcluiApuracaoParcial->setText(QStringLiteral("&Excluir"));
-    for (QPushButton* b : {B_IncluiApuracaoParcial, B_ModificaApuracaoParcial, B_ExcluiApuracaoParcial})
-        botoes->addWidget(b);
-    botoes->addStretch();
-    layout->addLayout(botoes);
-    cxGridApuracaoParcial = cria<ui::DataGrid>(TabApuracaoParcial, "cxGridApuracaoParcial");
-    cxGridApuracaoParcial->setDataSource(DS_ApuracaoParcial);
-    cxGridApuracaoParcial->setReadOnly(true);
+    B_IncluiApuracaoParcial = botao(TabApuracaoParcial, "B_IncluiApuracaoParcial", "&Incluir");
+    B_ModificaApuracaoParcial = botao(TabApuracaoParcial, "B_ModificaApuracaoParcial", "&Modificar");
+    B_ExcluiApuracaoParcial = botao(TabApuracaoParcial, "B_ExcluiApuracaoParcial", "&Excluir");
+    fileira(*layout, {B_IncluiApuracaoParcial, B_ModificaApuracaoParcial, B_ExcluiApuracaoParcial});
+    cxGridApuracaoParcial = gradeDeLeitura(TabApuracaoParcial, "cxGridApuracaoParcial", DS_ApuracaoParcial);
     const auto valor = [](const char* campo, const char* legenda) {
         return ui::GridColumn{.fieldName = campo, .caption = QString::fromUtf8(legenda), .width = 110,
                               .displayFormat = ",0.00", .readOnly = true, .footer = ui::FooterKind::Sum,

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <string>
 
 namespace db {
@@ -109,6 +110,15 @@ struct TotaisFechamento {
     db::Variant saldoCredorPeriodoAnterior, saldoCredorTransportar, totalDebito, totalCredito, saldoDevedor,
         impostoRecolher, deducao, estornoCredito, estornoDebito, valorSaida, valorEntrada;
 };
+
+// Each of the totals: its column in the period's summary (and the closing's parameter), its
+// column in the settlement row, and its member.
+struct ColunaTotal {
+    const char* resumo;
+    const char* linha;
+    db::Variant TotaisFechamento::*valor;
+};
+extern const std::array<ColunaTotal, 11> ColunasTotaisFechamento;
 
 // The totals as the period's summary gives them now.
 TotaisFechamento totaisFechamento(db::Database& base, const LinhaApuracao& linha);

@@ -6,12 +6,15 @@
 // is bound to a list (TF_ApuracaoIcmsIPIDetalhe::ligaLista).
 
 #include "platform/ui/data_control.hpp"
+#include "platform/ui/data_grid.hpp"
 #include "platform/ui/db_check_box.hpp"
 #include "platform/ui/db_radio_group.hpp"
 
+#include <QBoxLayout>
 #include <QColor>
 #include <QGroupBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,6 +33,16 @@ T* cria(QWidget* parent, const char* name)
     auto* widget = new T(parent);
     widget->setObjectName(QString::fromUtf8(name));
     return widget;
+}
+
+// A control of `field` of the data source `fonte`.
+template <class T>
+T* ligado(QWidget* parent, const char* name, db::DataSource* fonte, const char* field)
+{
+    T* control = cria<T>(parent, name);
+    control->setDataSource(fonte);
+    control->setDataField(QString::fromUtf8(field));
+    return control;
 }
 
 // A control of `field`, marked with the dynamic property `origem` for the binding.
@@ -52,6 +65,33 @@ template <class T>
 T* campoEmpresa(QWidget* parent, const char* name, const char* field)
 {
     return campo<T>(parent, name, field, "campoEmpresa");
+}
+
+// A push button with its caption.
+inline QPushButton* botao(QWidget* parent, const char* name, const char* caption)
+{
+    auto* button = cria<QPushButton>(parent, name);
+    button->setText(QString::fromUtf8(caption));
+    return button;
+}
+
+// `botoes` in a row from the left, as the next line of `layout`.
+inline void fileira(QBoxLayout& layout, std::initializer_list<QWidget*> botoes)
+{
+    auto* linha = new QHBoxLayout;
+    for (QWidget* b : botoes)
+        linha->addWidget(b);
+    linha->addStretch();
+    layout.addLayout(linha);
+}
+
+// A grid that shows `fonte` and takes no typing.
+inline ui::DataGrid* gradeDeLeitura(QWidget* parent, const char* name, db::DataSource* fonte)
+{
+    auto* grid = cria<ui::DataGrid>(parent, name);
+    grid->setDataSource(fonte);
+    grid->setReadOnly(true);
+    return grid;
 }
 
 inline QGroupBox* grupo(QWidget* parent, const char* name, const char* caption)

@@ -3,6 +3,7 @@
 
 #include "platform/db/query.hpp"
 #include "platform/ui/data_grid.hpp"
+#include "platform/ui/data_set_model.hpp"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -22,6 +23,9 @@ TF_Documentos_Inconsistentes::TF_Documentos_Inconsistentes(QWidget* owner) : TF_
     setWindowTitle(QStringLiteral("Documentos Inconsistentes"));
     resize(1100, 520);
     Q_DocumentosInconsistentes.setSql(sql::texto("Q_DocumentosInconsistentes"));
+    // A month can hold many documents still being typed: the grid reads them as it shows.
+    Q_DocumentosInconsistentes.setFetchRows(ui::GridFetchRows);
+    Q_DocumentosInconsistentes.setKeyField("linha");
     Q_DocumentosInconsistentes.beforeOpen = [this](db::Query& q) {
         q.paramByName("P_CODIGO_EMPRESA").setAsInteger(codigoEmpresa);
         q.paramByName("P_DATA_INICIAL").setAsDateTime(dataInicial);

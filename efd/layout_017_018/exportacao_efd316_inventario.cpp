@@ -118,6 +118,9 @@ namespace efd {
 void TF_ExportacaoEFDOpcoes::ligaInventario()
 {
     Q_InventarioEFD.setCachedUpdates(true);
+    // A company's whole stock: read as the grid shows it, its total summed by the server.
+    Q_InventarioEFD.setFetchRows(ui::GridFetchRows);
+    Q_InventarioEFD.setKeyField("id_inventario_efd");
     Upd_InventarioEFD.modifySql().setText(sqlInventario("Upd_InventarioEFD_Modifica"));
     Upd_InventarioEFD.insertSql().setText(sqlInventario("Upd_InventarioEFD_Inclui"));
     Upd_InventarioEFD.deleteSql().setText(sqlInventario("Upd_InventarioEFD_Exclui"));

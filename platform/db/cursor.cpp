@@ -234,20 +234,18 @@ ResultField Cursor::field(int index) const
 
 ResultField Cursor::fieldByName(std::string_view name) const
 {
-    requireRow();
-    const int index = m_columns.require(name);
-    return ResultField(m_batch.get(), m_row, index, m_columns[index]);
+    return row().fieldByName(name);
 }
 
+// Without row()'s check: hot loops read values they know are there.
 std::string_view Cursor::raw(int index) const
 {
-    return std::string_view(PQgetvalue(m_batch.get(), m_row, index),
-                            std::size_t(PQgetlength(m_batch.get(), m_row, index)));
+    return ResultRow(m_batch.get(), m_row, m_columns).raw(index);
 }
 
 bool Cursor::isNull(int index) const
 {
-    return PQgetisnull(m_batch.get(), m_row, index) != 0;
+    return ResultRow(m_batch.get(), m_row, m_columns).isNull(index);
 }
 
 }

@@ -57,9 +57,9 @@
 // (text) LIMIT .. OFFSET ..", so no result or cursor stays open on the connection between two
 // fetches (other statements, transactions and cached updates go on as always). The text's
 // ORDER BY must be total (end in a unique column), and setKeyField names that column: a row a
-// later window returns again (the rows moved on the server) is not added twice. recordCount()
-// and the reads by row are the rows fetched so far; next() past the last one fetches on;
-// last() and locate() fetch every row first. Over every row of the query, on the server:
+// later window returns again (the rows moved on the server, or the row was typed in the client
+// and stored) is not added twice. recordCount() and the reads by row are the rows fetched so
+// far; next() past the last one fetches on; last() and locate() fetch every row first. Over every row of the query, on the server:
 //   setSortField    the windows are sorted by that column (then the key), re-opening;
 //   setColumnFilter only rows whose column holds one of the given server texts, re-opening;
 //   totals          the count and the sums of columns over every row, whatever the column

@@ -183,6 +183,12 @@ int Query::appendWindow(detail::ResultPtr window)
     const int key = m_keyField.empty() ? -1 : m_data->columns.indexOf(m_keyField);
     if (!m_keyField.empty() && key < 0)
         throw FieldNotFound(m_keyField);
+    // A row typed in the client and stored since comes back in a later window: it is there already.
+    if (key >= 0)
+        for (const Record* record : m_data->order)
+            if (record->resultRow < 0 && !record->removed)
+                if (auto text = recordText(*record, key))
+                    m_data->keys.emplace(*text);
     int added = 0;
     for (int i = 0; i < shown; ++i) {
         if (key >= 0) {

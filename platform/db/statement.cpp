@@ -189,20 +189,18 @@ ResultField Statement::field(int index) const
 
 ResultField Statement::fieldByName(std::string_view name) const
 {
-    requireRow();
-    const int index = m_columns.require(name);
-    return ResultField(m_result.get(), m_row, index, m_columns[index]);
+    return row().fieldByName(name);
 }
 
+// Without row()'s check: hot loops read values they know are there.
 std::string_view Statement::raw(int index) const
 {
-    return std::string_view(PQgetvalue(m_result.get(), m_row, index),
-                            std::size_t(PQgetlength(m_result.get(), m_row, index)));
+    return ResultRow(m_result.get(), m_row, m_columns).raw(index);
 }
 
 bool Statement::isNull(int index) const
 {
-    return PQgetisnull(m_result.get(), m_row, index) != 0;
+    return ResultRow(m_result.get(), m_row, m_columns).isNull(index);
 }
 
 void Statement::deallocate()

@@ -41,6 +41,9 @@ class Query;
 
 namespace ui {
 
+// Rows of the first fetch of a grid over a query that grows with the month: a few screens.
+inline constexpr int GridFetchRows = 500;
+
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -30,12 +30,4 @@ anterior AS (
     COALESCE((SELECT COALESCE(p.saldo_credor_transportar, 0) FROM telva_fis.apuracao_ipi p, janela j
                WHERE p.codigo_empresa = :CODIGO_EMPRESA AND p.data_inicial BETWEEN j.inicio AND j.fim
                ORDER BY p.data_inicial DESC, p.id_apuracao_ipi DESC LIMIT 1), 0) AS ipi),
-base AS (
-#include resumo_base
-)
-SELECT b.*,
-#include resumo_saldos
-       , 0 AS devolucao_icms,
-       0 AS devolucao_ipi,
-       ai.extra_apuracao AS debitos_extra_apuracao
-  FROM base b, ajustes_icms ai
+#include resumo_linha

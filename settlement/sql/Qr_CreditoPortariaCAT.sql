@@ -43,26 +43,11 @@ linhas AS (
      AND n.data_saida_entrada >= date_trunc('day', CAST(:DATA_INICIAL AS timestamp))
      AND n.data_saida_entrada < date_trunc('day', CAST(:DATA_FINAL AS timestamp)) + INTERVAL '1 day'
    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8),
-comparacao AS (
-  SELECT l.codigo_empresa, l.id_nota_fiscal, l.documento, l.serie, l.data_saida_entrada, l.cst_icms, l.cfop,
-         l.aliquota_icms, l.valor_contabil,
-         SUM(l.base_calculo_gia) AS base_calculo_gia, SUM(l.valor_icms_gia) AS valor_icms_gia,
-         SUM(l.valor_icms_isentas_gia) AS valor_icms_isentas_gia, SUM(l.outras_gia) AS outras_gia,
-         SUM(l.imp_ret_substituto_st_gia) AS imp_ret_substituto_st_gia,
-         SUM(l.valor_icms_st_substituido_gia) AS valor_icms_st_substituido_gia,
+#include cat66_comparacao_inicio
          SUM(l.valor_ipi_outras_gia) AS valor_ipi_outras_gia,
          SUM(l.base_calculo_icms) AS base_calculo_icms, SUM(l.valor_icms) AS valor_icms,
          SUM(l.base_calculo_icms_st) AS base_calculo_icms_st, SUM(l.valor_icms_st) AS valor_icms_st,
          SUM(l.vlr_ipi_item) AS vlr_ipi_item, SUM(l.valor_reducao_base_calculo) AS valor_reducao_base_calculo,
          SUM(l.base_calculo_desoneracao_icms) AS base_calculo_desoneracao_icms,
          SUM(l.valor_desoneracao) AS valor_desoneracao,
-         (SELECT count(*) FROM telva_nfe.nota_fiscal_ajuste a
-           WHERE a.id_nota_fiscal = l.id_nota_fiscal AND a.cfop = l.cfop AND a.cst = l.cst_icms)
-           AS portaria_cat
-    FROM linhas l
-   GROUP BY l.codigo_empresa, l.id_nota_fiscal, l.documento, l.serie, l.data_saida_entrada, l.cst_icms, l.cfop,
-            l.aliquota_icms, l.valor_contabil)
-SELECT c.*, SUM(c.portaria_cat) OVER () AS exite_c197_d197,
-       CASE WHEN c.portaria_cat = 0 THEN 'Não' ELSE 'Sim' END AS divergencia_portaria_cat
-  FROM comparacao c
- ORDER BY c.codigo_empresa, c.cst_icms, c.cfop, c.id_nota_fiscal
+#include cat66_comparacao_fim

@@ -1,11 +1,4 @@
-/* The CAT 66 adjustments stored for one line of the comparison: note, CFOP and CST, of the
-   settlement. */
-SELECT a.id_nota_fiscal_ajuste, a.id_apuracao_icms, a.id_nota_fiscal, n.documento, n.serie, a.cfop, a.cst,
-       a.tipo_ajuste, a.cod_ajuste, a.decricao, a.aliquota_icms, a.base_calculo_icms, a.valor_icms,
-       a.outros_valores, a.id_observacao_livro
-  FROM telva_nfe.nota_fiscal_ajuste a
-  JOIN (SELECT DISTINCT v.id_nota_fiscal, v.documento, v.serie FROM telva_fis.v_nota_saida_icms v
-         WHERE v.id_nota_fiscal = :id_nota_fiscal) n ON n.id_nota_fiscal = a.id_nota_fiscal
- WHERE a.id_apuracao_icms = :id_apuracao_icms AND a.id_nota_fiscal = :id_nota_fiscal
-   AND a.cfop = :cfop AND a.cst = :cst
- ORDER BY a.id_nota_fiscal_ajuste
+/* The CAT 66 adjustments stored for one line of the comparison of the period's exits. */
+WITH notas AS (SELECT DISTINCT v.id_nota_fiscal, v.documento, v.serie FROM telva_fis.v_nota_saida_icms v
+                WHERE v.id_nota_fiscal = :id_nota_fiscal)
+#include cat66_ajustes_da_linha

@@ -39,24 +39,9 @@ linhas AS (
      GROUP BY 1, 2, 3, 4, 5, 6, 7, 8) gia
    WHERE COALESCE(gia.valor_contabil, 0) + COALESCE(gia.b, 0) + COALESCE(gia.v, 0) + COALESCE(gia.i, 0)
          + COALESCE(gia.o, 0) + COALESCE(gia.s, 0) <> 0),
-comparacao AS (
-  SELECT l.codigo_empresa, l.id_nota_fiscal, l.documento, l.serie, l.data_saida_entrada, l.cst_icms, l.cfop,
-         l.aliquota_icms, l.valor_contabil,
-         SUM(l.base_calculo_gia) AS base_calculo_gia, SUM(l.valor_icms_gia) AS valor_icms_gia,
-         SUM(l.valor_icms_isentas_gia) AS valor_icms_isentas_gia, SUM(l.outras_gia) AS outras_gia,
-         SUM(l.imp_ret_substituto_st_gia) AS imp_ret_substituto_st_gia,
-         SUM(l.valor_icms_st_substituido_gia) AS valor_icms_st_substituido_gia,
+#include cat66_comparacao_inicio
          SUM(l.valor_ipi_outros_gia) AS valor_ipi_outros_gia,
          SUM(l.base_calculo_icms) AS base_calculo_icms, SUM(l.valor_icms) AS valor_icms,
          SUM(l.base_calculo_icms_st) AS base_calculo_icms_st, SUM(l.valor_icms_st) AS valor_icms_st,
          SUM(l.vlr_ipi_item) AS vlr_ipi_item, SUM(l.valor_reducao) AS valor_reducao,
-         (SELECT count(*) FROM telva_nfe.nota_fiscal_ajuste a
-           WHERE a.id_nota_fiscal = l.id_nota_fiscal AND a.cfop = l.cfop AND a.cst = l.cst_icms)
-           AS portaria_cat
-    FROM linhas l
-   GROUP BY l.codigo_empresa, l.id_nota_fiscal, l.documento, l.serie, l.data_saida_entrada, l.cst_icms, l.cfop,
-            l.aliquota_icms, l.valor_contabil)
-SELECT c.*, SUM(c.portaria_cat) OVER () AS exite_c197_d197,
-       CASE WHEN c.portaria_cat = 0 THEN 'Não' ELSE 'Sim' END AS divergencia_portaria_cat
-  FROM comparacao c
- ORDER BY c.codigo_empresa, c.cst_icms, c.cfop, c.id_nota_fiscal
+#include cat66_comparacao_fim

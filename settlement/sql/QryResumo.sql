@@ -37,12 +37,4 @@ anterior AS (
                WHERE p.codigo_empresa = :CODIGO_EMPRESA
                  AND p.data_inicial = CAST(:DATA_INICIAL AS timestamp) - INTERVAL '1 month'
                ORDER BY p.id_apuracao_ipi LIMIT 1), 0) AS ipi),
-base AS (
-#include resumo_base
-)
-SELECT b.*,
-#include resumo_saldos
-       , 0 AS devolucao_icms,
-       0 AS devolucao_ipi,
-       ai.extra_apuracao AS debitos_extra_apuracao
-  FROM base b, ajustes_icms ai
+#include resumo_linha

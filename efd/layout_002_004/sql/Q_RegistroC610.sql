@@ -2,15 +2,7 @@
    by classification, item, unit, CST, CFOP and rate; classification, item code and item total as
    C510 of the layout takes them. */
 SELECT /*PRG# 8819*/ 'C610' reg, i.cod_class, i.cod_item,
-       replace(to_char(trunc(sum(COALESCE(i.quantidade, 0)), 3), 'FM9999999999999990.000'), '.', ',') qtd,
-       i.unid,
-       replace(to_char(CASE WHEN CAST(:leiaute AS varchar) = '002' THEN trunc(sum(COALESCE(i.total_item, 0)), 2)
-                            ELSE sum(round(COALESCE(i.total_item, 0), 2)) END, 'FM9999999999999990.00'), '.', ',') vl_item,
-       replace(to_char(trunc(sum(COALESCE(i.valor_desconto, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
-       i.cst_icms, i.cfop,
-       replace(to_char(trunc(i.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+#include itens_consolidados_002_004
        replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
        replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
        replace(to_char(trunc(sum(COALESCE(i.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
@@ -31,10 +23,7 @@ SELECT /*PRG# 8819*/ 'C610' reg, i.cod_class, i.cod_item,
           LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = v.codigo_produto
           LEFT JOIN telva_fis.classificacao_item_nfe cp ON cp.codigo_material = pr.codigo_material
           LEFT JOIN telva_fis.classificacao_item_nfe cm ON cm.codigo_material = v.codigo_material
-         WHERE v.dia = CAST(:dia AS timestamp) AND v.cod_mod = CAST(:cod_mod AS varchar)
-           AND v.cod_mun = COALESCE(NULLIF(trim(CAST(:cod_mun AS varchar)), ''), ' ')
-           AND v.ser = COALESCE(NULLIF(trim(CAST(:ser AS varchar)), ''), ' ')
-           AND v.valido
+#include consolidacao_002_004_grupo
            AND v.geraregistroitem = 1) i
  GROUP BY i.cod_class, i.cod_item, i.unid, i.cst_icms, i.cfop, trunc(i.aliquota, 2)
  ORDER BY i.cod_item, i.cod_class, i.unid, i.cst_icms, i.cfop, trunc(i.aliquota, 2)

@@ -4,13 +4,7 @@
 SELECT /*PRG# 8819*/ 'D590' reg,
        lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
        lpad(trim(i.cfop), 4, '0') cfop,
-       replace(to_char(trunc(COALESCE(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_contabil, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       replace(to_char(trunc(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+#include registro_d590_somas
        CASE WHEN CAST(:leiaute AS varchar) < '004' AND telva_fis.efd_observacao_com_texto(max(i.observacoes))
             THEN lpad(right(CAST(max(i.id_nota_fiscal) AS varchar), 6), 6, '0') END cod_obs
   FROM telva_nfe.v_item_nota_fiscal i

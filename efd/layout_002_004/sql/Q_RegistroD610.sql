@@ -3,15 +3,7 @@
    them. Layout 004's guide asks here for the ICMS of other states, which the ERP does not keep;
    the older guides ask for the ICMS-ST. */
 SELECT /*PRG# 8819*/ 'D610' reg, i.cod_class, i.cod_item,
-       replace(to_char(trunc(sum(COALESCE(i.quantidade, 0)), 3), 'FM9999999999999990.000'), '.', ',') qtd,
-       i.unid,
-       replace(to_char(CASE WHEN CAST(:leiaute AS varchar) = '002' THEN trunc(sum(COALESCE(i.total_item, 0)), 2)
-                            ELSE sum(round(COALESCE(i.total_item, 0), 2)) END, 'FM9999999999999990.00'), '.', ',') vl_item,
-       replace(to_char(trunc(sum(COALESCE(i.valor_desconto, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
-       i.cst_icms, i.cfop,
-       replace(to_char(trunc(i.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+#include itens_consolidados_002_004
        CASE WHEN CAST(:leiaute AS varchar) >= '004' THEN '0'
             ELSE replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',')
             END vl_bc_icms_st,
@@ -35,10 +27,7 @@ SELECT /*PRG# 8819*/ 'D610' reg, i.cod_class, i.cod_item,
                                                     CAST(:data_final AS timestamp)) v
           LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = v.codigo_produto AND pr.principal = 1
           LEFT JOIN telva_fis.classificacao_item_nfe cp ON cp.codigo_material = pr.codigo_material
-         WHERE v.dia = CAST(:dia AS timestamp) AND v.cod_mod = CAST(:cod_mod AS varchar)
-           AND v.cod_mun = COALESCE(NULLIF(trim(CAST(:cod_mun AS varchar)), ''), ' ')
-           AND v.ser = COALESCE(NULLIF(trim(CAST(:ser AS varchar)), ''), ' ')
-           AND v.valido
+#include consolidacao_002_004_grupo
            AND v.geraregistroitem = 1) i
  GROUP BY i.cod_class, i.cod_item, i.unid, i.cst_icms, i.cfop, trunc(i.aliquota, 2)
  ORDER BY i.cod_item, i.cod_class, i.unid, i.cst_icms, i.cfop, trunc(i.aliquota, 2)

@@ -18,9 +18,6 @@ SELECT /*PRG# 8819*/ 'D690' reg,
        ' ' cod_obs
   FROM telva_fis.efd002_004_contas_perfil_b(CAST(:leiaute AS varchar), 'D500', CAST(:data_inicial AS timestamp),
                                             CAST(:data_final AS timestamp)) v
- WHERE v.dia = CAST(:dia AS timestamp) AND v.cod_mod = CAST(:cod_mod AS varchar)
-   AND v.cod_mun = COALESCE(NULLIF(trim(CAST(:cod_mun AS varchar)), ''), ' ')
-   AND v.ser = COALESCE(NULLIF(trim(CAST(:ser AS varchar)), ''), ' ')
-   AND v.valido
+#include consolidacao_002_004_grupo
  GROUP BY lpad(COALESCE(trim(v.cst_icms), ''), 3, '0'), lpad(trim(v.cfop), 4, '0'), trunc(COALESCE(v.aliquota_icms, 0), 2)
  ORDER BY 2, 3, 4

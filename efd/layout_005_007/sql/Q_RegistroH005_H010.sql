@@ -21,20 +21,7 @@ WITH origem AS (
 itens AS (
   SELECT o.cod_item, o.descricao, trim(o.unid) unid, o.tipo_material, o.codigo_material,
          sum(o.qtd) qtd, max(o.vl_unit) vl_unit, sum(o.vl_item) vl_guardado
-    FROM origem o
-   GROUP BY o.cod_item, o.descricao, trim(o.unid), o.tipo_material, o.codigo_material
-  HAVING sum(o.qtd) > 0
-),
-valores AS (
-  SELECT i.*, COALESCE(i.vl_guardado, trunc(i.qtd * trunc(i.vl_unit, 6), 2)) valor_item
-    FROM itens i
-)
-SELECT /*PRG# 8819*/ 'H010' reg,
-       v.cod_item,
-       v.unid,
-       replace(to_char(v.qtd, 'FM9999999999990.000'), '.', ',') qtd,
-       replace(to_char(v.vl_unit, 'FM9999999999990.000000'), '.', ',') vl_unit,
-       replace(to_char(round(v.valor_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
+#include inventario_h010_valores
        '0' ind_prop,
        ' ' cod_part,
        ' ' txt_compl,

@@ -1,17 +1,10 @@
-/* The CIAP movements of the goods of the file's companies in the period by good and instalment: the balance
-   and acquisitions with their instalments, the write-offs in the CIAP and in the register of
-   goods. Every row carries SALDO_IN_ICMS, the ICMS of the goods of the initial balance, for the
-   G110 line. */
+/* The CIAP movements of the goods of the file's companies in the period by good and instalment: the
+   balance and acquisitions with their instalments, the write-offs in the CIAP and in the register
+   of goods. Every row carries SALDO_IN_ICMS, the ICMS of the goods of the initial balance (SI
+   alone, where layout 018 adds IM), for the G110 line. */
 SELECT /*PRG# 8819*/ 'G125' reg,
        substr(m.codigo_bem, 1, 15) cod_ind_bem,
-       to_char(m.dt_mov, 'ddmmyyyy') dt_mov,
-       m.tipo_mov,
-       replace(to_char(m.vl_imob_icms_op, 'fm9999999999999990.00'), '.', ',') vl_imob_icms_op,
-       '0,00' vl_imob_icms_st,
-       '0,00' vl_imob_icms_frt,
-       '0,00' vl_imob_icms_dif,
-       lpad(CAST(m.num_parc AS varchar), 3, '0') num_parc,
-       replace(to_char(m.vl_parc_pass, 'fm9999999999999990.00'), '.', ',') vl_parc_pass,
+#include registro_g125_valores
        replace(to_char(sum(CASE WHEN m.tipo_mov = 'SI' THEN m.vl_imob_icms_op ELSE 0 END) OVER (),
                        'fm9999999999999990.00'), '.', ',') saldo_in_icms,
        m.id_bem

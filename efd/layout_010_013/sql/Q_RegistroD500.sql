@@ -40,30 +40,20 @@ documentos AS (
             CASE WHEN l.leiaute >= '012' THEN v.cod_cta_item END
 ),
 d AS (
-  SELECT x.*, x.cod_sit IN ('02', '03') void FROM documentos x
+  SELECT x.*, x.cod_sit IN ('02', '03') cancelada FROM documentos x
 )
 SELECT /*PRG# 8819*/ 'D500' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
-       CASE WHEN d.void THEN ' ' ELSE CAST(d.cod_part AS varchar) END cod_part,
+       CASE WHEN d.cancelada THEN ' ' ELSE CAST(d.cod_part AS varchar) END cod_part,
        d.modelo cod_mod,
        d.cod_sit,
        COALESCE(NULLIF(substr(replace(substr(d.serie, 1, 3), ' ', ''), 1, 3), ''), ' ') ser,
        ' ' sub,
-       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
-       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
-       CASE WHEN d.void THEN ' ' ELSE COALESCE(to_char(d.data_saida_entrada, 'DDMMYYYY'), ' ') END dt_a_p,
-       CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
-       CASE WHEN d.void THEN ' ' ELSE replace(to_char(d.vl_desc, 'FM9999999999999990.00'), '.', ',') END vl_desc,
-       CASE WHEN d.void THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
-       CASE WHEN d.void THEN ' ' ELSE '0' END vl_serv_nt,
-       CASE WHEN d.void THEN ' ' ELSE '0' END vl_terc,
-       CASE WHEN d.void THEN ' ' ELSE '0' END vl_da,
-       CASE WHEN d.void THEN ' ' ELSE replace(to_char(d.vl_bc_icms, 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.void THEN ' ' ELSE replace(to_char(d.vl_icms, 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.void THEN ' ' ELSE d.cod_obs END cod_inf,
-       CASE WHEN d.void THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
-       CASE WHEN d.void THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+#include registro_d500_valores
+       CASE WHEN d.cancelada THEN ' ' ELSE d.cod_obs END cod_inf,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,
        COALESCE(NULLIF(d.cod_cta, ''), ' ') cod_cta,
        CASE WHEN d.situacao_nfe IN ('C', 'G') THEN ' ' ELSE '1' END tp_assinante,
        d.id_nota_fiscal

@@ -1,12 +1,7 @@
 /* The states of the DIFAL and FCP settlement, each once: those with a row of the settlement, the
    company's state when the settlement has none at all, and from layout 012 the states staged for
    0015 (substitute registrations) without a row. */
-WITH a AS (
-  SELECT api.id_apuracao_icms, api.data_inicial, api.data_final, e.uf uf_empresa
-    FROM telva_fis.apuracao_icms api
-    JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
-   WHERE api.id_apuracao_icms = :id_apuracao_icms
-),
+#include apuracao_com_uf_empresa
 estados AS (
   SELECT d.uf FROM telva_fis.apuracao_difal d WHERE d.id_apuracao_icms = :id_apuracao_icms
   UNION

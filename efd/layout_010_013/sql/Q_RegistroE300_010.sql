@@ -1,11 +1,6 @@
 /* Layout 010: one line per state of the settlement's DIFAL and FCP rows (its DIFAL and its FCP
    row share it), or the company's state when there is none; the state binds E310. */
-WITH a AS (
-  SELECT api.id_apuracao_icms, api.data_inicial, api.data_final, e.uf uf_empresa
-    FROM telva_fis.apuracao_icms api
-    JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa
-   WHERE api.id_apuracao_icms = :id_apuracao_icms
-),
+#include apuracao_com_uf_empresa
 linhas AS (
   SELECT DISTINCT d.uf FROM telva_fis.apuracao_difal d WHERE d.id_apuracao_icms = :id_apuracao_icms
   UNION ALL

@@ -2,19 +2,7 @@
    one balance for both: the FCP of the operations in its own fields, every other amount the sum
    of the two rows), the adjustment entries summed with the reversals; without a row (the
    company's state line) the line without movement, every amount zero. */
-WITH r AS (
-  SELECT d.*,
-         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
-                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'D' AND h.estorno = 0), 0)
-         + COALESCE(d.estorno_credito, 0) outros_debitos,
-         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
-                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'C' AND h.estorno = 0), 0)
-         + COALESCE(d.estorno_debito, 0) outros_creditos
-    FROM telva_fis.apuracao_difal d
-   WHERE d.id_apuracao_icms = :id_apuracao_icms AND d.uf = :uf
-),
+#include apuracao_difal_com_ajustes
 s AS (
   SELECT '1' ind_mov, sum(COALESCE(saldo_credor_periodo_anterior, 0)) sld_cred_ant,
          sum(COALESCE(valor_saida_difal, 0)) tot_debitos, sum(outros_debitos) out_deb,
@@ -29,7 +17,7 @@ s AS (
    WHERE NOT EXISTS (SELECT 1 FROM r)
 ),
 -- The balance as the fields compute it (calculado_: the run reports a stored balance that
--- differs); the credit carried over may or may not take the deductions beyond the balance.
+-- differs).
 b AS (
   SELECT s.*,
          trunc(s.tot_debitos, 2) + trunc(s.out_deb, 2) + trunc(s.tot_deb_fcp, 2)
@@ -37,10 +25,8 @@ b AS (
     FROM s
 ),
 c AS (
-  SELECT b.*, greatest(b.saldo, 0) calc_sld_dev_ant, greatest(greatest(b.saldo, 0) - trunc(b.deducoes, 2), 0) calc_recol,
-         CASE WHEN trunc(b.sld_cred_transportar, 2) = greatest(-b.saldo, 0) THEN greatest(-b.saldo, 0)
-              ELSE greatest(-b.saldo, 0) + greatest(trunc(b.deducoes, 2) - greatest(b.saldo, 0), 0)
-         END calc_sld_cred_transportar
+  SELECT b.*,
+#include saldo_difal_calculado
     FROM b
 )
 SELECT /*PRG# 8819*/ 'E310' reg,

@@ -4,12 +4,6 @@ SELECT /*PRG# 8819*/ 'E316' reg,
        replace(to_char(trunc(d.imposto_recolher, 2), 'FM9999999999999990.00'), '.', ',') vl_or,
        COALESCE(to_char(d.data_vencimento_recolher, 'DDMMYYYY'), ' ') dt_vcto,
        COALESCE(d.codigo_receita_efd, ' ') cod_rec,
-       ' ' num_proc,
-       ' ' ind_proc,
-       ' ' proc,
-       ' ' txt_compl,
-       to_char(a.data_final, 'MMYYYY') mes_ref
-  FROM telva_fis.apuracao_difal d
-  JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = d.id_apuracao_icms
+#include registro_e316_processo_mes
  WHERE d.id_apuracao_icms = :id_apuracao_icms AND d.uf = :uf AND d.imposto_recolher <> 0
  ORDER BY d.origem

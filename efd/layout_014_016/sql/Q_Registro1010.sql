@@ -3,12 +3,7 @@
    the fields their guide has: 013 the three indicators of 2019 (IND_GIAF1 to IND_GIAF4 as the
    layout spells them), the earlier ones ten fields. */
 SELECT /*PRG# 8819*/ '1010' reg,
-       CAST(:ind_exp AS varchar) ind_exp,
-       'N' ind_ccrf,
-       'N' ind_comb,
-       'N' ind_usina,
-       CAST(:ind_va AS varchar) ind_va,
-       'N' ind_ee,
+#include registro_1010_indicadores
        CAST(:ind_cart AS varchar) ind_cart,
        CAST(:ind_form AS varchar) ind_form,
        'N' ind_giaf1,

@@ -14,13 +14,7 @@ WITH itens AS (
 SELECT /*PRG# 8819*/ 'D590' reg,
        lpad(COALESCE(trim(CAST(i.cst_icms AS varchar)), ''), 3, '0') cst_icms,
        substr(regexp_replace(CAST(i.cfop AS varchar), '[^0-9]', '', 'g'), 1, 4) cfop,
-       replace(to_char(trunc(COALESCE(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_contabil, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       replace(to_char(trunc(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+#include registro_d590_somas
        ' ' cod_obs
   FROM itens i
  GROUP BY 2, 3, trunc(COALESCE(i.aliquota_icms, 0), 2)

@@ -4,7 +4,5 @@
    invoice item. */
 #include registro_g130_entradas
                                        OR e.id_item_nota = b.id_item_nota
- WHERE b.id_bem = :id_bem
-   AND CAST(:tipo_mov AS varchar) IN ('SI', 'IM', 'IA', 'MC', 'AT', 'PE', 'OT')
-   AND e.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
+#include registro_g130_condicoes
  ORDER BY 6, 10, 11

@@ -35,12 +35,7 @@ movimentos AS (
          CAST(CASE WHEN CAST(:leiaute AS varchar) >= '016' THEN n.data_entrada
                    ELSE COALESCE(n.data_emissao, n.data_entrada) END AS date) dia,
          'P' tipo_material, mi.codigo_produto item_ori, c.codigo_produto item_dest, cc.quantidade
-    FROM telva_mat.nota_entrada n
-    JOIN telva_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
-    JOIN telva_mat.material mi ON mi.codigo_material = i.codigo_material AND mi.tipo_material = 'P'
-    JOIN telva_mat.item_entrada_composto c ON c.sequencial_item_entrada = i.sequencial_item_entrada
-    JOIN telva_mat.conta_corrente_estoque cc ON cc.id_item_entrada_composto = c.id_item_entrada_composto
-                                            AND cc.operacao = 'E'
+#include registro_k220_compostos
     CROSS JOIN faixa f
    WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
      AND n.data_entrada >= f.inicio AND n.data_entrada < f.fim
@@ -50,11 +45,7 @@ movimentos AS (
    WHERE g.origem IS NOT NULL AND g.destino IS NOT NULL
   UNION ALL
   SELECT 'Expedição', mv.dia, 'P', b.codigo_produto, mv.codigo_produto, b.peso
-    FROM (SELECT DISTINCT cc.sequencial_item_pedido, CAST(cc.data_saldo AS date) dia,
-                 COALESCE(cc.codigo_produto, m.codigo_produto) codigo_produto
-            FROM telva_mat.conta_corrente_estoque cc
-            JOIN telva_mat.almoxarifado a ON a.codigo_almoxarifado = cc.codigo_almoxarifado
-            JOIN telva_mat.material m ON m.codigo_material = cc.codigo_material
+#include registro_k220_expedidos
             CROSS JOIN faixa f
            WHERE cc.sequencial_item_pedido IS NOT NULL AND cc.operacao = 'E'
              AND a.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
@@ -62,15 +53,7 @@ movimentos AS (
     JOIN telva_ven.item_pedido_lote b ON b.sequencial_item_pedido = mv.sequencial_item_pedido
   UNION ALL
   SELECT 'OP', CAST(t.data_programacao AS date), 'P', o.codigo_produto, i.codigo_produto, b.peso
-    FROM telva_pcp.tabela_pcp t
-    JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
-    JOIN (SELECT DISTINCT o.id_tabela_pcp, o.codigo_produto FROM telva_pcp.ordem_producao o) o
-      ON o.id_tabela_pcp = t.id_tabela_pcp
-    JOIN (SELECT DISTINCT i.id_tabela_pcp, i.codigo_produto FROM telva_pcp.item_tabela_pcp i) i
-      ON i.id_tabela_pcp = t.id_tabela_pcp
-    JOIN (SELECT b.id_tabela_pcp, b.codigo_produto, sum(b.peso) peso
-            FROM telva_pcp.lote_entrada b GROUP BY b.id_tabela_pcp, b.codigo_produto) b
-      ON b.id_tabela_pcp = t.id_tabela_pcp AND b.codigo_produto = i.codigo_produto
+#include registro_k220_ordens
     CROSS JOIN faixa f
    WHERE t.operacao = 'C' AND t.situacao <> 'C'
      AND l.codigo_empresa IN (SELECT codigo_empresa FROM empresas)
@@ -95,17 +78,7 @@ itens AS (
          CASE WHEN r.tipo_material = 'M' THEN 'M' || r.item_dest ELSE r.item_dest END cod_item_dest,
          COALESCE(po.unidade_medida, mo.unidade_medida) unid_ori,
          COALESCE(pd.unidade_medida, md.unidade_medida) unid_dest,
-         tio.codigo_tipo_efd tipo_ori,
-         COALESCE(NULLIF(tid.codigo_tipo_efd, ''), CASE WHEN r.tipo_material = 'P' THEN '04' END) tipo_dest
-    FROM reclassificacoes r
-    LEFT JOIN telva_ven.produto po ON r.tipo_material = 'P' AND po.codigo_produto = r.item_ori
-    LEFT JOIN telva_ven.produto pd ON r.tipo_material = 'P' AND pd.codigo_produto = r.item_dest
-    JOIN telva_mat.material mo
-      ON mo.codigo_material = CASE WHEN r.tipo_material = 'M' THEN CAST(r.item_ori AS numeric) ELSE po.codigo_material END
-    LEFT JOIN telva_mat.material md
-      ON md.codigo_material = CASE WHEN r.tipo_material = 'M' THEN CAST(r.item_dest AS numeric) ELSE pd.codigo_material END
-    JOIN telva_mat.tipo_item tio ON tio.codigo_tipo_item = mo.codigo_tipo_item
-    LEFT JOIN telva_mat.tipo_item tid ON tid.codigo_tipo_item = md.codigo_tipo_item
+#include registro_k220_lados
 )
 SELECT /*PRG# 8819*/ 'K220' reg,
        to_char(x.dia, 'DDMMYYYY') dt_est,

@@ -8,15 +8,7 @@
    and QTDE_ENC. */
 WITH producao AS (
   SELECT x.id_tabela_pcp, x.codigo_produto, x.tipo_processo, COALESCE(x.ordem_custo, 1) ordem_custo, x.quantidade,
-         CASE COALESCE(CAST(:tipo_doc_bloco_k AS integer), 0)
-              WHEN 0 THEN to_char(x.data_programacao, 'YYYYMM')
-              WHEN 1 THEN to_char(x.data_programacao, 'YYYYMMDD')
-              WHEN 2 THEN CAST(x.id_tabela_pcp AS varchar)
-              ELSE '' END agrupamento,
-         CAST(x.data_programacao AS date) inicio,
-         CASE WHEN x.data_fechamento IS NULL OR CAST(x.data_fechamento AS date) > CAST(:data_final AS date) THEN NULL
-              ELSE CAST(x.data_fechamento AS date) END fim
-    FROM telva_pcp.efd014_producao_bloco_k(:codigo_empresa, CAST(:leiaute AS varchar), :data_inicial, :data_final) x
+#include producao_bloco_k_014
    WHERE ((x.fonte = 'LOTE' AND x.especie_movimento = 'REP' AND x.operacao <> 'C')
           OR (x.fonte <> 'LOTE' AND x.operacao = 'R'))
      AND x.producao_conjunta = 0

@@ -1,12 +1,7 @@
 /* The register of obligations: exports, values added, card sales and contingency forms from what
    the queries of the block found; every other indicator "N". */
 SELECT /*PRG# 8819*/ '1010' reg,
-       CAST(:ind_exp AS varchar) ind_exp,
-       'N' ind_ccrf,
-       'N' ind_comb,
-       'N' ind_usina,
-       CAST(:ind_va AS varchar) ind_va,
-       'N' ind_ee,
+#include registro_1010_indicadores
        CAST(:ind_cart AS varchar) ind_cart,
        CAST(:ind_form AS varchar) ind_form,
        'N' ind_aer,

@@ -1,13 +1,4 @@
-/* The ERP keeps no data of register 1800: the query returns no row. */
+/* The ERP keeps no data of register 1800 (VL_CARGA, VL_PASS, VL_FAT, IND_RAT, VL_ICMS_ANT,
+   VL_BC_ICMS, VL_ICMS_APUR, VL_BC_ICMS_APUR, VL_DIF): the query returns no row. */
 SELECT /*PRG# 8819*/ '1800' reg,
-       CAST(NULL AS varchar) vl_carga,
-       CAST(NULL AS varchar) vl_pass,
-       CAST(NULL AS varchar) vl_fat,
-       CAST(NULL AS varchar) ind_rat,
-       CAST(NULL AS varchar) vl_icms_ant,
-       CAST(NULL AS varchar) vl_bc_icms,
-       CAST(NULL AS varchar) vl_icms_apur,
-       CAST(NULL AS varchar) vl_bc_icms_apur,
-       CAST(NULL AS varchar) vl_dif
-  FROM dual
- WHERE false
+#include sem_dados_nove_campos

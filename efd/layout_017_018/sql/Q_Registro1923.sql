@@ -1,13 +1,4 @@
-/* The ERP keeps no data of register 1923: the query returns no row. */
+/* The ERP keeps no data of register 1923 (COD_PART, COD_MOD, SER, SUB, NUM_DOC, DT_DOC, COD_ITEM,
+   VL_AJ_ITEM, CHV_DOCE): the query returns no row. */
 SELECT /*PRG# 8819*/ '1923' reg,
-       CAST(NULL AS varchar) cod_part,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) ser,
-       CAST(NULL AS varchar) sub,
-       CAST(NULL AS varchar) num_doc,
-       CAST(NULL AS varchar) dt_doc,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) vl_aj_item,
-       CAST(NULL AS varchar) chv_doce
-  FROM dual
- WHERE false
+#include sem_dados_nove_campos

@@ -1,13 +1,4 @@
-/* The ERP keeps no data of register 1926: the query returns no row. */
+/* The ERP keeps no data of register 1926 (COD_OR, VL_OR, DT_VCTO, COD_REC, NUM_PROC, IND_PROC,
+   PROC, TXT_COMPL, MES_REF): the query returns no row. */
 SELECT /*PRG# 8819*/ '1926' reg,
-       CAST(NULL AS varchar) cod_or,
-       CAST(NULL AS varchar) vl_or,
-       CAST(NULL AS varchar) dt_vcto,
-       CAST(NULL AS varchar) cod_rec,
-       CAST(NULL AS varchar) num_proc,
-       CAST(NULL AS varchar) ind_proc,
-       CAST(NULL AS varchar) proc,
-       CAST(NULL AS varchar) txt_compl,
-       CAST(NULL AS varchar) mes_ref
-  FROM dual
- WHERE false
+#include sem_dados_nove_campos

@@ -1,13 +1,4 @@
-/* The ERP keeps no data of register C321: the query returns no row. */
+/* The ERP keeps no data of register C321 (COD_ITEM, QTD, UNID, VL_ITEM, VL_DESC, VL_BC_ICMS,
+   VL_ICMS, VL_PIS, VL_COFINS): the query returns no row. */
 SELECT /*PRG# 8819*/ 'C321' reg,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) qtd,
-       CAST(NULL AS varchar) unid,
-       CAST(NULL AS varchar) vl_item,
-       CAST(NULL AS varchar) vl_desc,
-       CAST(NULL AS varchar) vl_bc_icms,
-       CAST(NULL AS varchar) vl_icms,
-       CAST(NULL AS varchar) vl_pis,
-       CAST(NULL AS varchar) vl_cofins
-  FROM dual
- WHERE false
+#include sem_dados_nove_campos

@@ -1,15 +1,9 @@
 /* The analytical record of the D500 invoice: its items not cancelled or denied by CST, CFOP and
-   rate. */
+   rate. Unlike the older layouts, CFOP is cut at four characters as it stands. */
 SELECT /*PRG# 8819*/ 'D590' reg,
        lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
        substr(i.cfop, 1, 4) cfop,
-       replace(to_char(trunc(COALESCE(i.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_contabil, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_uf,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf,
-       replace(to_char(trunc(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+#include registro_d590_somas
        ' ' cod_obs
   FROM telva_nfe.v_item_nota_fiscal i
  WHERE i.id_nota_fiscal = :ID_NOTA_FISCAL

@@ -1,100 +1,83 @@
 /* The DIFAL (rows of origin D) and FCP (F) settlement of the state, with the sums of their
    adjustment entries; a state without rows has the empty-movement line (IND_MOV_FCP_DIFAL 0,
    every amount zero). */
-WITH r AS (
-  SELECT d.*,
-         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
-                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'D' AND h.estorno = 0), 0)
-         + COALESCE(d.estorno_credito, 0) outros_debitos,
-         COALESCE((SELECT sum(i.valor) FROM telva_fis.apuracao_difal_item i
-                     JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-                    WHERE i.id_apuracao_difal = d.id_apuracao_difal AND h.tipo = 'C' AND h.estorno = 0), 0)
-         + COALESCE(d.estorno_debito, 0) outros_creditos
-    FROM telva_fis.apuracao_difal d
-   WHERE d.id_apuracao_icms = :id_apuracao_icms AND d.uf = :uf
-),
-s AS (
-  SELECT '1' ind_mov,
-         sum(CASE WHEN origem = 'D' THEN COALESCE(saldo_credor_periodo_anterior, 0) ELSE 0 END) sld_cred_ant_difal,
-         sum(COALESCE(valor_saida_difal, 0)) tot_debitos_difal,
-         sum(CASE WHEN origem = 'D' THEN outros_debitos ELSE 0 END) out_deb_difal,
-         sum(COALESCE(valor_entrada_difal, 0)) tot_creditos_difal,
-         sum(CASE WHEN origem = 'D' THEN outros_creditos ELSE 0 END) out_cred_difal,
-         sum(CASE WHEN origem = 'D' THEN COALESCE(saldo_devedor, 0) ELSE 0 END) sld_dev_ant_difal,
-         sum(CASE WHEN origem = 'D' THEN COALESCE(deducao, 0) ELSE 0 END) deducoes_difal,
-         sum(CASE WHEN origem = 'D' THEN COALESCE(imposto_recolher, 0) ELSE 0 END) recol_difal,
-         sum(CASE WHEN origem = 'D' THEN COALESCE(saldo_credor_transportar, 0) ELSE 0 END) sld_cred_transportar_difal,
-         sum(CASE WHEN origem = 'F' THEN COALESCE(saldo_credor_periodo_anterior, 0) ELSE 0 END) sld_cred_ant_fcp,
-         sum(COALESCE(valor_saida_fcp, 0)) tot_deb_fcp,
-         sum(CASE WHEN origem = 'F' THEN outros_debitos ELSE 0 END) out_deb_fcp,
-         sum(COALESCE(valor_entrada_fcp, 0)) tot_cred_fcp,
-         sum(CASE WHEN origem = 'F' THEN outros_creditos ELSE 0 END) out_cred_fcp,
-         sum(CASE WHEN origem = 'F' THEN COALESCE(saldo_devedor, 0) ELSE 0 END) sld_dev_ant_fcp,
-         sum(CASE WHEN origem = 'F' THEN COALESCE(deducao, 0) ELSE 0 END) deducoes_fcp,
-         sum(CASE WHEN origem = 'F' THEN COALESCE(imposto_recolher, 0) ELSE 0 END) recol_fcp,
-         sum(CASE WHEN origem = 'F' THEN COALESCE(saldo_credor_transportar, 0) ELSE 0 END) sld_cred_transportar_fcp
-    FROM r
-  HAVING count(*) > 0
-  UNION ALL
-  SELECT '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
-   WHERE NOT EXISTS (SELECT 1 FROM r)
+#include apuracao_difal_com_ajustes
+-- One row per side, D for the DIFAL and F for the FCP: the side's own operations of every row
+-- of the state, the other amounts of the side's own rows (zero on a state without rows).
+lados AS (
+  SELECT l.lado,
+         sum(CASE WHEN r.origem = l.lado THEN COALESCE(r.saldo_credor_periodo_anterior, 0) ELSE 0 END) sld_cred_ant,
+         sum(COALESCE(CASE l.lado WHEN 'D' THEN r.valor_saida_difal ELSE r.valor_saida_fcp END, 0)) tot_debitos,
+         sum(CASE WHEN r.origem = l.lado THEN r.outros_debitos ELSE 0 END) out_deb,
+         sum(COALESCE(CASE l.lado WHEN 'D' THEN r.valor_entrada_difal ELSE r.valor_entrada_fcp END, 0)) tot_creditos,
+         sum(CASE WHEN r.origem = l.lado THEN r.outros_creditos ELSE 0 END) out_cred,
+         sum(CASE WHEN r.origem = l.lado THEN COALESCE(r.saldo_devedor, 0) ELSE 0 END) sld_dev_ant,
+         sum(CASE WHEN r.origem = l.lado THEN COALESCE(r.deducao, 0) ELSE 0 END) deducoes,
+         sum(CASE WHEN r.origem = l.lado THEN COALESCE(r.imposto_recolher, 0) ELSE 0 END) recol,
+         sum(CASE WHEN r.origem = l.lado THEN COALESCE(r.saldo_credor_transportar, 0) ELSE 0 END) sld_cred_transportar
+    FROM (VALUES ('D'), ('F')) l (lado)
+    LEFT JOIN r ON true
+   GROUP BY l.lado
 ),
 -- Each side's balance as its fields compute it (calculado_: the run reports a stored balance
--- that differs); the credit carried over may or may not take the deductions beyond the balance.
+-- that differs).
 b AS (
-  SELECT s.*,
-         trunc(s.tot_debitos_difal, 2) + trunc(s.out_deb_difal, 2)
-         - (trunc(s.sld_cred_ant_difal, 2) + trunc(s.tot_creditos_difal, 2) + trunc(s.out_cred_difal, 2)) saldo_difal,
-         trunc(s.tot_deb_fcp, 2) + trunc(s.out_deb_fcp, 2)
-         - (trunc(s.sld_cred_ant_fcp, 2) + trunc(s.tot_cred_fcp, 2) + trunc(s.out_cred_fcp, 2)) saldo_fcp
-    FROM s
+  SELECT l.*,
+         trunc(l.tot_debitos, 2) + trunc(l.out_deb, 2)
+         - (trunc(l.sld_cred_ant, 2) + trunc(l.tot_creditos, 2) + trunc(l.out_cred, 2)) saldo
+    FROM lados l
 ),
 c AS (
   SELECT b.*,
-         greatest(b.saldo_difal, 0) calc_sld_dev_ant_difal,
-         greatest(greatest(b.saldo_difal, 0) - trunc(b.deducoes_difal, 2), 0) calc_recol_difal,
-         CASE WHEN trunc(b.sld_cred_transportar_difal, 2) = greatest(-b.saldo_difal, 0) THEN greatest(-b.saldo_difal, 0)
-              ELSE greatest(-b.saldo_difal, 0) + greatest(trunc(b.deducoes_difal, 2) - greatest(b.saldo_difal, 0), 0)
-         END calc_sld_cred_transportar_difal,
-         greatest(b.saldo_fcp, 0) calc_sld_dev_ant_fcp,
-         greatest(greatest(b.saldo_fcp, 0) - trunc(b.deducoes_fcp, 2), 0) calc_recol_fcp,
-         CASE WHEN trunc(b.sld_cred_transportar_fcp, 2) = greatest(-b.saldo_fcp, 0) THEN greatest(-b.saldo_fcp, 0)
-              ELSE greatest(-b.saldo_fcp, 0) + greatest(trunc(b.deducoes_fcp, 2) - greatest(b.saldo_fcp, 0), 0)
-         END calc_sld_cred_transportar_fcp
+#include saldo_difal_calculado
     FROM b
+),
+-- Each side's fields as the line writes them.
+v AS (
+  SELECT c.lado,
+         replace(to_char(trunc(c.sld_cred_ant, 2), 'FM9999999999999990.00'), '.', ',') sld_cred_ant,
+         replace(to_char(trunc(c.tot_debitos, 2), 'FM9999999999999990.00'), '.', ',') tot_debitos,
+         replace(to_char(trunc(c.out_deb, 2), 'FM9999999999999990.00'), '.', ',') out_deb,
+         replace(to_char(trunc(c.tot_creditos, 2), 'FM9999999999999990.00'), '.', ',') tot_creditos,
+         replace(to_char(trunc(c.out_cred, 2), 'FM9999999999999990.00'), '.', ',') out_cred,
+         replace(to_char(trunc(c.sld_dev_ant, 2), 'FM9999999999999990.00'), '.', ',') sld_dev_ant,
+         replace(to_char(trunc(c.deducoes, 2), 'FM9999999999999990.00'), '.', ',') deducoes,
+         replace(to_char(trunc(c.recol, 2), 'FM9999999999999990.00'), '.', ',') recol,
+         replace(to_char(trunc(c.sld_cred_transportar, 2), 'FM9999999999999990.00'), '.', ',') sld_cred_transportar,
+         telva_fis.efd_decimal(c.calc_sld_dev_ant, 2) calc_sld_dev_ant,
+         telva_fis.efd_decimal(c.calc_recol, 2) calc_recol,
+         telva_fis.efd_decimal(c.calc_sld_cred_transportar, 2) calc_sld_cred_transportar
+    FROM c
 )
 SELECT /*PRG# 8819*/ 'E310' reg,
-       s.ind_mov ind_mov_fcp_difal,
-       replace(to_char(trunc(s.sld_cred_ant_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_difal,
-       replace(to_char(trunc(s.tot_debitos_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_debitos_difal,
-       replace(to_char(trunc(s.out_deb_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_difal,
-       replace(to_char(trunc(s.tot_creditos_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_creditos_difal,
-       replace(to_char(trunc(s.out_cred_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_difal,
-       replace(to_char(trunc(s.sld_dev_ant_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_difal,
-       replace(to_char(trunc(s.deducoes_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_difal,
-       replace(to_char(trunc(s.recol_difal, 2), 'FM9999999999999990.00'), '.', ',') vl_recol_difal,
-       replace(to_char(trunc(s.sld_cred_transportar_difal, 2), 'FM9999999999999990.00'), '.', ',')
-         vl_sld_cred_transportar_difal,
+       CASE WHEN EXISTS (SELECT 1 FROM r) THEN '1' ELSE '0' END ind_mov_fcp_difal,
+       d.sld_cred_ant vl_sld_cred_ant_difal,
+       d.tot_debitos vl_tot_debitos_difal,
+       d.out_deb vl_out_deb_difal,
+       d.tot_creditos vl_tot_creditos_difal,
+       d.out_cred vl_out_cred_difal,
+       d.sld_dev_ant vl_sld_dev_ant_difal,
+       d.deducoes vl_deducoes_difal,
+       d.recol vl_recol_difal,
+       d.sld_cred_transportar vl_sld_cred_transportar_difal,
        '0' deb_esp_difal,
-       replace(to_char(trunc(s.sld_cred_ant_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_cred_ant_fcp,
-       replace(to_char(trunc(s.tot_deb_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_deb_fcp,
-       replace(to_char(trunc(s.out_deb_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_out_deb_fcp,
-       replace(to_char(trunc(s.tot_cred_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_tot_cred_fcp,
-       replace(to_char(trunc(s.out_cred_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_out_cred_fcp,
-       replace(to_char(trunc(s.sld_dev_ant_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_sld_dev_ant_fcp,
-       replace(to_char(trunc(s.deducoes_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_deducoes_fcp,
-       replace(to_char(trunc(s.recol_fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_recol_fcp,
-       replace(to_char(trunc(s.sld_cred_transportar_fcp, 2), 'FM9999999999999990.00'), '.', ',')
-         vl_sld_cred_transportar_fcp,
+       f.sld_cred_ant vl_sld_cred_ant_fcp,
+       f.tot_debitos vl_tot_deb_fcp,
+       f.out_deb vl_out_deb_fcp,
+       f.tot_creditos vl_tot_cred_fcp,
+       f.out_cred vl_out_cred_fcp,
+       f.sld_dev_ant vl_sld_dev_ant_fcp,
+       f.deducoes vl_deducoes_fcp,
+       f.recol vl_recol_fcp,
+       f.sld_cred_transportar vl_sld_cred_transportar_fcp,
        '0' deb_esp_fcp,
        CAST(:uf AS varchar) uf,
-       telva_fis.efd_decimal(s.calc_sld_dev_ant_difal, 2) calculado_vl_sld_dev_ant_difal,
-       telva_fis.efd_decimal(s.calc_recol_difal, 2) calculado_vl_recol_difal,
-       telva_fis.efd_decimal(s.calc_sld_cred_transportar_difal, 2)
-         calculado_vl_sld_cred_transportar_difal,
-       telva_fis.efd_decimal(s.calc_sld_dev_ant_fcp, 2) calculado_vl_sld_dev_ant_fcp,
-       telva_fis.efd_decimal(s.calc_recol_fcp, 2) calculado_vl_recol_fcp,
-       telva_fis.efd_decimal(s.calc_sld_cred_transportar_fcp, 2)
-         calculado_vl_sld_cred_transportar_fcp
-  FROM c s
+       d.calc_sld_dev_ant calculado_vl_sld_dev_ant_difal,
+       d.calc_recol calculado_vl_recol_difal,
+       d.calc_sld_cred_transportar calculado_vl_sld_cred_transportar_difal,
+       f.calc_sld_dev_ant calculado_vl_sld_dev_ant_fcp,
+       f.calc_recol calculado_vl_recol_fcp,
+       f.calc_sld_cred_transportar calculado_vl_sld_cred_transportar_fcp
+  FROM v d
+  JOIN v f ON f.lado = 'F'
+ WHERE d.lado = 'D'

@@ -1,17 +1,12 @@
-/* The obligations of the DIFAL and FCP: the rows with an amount to pay, per due date
-   and revenue code. */
+/* The obligations of the state's DIFAL and FCP: the rows with an amount to pay, one line per due
+   date and revenue code (a DIFAL and an FCP row that share them make one line). Layouts 014 to 016
+   read this text too. */
 SELECT /*PRG# 8819*/ 'E316' reg,
        '003' cod_or,
        replace(to_char(trunc(sum(d.imposto_recolher), 2), 'FM9999999999999990.00'), '.', ',') vl_or,
        COALESCE(to_char(d.data_vencimento_recolher, 'DDMMYYYY'), ' ') dt_vcto,
        COALESCE(NULLIF(trim(d.codigo_receita_efd), ''), ' ') cod_rec,
-       ' ' num_proc,
-       ' ' ind_proc,
-       ' ' proc,
-       ' ' txt_compl,
-       to_char(a.data_final, 'MMYYYY') mes_ref
-  FROM telva_fis.apuracao_difal d
-  JOIN telva_fis.apuracao_icms a ON a.id_apuracao_icms = d.id_apuracao_icms
+#include registro_e316_processo_mes
  WHERE d.id_apuracao_icms = :id_apuracao_icms AND d.uf = :uf AND COALESCE(d.imposto_recolher, 0) <> 0
  GROUP BY a.data_final, d.data_vencimento_recolher, d.codigo_receita_efd
  ORDER BY 4, 5

@@ -1,13 +1,4 @@
-/* The ERP keeps no documents of the IPI adjustments (E531): the query returns no row. */
+/* The ERP keeps no documents of the IPI adjustments (E531: COD_PART, COD_MOD, SER, SUB, NUM_DOC,
+   DT_DOC, COD_ITEM, VL_AJ_ITEM, CHV_NFE): the query returns no row. */
 SELECT /*PRG# 8819*/ 'E531' reg,
-       CAST(NULL AS varchar) cod_part,
-       CAST(NULL AS varchar) cod_mod,
-       CAST(NULL AS varchar) ser,
-       CAST(NULL AS varchar) sub,
-       CAST(NULL AS varchar) num_doc,
-       CAST(NULL AS varchar) dt_doc,
-       CAST(NULL AS varchar) cod_item,
-       CAST(NULL AS varchar) vl_aj_item,
-       CAST(NULL AS varchar) chv_nfe
-  FROM dual
- WHERE false
+#include sem_dados_nove_campos

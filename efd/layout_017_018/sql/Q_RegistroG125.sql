@@ -3,14 +3,7 @@
    acquired in it (SI, IM), and the sum of the instalments of the period. */
 SELECT /*PRG# 8819*/ 'G125' reg,
        substr(m.codigo_bem, 1, 15) cod_ind_bem,
-       to_char(m.dt_mov, 'DDMMYYYY') dt_mov,
-       m.tipo_mov,
-       replace(to_char(m.vl_imob_icms_op, 'fm9999999999999990.00'), '.', ',') vl_imob_icms_op,
-       '0,00' vl_imob_icms_st,
-       '0,00' vl_imob_icms_frt,
-       '0,00' vl_imob_icms_dif,
-       lpad(CAST(m.num_parc AS varchar), 3, '0') num_parc,
-       replace(to_char(m.vl_parc_pass, 'fm9999999999999990.00'), '.', ',') vl_parc_pass,
+#include registro_g125_valores
        m.id_bem,
        sum(CASE WHEN m.tipo_mov IN ('SI', 'IM') THEN m.vl_imob_icms_op ELSE 0 END) OVER () saldo_in_icms,
        sum(m.vl_parc_pass) OVER () som_parc

@@ -25,15 +25,9 @@ movimentos AS (
      AND t.data_fechamento >= date_trunc('day', CAST(:data_inicial AS timestamp))
      AND t.data_fechamento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
   UNION ALL
-  -- Composite items of entry invoices of the period: the item's product enters stock as the
-  -- products of its components, in the quantities the stock ledger took in.
+  -- Composite items of entry invoices of the period.
   SELECT CAST(n.data_entrada AS date), 'P', mi.codigo_produto, c.codigo_produto, cc.quantidade
-    FROM telva_mat.nota_entrada n
-    JOIN telva_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
-    JOIN telva_mat.material mi ON mi.codigo_material = i.codigo_material AND mi.tipo_material = 'P'
-    JOIN telva_mat.item_entrada_composto c ON c.sequencial_item_entrada = i.sequencial_item_entrada
-    JOIN telva_mat.conta_corrente_estoque cc ON cc.id_item_entrada_composto = c.id_item_entrada_composto
-                                            AND cc.operacao = 'E'
+#include registro_k220_compostos
    WHERE n.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
      AND n.data_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
      AND n.data_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
@@ -49,29 +43,16 @@ movimentos AS (
   -- Shipped products: an order item whose product entered stock in the period was shipped from
   -- batches of other products; each batch's product turns into the entered one, by its weight.
   SELECT mv.dia, 'P', b.codigo_produto, mv.codigo_produto, b.peso
-    FROM (SELECT DISTINCT cc.sequencial_item_pedido, CAST(cc.data_saldo AS date) dia,
-                 COALESCE(cc.codigo_produto, m.codigo_produto) codigo_produto
-            FROM telva_mat.conta_corrente_estoque cc
-            JOIN telva_mat.almoxarifado a ON a.codigo_almoxarifado = cc.codigo_almoxarifado
-            JOIN telva_mat.material m ON m.codigo_material = cc.codigo_material
+#include registro_k220_expedidos
            WHERE cc.sequencial_item_pedido IS NOT NULL AND cc.operacao = 'E'
              AND a.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
              AND cc.data_saldo >= date_trunc('day', CAST(:data_inicial AS timestamp))
              AND cc.data_saldo < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day') mv
     JOIN telva_ven.item_pedido_lote b ON b.sequencial_item_pedido = mv.sequencial_item_pedido
   UNION ALL
-  -- Reclassification orders scheduled in the period on the file's lines: the product of each of
-  -- their production orders turns into each of their items, by the weight of the item's batches.
+  -- Reclassification orders scheduled in the period on the file's lines.
   SELECT CAST(t.data_programacao AS date), 'P', o.codigo_produto, i.codigo_produto, b.peso
-    FROM telva_pcp.tabela_pcp t
-    JOIN telva_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
-    JOIN (SELECT DISTINCT o.id_tabela_pcp, o.codigo_produto FROM telva_pcp.ordem_producao o) o
-      ON o.id_tabela_pcp = t.id_tabela_pcp
-    JOIN (SELECT DISTINCT i.id_tabela_pcp, i.codigo_produto FROM telva_pcp.item_tabela_pcp i) i
-      ON i.id_tabela_pcp = t.id_tabela_pcp
-    JOIN (SELECT b.id_tabela_pcp, b.codigo_produto, sum(b.peso) peso
-            FROM telva_pcp.lote_entrada b GROUP BY b.id_tabela_pcp, b.codigo_produto) b
-      ON b.id_tabela_pcp = t.id_tabela_pcp AND b.codigo_produto = i.codigo_produto
+#include registro_k220_ordens
    WHERE t.operacao = 'C' AND t.situacao <> 'C'
      AND l.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
      AND t.data_programacao >= date_trunc('day', CAST(:data_inicial AS timestamp))

@@ -1,7 +1,8 @@
-/* The ICMS-ST state rows of a settlement (:p_id_apuracao_icms) with their items summed by the
-   history kind (ESTORNO, TIPO), their totals of debit and credit and the signed balance
+/* The tax rows by state of a settlement (CTE linhas, with the columns of an ICMS-ST row) with
+   their items (CTE itens: ID_APURACAO_ICMS_ST, VALOR, ID_HISTORICO_ICMS) summed by the history
+   kind (ESTORNO, TIPO), their totals of debit and credit and the signed balance
    IMPOSTO_RECOLHER (CTE saldo); a deduction that is a reversal counts in none of the sums. */
-WITH somas AS (
+somas AS (
   SELECT st.id_apuracao_icms, st.id_apuracao_icms_st, st.uf, st.codigo_receita_efd,
          st.id_tabela_obrigacao_icms, st.data_vencimento_recolher,
          COALESCE(st.valor_saida, 0) AS valor_imposto_icms_debito,
@@ -13,11 +14,10 @@ WITH somas AS (
          COALESCE(SUM(CASE WHEN h.estorno = 1 AND h.tipo = 'D' THEN i.valor END), 0) AS estornos_debito_icms,
          COALESCE(SUM(CASE WHEN h.estorno = 0 AND h.tipo = 'C' THEN i.valor END), 0) AS outros_credito_icms,
          COALESCE(SUM(CASE WHEN h.estorno = 0 AND h.tipo = 'E' THEN i.valor END), 0) AS deducao_icms
-    FROM telva_fis.apuracao_icms_st st
-    LEFT JOIN telva_fis.apuracao_icms_st_item i ON i.id_apuracao_icms_st = st.id_apuracao_icms_st
+    FROM linhas st
+    LEFT JOIN itens i ON i.id_apuracao_icms_st = st.id_apuracao_icms_st
     LEFT JOIN telva_fis.historico_icms h ON h.id_historico_icms = i.id_historico_icms
-   WHERE st.id_apuracao_icms = :p_id_apuracao_icms
-   GROUP BY st.id_apuracao_icms_st),
+   GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10),
 totais AS (
   SELECT somas.*,
          valor_imposto_icms_debito + estornos_credito_icms + outros_debitos_icms AS total_debito_imposto_icms,

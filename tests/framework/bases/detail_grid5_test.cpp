@@ -60,6 +60,19 @@ public:
     ui::DataGrid* Grade;
 };
 
+// Every way of the window to change or store the row, open (`aberta`) or closed together.
+void esperaGravacao(JanelaRegistro& janela, bool aberta)
+{
+    EXPECT_EQ(janela.B_Grava->isEnabled(), aberta);
+    EXPECT_EQ(janela.B_Novo->isEnabled(), aberta);
+    EXPECT_EQ(janela.Grava1->isEnabled(), aberta);
+    EXPECT_EQ(janela.Novo1->isEnabled(), aberta);
+    EXPECT_EQ(janela.B_Calcula->isEnabled(), aberta);
+    EXPECT_EQ(janela.Edit_Nome->isReadOnly(), !aberta);
+    EXPECT_EQ(janela.Memo_Obs->isReadOnly(), !aberta);
+    EXPECT_EQ(janela.Grade->isReadOnly(), !aberta);
+}
+
 class RecordWindow : public BaseWindowTest {
 protected:
     RecordWindow()
@@ -246,16 +259,9 @@ TEST_F(RecordWindow, UpdateDeniedShowsReadOnlyAndNovoRegistroRestores)
     user->onModal([&](QWidget&) {
         janela.show();
         ui::saveSnapshot(janela, shotPath("detail_grid5_somente_leitura.png"));
-        EXPECT_FALSE(janela.B_Grava->isEnabled());
-        EXPECT_FALSE(janela.B_Novo->isEnabled());
-        EXPECT_FALSE(janela.Grava1->isEnabled());
-        EXPECT_FALSE(janela.Novo1->isEnabled());
-        EXPECT_FALSE(janela.B_Calcula->isEnabled());
+        esperaGravacao(janela, false);
         EXPECT_TRUE(janela.B_Sair->isEnabled());
         EXPECT_TRUE(janela.Sair1->isEnabled());
-        EXPECT_TRUE(janela.Edit_Nome->isReadOnly());
-        EXPECT_TRUE(janela.Memo_Obs->isReadOnly());
-        EXPECT_TRUE(janela.Grade->isReadOnly());
         // Whatever reached the row is not asked about and not kept.
         registros.fieldByName("nome").setAsString("Nao pode");
         janela.close();
@@ -273,13 +279,7 @@ TEST_F(RecordWindow, UpdateDeniedShowsReadOnlyAndNovoRegistroRestores)
     user->onModal([&](QWidget&) {
         janela.show();
         ui::saveSnapshot(janela, shotPath("detail_grid5.png"));
-        EXPECT_TRUE(janela.B_Grava->isEnabled());
-        EXPECT_TRUE(janela.B_Novo->isEnabled());
-        EXPECT_TRUE(janela.Grava1->isEnabled());
-        EXPECT_TRUE(janela.B_Calcula->isEnabled());
-        EXPECT_FALSE(janela.Edit_Nome->isReadOnly());
-        EXPECT_FALSE(janela.Memo_Obs->isReadOnly());
-        EXPECT_FALSE(janela.Grade->isReadOnly());
+        esperaGravacao(janela, true);
         janela.close();
         return janela.modalResult();
     });

@@ -77,25 +77,20 @@ TEST(Encoding, LineBreaksCanBecomeBlanks)
     EXPECT_EQ(toWindows1252(text), text);
 }
 
-std::string utf8Of(char32_t cp)
+// The UTF-8 of `cp`, by the system converter `deUtf32` (from UTF-32LE to UTF-8).
+std::string utf8Of(iconv_t deUtf32, char32_t cp)
 {
-    std::string s;
-    if (cp < 0x80) {
-        s += char(cp);
-    } else if (cp < 0x800) {
-        s += char(0xC0 | (cp >> 6));
-        s += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += char(0xE0 | (cp >> 12));
-        s += char(0x80 | ((cp >> 6) & 0x3F));
-        s += char(0x80 | (cp & 0x3F));
-    } else {
-        s += char(0xF0 | (cp >> 18));
-        s += char(0x80 | ((cp >> 12) & 0x3F));
-        s += char(0x80 | ((cp >> 6) & 0x3F));
-        s += char(0x80 | (cp & 0x3F));
-    }
-    return s;
+    const unsigned char le[4] = {static_cast<unsigned char>(cp), static_cast<unsigned char>(cp >> 8),
+                                 static_cast<unsigned char>(cp >> 16), static_cast<unsigned char>(cp >> 24)};
+    char* inPtr = const_cast<char*>(reinterpret_cast<const char*>(le));
+    std::size_t inLeft = sizeof le;
+    char out[4];
+    char* outPtr = out;
+    std::size_t outLeft = sizeof out;
+    iconv(deUtf32, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(deUtf32, &inPtr, &inLeft, &outPtr, &outLeft) == std::size_t(-1))
+        ADD_FAILURE() << "no UTF-8 for U+" << std::hex << std::uint32_t(cp);
+    return std::string(out, sizeof out - outLeft);
 }
 
 // glibc's converter is an independent statement of the code page: every character it
@@ -104,11 +99,13 @@ TEST(Encoding, AgreesWithTheSystemConverterOnEveryCharacter)
 {
     iconv_t cd = iconv_open("WINDOWS-1252", "UTF-8");
     ASSERT_NE(cd, iconv_t(-1));
+    iconv_t deUtf32 = iconv_open("UTF-8", "UTF-32LE");
+    ASSERT_NE(deUtf32, iconv_t(-1));
     int mismatches = 0;
     for (char32_t cp = 0; cp <= 0x10FFFF && mismatches < 10; ++cp) {
         if (cp >= 0xD800 && cp <= 0xDFFF)
             continue;
-        std::string in = utf8Of(cp);
+        std::string in = utf8Of(deUtf32, cp);
         char outByte = 0;
         char* inPtr = in.data();
         std::size_t inLeft = in.size();
@@ -128,6 +125,7 @@ TEST(Encoding, AgreesWithTheSystemConverterOnEveryCharacter)
                           << int(static_cast<unsigned char>(actual[0]));
         }
     }
+    iconv_close(deUtf32);
     iconv_close(cd);
 }
 

@@ -1,13 +1,7 @@
 -- G130 of the good b (telva_fis.bem :id_bem) from the entry invoice items e that brought it in,
 -- joined by the good's entry item; the query may join by more and adds its conditions.
 SELECT DISTINCT /*PRG# 8819*/ 'G130' reg,
-       '1' ind_emit,
-       CAST(e.id_entidade AS varchar) cod_part,
-       e.modelo cod_mod,
-       COALESCE(NULLIF(substr(trim(e.serie), 1, 3), ''), ' ') serie,
-       substr(CAST(e.documento AS varchar), 1, 9) num_doc,
-       COALESCE(NULLIF(trim(e.chave_acesso), ''), ' ') chv_nfe_cte,
-       to_char(e.data_emissao, 'DDMMYYYY') dt_doc,
+#include registro_g130_documento
        ' ' num_da,
        e.id_nota_fiscal,
        e.id_item_nota,

@@ -17,18 +17,7 @@ itens AS (
               ELSE r.item_dest END cod_item_dest,
          COALESCE(mo.unidade_medida, po.unidade_medida) unid_ori,
          COALESCE(md.unidade_medida, pd.unidade_medida) unid_dest,
-         -- a destination product without material is typed as 0200 types it
-         tio.codigo_tipo_efd tipo_ori,
-         COALESCE(NULLIF(tid.codigo_tipo_efd, ''), CASE WHEN r.tipo_material = 'P' THEN '04' END) tipo_dest
-    FROM reclassificacoes r
-    LEFT JOIN telva_ven.produto po ON r.tipo_material = 'P' AND po.codigo_produto = r.item_ori
-    LEFT JOIN telva_ven.produto pd ON r.tipo_material = 'P' AND pd.codigo_produto = r.item_dest
-    JOIN telva_mat.material mo
-      ON mo.codigo_material = CASE WHEN r.tipo_material = 'M' THEN CAST(r.item_ori AS numeric) ELSE po.codigo_material END
-    LEFT JOIN telva_mat.material md
-      ON md.codigo_material = CASE WHEN r.tipo_material = 'M' THEN CAST(r.item_dest AS numeric) ELSE pd.codigo_material END
-    JOIN telva_mat.tipo_item tio ON tio.codigo_tipo_item = mo.codigo_tipo_item
-    LEFT JOIN telva_mat.tipo_item tid ON tid.codigo_tipo_item = md.codigo_tipo_item
+#include registro_k220_lados
 )
 SELECT /*PRG# 8819*/ 'K220' reg,
        to_char(x.dia, 'DDMMYYYY') dt_mov,

@@ -163,6 +163,25 @@ TEST_F(FetchingGridTest, FilterChoicesAreTheTextsOfTheWholeQuery)
     EXPECT_EQ(model().rowCount(), Fetch);
 }
 
+// A row typed and stored while most rows are still on the server is already in the client
+// when the window that holds it comes: it shows once.
+TEST_F(FetchingGridTest, ARowInsertedAndStoredShowsOnceWhenItsWindowComes)
+{
+    bigUpdate.insertSql().setText("INSERT INTO ctl_muitos (id, valor, grupo) VALUES (:id, :valor, :grupo)");
+    big.append();
+    big.fieldByName("id").setAsInteger(Rows + 1);
+    big.fieldByName("valor").setAsString("1");
+    big.fieldByName("grupo").setAsInteger(0);
+    big.post();
+    big.applyUpdates();
+    big.commitUpdates();
+    EXPECT_EQ(grid->footerText(1), "1001");
+    int rows = 0;
+    for (big.first(); !big.eof(); big.next())
+        ++rows;
+    EXPECT_EQ(rows, Rows + 1);
+    EXPECT_EQ(model().rowCount(), Rows + 1);
+}
 
 // The server sums the rows the text returns: its closing ORDER BY goes (no sort of the whole
 // result first), a LIMIT or FETCH after it and an order in quotes, comments or a sub-select stay.
