@@ -1,7 +1,8 @@
 #pragma once
 
 // Arrays in the server's text form ("{...}"), for the statements that take many values in one
-// parameter: a batch's keys, held-back scratch-list rows. Private to the engine.
+// parameter: a batch's keys, held-back scratch-list rows, the participants a layout's hooks
+// stage in one statement.
 
 #include <optional>
 #include <string>

@@ -188,6 +188,16 @@ struct Layout {
     std::string_view sqlPrefix = {};       // Qt resource folder of the layout's .sql files
 };
 
+// Another layout on the same blocks, tree, lines, failure policy and queries: the layouts of a
+// family differ in their code and in the keys they clear at the start.
+constexpr Layout sameTree(const Layout& layout, std::string_view code, std::span<const int> clearKeysAtStart)
+{
+    Layout other = layout;
+    other.code = code;
+    other.clearKeysAtStart = clearKeysAtStart;
+    return other;
+}
+
 // One tree from its parts in file order, so that each block's registers can live in a file of
 // their own: constexpr auto tree = joinNodes(head, blockC, blockD);
 template <std::size_t... N>

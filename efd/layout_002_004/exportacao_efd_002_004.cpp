@@ -246,15 +246,6 @@ void TF_ExportacaoEFD002_004::Edit_Data_FinalExit()
         cxdDataBase->setData(Edit_Data_Final->data());
 }
 
-void TF_ExportacaoEFD002_004::B_ImprimeClick(QObject* Sender)
-{
-    // The click took the focus from an edit whose check refused its value: no run on it.
-    if (saidaRecusada())
-        ui::abort();
-    TF_ExportacaoEFDOpcoes::B_ImprimeClick(Sender);
-    executaGeracao();
-}
-
 void TF_ExportacaoEFD002_004::Q_RegistroD197BeforeOpen(const db::ResultRow&, db::Params&) const
 {
 }

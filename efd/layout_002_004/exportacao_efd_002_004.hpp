@@ -58,12 +58,11 @@ public:
     // The base date follows the last day while it can be typed.
     void Edit_Data_FinalExit();
 
-    void B_ImprimeClick(QObject* Sender) override;
     // These layouts have no D197 register.
     void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195, db::Params& Q_RegistroD197) const override;
 
     // The run of the layout (layout_002_004_run.hpp).
-    void executaGeracao();
+    void executaGeracao() override;
 
     const std::string& leiaute() const { return m_leiaute; }
 

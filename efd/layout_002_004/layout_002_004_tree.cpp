@@ -2,6 +2,7 @@
 
 #include "efd/layout_002_004/layout_002_004_bloco_c.hpp"
 #include "efd/layout_002_004/layout_002_004_blocos_d_e.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -42,8 +43,7 @@ constexpr auto Bloco0 = std::to_array<Node>({
     // The exercise configuration: without the 0100 row nothing is written (layout 002 goes on).
     {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
      .ifEmpty = IfEmpty::Stop,
-     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ",
-     .since = "003"},
+     .message = layout018::SemExercicio, .since = "003"},
     // The inventory pre-pass: the items and units of block H and its total; in layout 002 those
     // of the items the user selected in the window, when the selection is on.
     {.code = "Inventario", .query = "Q_RegistroH005_H010", .gate = "InventarioDoSistema002_004",
@@ -126,34 +126,10 @@ constexpr auto Bloco1 = std::to_array<Node>({
 
 constexpr auto Arvore = joinNodes(Bloco0, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH, Bloco1);
 
-
-constexpr Layout Layout004{
-    .code = "004",
-    .blocks = Blocos,
-    .tree = Arvore,
-    .clearKeysAtStart = ChavesDoInicio004,
-    .line = Line::AsReturned,
-    .failure = FailurePolicy::ClosingPart,
-    .sqlPrefix = SqlPrefix,
-};
-constexpr Layout Layout003{
-    .code = "003",
-    .blocks = Blocos,
-    .tree = Arvore,
-    .clearKeysAtStart = ChavesDoInicio003,
-    .line = Line::AsReturned,
-    .failure = FailurePolicy::ClosingPart,
-    .sqlPrefix = SqlPrefix,
-};
-constexpr Layout Layout002{
-    .code = "002",
-    .blocks = Blocos,
-    .tree = Arvore,
-    .clearKeysAtStart = ChavesDoInicio003,
-    .line = Line::AsReturned,
-    .failure = FailurePolicy::ClosingPart,
-    .sqlPrefix = SqlPrefix,
-};
+constexpr Layout Layout004{.code = "004", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio004,
+                           .line = Line::AsReturned, .failure = FailurePolicy::ClosingPart, .sqlPrefix = SqlPrefix};
+constexpr Layout Layout003 = sameTree(Layout004, "003", ChavesDoInicio003);
+constexpr Layout Layout002 = sameTree(Layout004, "002", ChavesDoInicio003);
 
 }
 

@@ -78,15 +78,6 @@ void TF_ExportacaoEFD005_007::FormShow()
     SpeedButton1->setEnabled(false);
 }
 
-void TF_ExportacaoEFD005_007::B_ImprimeClick(QObject* Sender)
-{
-    // The click took the focus from an edit whose check refused its value: no run on it.
-    if (saidaRecusada())
-        ui::abort();
-    TF_ExportacaoEFDOpcoes::B_ImprimeClick(Sender);
-    executaGeracao();
-}
-
 void TF_ExportacaoEFD005_007::Q_RegistroD197BeforeOpen(const db::ResultRow&, db::Params&) const {}
 
 void TF_ExportacaoEFD005_007::executaGeracao()

@@ -23,7 +23,6 @@ class TF_ExportacaoEFD005_007 : public TF_ExportacaoEFDOpcoes {
     Q_OBJECT
 
 public:
-    void B_ImprimeClick(QObject* Sender) override;
     // Block H as the box stands: on, the base date is the period's end and the editing box
     // may be ticked; off, both are locked and the date empty. Nothing is recoloured.
     void FormShow() override;
@@ -35,7 +34,7 @@ public:
     // Writes the file of the period to v_caminhoArquivo with the options of the panel: returns
     // when the file is complete there; a failure leaves no file at the path and is raised
     // after "Erro ao tentar gerar o arquivo!".
-    void executaGeracao();
+    void executaGeracao() override;
 
     const std::string& leiaute() const { return m_leiaute; }
 

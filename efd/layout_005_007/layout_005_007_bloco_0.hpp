@@ -8,17 +8,13 @@
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
 #include "efd/layout_010_013/layout_010_013_bloco_g.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
 
 #include <array>
 
 namespace efd::layout005_007 {
 
-inline constexpr auto Exercicio = std::to_array<engine::Node>({
-    // The exercise configuration: without the 0100 row nothing is written.
-    {.code = "Exercicio", .query = "Q_Registro0100", .rows = engine::Rows::First, .output = engine::Output::None,
-     .ifEmpty = engine::IfEmpty::Stop,
-     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
-});
+inline constexpr auto Exercicio = layout018::Exercicio;
 
 inline constexpr auto Registro0000 = std::to_array<engine::Node>({
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = engine::Keep::FirstRow,

@@ -8,6 +8,7 @@
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
 
 #include <array>
 
@@ -15,10 +16,7 @@ namespace efd::layout005_007 {
 
 // The check of the ECF sales before the file: the coupon notes whose series no equipment
 // carries (key 12). There is no check of DIFAL entries in these layouts.
-inline constexpr auto ValidacoesC = std::to_array<engine::Node>({
-    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = engine::Output::None, .intoKey = 12,
-     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
-});
+inline constexpr auto ValidacoesC = layout018::ValidaC400;
 
 // The block's row of the block table: any of the three document families gives it movement. In
 // 005 and 006 too the coupons and bills of a period without goods documents are written, since

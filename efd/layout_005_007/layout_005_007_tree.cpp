@@ -39,22 +39,10 @@ constexpr auto Arvore = joinNodes(ValidacoesC, Exercicio, PasseInventario, Regis
                                   Bloco0DosParticipantes, Registros0300, Bloco0Tabelas, Registros0500, BlocoC, BlocoD,
                                   BlocoE, BlocoG, BlocoH, Bloco1);
 
-constexpr Layout leiaute(std::string_view codigo)
-{
-    return {
-        .code = codigo,
-        .blocks = Blocos,
-        .tree = Arvore,
-        .clearKeysAtStart = ChavesDoInicio,
-        .line = Line::Trimmed,
-        .failure = FailurePolicy::ReportError,
-        .sqlPrefix = SqlPrefix,
-    };
-}
-
-constexpr Layout Layout005 = leiaute("005");
-constexpr Layout Layout006 = leiaute("006");
-constexpr Layout Layout007 = leiaute("007");
+constexpr Layout Layout005{.code = "005", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
+                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
+constexpr Layout Layout006 = sameTree(Layout005, "006", ChavesDoInicio);
+constexpr Layout Layout007 = sameTree(Layout005, "007", ChavesDoInicio);
 
 }
 

@@ -3,7 +3,6 @@
 #include "efd/layout_005_009/layout_009_run.hpp"
 #include "efd/layout_005_009/layout_009_tree.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
-#include "platform/ui/abort.hpp"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -73,24 +72,9 @@ void TF_ExportacaoEFD213::ajustaTela(bool expandir)
     resize(835, expandir ? 621 : 350);
 }
 
-void TF_ExportacaoEFD213::B_ImprimeClick(QObject* Sender)
-{
-    // The click took the focus from an edit whose check refused its value: no run on it.
-    if (saidaRecusada())
-        ui::abort();
-    TF_ExportacaoEFDOpcoes::B_ImprimeClick(Sender);
-    executaGeracao();
-}
-
 void TF_ExportacaoEFD213::executaGeracao()
 {
     layout009::executa(*this);
-}
-
-void TF_ExportacaoEFD213::Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
-                                                   db::Params& Q_RegistroD197) const
-{
-    Q_RegistroD197.byName("ID_NOTA_FISCAL").setValue(Q_RegistroD195.fieldByName("ID_NOTA_FISCAL").asVariant());
 }
 
 bool TF_ExportacaoEFD213::edicaoRecusada() const

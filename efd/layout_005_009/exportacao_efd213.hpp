@@ -26,7 +26,6 @@ public:
     // The editor check box of this window (the run reads it as chkRegistroH010).
     QCheckBox* CheckBox1;
 
-    void B_ImprimeClick(QObject* Sender) override;
     // Ticked, the base date is the period's end, whatever the field held.
     void CheckBox2Click() override;
     // Leaving the base date changes nothing here.
@@ -35,14 +34,10 @@ public:
     void chkRegistroH010Click() override;
     void ajustaTela(bool expandir) override;
 
-    // ID_NOTA_FISCAL of the current D195 row.
-    void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
-                                  db::Params& Q_RegistroD197) const override;
-
     // Writes the file of the period to v_caminhoArquivo: returns when the file is complete
     // there; a failure leaves no file at the path and is raised after "Erro ao tentar gerar
     // o arquivo!".
-    void executaGeracao();
+    void executaGeracao() override;
 
 protected:
     // Layout 008 has no block K: its inventory is always editable.

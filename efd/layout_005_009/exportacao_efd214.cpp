@@ -4,7 +4,6 @@
 #include "efd/layout_005_009/layout_009_tree.hpp"
 #include "efd/engine/sql_source.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
-#include "platform/ui/abort.hpp"
 #include "shell/data_base.hpp"
 
 #include <QCheckBox>
@@ -34,21 +33,6 @@ void TF_ExportacaoEFD214::CheckBox2Click()
 }
 
 void TF_ExportacaoEFD214::cxdDataBaseExit() {}
-
-void TF_ExportacaoEFD214::B_ImprimeClick(QObject* Sender)
-{
-    // The click took the focus from an edit whose check refused its value: no run on it.
-    if (saidaRecusada())
-        ui::abort();
-    TF_ExportacaoEFDOpcoes::B_ImprimeClick(Sender);
-    executaGeracao();
-}
-
-void TF_ExportacaoEFD214::Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
-                                                   db::Params& Q_RegistroD197) const
-{
-    Q_RegistroD197.byName("ID_NOTA_FISCAL").setValue(Q_RegistroD195.fieldByName("ID_NOTA_FISCAL").asVariant());
-}
 
 void TF_ExportacaoEFD214::executaGeracao()
 {

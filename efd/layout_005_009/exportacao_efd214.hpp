@@ -22,20 +22,15 @@ public:
                         const db::DateTime& dataInicial, const db::DateTime& dataFinal,
                         const QString& caminhoArquivo, const db::Variant& contaContabil);
 
-    void B_ImprimeClick(QObject* Sender) override;
     // Ticked, the base date is the period's end, whatever the field held.
     void CheckBox2Click() override;
     // Leaving the base date changes nothing here.
     void cxdDataBaseExit() override;
 
-    // ID_NOTA_FISCAL of the current D195 row.
-    void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
-                                  db::Params& Q_RegistroD197) const override;
-
     // Writes the file of the period to v_caminhoArquivo: returns when the file is complete
     // there; a failure leaves no file at the path and is raised after "Erro ao tentar gerar
     // o arquivo!".
-    void executaGeracao();
+    void executaGeracao() override;
 
     // The settlement row's GERA_BLOCO_K (null read as 0); nothing when the row of this
     // settlement and company is missing.

@@ -7,37 +7,30 @@
 // and, for an industrial informant, the IPI settlement (E500 to E530).
 
 #include "efd/engine/register_tree.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
+#include "efd/layout_010_013/layout_010_013_bloco_d.hpp"
 
 #include <array>
 
 namespace efd::layout009 {
 
-inline constexpr auto BlocoD = std::to_array<engine::Node>({
-    {.code = "D100", .query = "Q_RegistroD100", .columns = 23, .count = engine::Count::WhenWritten},
-    {.code = "D110", .query = "Q_RegistroD110", .columns = 5, .parent = "D100", .gate = "D009Modelo07",
-     .fromParent = "id_nota_fiscal"},
-    {.code = "D120", .query = "Q_RegistroD120", .columns = 5, .parent = "D100", .gate = "D009Modelo07",
-     .fromParent = "id_nota_fiscal"},
-    {.code = "D130", .query = "Q_RegistroD130", .columns = 14, .parent = "D100", .gate = "TransporteModelo08",
-     .fromParent = "id_nota_fiscal"},
-    {.code = "D160", .query = "Q_RegistroD160", .columns = 8, .parent = "D100", .gate = "TransporteDeCarga",
-     .fromParent = "id_nota_fiscal"},
-    {.code = "D162", .query = "Q_RegistroD162", .columns = 10, .parent = "D100", .gate = "TransporteDeCarga",
-     .fromParent = "id_nota_fiscal"},
-    {.code = "D190", .query = "Q_RegistroD190", .columns = 9, .parent = "D100", .gate = "D009Analitico",
-     .fromParent = "id_nota_fiscal"},
-    {.code = "D195", .query = "Q_RegistroD195", .columns = 3, .parent = "D100", .fromParent = "id_nota_fiscal"},
-    // The communication invoices' group counts also in a period without them.
-    {.code = "D500", .query = "Q_RegistroD500", .columns = 24, .count = engine::Count::Always},
-    {.code = "D510", .query = "Q_RegistroD510", .columns = 20, .parent = "D500", .fromParent = "id_nota_fiscal",
-     .count = engine::Count::Always},
-    {.code = "D590", .query = "Q_RegistroD590", .columns = 11, .parent = "D500", .fromParent = "id_nota_fiscal",
-     .count = engine::Count::Always},
-    // The exit communication invoices of a profile-B company, which D500 leaves out, per day.
-    {.code = "D600", .query = "Q_RegistroD600", .columns = 18},
-    {.code = "D610", .query = "Q_RegistroD610", .columns = 18, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
-    {.code = "D690", .query = "Q_RegistroD690", .columns = 11, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
-});
+// D100 with the children of layouts 010 to 013, but the vehicles of model 07 alone and the
+// analytical lines of this layout's models.
+inline constexpr auto BlocoD = engine::joinNodes(
+    std::to_array<engine::Node>({
+        {.code = "D100", .query = "Q_RegistroD100", .columns = 23, .count = engine::Count::WhenWritten},
+        {.code = "D110", .query = "Q_RegistroD110", .columns = 5, .parent = "D100", .gate = "D009Modelo07",
+         .fromParent = "id_nota_fiscal"},
+        {.code = "D120", .query = "Q_RegistroD120", .columns = 5, .parent = "D100", .gate = "D009Modelo07",
+         .fromParent = "id_nota_fiscal"},
+    }),
+    layout014_016::D100Modelo08EDeCarga,
+    std::to_array<engine::Node>({
+        {.code = "D190", .query = "Q_RegistroD190", .columns = 9, .parent = "D100", .gate = "D009Analitico",
+         .fromParent = "id_nota_fiscal"},
+        {.code = "D195", .query = "Q_RegistroD195", .columns = 3, .parent = "D100", .fromParent = "id_nota_fiscal"},
+    }),
+    layout010_013::ComunicacaoD500, layout018::ComunicacaoPorDia);
 
 inline constexpr auto BlocoE = std::to_array<engine::Node>({
     {.code = "E100", .query = "Q_RegistroE100", .columns = 3},

@@ -4,6 +4,7 @@
 #include "efd/layout_005_009/layout_009_blocos_d_e.hpp"
 #include "efd/layout_005_009/layout_009_blocos_g_h_1.hpp"
 #include "efd/layout_005_009/layout_009_bloco_k.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
 
 namespace efd::layout009 {
 
@@ -31,14 +32,8 @@ constexpr Block Blocos[] = {
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
 
+// Block 0 after the check of the ECF sales and the exercise configuration.
 constexpr auto Bloco0 = std::to_array<Node>({
-    // ECF sales whose series no fiscal printer carries, for the inconsistency report.
-    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
-     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
-    // The exercise configuration: without the 0100 row nothing is written.
-    {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
-     .ifEmpty = IfEmpty::Stop,
-     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
     // The inventory pre-pass: participants, items, units and the total of block H.
     {.code = "Inventario", .query = "Q_RegistroH005_H010", .gate = "BlocoH", .output = Output::None,
      .hook = "InventarioItem"},
@@ -85,28 +80,13 @@ constexpr auto Bloco0Participantes = std::to_array<Node>({
     {.code = "0600", .query = "Q_Registro0600", .columns = 4, .gate = "CiapCom0300"},
 });
 
-constexpr auto Arvore = joinNodes(Bloco0, PasseBlocoK, Bloco0Participantes, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH,
-                                  BlocoK, Bloco1);
+constexpr auto Arvore = joinNodes(layout018::ValidaC400, layout018::Exercicio, Bloco0, PasseBlocoK, Bloco0Participantes,
+                                  BlocoC, BlocoD, BlocoE, BlocoG, BlocoH, BlocoK, Bloco1);
 
-constexpr Layout Layout009{
-    .code = "009",
-    .blocks = Blocos,
-    .tree = Arvore,
-    .clearKeysAtStart = ChavesDoInicio,
-    .line = Line::Trimmed,
-    .failure = FailurePolicy::ReportError,
-    .sqlPrefix = SqlPrefix,
-};
+constexpr Layout Layout009{.code = "009", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
+                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
 
-constexpr Layout Layout008{
-    .code = "008",
-    .blocks = Blocos,
-    .tree = Arvore,
-    .clearKeysAtStart = ChavesDoInicio008,
-    .line = Line::Trimmed,
-    .failure = FailurePolicy::ReportError,
-    .sqlPrefix = SqlPrefix,
-};
+constexpr Layout Layout008 = sameTree(Layout009, "008", ChavesDoInicio008);
 
 }
 

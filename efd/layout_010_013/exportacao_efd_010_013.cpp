@@ -4,7 +4,6 @@
 #include "efd/layout_010_013/layout_010_013_tree.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
-#include "platform/ui/abort.hpp"
 #include "efd/engine/sql_source.hpp"
 #include "shell/data_base.hpp"
 
@@ -50,15 +49,6 @@ bool TF_ExportacaoEFD010_013::edicaoRecusada() const
     query.open();
     return !query.isEmpty() && !query.fieldByName("gera_bloco_k").isNull()
            && query.fieldByName("gera_bloco_k").asLargeInt() == 1;
-}
-
-void TF_ExportacaoEFD010_013::B_ImprimeClick(QObject* Sender)
-{
-    // The click took the focus from an edit whose check refused its value: no run on it.
-    if (saidaRecusada())
-        ui::abort();
-    TF_ExportacaoEFDOpcoes::B_ImprimeClick(Sender);
-    executaGeracao();
 }
 
 void TF_ExportacaoEFD010_013::Q_RegistroD197BeforeOpen(const db::ResultRow&, db::Params&) const {}

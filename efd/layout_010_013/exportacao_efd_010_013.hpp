@@ -20,7 +20,6 @@ class TF_ExportacaoEFD010_013 : public TF_ExportacaoEFDOpcoes {
     Q_OBJECT
 
 public:
-    void B_ImprimeClick(QObject* Sender) override;
 
     // These layouts have no D197 register.
     void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
@@ -29,7 +28,7 @@ public:
     // Writes the file of the period to v_caminhoArquivo with the options of the panel: returns
     // when the file is complete there; a failure leaves no file at the path and is raised
     // after "Erro ao tentar gerar o arquivo!".
-    void executaGeracao();
+    void executaGeracao() override;
 
     const std::string& leiaute() const { return m_leiaute; }
 

@@ -5,6 +5,7 @@
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
 
 #include <array>
 
@@ -18,13 +19,11 @@ inline constexpr engine::Block AberturaBlocoC{.letter = 'C', .openingQuery = "Q_
 
 // Checks before anything is written: the C400 series without equipment (key 12), then the entry
 // notes with DIFAL and no adjustment code (key 16).
-inline constexpr auto ValidacoesC = std::to_array<engine::Node>({
-    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = engine::Output::None, .intoKey = 12,
-     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
+inline constexpr auto ValidacoesC = engine::joinNodes(layout018::ValidaC400, std::to_array<engine::Node>({
     // Layout 010 wrote no adjustments from documents.
     {.code = "ValidaC197", .query = "Q_ValidaRegistroC197", .output = engine::Output::None, .intoKey = 16,
      .keyColumn = "SEQUENCIAL_NOTA_ENTRADA", .since = "011"},
-});
+}));
 
 // Block 0 passes after the 1600 pass: the participants of the C160 and C113 lines, read for the
 // whole period at once rather than through every document of C100.

@@ -13,12 +13,9 @@ namespace efd::layout010_013 {
 // The block's row of the block table: how its opening line says whether it has movement.
 inline constexpr engine::Block AberturaBlocoE{.letter = 'E', .openingQuery = "Q_RegistroE001"};
 
-// The registers of the block, after its opening line. The queries tell the layouts apart by
-// :leiaute where only a condition differs; layout 010 reports DIFAL and FCP of a state together,
-// with its own E300 to E316. The ST and DIFAL registers count also when no state has them.
-// IPI only for an industrial (or equivalent) informant: IND_ATIV of 0000 kept by the tree; its
-// adjustments are those layout 018 settles (E520 is its query), each listed by E530.
-inline constexpr auto BlocoE = std::to_array<engine::Node>({
+// Own ICMS and one ICMS-ST group per state, as layouts 005 to 007 have them too; the ST
+// registers count also when no state has them.
+inline constexpr auto IcmsEIcmsSt = std::to_array<engine::Node>({
     {.code = "E100", .query = "Q_RegistroE100", .columns = 3},
     {.code = "E110", .query = "Q_RegistroE110", .columns = 15, .parent = "E100", .rows = engine::Rows::First},
     {.code = "E111", .query = "Q_RegistroE111", .columns = 4, .parent = "E110"},
@@ -30,6 +27,14 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
      .count = engine::Count::Always},
     {.code = "E250", .query = "Q_RegistroE250", .columns = 10, .parent = "E200", .fromParent = "id_apuracao_icms_st",
      .count = engine::Count::Always},
+});
+
+// The registers of the block, after its opening line. The queries tell the layouts apart by
+// :leiaute where only a condition differs; layout 010 reports DIFAL and FCP of a state together,
+// with its own E300 to E316. The DIFAL registers count also when no state has them.
+// IPI only for an industrial (or equivalent) informant: IND_ATIV of 0000 kept by the tree; its
+// adjustments are those layout 018 settles (E520 is its query), each listed by E530.
+inline constexpr auto BlocoE = engine::joinNodes(IcmsEIcmsSt, std::to_array<engine::Node>({
     {.code = "E300", .query = "Q_RegistroE300", .columns = 4, .since = "011"},
     {.code = "E310", .query = "Q_RegistroE310", .columns = 22, .parent = "E300", .fromParent = "uf",
      .since = "011"},
@@ -46,7 +51,7 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
     {.code = "E510", .query = "Q_RegistroE510", .columns = 6, .parent = "E500"},
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = engine::Rows::First},
     {.code = "E530", .query = "Q_RegistroE530", .columns = 7, .parent = "E520"},
-});
+}));
 
 void addHooksBlocoE(engine::Hooks& hooks);
 

@@ -44,9 +44,4 @@ inline constexpr auto BlocoG = std::to_array<engine::Node>({
 
 void addHooksBlocoG(engine::Hooks& hooks);
 
-// The G110 line by hand, from the G110 row and the first movement of G125: the initial balance
-// always from the movements, the sum of the instalments from G110 itself when `somaDoG110`
-// (layout 010 and the layouts before it), else from the movements.
-void escreveG110(engine::RunContext& run, bool somaDoG110);
-
 }

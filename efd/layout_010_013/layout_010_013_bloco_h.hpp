@@ -7,26 +7,14 @@
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
-
-#include <array>
+#include "efd/layout_014_016/layout_014_016_bloco_h.hpp"
 
 namespace efd::layout010_013 {
 
-// The block's row of the block table: how its opening line says whether it has movement.
-inline constexpr engine::Block AberturaBlocoH{.letter = 'H', .openingQuery = "Q_RegistroH001", .movementGate = "InventarioComValor",
-                                                 .body = engine::Body::WithMovement};
-
-// Pass over the inventory before 0000: its items, units and participants for block 0.
-inline constexpr auto PasseInventario = std::to_array<engine::Node>({
-    {.code = "Inventario", .query = "Q_RegistroH005_H010", .gate = "BlocoH", .output = engine::Output::None,
-     .hook = "InventarioItem"},
-});
-
-// The registers of the block, after its opening line: the date and total by hand, then the items.
-inline constexpr auto BlocoH = std::to_array<engine::Node>({
-    {.code = "H005", .columns = 4, .hook = "H005"},
-    {.code = "H010", .query = "Q_RegistroH005_H010", .columns = 11, .parent = "H005"},
-});
+// The block's row, the pass and the registers are those of layouts 014 to 016.
+inline constexpr auto AberturaBlocoH = layout014_016::AberturaBlocoH;
+inline constexpr auto PasseInventario = layout014_016::PasseInventario;
+inline constexpr auto BlocoH = layout014_016::BlocoH;
 
 void addHooksBlocoH(engine::Hooks& hooks);
 

@@ -42,13 +42,6 @@ constexpr Block Blocos[] = {
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
 
-constexpr auto Exercicio = std::to_array<Node>({
-    // The exercise configuration: without the 0100 row nothing is written.
-    {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
-     .ifEmpty = IfEmpty::Stop,
-     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
-});
-
 constexpr auto Registro0000 = std::to_array<Node>({
     // Block 0.
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .keep = Keep::FirstRow,
@@ -94,22 +87,16 @@ constexpr auto Bloco0Tabelas = std::to_array<Node>({
 // The passes that feed block 0 sit where its lists need them: the inventory before 0000, and
 // block K, 1600 and C160 before the participants are staged (1400 names the state's item code,
 // no item or unit of block 0).
-constexpr auto Arvore = joinNodes(ValidacoesC, Exercicio, PasseInventario, Registro0000, Bloco0AteParticipantes,
-                                  PasseBlocoK, PassesBloco1, PasseC160, Bloco0DosParticipantes, Registros0300,
-                                  Bloco0Tabelas, Registros0500, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH, BlocoK, Bloco1);
+constexpr auto Arvore = joinNodes(ValidacoesC, layout018::Exercicio, PasseInventario, Registro0000,
+                                  Bloco0AteParticipantes, PasseBlocoK, PassesBloco1, PasseC160, Bloco0DosParticipantes,
+                                  Registros0300, Bloco0Tabelas, Registros0500, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH,
+                                  BlocoK, Bloco1);
 
-constexpr Layout leiaute(std::string_view codigo, std::span<const int> chaves)
-{
-    return {
-        .code = codigo,
-        .blocks = Blocos,
-        .tree = Arvore,
-        .clearKeysAtStart = chaves,
-        .line = Line::Trimmed,
-        .failure = FailurePolicy::ReportError,
-        .sqlPrefix = SqlPrefix,
-    };
-}
+constexpr Layout Layout010{.code = "010", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio010,
+                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
+constexpr Layout Layout011 = sameTree(Layout010, "011", ChavesDoInicio);
+constexpr Layout Layout012 = sameTree(Layout010, "012", ChavesDoInicio);
+constexpr Layout Layout013 = sameTree(Layout010, "013", ChavesDoInicio);
 
 // The queries whose text is layout 014's (the file's companies in each layout's own form); the
 // other shared ones are 018's.
@@ -120,11 +107,6 @@ const std::set<std::string, std::less<>>& doLeiaute014()
                                                           "Q_RegistroE510"};
     return nomes;
 }
-
-constexpr Layout Layout010 = leiaute("010", ChavesDoInicio010);
-constexpr Layout Layout011 = leiaute("011", ChavesDoInicio);
-constexpr Layout Layout012 = leiaute("012", ChavesDoInicio);
-constexpr Layout Layout013 = leiaute("013", ChavesDoInicio);
 
 }
 

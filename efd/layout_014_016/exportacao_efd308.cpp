@@ -2,9 +2,7 @@
 
 #include "efd/layout_014_016/layout_014_016_hooks.hpp"
 #include "efd/layout_014_016/layout_014_016_tree.hpp"
-#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
-#include "platform/ui/abort.hpp"
 
 namespace efd {
 
@@ -23,21 +21,6 @@ TF_ExportacaoEFD30x::TF_ExportacaoEFD30x(QWidget* AOwner, std::string_view leiau
 {
     consultasInventario = layout014_016::consultas();
     leiauteInventario = std::string(leiaute);
-}
-
-void TF_ExportacaoEFD30x::B_ImprimeClick(QObject* Sender)
-{
-    // The click took the focus from an edit whose check refused its value: no run on it.
-    if (saidaRecusada())
-        ui::abort();
-    TF_ExportacaoEFDOpcoes::B_ImprimeClick(Sender);
-    executaGeracao();
-}
-
-void TF_ExportacaoEFD30x::Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
-                                                   db::Params& Q_RegistroD197) const
-{
-    Q_RegistroD197.byName("ID_NOTA_FISCAL").setValue(Q_RegistroD195.fieldByName("ID_NOTA_FISCAL").asVariant());
 }
 
 void TF_ExportacaoEFD30x::executaGeracao()

@@ -23,19 +23,13 @@ public:
                         const db::DateTime& dataFinal, const QString& caminhoArquivo,
                         const db::Variant& contaContabil);
 
-    void B_ImprimeClick(QObject* Sender) override;
-
-    // ID_NOTA_FISCAL of the current D195 row.
-    void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
-                                  db::Params& Q_RegistroD197) const override;
-
     // "014", "015" or "016".
     std::string_view leiaute() const { return m_leiaute; }
 
     // Writes the file of the period to v_caminhoArquivo with the options of the panel: returns
     // when the file is complete there; a failure leaves no file at the path and is raised after
     // "Erro ao tentar gerar o arquivo!".
-    void executaGeracao();
+    void executaGeracao() override;
 
 private:
     std::string_view m_leiaute;

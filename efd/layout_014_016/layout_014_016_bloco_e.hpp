@@ -8,6 +8,7 @@
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
 
 #include <array>
 
@@ -16,16 +17,9 @@ namespace efd::layout014_016 {
 // The block's row of the block table: E001 always says the block has data.
 inline constexpr engine::Block AberturaBlocoE{.letter = 'E', .openingQuery = "Q_RegistroE001"};
 
-// The registers of the block, after its opening line. E112 and E113 hang from the E111 item
-// they describe, as the file's hierarchy reads them.
-inline constexpr auto BlocoE = std::to_array<engine::Node>({
-    {.code = "E100", .query = "Q_RegistroE100", .columns = 3},
-    {.code = "E110", .query = "Q_RegistroE110", .columns = 15, .parent = "E100"},
-    {.code = "E111", .query = "Q_RegistroE111", .columns = 4, .parent = "E110"},
-    {.code = "E112", .query = "Q_RegistroE112", .columns = 6, .parent = "E111", .fromParent = "id_apuracao_icms_item"},
-    {.code = "E113", .query = "Q_RegistroE113", .columns = 10, .parent = "E111", .fromParent = "id_apuracao_icms_item"},
-    {.code = "E115", .query = "Q_RegistroE115", .columns = 4, .parent = "E110"},
-    {.code = "E116", .query = "Q_RegistroE116", .columns = 10, .parent = "E110"},
+// The registers of the block, after its opening line: the own-ICMS settlement as layout 018
+// writes it (E112 and E113 under the E111 item they describe), then ST, DIFAL/FCP and IPI.
+inline constexpr auto BlocoE = engine::joinNodes(layout018::IcmsProprio, std::to_array<engine::Node>({
     {.code = "E200", .query = "Q_RegistroE200", .columns = 4},
     {.code = "E210", .query = "Q_RegistroE210", .columns = 15, .parent = "E200", .fromParent = "id_apuracao_icms_st"},
     {.code = "E220", .query = "Q_RegistroE220", .columns = 4, .parent = "E210", .fromParent = "id_apuracao_icms_st"},
@@ -41,7 +35,7 @@ inline constexpr auto BlocoE = std::to_array<engine::Node>({
     // E520 sums the adjustments that E530 lists, in every layout (the queries of 018).
     {.code = "E520", .query = "Q_RegistroE520", .columns = 8, .parent = "E500", .rows = engine::Rows::First},
     {.code = "E530", .query = "Q_RegistroE530", .columns = 7, .parent = "E520"},
-});
+}));
 
 void addHooksBlocoE(engine::Hooks& hooks);
 

@@ -5,6 +5,7 @@
 
 #include "efd/engine/hooks.hpp"
 #include "efd/engine/register_tree.hpp"
+#include "efd/engine/run_context.hpp"
 
 #include <array>
 
@@ -27,5 +28,16 @@ inline constexpr auto BlocoG = std::to_array<engine::Node>({
 });
 
 void addHooksBlocoG(engine::Hooks& hooks);
+
+// Where the sum of the instalments of G110 comes from: the first movement of G125, or the G110
+// row itself (layout 010 and the layouts before it).
+enum class ParcelasG110 { DoMovimento, DoG110 };
+// The initial balance and the sum without a qualifying movement: empty here, zero in the layouts
+// before 014, where both fields are required.
+enum class SemMovimentoG110 { Vazio, Zero };
+
+// The G110 line by hand, from the G110 row and the first movement of G125 (the initial balance
+// always from the movement).
+void escreveG110(engine::RunContext& run, ParcelasG110 origem, SemMovimentoG110 semMovimento);
 
 }

@@ -143,16 +143,12 @@ void addHooks(engine::Hooks& hooks)
 
 engine::Hooks hooksSemJanela()
 {
-    engine::Hooks hooks = layout018::hooksSemJanela();
-    addHooks(hooks);
-    return hooks;
+    return layout018::hooksSemJanela(addHooks);
 }
 
 engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
 {
-    engine::Hooks hooks = layout018::hooks(window);
-    addHooks(hooks);
-    return hooks;
+    return layout018::hooks(window, addHooks);
 }
 
 }

@@ -7,6 +7,7 @@
 #include "efd/layout_014_016/layout_014_016_bloco_g.hpp"
 #include "efd/layout_014_016/layout_014_016_bloco_h.hpp"
 #include "efd/layout_014_016/layout_014_016_bloco_k.hpp"
+#include "efd/layout_017_018/layout_018_grupos.hpp"
 #include "efd/layout_017_018/layout_018_tree.hpp"
 
 #include <array>
@@ -41,20 +42,6 @@ constexpr Block Blocos[] = {
     AberturaBloco1,
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
-
-constexpr auto Inicio = std::to_array<Node>({
-    // Checks for the inconsistency report, before anything is written.
-    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
-     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
-    {.code = "ValidaC197", .query = "Q_ValidaRegistroC197", .output = Output::None, .intoKey = 16,
-     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA"},
-    {.code = "ValidaD197", .query = "Q_ValidaRegistroD197", .output = Output::None, .intoKey = 16,
-     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA"},
-    // The exercise configuration: without the 0100 row nothing is written.
-    {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
-     .ifEmpty = IfEmpty::Stop,
-     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
-});
 
 constexpr auto Registro0000 = std::to_array<Node>({
     // Block 0. The 0000 row keeps the settlement options that the later blocks read.
@@ -110,16 +97,15 @@ constexpr auto Bloco0DosParticipantes = std::to_array<Node>({
 // The passes that feed block 0 sit where its lists need them: the inventory before 0000, and
 // block K, 1601, 1100 and C160 before the participants are staged (1400 names no unit and no
 // item of block 0: its COD_ITEM_IPM is the state's code).
-constexpr auto Arvore = joinNodes(Inicio, PasseInventario, Registro0000, Bloco0AteParticipantes, PasseBlocoK,
+constexpr auto Arvore = joinNodes(layout018::ValidaC400, layout018::ValidacoesDosAjustes, layout018::Exercicio,
+                                  PasseInventario, Registro0000, Bloco0AteParticipantes, PasseBlocoK,
                                   PassesBloco1, PasseC160, Bloco0DosParticipantes, BlocoC, BlocoD, BlocoE, BlocoG,
                                   BlocoH, BlocoK, Bloco1);
 
 constexpr Layout Layout014{.code = "014", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio014,
                            .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
-constexpr Layout Layout015{.code = "015", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
-                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
-constexpr Layout Layout016{.code = "016", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
-                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
+constexpr Layout Layout015 = sameTree(Layout014, "015", ChavesDoInicio);
+constexpr Layout Layout016 = sameTree(Layout014, "016", ChavesDoInicio);
 
 }
 

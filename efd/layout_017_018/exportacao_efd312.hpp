@@ -2,7 +2,8 @@
 
 // TF_ExportacaoEFD312 (F_ExportacaoEFD312): the EFD ICMS/IPI writer of layout 017, which the
 // settlement opens for periods of that layout. The window of layout 018 with its own caption,
-// its own D197 hook and its own register tree (layout_017_tree.hpp) on the same run.
+// the D197 hook without the observation and its own register tree (layout_017_tree.hpp) on the
+// same run.
 
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
 
@@ -18,16 +19,10 @@ public:
                         const db::DateTime& dataInicial, const db::DateTime& dataFinal,
                         const QString& caminhoArquivo, const db::Variant& contaContabil);
 
-    void B_ImprimeClick(QObject* Sender) override;
-
-    // ID_NOTA_FISCAL of the current D195 row: layout 017's D197 takes no observation.
-    void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
-                                  db::Params& Q_RegistroD197) const override;
-
     // Writes the file of the period to v_caminhoArquivo with the options of the panel: returns
     // when the file is complete there; a failure leaves no file at the path and is raised after
     // "Erro ao tentar gerar o arquivo!".
-    void executaGeracao();
+    void executaGeracao() override;
 };
 
 // The writer window of the generation running now; null between generations.

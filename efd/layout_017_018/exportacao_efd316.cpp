@@ -1,9 +1,5 @@
 #include "efd/layout_017_018/exportacao_efd316.hpp"
 
-#include "efd/layout_017_018/exportacao_efd316_controles.hpp"
-
-#include "platform/ui/abort.hpp"
-
 namespace efd {
 
 TF_ExportacaoEFD316::TF_ExportacaoEFD316(QWidget* AOwner, int CodigoEmpresa, int IdApuracao,
@@ -18,19 +14,10 @@ TF_ExportacaoEFD316::TF_ExportacaoEFD316(QWidget* AOwner, int CodigoEmpresa, int
 {
 }
 
-void TF_ExportacaoEFD316::B_ImprimeClick(QObject* Sender)
-{
-    // The click took the focus from an edit whose check refused its value: no run on it.
-    if (saidaRecusada())
-        ui::abort();
-    TF_ExportacaoEFDOpcoes::B_ImprimeClick(Sender);
-    executaGeracao();
-}
-
 void TF_ExportacaoEFD316::Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
                                                    db::Params& Q_RegistroD197) const
 {
-    Q_RegistroD197.byName("ID_NOTA_FISCAL").setValue(Q_RegistroD195.fieldByName("ID_NOTA_FISCAL").asVariant());
+    TF_ExportacaoEFDOpcoes::Q_RegistroD197BeforeOpen(Q_RegistroD195, Q_RegistroD197);
     Q_RegistroD197.byName("ID_OBSERVACAO_LIVRO")
         .setValue(Q_RegistroD195.fieldByName("ID_OBSERVACAO_LIVRO").asVariant());
 }

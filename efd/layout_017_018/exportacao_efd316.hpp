@@ -20,7 +20,6 @@ public:
                         const db::DateTime& dataInicial, const db::DateTime& dataFinal,
                         const QString& caminhoArquivo, const db::Variant& contaContabil);
 
-    void B_ImprimeClick(QObject* Sender) override;
 
     // ID_NOTA_FISCAL and ID_OBSERVACAO_LIVRO of the current D195 row.
     void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
@@ -30,7 +29,7 @@ public:
     // Writes the file of the period to v_caminhoArquivo with the options of the panel
     // (layout_018_run.hpp): returns when the file is complete there; a failure leaves no
     // file at the path and is raised after "Erro ao tentar gerar o arquivo!".
-    void executaGeracao();
+    void executaGeracao() override;
     // --------------------------------------------------------------------------------------
 };
 

@@ -33,6 +33,12 @@ std::string criteriosBlocoK(std::string sql, const db::Variant& tipo_doc_bloco_k
 
 }
 
+void TF_ExportacaoEFDOpcoes::Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
+                                                      db::Params& Q_RegistroD197) const
+{
+    copia(Q_RegistroD197, "ID_NOTA_FISCAL", Q_RegistroD195, "ID_NOTA_FISCAL");
+}
+
 void TF_ExportacaoEFDOpcoes::Q_Registro1110BeforeOpen(const db::ResultRow& Q_Registro1105,
                                                       db::Params& Q_Registro1110) const
 {

@@ -3,6 +3,7 @@
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 
 #include "framework/global_form5.hpp"
+#include "platform/ui/abort.hpp"
 #include "platform/ui/exception_hook.hpp"
 #include "platform/ui/lang_container.hpp"
 
@@ -198,6 +199,15 @@ void TF_ExportacaoEFDOpcoes::ligaHandlers()
     connect(cxRadioGroup2ValorUnitario, &GrupoOpcoes::clicado, this,
             ui::guard([this] { cxRadioGroup2ValorUnitarioClick(); }));
     connect(cxRadioGroup3, &GrupoOpcoes::clicado, this, ui::guard([this] { cxRadioGroup3Click(); }));
+}
+
+void TF_ExportacaoEFDOpcoes::B_ImprimeClick(QObject* Sender)
+{
+    // The click took the focus from an edit whose check refused its value: no run on it.
+    if (saidaRecusada())
+        ui::abort();
+    framework::TF_Print_Form5::B_ImprimeClick(Sender);
+    executaGeracao();
 }
 
 void TF_ExportacaoEFDOpcoes::FormShow()

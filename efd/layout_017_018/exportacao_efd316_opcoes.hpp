@@ -4,7 +4,7 @@
 // values the settlement hands over, the option panel (purpose of the file, block H with its
 // inventory options, accounting account, price table), its handlers, and the before-open
 // hooks of the register tree's queries. A layout's window adds its caption, its D197 hook
-// and its run.
+// where it passes other columns, and its run.
 //
 // States of the panel:
 //   block H off                 no inventory; base date, account and inventory options
@@ -127,6 +127,13 @@ public:
 
     // --- handlers --------------------------------------------------------------------------
     void FormShow() override;
+    // "&Gerar Arquivo": no run when the click took the focus from an edit whose check refused
+    // its value; otherwise the print window's step, then the layout's run.
+    void B_ImprimeClick(QObject* Sender) override;
+    // Writes the file of the period to v_caminhoArquivo with the options of the panel: returns
+    // when the file is complete there; a failure leaves no file at the path and is raised after
+    // "Erro ao tentar gerar o arquivo!".
+    virtual void executaGeracao() = 0;
     // A layout may set the base date its own way, or not react to leaving it.
     virtual void CheckBox2Click();
     virtual void cxdDataBaseExit();
@@ -168,9 +175,9 @@ public:
     // 1110 of the current 1105 row: CODIGO_PRODUTO, ID_CONTAINER, ID_APURACAO_ICMS from
     // COD_ITEM, ID_CONTAINER, ID_APURACAO_ICMS.
     void Q_Registro1110BeforeOpen(const db::ResultRow& Q_Registro1105, db::Params& Q_Registro1110) const;
-    // D197 of the current D195 row; which columns pass differs by layout.
+    // D197 of the current D195 row: its ID_NOTA_FISCAL; a layout may pass other columns.
     virtual void Q_RegistroD197BeforeOpen(const db::ResultRow& Q_RegistroD195,
-                                          db::Params& Q_RegistroD197) const = 0;
+                                          db::Params& Q_RegistroD197) const;
     // The block K queries before they are prepared: their optional blocks "CRITERIO-A" to
     // "CRITERIO-J" switched by TIPO_DOC_BLOCO_K of the 0000 row (null reads as 0). They
     // return the SQL text to prepare.

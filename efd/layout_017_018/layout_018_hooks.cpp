@@ -1,5 +1,6 @@
 #include "efd/layout_017_018/layout_018_hooks.hpp"
 
+#include "efd/engine/array_text.hpp"
 #include "efd/engine/run_context.hpp"
 #include "efd/layout_017_018/exportacao_efd316_opcoes.hpp"
 #include "efd/layout_017_018/layout_018_hooks_bloco_d.hpp"
@@ -108,19 +109,7 @@ struct LoteParticipantes {
 
     void add(std::string_view coluna, const std::optional<std::string>& valor)
     {
-        std::string& lista = colunas[std::string(coluna)];
-        lista += lista.empty() ? "{" : ",";
-        if (!valor) {
-            lista += "NULL";
-            return;
-        }
-        lista += '"';
-        for (const char c : *valor) {
-            if (c == '"' || c == '\\')
-                lista += '\\';
-            lista += c;
-        }
-        lista += '"';
+        engine::appendArrayElement(colunas[std::string(coluna)], valor);
     }
 
     void grava(RunContext& run)
@@ -129,7 +118,7 @@ struct LoteParticipantes {
             return;
         run.open("Q_Incluir_Inscricoes_0150", [&](db::Params& params) {
             for (const auto& [coluna, lista] : colunas)
-                params.byName(coluna).setValue(db::Variant(lista + "}"));
+                params.byName(coluna).setValue(db::Variant(engine::closedArray(lista)));
         });
         colunas.clear();
     }
@@ -490,6 +479,20 @@ engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window)
     };
     // FIXME: the inconsistency report comes with its own issue.
     return hooks;
+}
+
+engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window, AcrescentaHooks acrescenta)
+{
+    engine::Hooks todos = hooks(window);
+    acrescenta(todos);
+    return todos;
+}
+
+engine::Hooks hooksSemJanela(AcrescentaHooks acrescenta)
+{
+    engine::Hooks todos = hooksSemJanela();
+    acrescenta(todos);
+    return todos;
 }
 
 }

@@ -19,4 +19,9 @@ engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window);
 // handlers of 1110, D197 and block K are the window's).
 engine::Hooks hooksSemJanela();
 
+// The same with the hooks an older family sets over them (its own and its blocks').
+using AcrescentaHooks = void (*)(engine::Hooks& hooks);
+engine::Hooks hooks(const TF_ExportacaoEFDOpcoes& window, AcrescentaHooks acrescenta);
+engine::Hooks hooksSemJanela(AcrescentaHooks acrescenta);
+
 }

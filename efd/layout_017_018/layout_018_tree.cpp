@@ -1,5 +1,7 @@
 #include "efd/layout_017_018/layout_018_tree.hpp"
 
+#include "efd/layout_017_018/layout_018_grupos.hpp"
+
 namespace efd::layout018 {
 
 using namespace engine;
@@ -39,18 +41,8 @@ constexpr Block Blocos[] = {
     {.letter = '9', .openingQuery = "Q_Registro9001"},
 };
 
-constexpr Node Arvore[] = {
-    // Checks for the inconsistency report, before anything is written.
-    {.code = "ValidaC400", .query = "Q_ValidaRegistroC400", .output = Output::None, .intoKey = 12,
-     .keyColumn = "SEQUENCIAL_NOTA_SAIDA"},
-    {.code = "ValidaC197", .query = "Q_ValidaRegistroC197", .output = Output::None, .intoKey = 16,
-     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA"},
-    {.code = "ValidaD197", .query = "Q_ValidaRegistroD197", .output = Output::None, .intoKey = 16,
-     .keyColumn = "SEQUENCIAL_NOTA_ENTRADA"},
-    // The exercise configuration: without the 0100 row nothing is written.
-    {.code = "Exercicio", .query = "Q_Registro0100", .rows = Rows::First, .output = Output::None,
-     .ifEmpty = IfEmpty::Stop,
-     .message = "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! "},
+// After the checks and the exercise configuration.
+constexpr auto DoInventarioAteD590 = std::to_array<Node>({
     // The inventory pre-pass: participants, items, units and the total of block H.
     {.code = "Inventario", .query = "Q_RegistroH005_H010", .gate = "BlocoH", .output = Output::None,
      .hook = "InventarioItem"},
@@ -325,10 +317,9 @@ constexpr Node Arvore[] = {
     {.code = "D530", .query = "Q_RegistroD530", .columns = 7, .parent = "D500", .gate = "SemDados"},
     {.code = "D590", .query = "Q_RegistroD590", .columns = 11, .parent = "D500", .fromParent = "ID_NOTA_FISCAL",
      .count = Count::Always},
-    // The exit communication invoices of a profile-B company, consolidated per day.
-    {.code = "D600", .query = "Q_RegistroD600", .columns = 18},
-    {.code = "D610", .query = "Q_RegistroD610", .columns = 18, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
-    {.code = "D690", .query = "Q_RegistroD690", .columns = 11, .parent = "D600", .fromParent = "dia,cod_mod,cod_mun,ser"},
+});
+
+constexpr auto DeD695AteD761 = std::to_array<Node>({
     {.code = "D695", .query = "Q_RegistroD695", .columns = 9, .gate = "SemDados"},
     {.code = "D696", .query = "Q_RegistroD696", .columns = 11, .parent = "D695"},
     {.code = "D697", .query = "Q_RegistroD697", .columns = 4, .parent = "D696"},
@@ -340,16 +331,12 @@ constexpr Node Arvore[] = {
     {.code = "D750", .query = "Q_RegistroD750", .columns = 16, .gate = "SemDados"},
     {.code = "D760", .query = "Q_RegistroD760", .columns = 9, .parent = "D750"},
     {.code = "D761", .query = "Q_RegistroD761", .columns = 2, .parent = "D760"},
-    // Block E. The documents and additional information of an adjustment entry go under its
-    // own E111 line; IPI only for an industrial (or equivalent) informant. The ERP keeps no
-    // documents of E230, E240, E312, E313 and E531: they never run.
-    {.code = "E100", .query = "Q_RegistroE100", .columns = 3},
-    {.code = "E110", .query = "Q_RegistroE110", .columns = 15, .parent = "E100"},
-    {.code = "E111", .query = "Q_RegistroE111", .columns = 4, .parent = "E110"},
-    {.code = "E112", .query = "Q_RegistroE112", .columns = 6, .parent = "E111", .fromParent = "id_apuracao_icms_item"},
-    {.code = "E113", .query = "Q_RegistroE113", .columns = 10, .parent = "E111", .fromParent = "id_apuracao_icms_item"},
-    {.code = "E115", .query = "Q_RegistroE115", .columns = 4, .parent = "E110"},
-    {.code = "E116", .query = "Q_RegistroE116", .columns = 10, .parent = "E110"},
+});
+
+// Block E after the own-ICMS settlement (IcmsProprio). The documents and additional information
+// of an adjustment entry go under its own E111 line; IPI only for an industrial (or equivalent)
+// informant. The ERP keeps no documents of E230, E240, E312, E313 and E531: they never run.
+constexpr auto DeE200 = std::to_array<Node>({
     {.code = "E200", .query = "Q_RegistroE200", .columns = 4},
     {.code = "E210", .query = "Q_RegistroE210", .columns = 15, .parent = "E200", .fromParent = "id_apuracao_icms_st"},
     {.code = "E220", .query = "Q_RegistroE220", .columns = 4, .parent = "E210", .fromParent = "id_apuracao_icms_st"},
@@ -473,17 +460,14 @@ constexpr Node Arvore[] = {
     {.code = "1970", .query = "Q_Registro1970", .columns = 12, .gate = "SemDados"},
     {.code = "1975", .query = "Q_Registro1975", .columns = 5, .parent = "1970"},
     {.code = "1980", .query = "Q_Registro1980", .columns = 14, .gate = "SemDados"},
-};
+});
 
-constexpr Layout Layout018{
-    .code = "018",
-    .blocks = Blocos,
-    .tree = Arvore,
-    .clearKeysAtStart = ChavesDoInicio,
-    .line = Line::Trimmed,
-    .failure = FailurePolicy::ReportError,
-    .sqlPrefix = SqlPrefix,
-};
+// The groups that older layouts also run live in layout_018_grupos.hpp.
+constexpr auto Arvore = joinNodes(ValidaC400, ValidacoesDosAjustes, Exercicio, DoInventarioAteD590, ComunicacaoPorDia,
+                                  DeD695AteD761, IcmsProprio, DeE200);
+
+constexpr Layout Layout018{.code = "018", .blocks = Blocos, .tree = Arvore, .clearKeysAtStart = ChavesDoInicio,
+                           .line = Line::Trimmed, .failure = FailurePolicy::ReportError, .sqlPrefix = SqlPrefix};
 
 }
 

@@ -2,9 +2,8 @@
    often it occurs (contador). Keys 7, 8, 9, 12 and 13 hold what the checks of this run put there;
    the sections of the ECF sales and of the invoices whose referred coupon lacks its number or
    date are layout 004's only. */
-SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
-       codigo, nome, rg_inscricao, uf, count(*) AS contador
-  FROM (SELECT 'Inconsistências Inscrição Estadual' AS relatorio, 'Código' AS coluna_codigo, 'Nome' AS coluna_nome,
+#include relatorio_inconsistencias_inicio
+        SELECT 'Inconsistências Inscrição Estadual' AS relatorio, 'Código' AS coluna_codigo, 'Nome' AS coluna_nome,
                'Inscrição' AS coluna_detalhe, 'UF' AS coluna_uf,
                CAST(e.codigo_entidade AS varchar) AS codigo, e.nome, e.rg_inscricao, e.uf
           FROM telva_ven.entidade e
@@ -43,10 +42,4 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
           FROM telva_nfe.nota_fiscal n
          WHERE CAST(:leiaute AS varchar) = '004'
            AND n.id_nota_fiscal IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 13)
-        UNION ALL
-        SELECT * FROM telva_fis.efd_secao_campos_0150()
-        UNION ALL
-#include diferencas_apuracao
-       ) s
- GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
- ORDER BY coluna_codigo, relatorio, codigo, nome
+#include relatorio_inconsistencias_fim

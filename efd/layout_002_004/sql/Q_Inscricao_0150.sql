@@ -5,24 +5,8 @@
    the suppliers of the file's companies' CIAP goods with movement in the period.
    CNPJ for a legal person, CPF for a natural one; IE the registration's digits for a legal person ("ISENTO" blank), blank for others; ie_verificar the
    registration as the check reads it ("ISENTO" kept); no municipality for a foreign one. */
-WITH candidatos AS (
-  SELECT 1 fonte, d.id_entidade, d.origem
-    FROM telva_nfe.temp_efd002_004_notas_bloco0 d
-   WHERE d.escrito AND d.id_entidade IS NOT NULL
-  UNION ALL
-  SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar)
-    FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
-   WHERE b.id_entidade_fornecedor IS NOT NULL
-),
-primeiro AS (
-  SELECT DISTINCT ON (c.id_entidade) c.id_entidade, c.origem
-    FROM candidatos c
-   ORDER BY c.id_entidade, c.fonte, c.origem
-)
+#include participantes_0150_002_004
 #include participante_0150_campos
        COALESCE(p.origem, '') origem
-  FROM primeiro p
-  JOIN telva_ven.entidade e ON e.id_entidade = p.id_entidade
-  LEFT JOIN telva_fis.pais pa ON pa.id_pais = e.id_pais
-  LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = e.id_cidade
+#include participante_0150_entidade
  ORDER BY e.id_entidade

@@ -2,20 +2,7 @@
    stage them: of the documents the file writes in C100, C500, D100 and D500) written straight
    from their source, each with the registration of its entity. Its profile is B: the exit bills
    go to C600 and D600, which name no participant. */
-WITH candidatos AS (
-  SELECT 1 fonte, d.id_entidade, d.origem
-    FROM telva_nfe.temp_efd002_004_notas_bloco0 d
-   WHERE d.escrito AND d.id_entidade IS NOT NULL
-  UNION ALL
-  SELECT 2, b.id_entidade_fornecedor, CAST(NULL AS varchar)
-    FROM telva_fis.efd002_004_bens_ciap(:data_inicial, :data_final) b
-   WHERE b.id_entidade_fornecedor IS NOT NULL
-),
-primeiro AS (
-  SELECT DISTINCT ON (c.id_entidade) c.id_entidade, c.origem
-    FROM candidatos c
-   ORDER BY c.id_entidade, c.fonte, c.origem
-)
+#include participantes_0150_002_004
 SELECT /*PRG# 8424*/ '0150' reg,
        CAST(e.id_entidade AS varchar) cod_part,
        substr(trim(e.nome), 1, 100) nome,
@@ -31,8 +18,5 @@ SELECT /*PRG# 8424*/ '0150' reg,
        substr(trim(COALESCE(e.numero, '')), 1, 10) num,
        '' compl,
        trim(COALESCE(e.bairro, '')) bairro
-  FROM primeiro p
-  JOIN telva_ven.entidade e ON e.id_entidade = p.id_entidade
-  LEFT JOIN telva_fis.pais pa ON pa.id_pais = e.id_pais
-  LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = e.id_cidade
+#include participante_0150_entidade
  ORDER BY e.id_entidade

@@ -57,11 +57,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                a.vl_desc, a.vl_frt, a.vl_out_da, a.vl_bc_icms, a.vl_icms, a.vl_bc_icms_st, a.vl_icms_st, a.vl_ipi,
                a.vl_pis, a.vl_cofins, a.geraregistroitem
           FROM telva_nfe.nota_fiscal n
-          -- The situation of the file, as the item views give it.
-          CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
-                                                   CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
-                                                        ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
-                                          AS varchar(2)) cod_sit) s
+#include situacao_do_documento
           -- The items summed one invoice at a time through their index (none: no row), rather
           -- than the month's items joined and grouped at once, which spills to disk.
           CROSS JOIN LATERAL (SELECT sum(i.total_item) total_item,
@@ -80,16 +76,6 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                                 FROM telva_nfe.item_nota i
                                WHERE i.id_nota_fiscal = n.id_nota_fiscal
                                GROUP BY i.id_nota_fiscal) a
-         -- The companies as one array, so that the planner expects the period's invoices and reads
-         -- them in one pass (as a join to the list it guessed a few, fetched one by one).
-         WHERE n.codigo_empresa = ANY (CAST(:empresas AS integer[]))
-           AND n.situacao <> 'D'
-           AND n.registro_efd = 'C100'
-           AND trim(n.modelo) <> '02'
-           AND ((n.tipo_documento = 0
-                 AND greatest(n.data_saida_entrada, n.data_emissao) >= :data_inicial
-                 AND greatest(n.data_saida_entrada, n.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                OR (n.tipo_documento = 1
-                    AND n.data_emissao >= :data_inicial
-                    AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))) d
+#include notas_c100_002_004_periodo
+       ) d
  ORDER BY d.documento, d.id_nota_fiscal

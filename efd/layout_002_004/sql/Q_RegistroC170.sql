@@ -72,18 +72,8 @@ SELECT /*PRG# 8819*/ 'C170' reg,
          LEFT JOIN (SELECT DISTINCT o.codigo_material FROM telva_ven.produto o) op ON op.codigo_material = i.codigo_material
         WHERE i.id_nota_fiscal IN (SELECT n.id_nota_fiscal
                                     FROM telva_nfe.nota_fiscal n
-                                   WHERE n.codigo_empresa = ANY (CAST(:empresas AS integer[]))
-                                     AND n.situacao <> 'D'
-                                     AND n.registro_efd = 'C100'
-                                     AND trim(n.modelo) <> '02'
-                                     AND (trim(n.modelo) IN ('01', '1B', '04') OR n.emitente = 1)
-                                     AND ((n.tipo_documento = 0
-                                           AND greatest(n.data_saida_entrada, n.data_emissao) >= :data_inicial
-                                           AND greatest(n.data_saida_entrada, n.data_emissao)
-                                               < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                                          OR (n.tipo_documento = 1
-                                              AND n.data_emissao >= :data_inicial
-                                              AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day')))
+#include notas_c100_002_004_periodo
+                                     AND (trim(n.modelo) IN ('01', '1B', '04') OR n.emitente = 1))
           AND i.geraregistroitem = 1
           AND i.cod_sit NOT IN ('02', '03', '04', '05')
           AND trunc(i.quantidade, 3) > 0

@@ -22,21 +22,7 @@ SELECT /*PRG# 8819*/ 'C190' reg,
        g.aliquota
   FROM (SELECT i.id_nota_fiscal, i.documento, i.tipo_documento, i.observacoes,
 #include registro_c190_somas
-          FROM telva_nfe.v_item_nota_fiscal i
-         WHERE i.id_nota_fiscal IN (SELECT n.id_nota_fiscal
-                                     FROM telva_nfe.nota_fiscal n
-                                    WHERE n.codigo_empresa = ANY (CAST(:empresas AS integer[]))
-                                      AND n.situacao <> 'D'
-                                      AND n.registro_efd = 'C100'
-                                      AND trim(n.modelo) <> '02'
-                                      AND ((n.tipo_documento = 0
-                                            AND greatest(n.data_saida_entrada, n.data_emissao) >= :data_inicial
-                                            AND greatest(n.data_saida_entrada, n.data_emissao)
-                                                < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                                           OR (n.tipo_documento = 1
-                                               AND n.data_emissao >= :data_inicial
-                                               AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day')))
-           AND i.cod_sit NOT IN ('02', '03', '04', '05')
+#include itens_c190_002_004
          GROUP BY i.id_nota_fiscal, i.documento, i.tipo_documento, i.observacoes, lpad(COALESCE(trim(i.cst_icms), ''), 3, '0'), substr(i.cfop, 1, 4),
                   COALESCE(i.aliquota_icms, 0)) g
  ORDER BY g.documento, g.id_nota_fiscal, g.cst, g.cfop, g.aliquota

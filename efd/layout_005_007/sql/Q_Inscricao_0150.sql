@@ -51,11 +51,7 @@ candidatos AS (
      AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
                   WHERE c.id_bem = b.id_bem AND c.data_movimento >= p.inicio AND c.data_movimento < p.fim)
 ),
-primeiro AS (
-  SELECT DISTINCT ON (c.id_entidade) c.id_entidade, c.origem
-    FROM candidatos c
-   ORDER BY c.id_entidade, c.fonte, c.origem
-)
+#include primeiro_participante
 SELECT /*PRG# 8819*/
        telva.so_numero(CAST(e.id_entidade AS varchar)) cod_part,
        e.id_entidade,

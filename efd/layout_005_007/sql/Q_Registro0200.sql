@@ -95,17 +95,7 @@ documentos AS (
      AND v.data_emissao >= CAST(:data_inicial AS timestamp)
      AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
   UNION
-  SELECT 7, 'M' || m.codigo_material, m.codigo_material, m.nome, m.unidade_medida, cm.ncm, trunc(m.aliquota_icms_interna, 2)
-    FROM telva_mat.material m
-    LEFT JOIN telva_mat.classificacao_fiscal cm ON cm.id_classificacao_fiscal = m.id_classificacao_fiscal
-   WHERE m.codigo_material IN (SELECT k.numero FROM telva.clausula_in k WHERE k.chave = 6)
-  UNION
-  SELECT 8, p.codigo_produto, m.codigo_material, m.nome, m.unidade_medida, cp.ncm, trunc(m.aliquota_icms_interna, 2)
-    FROM telva_ven.produto p
-    JOIN telva_mat.material m ON m.codigo_material = p.codigo_material AND m.tipo_material = 'P'
-    LEFT JOIN telva_mat.classificacao_fiscal cp ON cp.id_classificacao_fiscal = p.id_classificacao_fiscal
-   WHERE p.principal = 1
-     AND p.codigo_produto IN (SELECT trim(k.caracter) FROM telva.clausula_in k WHERE k.chave = 10)
+#include itens_0200_das_chaves
 ),
 -- one row per item code (the first source that names it)
 um AS (
@@ -132,15 +122,7 @@ dados AS (
          COALESCE(m.aliquota_icms_interna, u.aliquota_icms) aliquota
     FROM um u
    CROSS JOIN parametros pr
-    LEFT JOIN telva_mat.material m ON m.codigo_material = u.codigo_material
-    -- the principal product of the material, else the product the code names
-    LEFT JOIN telva_ven.produto p
-      ON p.codigo_produto = COALESCE((SELECT min(pp.codigo_produto) FROM telva_ven.produto pp
-                                       WHERE pp.codigo_material = m.codigo_material AND pp.principal = 1),
-                                     CASE WHEN m.codigo_material IS NULL THEN u.cod_item END)
-    LEFT JOIN telva_mat.tipo_item ti ON ti.codigo_tipo_item = m.codigo_tipo_item
-    LEFT JOIN telva_mat.classificacao_fiscal cp ON cp.id_classificacao_fiscal = p.id_classificacao_fiscal
-    LEFT JOIN telva_mat.classificacao_fiscal cm ON cm.id_classificacao_fiscal = m.id_classificacao_fiscal
+#include cadastro_0200_do_item
 ),
 ncm AS (
   SELECT d.*,

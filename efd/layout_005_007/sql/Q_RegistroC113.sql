@@ -4,41 +4,26 @@
    006 on, whose guides know model 65, also the NFC-e an exit of a point of sale stands for
    (telva_fis.efd_nfce_referenciada). */
 SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, r.ser, ' ' sub, r.num_doc, r.dt_doc
-  FROM (SELECT DISTINCT CAST(v.tipo_documento AS varchar) ind_oper, CAST(v.emitente AS varchar) ind_emit,
-               COALESCE(CAST(v.id_entidade AS varchar), ' ') cod_part,
-               COALESCE(NULLIF(trim(v.modelo), ''), '55') cod_mod,
-               COALESCE(NULLIF(v.serie, ''), ' ') ser,
-               substr(CAST(v.documento AS varchar), 1, 9) num_doc, to_char(v.data_emissao, 'DDMMYYYY') dt_doc
+  FROM (
+#include campos_c113_nota
           FROM telva_nfe.nota_fiscal_devolucao d
           JOIN telva_fis.v_nota_entrada_icms v ON v.id_nota_fiscal = d.id_nota_fiscal_referenciada
          WHERE d.id_nota_fiscal = :id_nota_fiscal
            AND CAST(:leiaute AS varchar) = '007'
         UNION ALL
-        SELECT DISTINCT CAST(v.tipo_documento AS varchar), CAST(v.emitente AS varchar),
-               COALESCE(CAST(v.id_entidade AS varchar), ' '),
-               COALESCE(NULLIF(trim(v.modelo), ''), '55'),
-               COALESCE(NULLIF(v.serie, ''), ' '),
-               substr(CAST(v.documento AS varchar), 1, 9), to_char(v.data_emissao, 'DDMMYYYY')
+#include campos_c113_nota
           FROM telva_nfe.nota_fiscal_devolucao d
           JOIN telva_fis.v_nota_saida_icms v ON v.id_nota_fiscal = d.id_nota_fiscal_referenciada
          WHERE d.id_nota_fiscal = :id_nota_fiscal
            AND CAST(:leiaute AS varchar) = '007'
         UNION ALL
-        SELECT DISTINCT CAST(v.tipo_documento AS varchar), CAST(v.emitente AS varchar),
-               COALESCE(CAST(v.id_entidade AS varchar), ' '),
-               COALESCE(NULLIF(trim(v.modelo), ''), '55'),
-               COALESCE(NULLIF(v.serie, ''), ' '),
-               substr(CAST(v.documento AS varchar), 1, 9), to_char(v.data_emissao, 'DDMMYYYY')
+#include campos_c113_nota
           FROM telva_fis.v_nota_entrada_icms v
          WHERE v.id_nota_fiscal = :id_nota_fiscal
            AND CAST(:leiaute AS varchar) IN ('005', '006')
            AND v.origem = 'DS'
         UNION ALL
-        SELECT DISTINCT CAST(v.tipo_documento AS varchar), CAST(v.emitente AS varchar),
-               COALESCE(CAST(v.id_entidade AS varchar), ' '),
-               COALESCE(NULLIF(trim(v.modelo), ''), '55'),
-               COALESCE(NULLIF(v.serie, ''), ' '),
-               substr(CAST(v.documento AS varchar), 1, 9), to_char(v.data_emissao, 'DDMMYYYY')
+#include campos_c113_nota
           FROM telva_fis.v_nota_saida_icms v
          WHERE v.id_nota_fiscal = :id_nota_fiscal
            AND CAST(:leiaute AS varchar) IN ('005', '006')

@@ -29,11 +29,7 @@ WITH candidatos AS (
    WHERE k.chave = 13 AND k.numero > 0
      AND CAST(:leiaute AS varchar) <> '008'
 ),
-primeiro AS (
-  SELECT DISTINCT ON (c.id_entidade) c.id_entidade, c.origem
-    FROM candidatos c
-   ORDER BY c.id_entidade, c.fonte, c.origem
-)
+#include primeiro_participante
 #include participante_0150_campos
 #include participante_0150_inscricao
  ORDER BY e.id_entidade

@@ -4,14 +4,6 @@
    (Q_RegistroC100Inutilizadas). */
 SELECT /*PRG# 8819*/ n.id_nota_fiscal, n.tipo_documento
   FROM telva_nfe.nota_fiscal n
- WHERE n.codigo_empresa = :codigo_empresa
-   AND n.situacao <> 'D'
-   AND n.registro_efd = 'C100'
-   AND ((n.tipo_documento = 0
-         AND n.data_saida_entrada >= :data_inicial
-         AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-        OR (n.tipo_documento = 1
-            AND n.data_emissao >= :data_inicial
-            AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+#include notas_c100_da_empresa
    AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
  ORDER BY n.tipo_documento, n.id_nota_fiscal

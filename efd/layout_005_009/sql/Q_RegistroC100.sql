@@ -14,21 +14,13 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.emitente AS varchar) ind_emit,
        CASE WHEN d.cod_sit IN ('02', '03', '04', '05') OR d.cod_mod = '65' OR d.cod_part IS NULL THEN ' '
             ELSE d.cod_part END cod_part,
-       d.cod_mod,
-       d.cod_sit,
-       COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
-       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+#include registro_c100_modelo_a_numero
        CASE WHEN d.cod_mod IN ('55', '65') AND d.chave_acesso IS NOT NULL
                  AND (CAST(:data_inicial AS timestamp) >= TIMESTAMP '2012-04-01' OR d.emitente = 0)
             THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_nfe,
        CASE WHEN d.cod_sit IN ('02', '03', '04', '05') THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
-       CASE WHEN d.cod_sit IN ('02', '03', '04', '05', '08') THEN ' '
-            WHEN d.tipo_documento = 1 THEN to_char(d.data_emissao, 'DDMMYYYY')
-            ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
-       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.valor_total, 2), 2) END vl_doc,
-       CASE WHEN d.sem_valores THEN ' ' ELSE CAST(COALESCE(d.forma_pagamento, 0) AS varchar) END ind_pgto,
-       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_desc, 2), 2) END vl_desc,
-       CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_abat_nt,
+#include registro_c100_dt_e_s
+#include registro_c100_documento_a_abatimento
        CASE WHEN d.sem_valores THEN ' '
             ELSE telva_fis.efd_decimal(trunc(CASE WHEN d.tipo_documento <> 0 THEN d.total_item
                                             WHEN COALESCE(d.origem, ' ') IN ('FE', 'ES', 'DS') AND d.total_item <> d.valor_total
@@ -38,25 +30,10 @@ SELECT /*PRG# 8819*/ 'C100' reg,
             WHEN d.tipo_documento = 1 AND d.cod_mod = '65' THEN '9'
             ELSE CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
                       ELSE COALESCE(CAST(d.modalidade_frete AS varchar), '9') END END ind_frt,
-       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_frt, 2), 2) END vl_frt,
-       CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_seg,
-       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_out_da, 2), 2) END vl_out_da,
-       CASE WHEN d.sem_valores THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_bc_icms, 2), 2) END vl_bc_icms,
-       CASE WHEN d.sem_valores THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_icms, 2), 2) END vl_icms,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_bc_icms_st, 2), 2) END vl_bc_icms_st,
+#include registro_c100_frete_a_bc_st
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
             ELSE telva_fis.efd_decimal(trunc(CASE WHEN d.vl_bc_icms_st = 0 THEN 0 ELSE d.vl_icms_st END, 2), 2) END vl_icms_st,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_ipi, 2), 2) END vl_ipi,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_pis, 2), 2) END vl_pis,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_cofins, 2), 2) END vl_cofins,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_pis_st,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_cofins_st,
+#include registro_c100_ipi_a_cofins_st
        d.valor_total,
        d.total_item,
        d.id_nota_fiscal,
@@ -75,36 +52,17 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                        n.nota_complemento, n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada,
                        n.valor_total, n.forma_pagamento, n.origem, n.total_produtos, n.modalidade_frete
                   FROM telva_nfe.nota_fiscal n
-                 WHERE n.codigo_empresa = :codigo_empresa
-                   AND n.situacao <> 'D'
-                   AND n.registro_efd = 'C100'
-                   AND ((n.tipo_documento = 0
-                         AND n.data_saida_entrada >= :data_inicial
-                         AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                        OR (n.tipo_documento = 1
-                            AND n.data_emissao >= :data_inicial
-                            AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+#include notas_c100_da_empresa
                  ORDER BY n.tipo_documento, n.id_nota_fiscal) n
           CROSS JOIN LATERAL (SELECT sum(i.total_item) total_item,
                                      sum(COALESCE(i.valor_desconto, 0)) vl_desc,
-                                     sum(COALESCE(i.valor_frete, 0)) vl_frt,
-                                     sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
-                                     sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
-                                     sum(COALESCE(i.valor_icms, 0)) vl_icms,
-                                     sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+#include somas_c100_frete_a_bc_st
+#include somas_c100_pis_cofins
                                      sum(COALESCE(i.valor_icms_st, 0)) vl_icms_st,
-                                     sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
-                                     -- Entries round PIS and COFINS per item, exits sum them as they stand.
-                                     sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_pis, 0), 2)
-                                              ELSE COALESCE(i.valor_pis, 0) END) vl_pis,
-                                     sum(CASE WHEN n.tipo_documento = 0 THEN round(COALESCE(i.valor_cofins, 0), 2)
-                                              ELSE COALESCE(i.valor_cofins, 0) END) vl_cofins
+                                     sum(COALESCE(i.valor_ipi, 0)) vl_ipi
                                 FROM telva_nfe.item_nota i
                                WHERE i.id_nota_fiscal = n.id_nota_fiscal
                                GROUP BY i.id_nota_fiscal) a
-          -- The situation of the file, as the item views give it.
-          CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
-                                                   CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
-                                                        ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
-                                          AS varchar(2)) cod_sit) s) d
+#include situacao_do_documento
+       ) d
  ORDER BY d.tipo_documento, d.id_nota_fiscal

@@ -10,12 +10,7 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(d.cod_part, ' ') END cod_part,
        CASE WHEN CAST(:leiaute AS varchar) > '004' OR trim(d.modelo) IN ('06', '28') THEN trim(d.modelo)
             ELSE '06' END cod_mod,
-       d.cod_sit,
-       COALESCE(NULLIF(substr(d.serie, 1, 3), ''), ' ') ser,
-       ' ' sub,
-       ' ' cod_cons,
-       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
-       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
+#include registro_c500_identificacao
        CASE WHEN d.cancelada THEN ' ' ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
 #include registro_c500_valores
        CASE WHEN d.cancelada OR (CAST(:leiaute AS varchar) > '004' AND d.cod_sit IN ('04', '05'))
@@ -40,15 +35,7 @@ SELECT /*PRG# 8819*/ 'C500' reg,
                                    )
            AND v.registro_efd = 'C500'
            AND v.valor_total > 0
-           AND ((v.tipo_documento = 0
-                 AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
-                 AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                OR (v.tipo_documento = 1
-                    AND CASE WHEN CAST(:leiaute AS varchar) > '004'
-                             THEN NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
-                             ELSE CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE v.ind_perfil END <> 'B' END
-                    AND v.data_emissao >= :data_inicial
-                    AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+#include contas_consumo_do_periodo
          GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
                   v.data_saida_entrada, v.valor_total, v.observacoes, v.id_nota_fiscal) d
  ORDER BY d.tipo_documento, d.id_nota_fiscal

@@ -35,15 +35,7 @@ SELECT /*PRG# 8819*/ 'D500' reg,
 #include empresas_do_arquivo
                                    )
            AND v.registro_efd = 'D500'
-           AND ((v.tipo_documento = 0
-                 AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
-                 AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-                OR (v.tipo_documento = 1
-                    AND CASE WHEN CAST(:leiaute AS varchar) > '004'
-                             THEN NOT telva_fis.efd_conta_consolidada(v.tipo_documento, v.registro_efd, v.ind_perfil, v.modelo)
-                             ELSE CASE WHEN CAST(:leiaute AS varchar) = '002' THEN 'B' ELSE v.ind_perfil END <> 'B' END
-                    AND v.data_emissao >= :data_inicial
-                    AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+#include contas_consumo_do_periodo
          GROUP BY v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento, v.data_emissao,
                   v.data_saida_entrada, v.valor_total, v.observacoes, v.id_nota_fiscal, v.situacao_nfe) d
  ORDER BY d.tipo_documento, d.id_nota_fiscal

@@ -6,11 +6,4 @@ INSERT /*PRG# 8819*/ INTO telva_nfe.temp_inscricao_estadual_0150
    codigo_municipio_dest, suframa_dest, logradouro_dest, numero_dest, bairro_dest, codigo_cliente)
 SELECT p.inscricao, p.entidade, p.tipo, substr(p.nome, 1, 100), p.pais, p.cnpj, p.cpf, p.municipio, p.suframa,
        substr(p.logradouro, 1, 60), substr(p.numero, 1, 10), substr(p.bairro, 1, 60), p.cliente
-  FROM unnest(CAST(:inscricao_estadual_dest AS varchar[]), CAST(:id_entidade_dest AS numeric[]),
-              CAST(:tipo_dest AS varchar[]), CAST(:nome_dest AS varchar[]), CAST(:codigo_pais_dest AS varchar[]),
-              CAST(:cnpj_dest AS varchar[]), CAST(:cpf_dest AS varchar[]), CAST(:codigo_municipio_dest AS varchar[]),
-              CAST(:suframa_dest AS varchar[]), CAST(:logradouro_dest AS varchar[]), CAST(:numero_dest AS varchar[]),
-              CAST(:bairro_dest AS varchar[]), CAST(:codigo_cliente AS numeric[]))
-       WITH ORDINALITY p(inscricao, entidade, tipo, nome, pais, cnpj, cpf, municipio, suframa, logradouro, numero,
-                         bairro, cliente, ordem)
- ORDER BY p.ordem
+#include participantes_0150_do_lote

@@ -3,16 +3,12 @@
    layout 010 has no rate-differential check, so key 16 is no section of its report. The
    fiscal-printer sales on a day without a Z reading are found here: block C has no reading to
    list them under. */
-SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
-       codigo, nome, rg_inscricao, uf, count(*) AS contador
-  FROM (
+#include relatorio_inconsistencias_inicio
 #include inconsistencias_cadastro
         UNION ALL
 #include inconsistencias_serie_ecf_saidas
         UNION ALL
-        SELECT * FROM telva_fis.efd_secao_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
-                                                               CAST(:data_inicial AS timestamp),
-                                                               CAST(:data_final AS timestamp))
+#include inconsistencias_vendas_sem_reducao_z
         UNION ALL
         SELECT 'Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste',
                'Nota Entrada', 'Serie Nota', 'Categoria Entrada', ' ',
@@ -20,10 +16,4 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
           FROM telva_mat.nota_entrada ne
          WHERE CAST(:leiaute AS varchar) <> '010'
            AND ne.sequencial_nota_entrada IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 16)
-        UNION ALL
-        SELECT * FROM telva_fis.efd_secao_campos_0150()
-        UNION ALL
-#include diferencas_apuracao
-       ) s
- GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
- ORDER BY coluna_codigo, relatorio, codigo, nome
+#include relatorio_inconsistencias_fim

@@ -12,10 +12,7 @@ WITH documentos AS (
   SELECT n.id_entidade, n.origem, n.cnpj_cpf_dest
     FROM telva_nfe.nota_fiscal n
     JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-   CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
-                                            CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
-                                                 ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
-                                   AS varchar(2)) cod_sit) s
+#include situacao_do_documento
    WHERE n.codigo_empresa = :codigo_empresa
      AND n.tipo_documento = 0
      AND n.situacao <> 'D'
@@ -28,10 +25,7 @@ WITH documentos AS (
   SELECT n.id_entidade, n.origem, n.cnpj_cpf_dest
     FROM telva_nfe.nota_fiscal n
     JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-   CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
-                                            CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
-                                                 ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
-                                   AS varchar(2)) cod_sit) s
+#include situacao_do_documento
    WHERE n.codigo_empresa = :codigo_empresa
      AND n.tipo_documento = 1
      AND n.situacao <> 'D'
@@ -107,8 +101,5 @@ SELECT /*PRG# 8819*/
        COALESCE(e.uf, '') uf,
        e.tipo_entidade tipo,
        COALESCE(p.origem, '') origem
-  FROM primeiro p
-  JOIN telva_ven.entidade e ON e.id_entidade = p.id_entidade
-  LEFT JOIN telva_fis.pais pa ON pa.id_pais = e.id_pais
-  LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = e.id_cidade
+#include participante_0150_entidade
  ORDER BY 1

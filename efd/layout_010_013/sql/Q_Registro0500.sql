@@ -12,13 +12,5 @@ SELECT DISTINCT /*PRG# 8819*/ '0500' reg,
   FROM telva_fis.bem b
   JOIN telva_fis.categoria_bem cat ON cat.id_categoria_bem = b.id_categoria_bem
   JOIN telva_fis.conta_contabil c ON c.codigo_conta_contabil = cat.codigo_conta_aquisicao
- WHERE b.codigo_empresa = :codigo_empresa
-   AND (b.data_baixa IS NULL
-        OR (b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp))
-            AND b.data_baixa < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
-   AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap m
-                WHERE m.id_bem = b.id_bem
-                  AND m.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                  AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-                  AND (CAST(:leiaute AS varchar) = '010' OR COALESCE(m.ativo, 0) = 1 OR b.data_baixa IS NOT NULL))
+#include bens_0300_010_013
  ORDER BY 6

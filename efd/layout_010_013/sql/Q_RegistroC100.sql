@@ -10,17 +10,12 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
        CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' ' ELSE COALESCE(d.cod_part, ' ') END cod_part,
-       d.cod_mod,
-       d.cod_sit,
-       COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
-       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+#include registro_c100_modelo_a_numero
        CASE WHEN d.cod_mod IN ('55', '65')
                  AND (CAST(:data_inicial AS timestamp) >= TIMESTAMP '2012-04-01' OR d.emitente = 0)
             THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_nfe,
        CASE WHEN d.cancelada THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
-       CASE WHEN d.sem_valores THEN ' '
-            WHEN d.tipo_documento = 1 THEN to_char(d.data_emissao, 'DDMMYYYY')
-            ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
+#include registro_c100_dt_e_s
        CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.valor_total, 2), 2) END vl_doc,
        CASE WHEN d.sem_valores THEN ' ' ELSE COALESCE(CAST(d.forma_pagamento AS varchar), ' ') END ind_pgto,
        CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_desc, 2), 2) END vl_desc,
@@ -34,24 +29,11 @@ SELECT /*PRG# 8819*/ 'C100' reg,
             THEN CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
                       ELSE COALESCE(CAST(d.modalidade_frete AS varchar), ' ') END
             ELSE COALESCE(CAST(d.modalidade_frete AS varchar), ' ') END ind_frt,
-       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_frt, 2), 2) END vl_frt,
-       CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_seg,
-       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_out_da, 2), 2) END vl_out_da,
-       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_bc_icms, 2), 2) END vl_bc_icms,
-       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_icms, 2), 2) END vl_icms,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_bc_icms_st, 2), 2) END vl_bc_icms_st,
+#include registro_c100_frete_a_bc_st
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
             WHEN d.vl_bc_icms_st = 0 THEN '0,00'
             ELSE telva_fis.efd_decimal(trunc(d.vl_icms_st, 2), 2) END vl_icms_st,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_ipi, 2), 2) END vl_ipi,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_pis, 2), 2) END vl_pis,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_cofins, 2), 2) END vl_cofins,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_pis_st,
-       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_cofins_st,
+#include registro_c100_ipi_a_cofins_st
        d.valor_total,
        d.total_item,
        d.id_nota_fiscal,
@@ -108,10 +90,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                                       GROUP BY i.id_nota_fiscal) a
                   JOIN telva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
                   -- the situation and the state as the item views give them
-                 CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
-                                                          CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
-                                                               ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
-                                                 AS varchar(2)) cod_sit) s
+#include situacao_do_documento
                  CROSS JOIN LATERAL (SELECT CAST(COALESCE(n.uf, (SELECT p.uf FROM telva_ven.entidade p
                                                                    WHERE p.id_entidade = n.id_entidade)) AS varchar(2)) uf) u
                ) n) d

@@ -9,12 +9,7 @@ SELECT /*PRG# 8819*/ DISTINCT 'C114' reg,
        COALESCE(NULLIF(substr(ns.numero_cupom_fiscal, 1, 6), ''), ' ') num_doc,
        COALESCE(to_char(ns.data_emissao_cupom_fiscal, 'DDMMYYYY'), ' ') dt_doc,
        n.id_nota_fiscal
-  FROM telva_nfe.nota_fiscal n
-  JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
-  JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
-  LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
- WHERE n.id_nota_fiscal = ANY(:id_nota_fiscal)
-   AND n.tipo_documento = 1
+#include cupom_c114_da_saida
    -- a CF-e or an NFC-e is no fiscal printer's coupon: C116 refers to the CF-e
    AND COALESCE(NULLIF(m.codigo, ''), '55') NOT IN ('59', '65')
  ORDER BY n.id_nota_fiscal

@@ -11,17 +11,8 @@ SELECT /*PRG# 8819*/ 'C400' reg,
   FROM telva_fin.pdv p
   LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
  WHERE EXISTS (SELECT 1
-                 FROM telva_fis.v_nota_saida_icms s
-                 LEFT JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = s.sequencial_nota
-                 JOIN telva_fis.reducao_z z ON z.sequencial_pdv = p.sequencial_pdv
-                                           AND z.data >= date_trunc('day', s.data_emissao)
-                                           AND z.data < date_trunc('day', s.data_emissao) + INTERVAL '1 day'
-                WHERE s.registro_efd = 'C400'
-                  AND s.serie = p.serie_nota
-                  AND ns.sequencial_pdv IS NULL
-                  AND z.codigo_empresa = :codigo_empresa
-                  AND z.data >= CAST(:data_inicial AS timestamp)
-                  AND z.data < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+#include leituras_c400_pela_serie
+                  AND ns.sequencial_pdv IS NULL)
     OR EXISTS (SELECT 1
                  FROM telva_mat.nota_saida ns
                  JOIN telva_fis.v_nota_saida_icms s ON s.sequencial_nota = ns.sequencial_nota

@@ -3,16 +3,12 @@
    of card sales through an intermediary without an entity is computed here, from layout 016 on,
    and so are the fiscal-printer sales on a day without a Z reading: block C has no reading to
    list them under. */
-SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
-       codigo, nome, rg_inscricao, uf, count(*) AS contador
-  FROM (
+#include relatorio_inconsistencias_inicio
 #include inconsistencias_cadastro
         UNION ALL
 #include inconsistencias_serie_ecf
         UNION ALL
-        SELECT * FROM telva_fis.efd_secao_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
-                                                               CAST(:data_inicial AS timestamp),
-                                                               CAST(:data_final AS timestamp))
+#include inconsistencias_vendas_sem_reducao_z
         UNION ALL
         SELECT 'Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste',
                'Nota Entrada', 'Serie Nota', 'Categoria Entrada', ' ',
@@ -36,10 +32,4 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
            AND NOT EXISTS (SELECT 1 FROM telva_ven.entidade e
                             WHERE telva.so_numero(CAST(e.cpf_cnpj AS varchar))
                                   = telva.so_numero(CAST(cu.cnpj_intermediador AS varchar)))
-        UNION ALL
-        SELECT * FROM telva_fis.efd_secao_campos_0150()
-        UNION ALL
-#include diferencas_apuracao
-       ) s
- GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
- ORDER BY coluna_codigo, relatorio, codigo, nome
+#include relatorio_inconsistencias_fim

@@ -5,13 +5,6 @@
 SELECT /*PRG# 8819*/ n.id_nota_fiscal, n.documento
   FROM telva_nfe.nota_fiscal n
  WHERE n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
-   AND n.situacao <> 'D'
-   AND n.registro_efd = 'C100'
-   AND ((n.tipo_documento = 0
-         AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
-         AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-        OR (n.tipo_documento = 1
-            AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-            AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+#include periodo_c100_dias
    AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
  ORDER BY n.documento, n.id_nota_fiscal

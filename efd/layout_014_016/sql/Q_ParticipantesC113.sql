@@ -12,12 +12,7 @@ WITH notas AS NOT MATERIALIZED (
    WHERE n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
      AND n.situacao <> 'D'
      AND n.registro_efd = 'C100'
-     AND CASE WHEN n.tipo_documento = 0 THEN n.data_saida_entrada ELSE n.data_emissao END
-         >= date_trunc('day', CAST(:data_inicial AS timestamp))
-     AND CASE WHEN n.tipo_documento = 0 THEN n.data_saida_entrada ELSE n.data_emissao END
-         < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
-     AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G', 'I')
-     AND NULLIF(trim(n.observacoes), '') IS NOT NULL
+#include notas_c113_do_periodo
 )
 SELECT /*PRG# 8819*/ DISTINCT r.id_entidade codigo_participante
   FROM (SELECT ref.id_entidade

@@ -1,13 +1,5 @@
 /* The staged participants, one line each, ordered by participant. */
-SELECT DISTINCT /*PRG# 8819*/ '0150' reg,
-       CAST(t.id_entidade_dest AS varchar) cod_part,
-       t.nome_dest nome,
-       t.codigo_pais_dest cod_pais,
-       t.cnpj_dest cnpj,
-       t.cpf_dest cpf,
-       t.inscricao_estadual_dest ie,
-       t.codigo_municipio_dest cod_mun,
-       t.suframa_dest suframa,
+#include registro_0150_ate_suframa
        t.logradouro_dest "end",
        t.numero_dest num,
        ' ' compl,

@@ -35,14 +35,8 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
                CASE WHEN COALESCE(NULLIF(trim(ref.modelo), ''), '55') = '55' THEN COALESCE(NULLIF(ref.chave_acesso, ''), ' ')
                     ELSE ' ' END,
                'COMPLEMENTO', 2, ref.documento, ref.id_nota_fiscal, c.id_nota_fiscal
-          FROM telva_pec.acerto_nota_fiscal c
-          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = c.id_nota_fiscal
-          JOIN telva_pec.acerto_nota_fiscal j ON j.id_acerto = c.id_acerto AND j.tipo_nota = 'J'
-          CROSS JOIN LATERAL (SELECT r.* FROM telva_nfe.nota_fiscal r
-                               WHERE r.id_nota_fiscal = j.id_nota_fiscal OFFSET 0) ref
-         WHERE c.id_nota_fiscal = ANY(:id_nota_fiscal)
-           AND c.tipo_nota = 'C'
-           AND c.categoria_complemento IS NOT NULL
+#include complementos_c113_do_acerto
+           -- the settlement's note is an entry here; 017 and 018 ask it of the complementary note
            AND ref.tipo_documento = 0
            AND ref.id_nota_fiscal <> c.id_nota_fiscal
         UNION ALL
@@ -59,16 +53,7 @@ SELECT /*PRG# 8819*/ 'C113' reg, r.ind_oper, r.ind_emit, r.cod_part, r.cod_mod, 
                CASE WHEN p.modelo = 5 THEN COALESCE(NULLIF(p.chave_acesso, ''), ' ') ELSE ' ' END,
                'PRODUTOR', 3, CAST(NULLIF(telva.so_numero(CAST(p.numero_nota_fiscal_produtor AS varchar)), '') AS numeric),
                p.id_nota_fiscal_produtor, n.id_nota_fiscal
-          FROM telva_pec.acerto a
-          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = a.id_nota_fiscal
-          JOIN telva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
-          JOIN telva_pec.nota_fiscal_produtor p ON p.id_ordem_compra_gado = a.id_ordem_compra_gado
-          JOIN telva_pec.propriedade_rural pr ON pr.id_propriedade_rural = p.id_propriedade_rural
-          JOIN telva_ven.entidade pe ON pe.id_entidade = p.id_entidade
-          LEFT JOIN telva_fis.empresa emp ON emp.codigo_empresa = o.codigo_empresa
-          LEFT JOIN telva_mat.natureza_operacao nat ON nat.cfop = p.cfop
-         WHERE a.id_nota_fiscal = ANY(:id_nota_fiscal)
-           AND p.modelo IS DISTINCT FROM 7
+#include registro_c113_produtores
         UNION ALL
         -- The NFC-e that an exit of a point of sale stands for.
         SELECT DISTINCT CAST(ref.tipo_documento AS varchar), CAST(ref.emitente AS varchar),

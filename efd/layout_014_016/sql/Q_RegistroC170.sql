@@ -118,17 +118,8 @@ SELECT /*PRG# 8819*/ 'C170' reg,
         WHERE i.id_nota_fiscal IN (
                SELECT n.id_nota_fiscal
                  FROM telva_nfe.nota_fiscal n
-                WHERE n.codigo_empresa = ANY (ARRAY(SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa,
-                                                                                            CAST(:leiaute AS varchar))))
-                  AND n.situacao <> 'D'
-                  AND n.registro_efd = 'C100'
-                  AND NOT (n.tipo_documento = 1 AND trim(n.modelo) = '65')
-                  AND ((n.tipo_documento = 0
-                        AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                        AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-                       OR (n.tipo_documento = 1
-                           AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                           AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')))
+#include notas_c100_014_016
+                  AND NOT (n.tipo_documento = 1 AND trim(n.modelo) = '65'))
           AND i.geraregistroitem = 1
           AND i.cod_sit NOT IN ('02', '03', '04', '05')
           AND trunc(i.quantidade, 3) > 0

@@ -9,16 +9,7 @@
        n.documento
   FROM (SELECT n.id_nota_fiscal, n.documento
           FROM telva_nfe.nota_fiscal n
-         WHERE n.codigo_empresa = ANY (ARRAY(SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa,
-                                                                                     CAST(:leiaute AS varchar))))
-           AND n.situacao <> 'D'
-           AND n.registro_efd = 'C100'
-           AND ((n.tipo_documento = 0
-                 AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                 AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-                OR (n.tipo_documento = 1
-                    AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                    AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+#include notas_c100_014_016
            -- the situation of the file, as the item views give it
            AND COALESCE(NULLIF(n.cod_sit, ''),
                         CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'

@@ -44,12 +44,7 @@ SELECT /*PRG# 8819*/ 'C500' reg,
        CAST(d.emitente AS varchar) ind_emit,
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(CAST(d.id_entidade AS varchar), ' ') END cod_part,
        d.modelo cod_mod,
-       d.cod_sit,
-       COALESCE(NULLIF(substr(d.serie, 1, 3), ''), ' ') ser,
-       ' ' sub,
-       ' ' cod_cons,
-       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
-       to_char(d.data_emissao, 'DDMMYYYY') dt_doc,
+#include registro_c500_identificacao
        CASE WHEN d.cancelada THEN ' ' ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
 #include registro_c500_valores
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(d.cod_obs, ''), ' ') END cod_inf,

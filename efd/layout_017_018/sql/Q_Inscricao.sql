@@ -6,16 +6,12 @@
    agencies of the bank credits received that register 1601 would list by a CNPJ they lack or
    have wrong. The fiscal-printer sales on a day without a Z reading are found here too: block C
    has no reading to list them under. */
-SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf,
-       codigo, nome, rg_inscricao, uf, count(*) AS contador
-  FROM (
+#include relatorio_inconsistencias_inicio
 #include inconsistencias_cadastro
         UNION ALL
 #include inconsistencias_serie_ecf
         UNION ALL
-        SELECT * FROM telva_fis.efd_secao_vendas_sem_reducao_z(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
-                                                               CAST(:data_inicial AS timestamp),
-                                                               CAST(:data_final AS timestamp))
+#include inconsistencias_vendas_sem_reducao_z
         UNION ALL
         SELECT DISTINCT 'Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste',
                'Nota Entrada', 'Serie Nota', 'Categoria Entrada', ' ',
@@ -56,10 +52,4 @@ SELECT /*PRG# 8819*/ relatorio, coluna_codigo, coluna_nome, coluna_detalhe, colu
                    AND m.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
                    AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'
                    AND (NULLIF(trim(ag.cnpj), '') IS NULL OR telva_mat.cnpj(ag.cnpj) = 'N')) a
-        UNION ALL
-        SELECT * FROM telva_fis.efd_secao_campos_0150()
-        UNION ALL
-#include diferencas_apuracao
-       ) s
- GROUP BY relatorio, coluna_codigo, coluna_nome, coluna_detalhe, coluna_uf, codigo, nome, rg_inscricao, uf
- ORDER BY coluna_codigo, relatorio, codigo, nome
+#include relatorio_inconsistencias_fim

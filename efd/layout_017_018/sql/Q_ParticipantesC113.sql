@@ -8,14 +8,7 @@ WITH notas AS (
   SELECT n.id_nota_fiscal, n.tipo_documento, n.codigo_empresa, n.sequencial_nota
     FROM telva_nfe.nota_fiscal n
    WHERE n.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
-     AND n.situacao <> 'D'
-     AND n.registro_efd = 'C100'
-     AND ((n.tipo_documento = 0
-           AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp))
-           AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
-          OR (n.tipo_documento = 1
-              AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
-              AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+#include periodo_c100_dias
      AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G', 'I')
      AND (telva_nfe.efd_texto(n.observacoes) IS NOT NULL
           OR (CAST(:leiaute AS varchar) = '017' AND telva_nfe.efd_nota_supr_referenciada(n.id_nota_fiscal)))

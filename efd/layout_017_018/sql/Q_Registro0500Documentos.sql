@@ -33,28 +33,12 @@ SELECT /*PRG# 8819*/ '0500' reg,
                                                         WHERE f.codigo_empresa_filial = :codigo_empresa)
                       ORDER BY x.conta DESC, x.codigo_conta_contabil DESC
                       LIMIT 1) c ON true
- WHERE NOT EXISTS (SELECT 1
-                     FROM telva_fis.bem b
-                     JOIN telva_fis.categoria_bem cat ON cat.id_categoria_bem = b.id_categoria_bem
-                     JOIN telva_fis.conta_contabil k ON k.codigo_conta_contabil = cat.codigo_conta_aquisicao
-                    WHERE k.classificacao = a.cod_cta
-                      AND CAST(:tem_ciap AS integer) = 1
-                      AND b.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1))
-                      AND (b.data_baixa IS NULL OR b.data_baixa >= date_trunc('day', CAST(:data_inicial AS timestamp)))
-                      AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap m
-                                   WHERE m.id_bem = b.id_bem
-                                     AND m.data_movimento >= date_trunc('day', CAST(:data_inicial AS timestamp))
-                                     AND m.data_movimento < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))
+#include conta_0500_do_ciap
    AND NOT EXISTS (SELECT 1
                      FROM telva_fis.conta_contabil i
                     WHERE CAST(:tem_conta_inventario AS integer) = 1
                       AND i.classificacao = a.cod_cta
                       AND i.codigo_conta_contabil = (
-                            SELECT min(x.codigo_conta_contabil) FROM telva_fis.conta_contabil x
-                             WHERE x.conta = CAST(:codigo_conta_contabil AS varchar)
-                               AND x.classificacao = (SELECT min(y.classificacao) FROM telva_fis.conta_contabil y
-                                                       WHERE y.conta = CAST(:codigo_conta_contabil AS varchar)
-                                                         AND y.codigo_empresa IN (SELECT pkg_apuracao_icms.empresas_consolidadas(:codigo_empresa, 1)
-                                                                                  UNION SELECT f.codigo_empresa FROM telva_fis.filial f
-                                                                                         WHERE f.codigo_empresa_filial = :codigo_empresa))))
+#include conta_0500_do_inventario
+                            ))
  ORDER BY a.cod_cta

@@ -11,49 +11,32 @@
 SELECT /*PRG# 8819*/ 'C100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        CAST(d.emitente AS varchar) ind_emit,
-       CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' ' ELSE CAST(d.id_entidade AS varchar) END cod_part,
-       d.cod_mod,
-       d.cod_sit,
-       COALESCE(NULLIF(substr(replace(COALESCE(d.serie, ''), ' ', ''), 1, 3), ''), ' ') ser,
-       substr(CAST(d.documento AS varchar), 1, 9) num_doc,
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE CAST(d.id_entidade AS varchar) END cod_part,
+#include registro_c100_modelo_a_numero
        CASE WHEN d.cod_mod IN ('55', '65') AND d.cod_sit <> '05'
                  AND (CAST(:data_inicial AS timestamp) >= TIMESTAMP '2012-04-01' OR d.emitente = 0)
             THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_nfe,
-       CASE WHEN d.cancelada THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
-       CASE WHEN d.cancelada THEN ' '
-            WHEN d.tipo_documento = 1 THEN to_char(d.data_emissao, 'DDMMYYYY')
-            ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
-       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_doc, 2), 2) END vl_doc,
-       CASE WHEN d.cancelada THEN ' ' ELSE CAST(COALESCE(d.forma_pagamento, 0) AS varchar) END ind_pgto,
-       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_desc, 2), 2) END vl_desc,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_abat_nt,
-       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_merc, 2), 2) END vl_merc,
-       CASE WHEN d.cancelada THEN ' '
+       CASE WHEN d.sem_valores THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
+#include registro_c100_dt_e_s
+       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_doc, 2), 2) END vl_doc,
+       CASE WHEN d.sem_valores THEN ' ' ELSE CAST(COALESCE(d.forma_pagamento, 0) AS varchar) END ind_pgto,
+       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_desc, 2), 2) END vl_desc,
+       CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_abat_nt,
+       CASE WHEN d.sem_valores THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_merc, 2), 2) END vl_merc,
+       CASE WHEN d.sem_valores THEN ' '
             WHEN d.tipo_documento = 1 AND d.cod_mod = '65' THEN '9'
             ELSE CAST(COALESCE(d.modalidade_frete, 9) AS varchar) END ind_frt,
-       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_frt, 2), 2) END vl_frt,
-       CASE WHEN d.cancelada THEN ' ' ELSE '0' END vl_seg,
-       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_out_da, 2), 2) END vl_out_da,
-       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_bc_icms, 2), 2) END vl_bc_icms,
-       CASE WHEN d.cancelada THEN ' ' ELSE telva_fis.efd_decimal(trunc(d.vl_icms, 2), 2) END vl_icms,
-       CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_bc_icms_st, 2), 2) END vl_bc_icms_st,
-       CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' '
+#include registro_c100_frete_a_bc_st
+       -- the ST of the items with a base, summed item by item; the earlier layouts also give 0 where the document has none
+       CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
             ELSE telva_fis.efd_decimal(trunc(d.vl_icms_st, 2), 2) END vl_icms_st,
-       CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_ipi, 2), 2) END vl_ipi,
-       CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_pis, 2), 2) END vl_pis,
-       CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' '
-            ELSE telva_fis.efd_decimal(trunc(d.vl_cofins, 2), 2) END vl_cofins,
-       CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_pis_st,
-       CASE WHEN d.cancelada OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_cofins_st,
+#include registro_c100_ipi_a_cofins_st
        d.vl_doc valor_total,
        d.total_item,
        d.id_nota_fiscal,
        d.id_entidade,
        d.uf,
-       CASE WHEN d.cancelada THEN NULL ELSE d.data_emissao END data_documento,
+       CASE WHEN d.sem_valores THEN NULL ELSE d.data_emissao END data_documento,
        d.observacoes,
        d.geraregistroitem,
        d.total_fundo_combate_pobreza,
@@ -67,7 +50,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
   FROM (SELECT n.id_nota_fiscal, n.tipo_documento, n.emitente, n.id_entidade,
                CAST(u.uf AS varchar(2)) uf, e.uf uf_empresa,
                CASE WHEN trim(n.modelo) IN ('01', '1B', '04', '55', '65') THEN trim(n.modelo) ELSE '55' END cod_mod,
-               s.cod_sit, s.cod_sit IN ('02', '03', '04', '05') cancelada,
+               s.cod_sit, s.cod_sit IN ('02', '03', '04', '05') sem_valores,
                n.serie, n.documento, n.chave_acesso, n.data_emissao, n.data_saida_entrada, n.forma_pagamento,
                n.modalidade_frete,
                CASE WHEN n.tipo_documento = 0 AND a.desonerado THEN a.valor_contabil ELSE n.valor_total END vl_doc,
@@ -91,11 +74,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                                      sum(COALESCE(i.valor_contabil, 0)) valor_contabil,
                                      sum(i.total_item) total_item,
                                      sum(COALESCE(i.valor_desconto, 0)) vl_desc,
-                                     sum(COALESCE(i.valor_frete, 0)) vl_frt,
-                                     sum(COALESCE(i.despesas_acessorias, 0)) vl_out_da,
-                                     sum(COALESCE(i.base_calculo_icms, 0)) vl_bc_icms,
-                                     sum(COALESCE(i.valor_icms, 0)) vl_icms,
-                                     sum(COALESCE(i.base_calculo_icms_st, 0)) vl_bc_icms_st,
+#include somas_c100_frete_a_bc_st
                                      sum(CASE WHEN COALESCE(i.base_calculo_icms_st, 0) <> 0 THEN COALESCE(i.valor_icms_st, 0) ELSE 0 END) vl_icms_st,
                                      sum(COALESCE(i.valor_ipi, 0)) vl_ipi,
                                      sum(round(COALESCE(i.valor_pis, 0), 2)) vl_pis,
@@ -108,11 +87,7 @@ SELECT /*PRG# 8819*/ 'C100' reg,
                                 FROM telva_nfe.item_nota i
                                WHERE i.id_nota_fiscal = n.id_nota_fiscal
                                GROUP BY i.id_nota_fiscal) a
-          -- The situation of the file, as the item views give it.
-          CROSS JOIN LATERAL (SELECT CAST(COALESCE(NULLIF(n.cod_sit, ''),
-                                                   CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
-                                                        ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
-                                          AS varchar(2)) cod_sit) s
+#include situacao_do_documento
           -- The state of the note, else of its participant, read only when the note has none.
           CROSS JOIN LATERAL (SELECT COALESCE(n.uf, (SELECT p.uf FROM telva_ven.entidade p
                                                       WHERE p.id_entidade = n.id_entidade)) uf) u

@@ -105,30 +105,18 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
      GROUP BY s.cod_ajuste_credito_presumido, s.aliquota_credito_presumido, s.id_nota_fiscal, s.chave_observacao
     UNION
     -- Exempted ICMS of entry items.
-    SELECT substr(e.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
-           replace(to_char(trunc(sum(e.base_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(e.aliquota_desoneracao_icms, 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(e.valor_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00',
-           e.id_nota_fiscal, e.chave_observacao
-      FROM itens e
-      JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
-     WHERE e.tipo_documento = 0
+#include ajuste_c197_icms_desonerado
+     WHERE s.tipo_documento = 0
        AND emp.gerar_registro_c197 = 1
-       AND e.valida
-       AND NULLIF(e.cod_ajuste_icms_desonerado, '') IS NOT NULL
-       AND e.aliquota_desoneracao_icms > 0
-       AND e.valor_desoneracao_icms > 0
-       AND e.da_nota
-     GROUP BY e.cod_ajuste_icms_desonerado, e.aliquota_desoneracao_icms, e.id_nota_fiscal, e.chave_observacao
+       AND s.valida
+       AND NULLIF(s.cod_ajuste_icms_desonerado, '') IS NOT NULL
+       AND s.aliquota_desoneracao_icms > 0
+       AND s.valor_desoneracao_icms > 0
+       AND s.da_nota
+     GROUP BY s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms, s.id_nota_fiscal, s.chave_observacao
     UNION
     -- Exempted ICMS of exit items.
-    SELECT substr(s.cod_ajuste_icms_desonerado, 1, 10), 'ICMS DESONERADO', ' ',
-           replace(to_char(trunc(sum(s.base_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(s.aliquota_desoneracao_icms, 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(s.valor_desoneracao_icms), 2), 'FM9999999999999990.00'), '.', ','), '0,00',
-           s.id_nota_fiscal, s.chave_observacao
-      FROM itens s
-      JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
+#include ajuste_c197_icms_desonerado
      WHERE s.tipo_documento = 1
        -- Layout 017 reports the relief on exits whatever the C197 option of the company.
        AND (emp.gerar_registro_c197 = 1 OR CAST(:leiaute AS varchar) = '017')

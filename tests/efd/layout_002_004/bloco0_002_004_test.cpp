@@ -9,6 +9,7 @@
 #include "efd/layout_002_004/layout_002_004_run.hpp"
 #include "tests/efd/engine/campos_0150.hpp"
 #include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/registros.hpp"
 
 #include <QPlainTextEdit>
 
@@ -81,10 +82,7 @@ protected:
 
     Strings campos(const std::string& code, std::size_t field) const
     {
-        Strings out;
-        for (const auto& line : withCode(linhas(), code))
-            out.push_back(line.field(field));
-        return out;
+        return camposDoRegistro(linhas(), code, field);
     }
 };
 

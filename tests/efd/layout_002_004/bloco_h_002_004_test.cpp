@@ -3,6 +3,7 @@
 // period's end.
 
 #include "tests/efd/layout_002_004/documentos_002_004_fixture.hpp"
+#include "tests/efd/registros.hpp"
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "platform/db/field.hpp"
@@ -88,9 +89,7 @@ TEST_F(BlocoH002_004, BlockHListsTheStockOfTheCompanysOwnWarehousesAsEachLayoutN
 
         expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         EXPECT_EQ(linha("H005").fields, (Strings{"H005", std::string("3103") + caso.ano, caso.total}));
-        Linhas h010;
-        for (const EfdLine& line : withCode(linhas(), "H010"))
-            h010.push_back(line.fields);
+        const auto h010 = linhasDoRegistro(linhas(), "H010");
         EXPECT_EQ(h010, caso.h010);
     }
 }

@@ -6,6 +6,7 @@
 #include "tests/efd/layout_002_004/documentos_002_004_fixture.hpp"
 
 #include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/registros.hpp"
 
 #include <map>
 
@@ -169,9 +170,7 @@ TEST_F(BlocosDEG1002_004, TheIpiAdjustmentItemsAreTheE530LinesThatE520Sums)
 
     expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
     EXPECT_EQ(linha("E520").fields, (Strings{"E520", "0,00", "20,00", "0,00", "12,50", "5,50", "0,00", "27,00"}));
-    std::vector<Strings> e530;
-    for (const EfdLine& line : withCode(linhas(), "E530"))
-        e530.push_back(line.fields);
+    const auto e530 = linhasDoRegistro(linhas(), "E530");
     EXPECT_EQ(e530, (std::vector<Strings>{{"E530", "0", "12,50", "199", "9", "", "OUTROS DEBITOS"},
                                           {"E530", "1", "4,00", "010", "9", "", "PRESUMIDO"},
                                           {"E530", "1", "1,50", "011", "9", "", "OUTROS CREDITOS"}}));
@@ -226,9 +225,7 @@ TEST_F(BlocosDEG1002_004, TheSettlementsBalanceTheirAdjustmentLinesAndTheirOblig
 
         expectFile002_004FollowsTheRules(caminho(), {});
         EXPECT_EQ(linha("E110").fields, caso.e110);
-        std::vector<Strings> e116;
-        for (const EfdLine& line : withCode(linhas(), "E116"))
-            e116.push_back(line.fields);
+        const auto e116 = linhasDoRegistro(linhas(), "E116");
         EXPECT_EQ(e116, caso.e116);
         Strings e111;
         for (const EfdLine& line : withCode(linhas(), "E111"))

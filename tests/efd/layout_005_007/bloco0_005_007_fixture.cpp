@@ -1,15 +1,14 @@
 #include "tests/efd/layout_005_007/bloco0_005_007_fixture.hpp"
 
+#include "tests/efd/bloco0_documento.hpp"
 #include "tests/efd/engine/valid_identifiers.hpp"
+#include "tests/efd/registros.hpp"
 
 namespace efdtest {
 
 Bloco0005_007::Bloco0005_007(std::string codigo) : RunLeiaute005_007(std::move(codigo))
 {
-    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('SP', 'SAO PAULO', 35), ('PR', 'PARANA', 41)"
-         " ON CONFLICT DO NOTHING");
-    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES"
-         " (9002, 'SAO PAULO', 'SP', 3550308), (9003, 'CURITIBA', 'PR', 4106902)");
+    estadosSpPr();
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
          " id_cidade, endereco, numero, bairro) VALUES"
          " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-81', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
@@ -24,10 +23,8 @@ Bloco0005_007::Bloco0005_007(std::string codigo) : RunLeiaute005_007(std::move(c
          " (601, 'BISCOITO', 'P', '601', 'CX', 1, 'A', '2010-01-01'),"
          " (501, 'FARINHA', 'M', NULL, 'KG', NULL, 'A', '2010-01-01'),"
          " (502, 'SAL', 'M', NULL, 'KG', 2, 'A', '2010-01-01')");
-    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal,"
-         " data_criacao) VALUES ('601', 'BISCOITO CX 24', 601, 'CX', 1, '2010-01-01')");
-    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('6101', 'VENDA DE PRODUCAO'),"
-         " ('2101', 'COMPRA PARA INDUSTRIALIZACAO') ON CONFLICT DO NOTHING");
+    produto601();
+    naturezasDoItem();
 }
 
 void Bloco0005_007::documento(const Documento005_007& d)
@@ -40,20 +37,12 @@ void Bloco0005_007::documento(const Documento005_007& d)
          + ", " + (d.tipo == 1 ? "0" : "1") + ", '" + d.modelo + "', '1', " + id + ", " + data + ", " + data + ", "
          + std::to_string(d.entidade) + ", 'P', 'A', 100, " + d.observacoes + ", 0, 9, '0', '9', '" + d.registro + "')");
     storeAccessKey(host, d.id);
-    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
-         " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st,"
-         " cst_icms)"
-         " VALUES (" + id + "01, " + id + ", 1, " + d.material + ", '" + d.produto + "', 'ITEM', " + d.ncm + ", '"
-         + d.unidade + "', 1, 100, 100, '" + (d.tipo == 1 ? "6101" : "2101") + "', 12, " + std::to_string(d.aliquotaSt)
-         + ", '000')");
+    exec(itemDoDocumento(d));
 }
 
 Strings Bloco0005_007::campos(const std::string& code, std::size_t field) const
 {
-    Strings out;
-    for (const auto& line : withCode(linhas(), code))
-        out.push_back(line.field(field));
-    return out;
+    return camposDoRegistro(linhas(), code, field);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "tests/efd/layout_005_007/bloco_c_fixture.hpp"
 
 #include "tests/efd/engine/valid_identifiers.hpp"
+#include "tests/efd/registros.hpp"
 
 namespace efdtest {
 
@@ -17,8 +18,7 @@ BlocoC005_007::BlocoC005_007(std::string codigo) : RunLeiaute005_007(std::move(c
     exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
          " id_classificacao_fiscal, situacao, data_criacao) VALUES (601, 'BISCOITO', 'P', '601', 'CX', 1, 'A',"
          " '2010-01-01')");
-    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal,"
-         " data_criacao) VALUES ('601', 'BISCOITO CX 24', 601, 'CX', 1, '2010-01-01')");
+    produto601();
     exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('6101', 'VENDA DE PRODUCAO'),"
          " ('2101', 'COMPRA PARA INDUSTRIALIZACAO'), ('5102', 'VENDA DE MERCADORIA') ON CONFLICT DO NOTHING");
 }
@@ -95,10 +95,7 @@ Strings BlocoC005_007::codigosEntre(const std::string& from, const std::string& 
 
 Strings BlocoC005_007::campos(const std::string& code, std::size_t field) const
 {
-    Strings out;
-    for (const auto& line : withCode(linhas(), code))
-        out.push_back(line.field(field));
-    return out;
+    return camposDoRegistro(linhas(), code, field);
 }
 
 }

@@ -8,6 +8,7 @@
 
 #include "tests/efd/engine/efd_guide_check.hpp"
 #include "tests/efd/engine/valid_identifiers.hpp"
+#include "tests/efd/registros.hpp"
 
 namespace efdtest {
 namespace {
@@ -138,9 +139,7 @@ TEST_P(AjustesIpi, TheAdjustmentsAreTheE530LinesThatE520Sums)
 
     esperaRegras();
     EXPECT_EQ(linha("E520").fields, (Linhas{"E520", "0,00", "0,00", "0,00", "15,50", "8,50", "0,00", "7,00"}));
-    std::vector<Linhas> e530;
-    for (const EfdLine& line : withCode(linhas(), "E530"))
-        e530.push_back(line.fields);
+    const auto e530 = linhasDoRegistro(linhas(), "E530");
     EXPECT_EQ(e530, (std::vector<Linhas>{{"E530", "0", "12,50", "199", "9", "", "OUTROS DEBITOS"},
                                           {"E530", "1", "4,00", "010", "9", "", "PRESUMIDO"},
                                           {"E530", "1", "1,50", "011", "9", "", "OUTROS CREDITOS"},

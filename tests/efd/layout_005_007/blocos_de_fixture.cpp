@@ -1,6 +1,7 @@
 #include "tests/efd/layout_005_007/blocos_de_fixture.hpp"
 
 #include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/registros.hpp"
 
 #include <QString>
 
@@ -8,10 +9,7 @@ namespace efdtest {
 
 BlocosDE005_007::BlocosDE005_007(std::string codigo) : RunLeiaute005_007(std::move(codigo))
 {
-    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('SP', 'SAO PAULO', 35), ('PR', 'PARANA', 41)"
-         " ON CONFLICT DO NOTHING");
-    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES"
-         " (9002, 'SAO PAULO', 'SP', 3550308), (9003, 'CURITIBA', 'PR', 4106902)");
+    estadosSpPr();
     exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('01001000', 9002, 'SP'), ('80010000', 9003, 'PR')");
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
          " id_cidade, endereco, numero, bairro, cep) VALUES"
@@ -24,10 +22,8 @@ BlocosDE005_007::BlocosDE005_007(std::string codigo) : RunLeiaute005_007(std::mo
     exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
          " id_classificacao_fiscal, situacao, data_criacao) VALUES (601, 'BISCOITO', 'P', '601', 'CX', 1, 'A',"
          " '2010-01-01')");
-    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal,"
-         " data_criacao) VALUES ('601', 'BISCOITO CX 24', 601, 'CX', 1, '2010-01-01')");
-    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('6101', 'VENDA DE PRODUCAO'),"
-         " ('2101', 'COMPRA PARA INDUSTRIALIZACAO') ON CONFLICT DO NOTHING");
+    produto601();
+    naturezasDoItem();
 }
 
 void BlocosDE005_007::documento(const DocumentoDE& d)
@@ -62,10 +58,7 @@ Linhas BlocosDE005_007::linhasDoBloco(char letra) const
 
 Linhas BlocosDE005_007::campos(const std::string& code, std::size_t field) const
 {
-    Linhas out;
-    for (const auto& line : withCode(linhas(), code))
-        out.push_back(line.field(field));
-    return out;
+    return camposDoRegistro(linhas(), code, field);
 }
 
 Linhas BlocosDE005_007::problemasDoGuia() const

@@ -1,15 +1,13 @@
 #include "tests/efd/layout_005_007/blocos_g_h_1_fixture.hpp"
 
 #include "tests/efd/engine/valid_identifiers.hpp"
+#include "tests/efd/registros.hpp"
 
 namespace efdtest {
 
 BlocosGH1::BlocosGH1(std::string codigo) : RunLeiaute005_007(std::move(codigo))
 {
-    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('SP', 'SAO PAULO', 35), ('PR', 'PARANA', 41)"
-         " ON CONFLICT DO NOTHING");
-    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES"
-         " (9002, 'SAO PAULO', 'SP', 3550308), (9003, 'CURITIBA', 'PR', 4106902)");
+    estadosSpPr();
     exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf,"
          " id_cidade, endereco, numero, bairro) VALUES"
          " (70, 70, 'CLIENTE PAULISTA LTDA', 'J', '22.333.444/0001-81', '110.042.490.114', 'SP', 9002, 'RUA A', '1',"
@@ -21,8 +19,7 @@ BlocosGH1::BlocosGH1(std::string codigo) : RunLeiaute005_007(std::move(codigo))
          " id_classificacao_fiscal, situacao, data_criacao) VALUES"
          " (601, 'BISCOITO', 'P', '601', 'CX', 1, 'A', '2010-01-01'),"
          " (501, 'FARINHA', 'M', NULL, 'KG', 1, 'A', '2010-01-01')");
-    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal,"
-         " data_criacao) VALUES ('601', 'BISCOITO CX 24', 601, 'CX', 1, '2010-01-01')");
+    produto601();
     exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('6101', 'VENDA DE PRODUCAO'),"
          " ('2551', 'COMPRA DE ATIVO') ON CONFLICT DO NOTHING");
 }
@@ -56,10 +53,7 @@ void BlocosGH1::item(int nota, int numero, const std::string& total, const std::
 
 Strings BlocosGH1::campos(const std::string& code, std::size_t field) const
 {
-    Strings out;
-    for (const auto& line : withCode(linhas(), code))
-        out.push_back(line.field(field));
-    return out;
+    return camposDoRegistro(linhas(), code, field);
 }
 
 std::string BlocosGH1::codigosDoBloco(char bloco) const

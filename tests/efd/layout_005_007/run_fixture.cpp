@@ -56,6 +56,26 @@ RunLeiaute005_007::~RunLeiaute005_007()
     ui::setExceptionHandler({});
 }
 
+void RunLeiaute005_007::estadosSpPr()
+{
+    exec("INSERT INTO telva_mat.estado (uf, nome, codigo_ibge) VALUES ('SP', 'SAO PAULO', 35), ('PR', 'PARANA', 41)"
+         " ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES"
+         " (9002, 'SAO PAULO', 'SP', 3550308), (9003, 'CURITIBA', 'PR', 4106902)");
+}
+
+void RunLeiaute005_007::produto601()
+{
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal,"
+         " data_criacao) VALUES ('601', 'BISCOITO CX 24', 601, 'CX', 1, '2010-01-01')");
+}
+
+void RunLeiaute005_007::naturezasDoItem()
+{
+    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('6101', 'VENDA DE PRODUCAO'),"
+         " ('2101', 'COMPRA PARA INDUSTRIALIZACAO') ON CONFLICT DO NOTHING");
+}
+
 std::string RunLeiaute005_007::dia(int d) const
 {
     const Mes m = mesDe(leiaute);

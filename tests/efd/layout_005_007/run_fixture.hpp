@@ -44,6 +44,13 @@ protected:
     void exec(const std::string& sql) { testsupport::exec(host, sql); }
     std::string scalar(const std::string& sql) { return testsupport::scalar(host, sql); }
 
+    // The states SP and PR with their capitals, cities 9002 (SAO PAULO) and 9003 (CURITIBA).
+    void estadosSpPr();
+    // Product 601, the box of 24 of material 601.
+    void produto601();
+    // The natures of the items of a test document: 6101 for an exit, 2101 for an entry.
+    void naturezasDoItem();
+
     // The period's bounds as DDMMYYYY, and a day of it as 'YYYY-MM-DD' for SQL.
     std::string inicio() const;
     std::string fim() const;

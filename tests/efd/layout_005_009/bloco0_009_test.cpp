@@ -9,6 +9,7 @@
 #include "efd/layout_005_009/layout_009_tree.hpp"
 #include "tests/efd/engine/campos_0150.hpp"
 #include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/registros.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -75,10 +76,7 @@ protected:
 
     Strings campos(const std::string& code, std::size_t field) const
     {
-        Strings out;
-        for (const auto& line : withCode(linhas(), code))
-            out.push_back(line.field(field));
-        return out;
+        return camposDoRegistro(linhas(), code, field);
     }
 
     std::string contagem(const std::string& code)

@@ -4,6 +4,7 @@
 // informant only. Every file read back against the guide.
 
 #include "tests/efd/layout_005_009/run_009_fixture.hpp"
+#include "tests/efd/registros.hpp"
 
 #include <algorithm>
 #include <map>
@@ -222,9 +223,7 @@ TEST_F(BlocosDE009, TheIpiAdjustmentsAreTheE530LinesThatE520Sums)
 
     esperaRegras();
     EXPECT_EQ(linha("E520").fields, (Strings{"E520", "0,00", "0,00", "0,00", "7,25", "3,00", "0,00", "4,25"}));
-    std::vector<Strings> e530;
-    for (const EfdLine& line : withCode(linhas(), "E530"))
-        e530.push_back(line.fields);
+    const auto e530 = linhasDoRegistro(linhas(), "E530");
     EXPECT_EQ(e530, (std::vector<Strings>{{"E530", "0", "7,25", "101", "9", "", "DEBITO  DO MES"},
                                           {"E530", "1", "2,00", "099", "9", "", "OUTROS CREDITOS"},
                                           {"E530", "1", "1,00", "099", "9", "", "ESTORNO DE DEBITOS"}}));

@@ -8,6 +8,7 @@
 #include "efd/layout_005_009/layout_009_tree.hpp"
 #include "tests/efd/engine/efd_guide_check.hpp"
 #include "tests/efd/engine/inconsistency_section.hpp"
+#include "tests/efd/registros.hpp"
 
 namespace efdtest {
 namespace {
@@ -97,9 +98,7 @@ TEST_F(CupomReferenciado009, TheNfceOfAnInvoiceOfAPointOfSaleIsItsC113)
     gera();
 
     EXPECT_TRUE(withCode(linhas(), "C114").empty());
-    std::vector<Strings> referenciados;
-    for (const EfdLine& line : withCode(linhas(), "C113"))
-        referenciados.push_back(line.fields);
+    const auto referenciados = linhasDoRegistro(linhas(), "C113");
     EXPECT_EQ(referenciados, (std::vector<Strings>{{"C113", "1", "0", "80", "65", "1", "", "88", "05032015"}}));
     expectFileFollowsTheGuide(caminho(), EFD_GUIDE_DIR, Blocos009);
 }

@@ -1,5 +1,8 @@
 #include "tests/efd/layout_010_013/bloco0_fixture.hpp"
 
+#include "tests/efd/bloco0_documento.hpp"
+#include "tests/efd/registros.hpp"
+
 namespace efdtest {
 
 Bloco0::Bloco0(std::string codigo) : RunLeiaute(std::move(codigo))
@@ -38,20 +41,12 @@ void Bloco0::documento(const Documento& d)
          " cnpj_cpf_dest, forma_pagamento, modalidade_frete) VALUES (" + id + ", 1, " + std::to_string(d.tipo) + ", " + (d.tipo == 1 ? "0" : "1") + ", '"
          + d.modelo + "', '1', " + id + ", " + data + ", " + data + ", " + std::to_string(d.entidade) + ", 'P', '"
          + d.situacaoNfe + "', 100, " + d.observacoes + ", " + d.cnpjCpf + ", 0, 9)");
-    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
-         " descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st,"
-         " cst_icms)"
-         " VALUES (" + id + "01, " + id + ", 1, " + d.material + ", '" + d.produto + "', 'ITEM', " + d.ncm + ", '"
-         + d.unidade + "', 1, 100, 100, '" + (d.tipo == 1 ? "6101" : "2101") + "', 12, " + std::to_string(d.aliquotaSt)
-         + ", '000')");
+    exec(itemDoDocumento(d));
 }
 
 Strings Bloco0::campos(const std::string& code, std::size_t field) const
 {
-    Strings out;
-    for (const auto& line : withCode(linhas(), code))
-        out.push_back(line.field(field));
-    return out;
+    return camposDoRegistro(linhas(), code, field);
 }
 
 }

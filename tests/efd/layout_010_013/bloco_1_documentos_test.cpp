@@ -19,8 +19,7 @@ class Bloco1Documentos : public RunLeiaute {
 protected:
     Bloco1Documentos() : RunLeiaute("013")
     {
-        exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf, cep)"
-             " VALUES (2, 'COMERCIO TESTE FILIAL', '11222333000181', '28.345.678-7', 'MS', '79002000')");
+        filialDoMesmoCnpj();
         exec("UPDATE telva_fin.cidade SET codigo_gia = 2704 WHERE id_cidade = 9001");
         exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge, codigo_gia) VALUES"
              " (9003, 'DOURADOS', 'MS', 5003702, 3702)");

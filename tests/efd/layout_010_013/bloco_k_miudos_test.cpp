@@ -16,8 +16,7 @@ class MiudosK235 : public RunLeiaute {
 protected:
     MiudosK235() : RunLeiaute("013")
     {
-        exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf, cep)"
-             " VALUES (2, 'COMERCIO TESTE FILIAL', '11222333000181', '28.345.678-7', 'MS', '79002000')");
+        filialDoMesmoCnpj();
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE')");
         exec("INSERT INTO telva_mat.tipo_item (codigo_tipo_item, descricao, codigo_tipo_efd) VALUES"
              " (1, 'MATERIA-PRIMA', '01'), (2, 'PRODUTO ACABADO', '04')");

@@ -5,6 +5,7 @@
 #include "tests/efd/layout_010_013/run_fixture.hpp"
 
 #include "tests/efd/engine/efd_register_rules.hpp"
+#include "tests/efd/registros.hpp"
 
 #include <algorithm>
 
@@ -86,10 +87,7 @@ protected:
 
     Strings campos(const std::string& code, std::size_t field) const
     {
-        Strings out;
-        for (const auto& line : withCode(linhas(), code))
-            out.push_back(line.field(field));
-        return out;
+        return camposDoRegistro(linhas(), code, field);
     }
 
     bool listado(const std::string& item) const

@@ -33,6 +33,12 @@ RunLeiaute::~RunLeiaute()
     ui::setExceptionHandler({});
 }
 
+void RunLeiaute::filialDoMesmoCnpj()
+{
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf, cep)"
+         " VALUES (2, 'COMERCIO TESTE FILIAL', '11222333000181', '28.345.678-7', 'MS', '79002000')");
+}
+
 void RunLeiaute::noMes(int m)
 {
     mes = m;

@@ -48,6 +48,8 @@ protected:
     // Moves settlement 10 to month `m` of the layout's year, before the window opens: the
     // window and the documents added from then on take that month.
     void noMes(int m);
+    // Company 2: a branch with the same CNPJ and state registration as company 1.
+    void filialDoMesmoCnpj();
     // The writer of the layout for settlement 10, shown as the settlement shows it.
     efd::TF_ExportacaoEFD010_013& abre();
     // Opens the window (once), sets the file purpose and runs the writer as "&Gerar Arquivo" does,

@@ -10,6 +10,7 @@
 #include "shell/state_registration.hpp"
 #include "efd/layout_014_016/layout_014_016_tree.hpp"
 #include "tests/efd/engine/campos_0150.hpp"
+#include "tests/efd/registros.hpp"
 #include "tests/support/bens_ciap.hpp"
 #include "tests/support/documento_com_item.hpp"
 
@@ -70,10 +71,7 @@ protected:
 
     Strings campos(const std::string& code, std::size_t field) const
     {
-        Strings values;
-        for (const EfdLine& line : withCode(linhas(), code))
-            values.push_back(line.field(field));
-        return values;
+        return camposDoRegistro(linhas(), code, field);
     }
 
     void confereGuia() { expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016); }

@@ -64,19 +64,7 @@ TEST_P(ConjuntaPorLeiaute, AJointDocumentIsFollowedByItsProductsAndWhatTheJointP
     exec("INSERT INTO telva_pcp.ficha_tecnica (codigo_produto) VALUES ('602'), ('603')");
     // Ten heads of the group's raw material slaughtered in the document's range, against a yield
     // of 1000: each joint product's offal by its own quantity.
-    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
-         " codigo_tipo_item) VALUES (705, 'BOI', 'P', '705', 'UN', 1)");
-    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida) VALUES"
-         " ('705', 'BOI GORDO', 705, 'UN')");
-    exec("INSERT INTO telva_pcp.grupo_materia_prima (codigo_produto, id_grupo) VALUES ('705', 1)");
-    exec("INSERT INTO telva_pec.especie_gado (id_especie_gado, descricao, codigo_produto, codigo_material_recebimento)"
-         " VALUES (1, 'BOVINO', '604', 705)");
-    exec("INSERT INTO telva_pec.lote_abate (id_lote_abate, id_linha_producao, data) VALUES (1, 1, '" + dia(5) + "')");
-    exec("INSERT INTO telva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado)"
-         " SELECT g, 1, 1 FROM generate_series(1, 10) g");
-    exec("INSERT INTO telva_pcp.parametro_lote (id_parametro_lote, origem, rendimento) VALUES (1, 'M', 1)");
-    exec("INSERT INTO telva_pcp.pesagem_produto (id_pesagem_produto, codigo_empresa, id_parametro_lote,"
-         " codigo_produto, data_movimento, peso) VALUES (1, 1, 1, '603', '" + dia(5) + "', 1000)");
+    abateDeDezCabecas();
     // Two joint orders of one month, on lines of two processes, with the same dates: one document.
     ordem(600, 1, dia(5), dia(6), "producao_conjunta = 1");
     lote(600, 600, "602", "PRD", dia(6), "40");

@@ -34,6 +34,9 @@ protected:
     // A batch of the order's product.
     void lote(int id, int ordem, const std::string& produto, const std::string& especie, const std::string& data,
               const std::string& peso, const std::string& extra = "");
+    // Ten heads of raw material 705 (BOI, of raw-material group 1, the cattle of product 604)
+    // slaughtered on day 5, and 1000 of product 603 weighed that day at a yield of 1.
+    void abateDeDezCabecas();
     void requisicao(int id, int ordem, const std::string& produto, int material, const std::string& quantidade,
                     const std::string& data, int almoxarifado = 1);
 

@@ -2,6 +2,7 @@
 
 #include "tests/efd/engine/efd_identifiers.hpp"
 #include "tests/efd/engine/efd_settlement.hpp"
+#include "tests/efd/registros.hpp"
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "module/dbsync.hpp"
@@ -149,10 +150,7 @@ std::string Run014_016::codigos(char bloco) const
 
 std::vector<Campos> Run014_016::campos(const std::string& code) const
 {
-    std::vector<Campos> out;
-    for (const EfdLine& line : withCode(linhas(), code))
-        out.push_back(line.fields);
-    return out;
+    return linhasDoRegistro(linhas(), code);
 }
 
 bool Run014_016::listadoNoBloco9(const std::string& code) const

@@ -7,7 +7,4 @@
        CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN 'ISENTO'
             ELSE regexp_replace(COALESCE(e.rg_inscricao, ''), '[^0-9]', '', 'g') END registro_verificar,
        COALESCE(e.uf, '') registro_uf
-  FROM primeiro p
-  JOIN telva_ven.entidade e ON e.id_entidade = p.id_entidade
-  LEFT JOIN telva_fis.pais pa ON pa.id_pais = e.id_pais
-  LEFT JOIN telva_fin.cidade ci ON ci.id_cidade = e.id_cidade
+#include participante_0150_entidade

@@ -1,0 +1,10 @@
+-- The query's nota_fiscal n is of the period and routed to C100: entries by entry date, exits by
+-- issue date (its company is the query's condition).
+  AND n.situacao <> 'D'
+  AND n.registro_efd = 'C100'
+  AND ((n.tipo_documento = 0
+        AND n.data_saida_entrada >= :data_inicial
+        AND n.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+       OR (n.tipo_documento = 1
+           AND n.data_emissao >= :data_inicial
+           AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))

@@ -1,0 +1,13 @@
+-- Register C190 from REG to VL_IPI, formed by to_char from the query's groups g (cst, cfop,
+-- aliquota and the sums vl_*).
+SELECT /*PRG# 8819*/ 'C190' reg,
+       g.cst cst_icms,
+       g.cfop,
+       replace(to_char(trunc(g.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(to_char(g.vl_opr, 'FM9999999999999990.00'), '.', ',') vl_opr,
+       replace(to_char(trunc(g.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
+       replace(to_char(trunc(g.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(to_char(trunc(g.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
+       replace(to_char(trunc(g.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
+       replace(to_char(g.vl_red_bc, 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       replace(to_char(trunc(g.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') vl_ipi,
