@@ -198,8 +198,9 @@ void TF_ExportacaoPGVAT::executa()
     conta("0150");
     todas("Q_Registro0300", 5, "0300");
     conta("0300");
-    // The closing line counts itself, as every closing line of the file does.
-    fecha("0990", linhasBloco + 1);
+    // The state's layout counts block 0's lines before its closing line, unlike 5990 and 9990,
+    // which count themselves.
+    fecha("0990", linhasBloco);
     contagens["0990"] = 1;
     conta("0990");
 

@@ -46,18 +46,22 @@ std::optional<std::string> maskOverflow(std::string_view text)
 {
     std::size_t at = text.starts_with('-') ? 1 : 0;
     const std::size_t hashes = at;
+    std::size_t positions = 0;
     bool point = false;
     for (; at < text.size(); ++at) {
         const char c = text[at];
-        if (c == '#')
+        if (c == '#') {
+            ++positions;
             continue;
+        }
         if ((c == '.' || c == ',') && !point && at > hashes) {
             point = true;
             continue;
         }
         break;
     }
-    if (at == hashes)
+    // Every number form of the module holds two positions or more: a "#" alone is a text.
+    if (positions < 2)
         return std::nullopt;
     if (at == text.size())
         return std::string();

@@ -19,7 +19,8 @@
 //     blanks around it), and telva_fis.efd_decimal writes its value in parentheses after it;
 //     such a value throws ValueTooWide, naming the column and, when it came along, the value.
 //     A column of varchar or char, which no number form gives, is a text even when its value
-//     is "#" characters alone.
+//     is "#" characters alone; so is a "#" alone (or "-#") in any column, as no number form of
+//     the module holds fewer than two positions.
 // For "a", "b", "c" and "|": mode 1 "|a|b|c|", mode 0 "a|b|c" (or "a|b|c|" with the
 // "#FIM#" end mark), mode 9 and any other mode "a|b|c|", mode 9 with the values trimmed.
 //

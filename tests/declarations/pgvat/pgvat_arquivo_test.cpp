@@ -99,10 +99,10 @@ TEST_F(ArquivoPGVAT, RegistersCountsAndClosingLines)
         ++porRegistro[l.substr(0, 4)];
     EXPECT_EQ(arquivo.front(), "0000|PRODCRED|01|02|032024|PRODUTOR PERNAMBUCO LTDA|55666777000188|032141840");
     EXPECT_EQ(arquivo.at(1), "0001|0");
-    // Block 0: 0000, 0001, two participants, two items; 0990 counts itself.
+    // Block 0: 0000, 0001, two participants, two items; 0990 counts the lines before it alone.
     EXPECT_EQ(porRegistro["0150"], 2);
     EXPECT_EQ(porRegistro["0300"], 2);
-    EXPECT_EQ(doTipo(arquivo, "0990").at(0), "0990|7");
+    EXPECT_EQ(doTipo(arquivo, "0990").at(0), "0990|6");
     EXPECT_EQ(doTipo(arquivo, "5001").at(0), "5001|0");
     // Block 5: 5001, 5200 + 5220, two 5400 (one cancelled, without items) + one 5440, 5800.
     EXPECT_EQ(doTipo(arquivo, "5990").at(0), "5990|8");
@@ -156,7 +156,7 @@ TEST_F(ArquivoPGVAT, ConsumerInvoiceWithoutParticipantKeepsItsAmountsAndRegister
     EXPECT_THAT(participantes, testing::Not(testing::Contains(testing::StartsWith("0150||"))));
     EXPECT_THAT(doTipo(arquivo, "5400"), testing::Contains("5400|10032024|65|  1|4||10032024|20,00|20,00|3,60|"));
     EXPECT_THAT(doTipo(arquivo, "5440"), testing::Contains("5440|5102|P9|2,00|20,00|20,00|18,00|3,60"));
-    EXPECT_EQ(doTipo(arquivo, "0990").at(0), "0990|7");
+    EXPECT_EQ(doTipo(arquivo, "0990").at(0), "0990|6");
     EXPECT_THAT(doTipo(arquivo, "9900"), testing::Contains("9900|0150|2"));
 }
 
@@ -323,7 +323,7 @@ TEST_F(ArquivoPGVAT, FixedAssetsAndExportsAddTheirParticipantsAndItems)
     EXPECT_THAT(doTipo(arquivo, "0150"),
                 testing::Contains(testing::StartsWith("0150|12|FORNECEDOR MAQUINA|01058|98765432100||PE|")));
     EXPECT_THAT(doTipo(arquivo, "0150"), testing::Not(testing::Contains(testing::HasSubstr("BAIXADO"))));
-    EXPECT_EQ(doTipo(arquivo, "0990").at(0), "0990|" + std::to_string(2 + doTipo(arquivo, "0150").size() + 4 + 1));
+    EXPECT_EQ(doTipo(arquivo, "0990").at(0), "0990|" + std::to_string(2 + doTipo(arquivo, "0150").size() + 4));
 }
 
 TEST_F(ArquivoPGVAT, ReportShowsWhatTheLastEfdRunOfTheSessionLeft)

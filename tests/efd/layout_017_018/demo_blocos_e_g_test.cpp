@@ -59,10 +59,10 @@ TEST_F(DemoBlocosEG, CarryTheSettlementAndTheCiap)
                              "0305", "0600"})
         EXPECT_GT(count(code), 0) << code;
 
-    // The rate differential of the use-and-consumption purchase is own ICMS: a special debit of
-    // its C197 line with the Fundersul of its own (100,00 + 510,00), and the special debits of
-    // E111 (FEEF 64,00, 45,00 and 25,00), each with its E116; never a DIFAL state of its own.
-    EXPECT_EQ(one("E110").field(15), "744,00");
+    // The rate differential of the use-and-consumption purchases is own ICMS: DEB_ESP sums their
+    // C197 lines with the Fundersul of its own (100,00 + 20,00 + 510,00) and the E111 debits of
+    // DEB_ESP (FEEF 64,00, 45,00 and 25,00), each with its E116; never a DIFAL state of its own.
+    EXPECT_EQ(one("E110").field(15), "764,00");
     for (const auto& line : withCode(lines, "E300"))
         EXPECT_NE(line.field(2), "MS");
     // The obligations: the settlement's amount to pay (1.180,00) and each special debit.

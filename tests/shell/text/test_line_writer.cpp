@@ -222,7 +222,8 @@ TEST(MaskOverflow, TellsTheMasksHashesFromTexts)
         std::optional<std::string> valor;  // nullopt: no overflow
     };
     for (const Caso& caso : {Caso{"################,##", ""}, Caso{"-################.##", ""}, Caso{"###", ""},
-                             Caso{"#", ""}, Caso{"################,##(12345678901234567,00)", "12345678901234567,00"},
+                             Caso{"##", ""}, Caso{"#", std::nullopt}, Caso{"-#", std::nullopt}, Caso{"#(5)", std::nullopt},
+                             Caso{"################,##(12345678901234567,00)", "12345678901234567,00"},
                              Caso{"#################,##########(-1e+20)", "-1e+20"}, Caso{"#FIM#", std::nullopt},
                              Caso{"#12", std::nullopt}, Caso{"##(1", std::nullopt}, Caso{"##()", std::nullopt},
                              Caso{"##(1)(2)", std::nullopt}, Caso{"-", std::nullopt}, Caso{",##", std::nullopt},
@@ -233,7 +234,7 @@ TEST(MaskOverflow, TellsTheMasksHashesFromTexts)
 
 // A value its mask could not hold, as the server writes it, never reaches the file: the writer
 // names its column and, after efd_decimal's form, the value; a text that only starts with "#",
-// or a stored text of "#" alone, is written.
+// a stored text of "#" alone, or a "#" alone of any column, is written.
 class ValueTooWideForItsMask : public LineWriterFixture, public testing::WithParamInterface<RowSource> {};
 
 TEST_P(ValueTooWideForItsMask, RaisesNamingColumnAndValue)
@@ -259,7 +260,10 @@ TEST_P(ValueTooWideForItsMask, RaisesNamingColumnAndValue)
         EXPECT_EQ(raised->value(), caso.value);
     }
     EXPECT_EQ(lineOf(GetParam(), "select '#12' a, '#' || 'A' b, '#FIM#' c", 0, "|", 1), "|#12|#A|\r\n");
-    // A stored text of "#" alone (a varchar or char column) is no number's form.
+    // A stored text of "#" alone (a varchar or char column) is no number's form, nor is one "#"
+    // of a text expression (an observation of "#"), which no mask of one position gives.
+    EXPECT_EQ(lineOf(GetParam(), "select CAST('#' AS text) a, btrim(CAST(' -# ' AS varchar)) b", 2, "|", 1),
+              "|#|-#|\r\n");
     EXPECT_EQ(lineOf(GetParam(), "select CAST('###' AS varchar) a, CAST('##,##' AS char(5)) b", 2, "|", 1),
               "|###|##,##|\r\n");
 }
