@@ -6,7 +6,6 @@
 #include "efd/engine/sql_source.hpp"
 #include "efd/layout_002_004/layout_002_004_tree.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
-#include "platform/db/field.hpp"
 #include "platform/ui/data_grid.hpp"
 #include "platform/ui/data_set_model.hpp"
 #include "platform/ui/exception_hook.hpp"
@@ -20,9 +19,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include <optional>
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace efd {
 
@@ -73,8 +71,12 @@ void TF_ExportacaoEFD202::montaSelecao()
 
     Q_RegistroH005_H010.setCachedUpdates(true);
     Q_RegistroH005_H010.setUpdateObject(&Upd_RegistroH005_H010);
+    // The company's items, read as the grid shows them; a tick is the row's mark.
+    Q_RegistroH005_H010.setFetchRows(ui::GridFetchRows);
+    Q_RegistroH005_H010.setKeyField("chave");
+    Q_RegistroH005_H010.setMarkField("seleciona");
     cxGrid1->setDataSource(&DS_RegistroH005_H010);
-    // The titles filter the rows that the three buttons walk; the box's column has no filter.
+    // The titles filter the rows that the three buttons mark; the box's column has no filter.
     cxGrid1->setColumns({
         {.fieldName = "COD_ITEM", .caption = "Código", .width = 110, .readOnly = true, .filtering = true,
          .footer = ui::FooterKind::Count},
@@ -86,7 +88,7 @@ void TF_ExportacaoEFD202::montaSelecao()
     cxGrid1->setReadOnly(false);
     // A click on the box posts it at once (after the grid has stored it).
     connect(&cxGrid1->dataModel(), &QAbstractItemModel::dataChanged, this, [this] {
-        if (!m_percorrendo && Q_RegistroH005_H010.active() && Q_RegistroH005_H010.editing())
+        if (Q_RegistroH005_H010.active() && Q_RegistroH005_H010.editing())
             Q_RegistroH005_H010.post();
     }, Qt::QueuedConnection);
 
@@ -125,68 +127,36 @@ void TF_ExportacaoEFD202::SpeedButton1Click()
     Q_RegistroH005_H010.paramByName("empresa").setValue(db::Variant(std::to_string(v_CodigoEmpresa)));
     Q_RegistroH005_H010.paramByName("data_inicial").setValue(db::Variant(Edit_Data_Inicial->data()));
     Q_RegistroH005_H010.open();
+    Q_RegistroH005_H010.markAll(cxRadioGroup2->itemIndex() == 0);
     B_Imprime->setEnabled(true);
 }
 
-void TF_ExportacaoEFD202::percorreLinhas(const std::function<void(db::Query&)>& muda)
+// The three buttons: the rows the title filters leave, fetched or not; none without rows.
+bool TF_ExportacaoEFD202::selecaoComLinhas()
 {
     db::Query& q = Q_RegistroH005_H010;
     if (!q.active() || q.isEmpty())
-        return;
+        return false;
     q.checkBrowseMode();
-    // The code's place among the columns the grid shows.
-    int coluna = -1;
-    int visiveis = 0;
-    for (const ui::GridColumnInfo& info : cxGrid1->columns()) {
-        if (!info.visible)
-            continue;
-        if (info.fieldName.compare("COD_ITEM", Qt::CaseInsensitive) == 0)
-            coluna = visiveis;
-        ++visiveis;
-    }
-    if (coluna < 0)
-        return;
-    std::vector<std::string> codigos;
-    cxGrid1->forEachDisplayedRow([&](const ui::DisplayedRow& linha) {
-        codigos.push_back(linha.texts[std::size_t(coluna)].toStdString());
-    });
-    m_percorrendo = true;
-    try {
-        for (const std::string& codigo : codigos) {
-            if (!q.locate("COD_ITEM", {db::Variant(codigo)}))
-                continue;
-            q.edit();
-            muda(q);
-            q.post();
-        }
-    } catch (...) {
-        m_percorrendo = false;
-        throw;
-    }
-    m_percorrendo = false;
+    return true;
 }
 
 void TF_ExportacaoEFD202::b_SelecionarTodosClick()
 {
-    percorreLinhas([](db::Query& q) { q.fieldByName("SELECIONA").setAsInteger(1); });
+    if (selecaoComLinhas())
+        Q_RegistroH005_H010.markAll(true, db::Query::MarkScope::Filtered);
 }
 
 void TF_ExportacaoEFD202::b_DesmarcarTodosClick()
 {
-    percorreLinhas([](db::Query& q) { q.fieldByName("SELECIONA").setAsInteger(0); });
+    if (selecaoComLinhas())
+        Q_RegistroH005_H010.markAll(false, db::Query::MarkScope::Filtered);
 }
 
 void TF_ExportacaoEFD202::b_InverterSelecaoClick()
 {
-    std::optional<std::string> ultimo;
-    percorreLinhas([&ultimo](db::Query& q) {
-        const std::string codigo = q.fieldByName("COD_ITEM").asString();
-        if (ultimo == codigo)
-            return;
-        db::Field& seleciona = q.fieldByName("SELECIONA");
-        seleciona.setAsInteger(!seleciona.isNull() && seleciona.asInteger() == 1 ? 0 : 1);
-        ultimo = codigo;
-    });
+    if (selecaoComLinhas())
+        Q_RegistroH005_H010.invertMarks(db::Query::MarkScope::Filtered);
 }
 
 }

@@ -14,8 +14,6 @@
 
 #include <QPointer>
 
-#include <functional>
-
 #include <string>
 
 class QPlainTextEdit;
@@ -99,8 +97,9 @@ public:
 };
 
 // Layout "002": in place of the inventory editor, a grid of the items of the inventory of the
-// system in which the user selects those of H010. The selection lives only in the query's
-// cache (its update object has no statements) and serves one run.
+// system in which the user selects those of H010. The grid reads the company's items as it
+// shows them; the selection lives only in the query's marks, kept by row over every row of the
+// query (never written to the database), and serves one run.
 class TF_ExportacaoEFD202 : public TF_ExportacaoEFD002_004 {
     Q_OBJECT
 
@@ -119,10 +118,9 @@ public:
 
     // Loads the inventory of the system at the base date with every row selected or none.
     void SpeedButton1Click() override;
-    // Over the rows the grid shows, in display order.
+    // Over every row the title filters leave, fetched or not.
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
-    // Consecutive rows of one code are inverted once.
     void b_InverterSelecaoClick();
 
     db::Query* selecaoDoInventario() override { return &Q_RegistroH005_H010; }
@@ -132,9 +130,7 @@ protected:
 
 private:
     void montaSelecao();
-    // Each displayed row's code, the record of that code put into editing and handed to `muda`.
-    void percorreLinhas(const std::function<void(db::Query&)>& muda);
-    bool m_percorrendo = false;
+    bool selecaoComLinhas();
 };
 
 // The writer windows of the generation running now; null between generations.

@@ -168,12 +168,12 @@ void executa(TF_ExportacaoEFD002_004& janela)
     janela.v_caminhoArquivo = caminho;
     const engine::SqlSource sql = consultas(leiaute);
     engine::Hooks ganchos = hooks();
-    // Layout 002 with the selection on: block H of the rows the user left selected, as loaded.
+    // Layout 002 with the selection on: block H of the rows the user left ticked.
     db::Query* selecao = janela.CheckBox2->isChecked() && janela.chkRegistroH010->isChecked()
                              ? janela.selecaoDoInventario()
                              : nullptr;
     if (selecao)
-        usaInventarioSelecionado(ganchos, inventarioSelecionado(*selecao));
+        usaInventarioSelecionado(ganchos, *selecao);
     layout018::executa(janela, layout(leiaute), std::move(ganchos), sql, [&janela] { return valores(janela); },
                        sql.text("Q_Inscricao"),
                        leiaute == "003" ? PerguntaInconsistencias003 : PerguntaInconsistencias);

@@ -216,7 +216,7 @@ void Query::close()
     resetData();
     if (!m_keepMarks) {
         m_marksAll = false;
-        m_markExceptions.clear();
+        m_markSteps.clear();
     }
     if (afterClose)
         afterClose(*this);
@@ -230,7 +230,7 @@ void Query::closeSilently()
     m_state = DataSetState::Inactive;
     resetData();
     m_marksAll = false;
-    m_markExceptions.clear();
+    m_markSteps.clear();
 }
 
 std::int64_t Query::execSql()

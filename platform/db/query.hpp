@@ -67,10 +67,12 @@
 //                   server's rows);
 //   distinctTexts   the different server texts of a column (for a filter's choices);
 //   marks           setMarkField names an integer column (1 marked, 0 not) that lives in the
-//                   client only, kept per key: markAll / invertMarks act on every row,
-//                   fetched or not; execOverRows runs a statement over the marked rows (or all
-//                   rows) the filters leave. Marks survive a re-opening by sort or filter and
-//                   are cleared by close().
+//                   client only, kept per key: markAll / invertMarks act on every row, or on
+//                   the rows the column filters leave (MarkScope::Filtered), fetched or not;
+//                   execOverRows runs a statement over the marked rows (or all rows) the
+//                   filters leave, markedRows gives a cursor over the marked rows of the whole
+//                   query. Marks survive a re-opening by sort or filter and are cleared by
+//                   close().
 // Without setFetchRows every row is read at open, and these work on the rows in the client.
 //
 // Throws: DatabaseError and subclasses from the server, UsageError for calls in the wrong
@@ -89,13 +91,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace db {
 
 
+class Cursor;
 class UpdateSql;
 class DatabaseError;
 
@@ -294,15 +297,23 @@ public:
 
     void setMarkField(std::string name);
     const std::string& markField() const { return m_markField; }
-    void markAll(bool marked);
-    void invertMarks();
-    // Every row marked / none, whatever the key: nothing marked by row.
-    bool allMarked() const { return m_marksAll && m_markExceptions.empty(); }
+    // Every row of the query, or only the rows the column filters leave now (every row when
+    // there is none): a row that a filter set later hides keeps the mark it was given.
+    enum class MarkScope { Every, Filtered };
+    void markAll(bool marked, MarkScope scope = MarkScope::Every);
+    void invertMarks(MarkScope scope = MarkScope::Every);
+    // Every row marked / none, whatever the key: nothing marked by row or by filter.
+    bool allMarked() const { return m_marksAll && m_markSteps.empty(); }
     enum class RowScope { All, Marked };
     // Runs "head SELECT selectList FROM (text) q WHERE <filters> [AND <marked>]" with the
     // query's parameters; the select list names the query's columns as q."column". Returns
     // the rows affected. A Marked run with nothing marked sends nothing and returns 0.
     std::int64_t execOverRows(std::string_view head, std::string_view selectList, RowScope scope);
+    // A cursor, not open yet, over "SELECT selectList FROM (text) q WHERE <marked>": the marked
+    // rows of the whole query whatever the column filters leave, in the text's order, with the
+    // query's parameter values and the marks as they are now (a writer reads the rows ticked,
+    // fetched or not). Needs a mark field and a key field.
+    std::unique_ptr<Cursor> markedRows(std::string_view selectList);
 
     // --- master / detail -------------------------------------------------------------------
     void setDataSource(DataSource* master);
@@ -326,6 +337,17 @@ private:
     struct Record;
     struct Data;
     using Values = std::vector<std::optional<std::string>>;
+    // Per column name: the server texts a row's column must hold (a nullopt is null).
+    using ColumnFilters = std::vector<std::pair<std::string, std::vector<std::optional<std::string>>>>;
+    // A change of marks, in the order the user made them: a row's mark is m_marksAll changed by
+    // each step in turn. Set, Clear and Invert act on the rows the step's filters leave; Keys
+    // gives the rows it names their mark.
+    struct MarkStep {
+        enum class Kind { Set, Clear, Invert, Keys };
+        Kind kind = Kind::Keys;
+        ColumnFilters filters;
+        std::unordered_map<std::string, bool> keys;
+    };
 
     class MasterLink : public DataLink {
     public:
@@ -388,7 +410,7 @@ private:
     // unless `ordered`, without the text's closing ORDER BY.
     std::string wrappedText(std::string_view select, std::string_view condition, std::string_view tail,
                             bool ordered = true) const;
-    void bindWrapped(Query& inner) const;
+    void bindWrapped(Params& params) const;
     void withoutColumnFilters(const std::function<void()>& work);
     void openWindowed(Database& db);
     int appendWindow(detail::ResultPtr result);
@@ -396,8 +418,10 @@ private:
     void reopenKeepingMarks();
     bool isMarkColumn(int column) const { return column >= 0 && column == m_markColumn; }
     std::optional<std::string_view> markText(const Record& record) const;
+    bool passes(const Record& record, const ColumnFilters& filters) const;
     void setMark(const Record& record, bool marked);
     std::string marksCondition() const;
+    bool nothingMarked() const { return !m_marksAll && m_markSteps.empty(); }
     std::string keyTextOf(const Record& record) const;
     // query_master.cpp
     void masterChanged();
@@ -437,11 +461,11 @@ private:
     std::string m_keyField;
     std::string m_sortField;
     bool m_sortDescending = false;
-    std::vector<std::pair<std::string, std::vector<std::optional<std::string>>>> m_columnFilters;
+    ColumnFilters m_columnFilters;
     std::string m_markField;
     int m_markColumn = -1;
     bool m_marksAll = false;
-    std::unordered_set<std::string> m_markExceptions;  // keys whose mark differs from m_marksAll
+    std::vector<MarkStep> m_markSteps;
     bool m_keepMarks = false;
 
     int m_disableCount = 0;

@@ -1,6 +1,7 @@
 // Fetching as shown: the query's rows in windows of statements of their own, and what works
 // on every row of the query through the server (sort, filters, totals, marks).
 
+#include "platform/db/cursor.hpp"
 #include "platform/db/detail/query_data.hpp"
 #include "platform/db/detail/value_text.hpp"
 #include "platform/db/errors.hpp"
@@ -17,7 +18,7 @@ namespace {
 constexpr std::string_view LimitParam = "fetch__limit";
 constexpr std::string_view OffsetParam = "fetch__offset";
 constexpr std::string_view FilterParam = "fetch__filter";
-constexpr std::string_view MarksParam = "fetch__marks";
+constexpr std::string_view MarksParam = "fetch__mark";
 
 std::string quotedName(std::string_view name)
 {
@@ -77,6 +78,29 @@ std::string filterParamName(std::size_t index)
     return std::string(FilterParam) + std::to_string(index);
 }
 
+// The parameters of a step of the marks: the texts of its filter `index`, or its marked /
+// unmarked keys.
+std::string markFilterParamName(std::size_t step, std::size_t index)
+{
+    return std::string(MarksParam) + std::to_string(step) + "_" + std::to_string(index);
+}
+
+std::string markKeysParamName(std::size_t step, bool marked)
+{
+    return std::string(MarksParam) + std::to_string(step) + (marked ? "_on" : "_off");
+}
+
+// True where the row's column holds one of the texts of the parameter (a text[]).
+std::string filterCondition(const std::string& name, const std::vector<std::optional<std::string>>& texts,
+                            const std::string& param)
+{
+    const bool withNull = std::any_of(texts.begin(), texts.end(), [](const auto& t) { return !t; });
+    std::string c = "(CAST(q." + quotedName(name) + " AS text) = ANY(CAST(:" + param + " AS text[]))";
+    if (withNull)
+        c += " OR q." + quotedName(name) + " IS NULL";
+    return c + ")";
+}
+
 }
 
 void Query::setFetchRows(int rows)
@@ -108,14 +132,8 @@ std::string Query::wrappedText(std::string_view select, std::string_view conditi
     // The line break keeps a closing line comment of the text from swallowing the parenthesis.
     std::string wrapped = "SELECT " + std::string(select) + " FROM (" + text + "\n) q";
     std::vector<std::string> conditions;
-    for (std::size_t i = 0; i < m_columnFilters.size(); ++i) {
-        const auto& [name, texts] = m_columnFilters[i];
-        const bool withNull = std::any_of(texts.begin(), texts.end(), [](const auto& t) { return !t; });
-        std::string c = "(CAST(q." + quotedName(name) + " AS text) = ANY(CAST(:" + filterParamName(i) + " AS text[]))";
-        if (withNull)
-            c += " OR q." + quotedName(name) + " IS NULL";
-        conditions.push_back(c + ")");
-    }
+    for (std::size_t i = 0; i < m_columnFilters.size(); ++i)
+        conditions.push_back(filterCondition(m_columnFilters[i].first, m_columnFilters[i].second, filterParamName(i)));
     if (!condition.empty())
         conditions.emplace_back(condition);
     for (std::size_t i = 0; i < conditions.size(); ++i)
@@ -125,16 +143,26 @@ std::string Query::wrappedText(std::string_view select, std::string_view conditi
     return wrapped;
 }
 
-// The query's parameter values and the filters' on a query over the wrapped text.
-void Query::bindWrapped(Query& inner) const
+// The query's parameter values, the filters' and the marks' on a statement over the wrapped text.
+void Query::bindWrapped(Params& params) const
 {
-    inner.params().assignValues(m_params);
+    params.assignValues(m_params);
     for (std::size_t i = 0; i < m_columnFilters.size(); ++i)
-        if (Param* p = inner.params().find(filterParamName(i)))
+        if (Param* p = params.find(filterParamName(i)))
             p->setAsString(arrayLiteral(m_columnFilters[i].second));
-    if (Param* p = inner.params().find(MarksParam)) {
-        std::vector<std::optional<std::string>> keys(m_markExceptions.begin(), m_markExceptions.end());
-        p->setAsString(arrayLiteral(keys));
+    for (std::size_t step = 0; step < m_markSteps.size(); ++step) {
+        const MarkStep& s = m_markSteps[step];
+        for (std::size_t i = 0; i < s.filters.size(); ++i)
+            if (Param* p = params.find(markFilterParamName(step, i)))
+                p->setAsString(arrayLiteral(s.filters[i].second));
+        for (const bool marked : {true, false})
+            if (Param* p = params.find(markKeysParamName(step, marked))) {
+                std::vector<std::optional<std::string>> keys;
+                for (const auto& [key, mark] : s.keys)
+                    if (mark == marked)
+                        keys.emplace_back(key);
+                p->setAsString(arrayLiteral(keys));
+            }
     }
 }
 
@@ -151,9 +179,7 @@ detail::ResultPtr Query::runWindow(Database& db, int offset, int rows)
     ParsedSql parsed = parseSql(text);
     Params params;
     params.reset(parsed.names);
-    params.assignValues(m_params);
-    for (std::size_t i = 0; i < m_columnFilters.size(); ++i)
-        params.byName(filterParamName(i)).setAsString(arrayLiteral(m_columnFilters[i].second));
+    bindWrapped(params);
     // One row more than shown tells whether another window follows.
     params.byName(LimitParam).setAsInteger(rows + 1);
     params.byName(OffsetParam).setAsInteger(offset);
@@ -356,7 +382,7 @@ Query::Totals Query::totals(const std::vector<int>& sumColumns)
         Query inner(requireDatabase());
         withoutColumnFilters([&] {
             inner.setSql(wrappedText(select, {}, {}, false));
-            bindWrapped(inner);
+            bindWrapped(inner.params());
             inner.open();
         });
         m_data->serverCount = inner.fields(0).asLargeInt();
@@ -426,7 +452,7 @@ std::vector<std::optional<std::string>> Query::distinctTexts(int column)
     Query inner(requireDatabase());
     withoutColumnFilters([&] {
         inner.setSql(wrappedText("DISTINCT CAST(" + name + " AS text)", {}, {}, false));
-        bindWrapped(inner);
+        bindWrapped(inner.params());
         inner.open();
     });
     for (int row = 0; row < inner.recordCount(); ++row) {
@@ -463,8 +489,33 @@ std::optional<std::string_view> Query::markText(const Record& record) const
     static const std::string marked = "1", unmarked = "0";
     if (record.status == UpdateStatus::Inserted)
         return unmarked;
-    const bool exception = m_markExceptions.count(keyTextOf(record)) > 0;
-    return (m_marksAll != exception) ? marked : unmarked;
+    bool mark = m_marksAll;
+    std::optional<std::string> key;
+    for (const MarkStep& step : m_markSteps) {
+        if (step.kind == MarkStep::Kind::Keys) {
+            if (!key)
+                key = keyTextOf(record);
+            if (const auto at = step.keys.find(*key); at != step.keys.end())
+                mark = at->second;
+        } else if (passes(record, step.filters)) {
+            mark = step.kind == MarkStep::Kind::Invert ? !mark : step.kind == MarkStep::Kind::Set;
+        }
+    }
+    return mark ? marked : unmarked;
+}
+
+// As the server's filter of the same texts: the row's stored text of each column is one of them.
+bool Query::passes(const Record& record, const ColumnFilters& filters) const
+{
+    for (const auto& [name, texts] : filters) {
+        const int column = m_data->columns.indexOf(name);
+        if (column < 0)
+            return false;
+        const auto text = baseText(record, column);
+        if (std::none_of(texts.begin(), texts.end(), [&](const auto& t) { return t == text; }))
+            return false;
+    }
+    return true;
 }
 
 void Query::setMark(const Record& record, bool marked)
@@ -472,33 +523,77 @@ void Query::setMark(const Record& record, bool marked)
     if (record.status == UpdateStatus::Inserted)
         return;
     std::string key = keyTextOf(record);
-    if (marked == m_marksAll)
-        m_markExceptions.erase(key);
+    if (m_markSteps.empty() || m_markSteps.back().kind != MarkStep::Kind::Keys)
+        m_markSteps.emplace_back();
+    MarkStep& keys = m_markSteps.back();
+    // Over the marks of every row alone, a key that marks as they do says nothing.
+    if (m_markSteps.size() == 1 && marked == m_marksAll)
+        keys.keys.erase(key);
     else
-        m_markExceptions.insert(std::move(key));
+        keys.keys[std::move(key)] = marked;
+    if (keys.keys.empty())
+        m_markSteps.pop_back();
 }
 
-void Query::markAll(bool marked)
+void Query::markAll(bool marked, MarkScope scope)
 {
-    m_marksAll = marked;
-    m_markExceptions.clear();
+    if (scope == MarkScope::Filtered && !m_columnFilters.empty()) {
+        m_markSteps.push_back({marked ? MarkStep::Kind::Set : MarkStep::Kind::Clear, m_columnFilters, {}});
+    } else {
+        m_marksAll = marked;
+        m_markSteps.clear();
+    }
     notify(DataChange::Record);
 }
 
-void Query::invertMarks()
+void Query::invertMarks(MarkScope scope)
 {
-    // The rows that differ from the rest stay the same rows.
-    m_marksAll = !m_marksAll;
+    if (scope == MarkScope::Filtered && !m_columnFilters.empty()) {
+        m_markSteps.push_back({MarkStep::Kind::Invert, m_columnFilters, {}});
+    } else {
+        // Every step inverted: what it set it clears, the keys it names take the other mark;
+        // an inversion stays one.
+        m_marksAll = !m_marksAll;
+        for (MarkStep& step : m_markSteps) {
+            if (step.kind == MarkStep::Kind::Set)
+                step.kind = MarkStep::Kind::Clear;
+            else if (step.kind == MarkStep::Kind::Clear)
+                step.kind = MarkStep::Kind::Set;
+            for (auto& [key, mark] : step.keys)
+                mark = !mark;
+        }
+    }
     notify(DataChange::Record);
 }
 
+// The server's mark of a row: the steps folded over the mark of every row, as markText does.
 std::string Query::marksCondition() const
 {
-    const std::string keyIn = "CAST(q." + quotedName(m_keyField) + " AS text) = ANY(CAST(:" + std::string(MarksParam) +
-                              " AS text[]))";
-    if (!m_marksAll)
-        return keyIn;
-    return m_markExceptions.empty() ? std::string() : "NOT (" + keyIn + ")";
+    std::string mark = m_marksAll ? "TRUE" : "FALSE";
+    for (std::size_t s = 0; s < m_markSteps.size(); ++s) {
+        const MarkStep& step = m_markSteps[s];
+        if (step.kind == MarkStep::Kind::Keys) {
+            const std::string key = "CAST(q." + quotedName(m_keyField) + " AS text) = ANY(CAST(:";
+            mark = "(CASE WHEN " + key + markKeysParamName(s, true) + " AS text[])) THEN TRUE WHEN " + key +
+                   markKeysParamName(s, false) + " AS text[])) THEN FALSE ELSE " + mark + " END)";
+            continue;
+        }
+        std::string in = "TRUE";
+        for (std::size_t i = 0; i < step.filters.size(); ++i)
+            in += " AND " + filterCondition(step.filters[i].first, step.filters[i].second, markFilterParamName(s, i));
+        in = "COALESCE(" + in + ", FALSE)";
+        switch (step.kind) {
+        case MarkStep::Kind::Set:
+            mark = "(" + in + " OR " + mark + ")";
+            break;
+        case MarkStep::Kind::Clear:
+            mark = "(NOT " + in + " AND " + mark + ")";
+            break;
+        default:
+            mark = "(" + in + " <> " + mark + ")";
+        }
+    }
+    return mark;
 }
 
 std::int64_t Query::execOverRows(std::string_view head, std::string_view selectList, RowScope scope)
@@ -508,14 +603,25 @@ std::int64_t Query::execOverRows(std::string_view head, std::string_view selectL
     if (scope == RowScope::Marked) {
         if (m_markField.empty() || m_keyField.empty())
             throw UsageError("execOverRows of the marked rows needs a mark field and a key field");
-        if (!m_marksAll && m_markExceptions.empty())
+        if (nothingMarked())
             return 0;
         condition = marksCondition();
     }
     Query inner(requireDatabase());
     inner.setSql(std::string(head) + " " + wrappedText(selectList, condition, {}, false));
-    bindWrapped(inner);
+    bindWrapped(inner.params());
     return inner.execSql();
+}
+
+std::unique_ptr<Cursor> Query::markedRows(std::string_view selectList)
+{
+    if (m_markField.empty() || m_keyField.empty())
+        throw UsageError("markedRows needs a mark field and a key field");
+    std::string text;
+    withoutColumnFilters([&] { text = wrappedText(selectList, marksCondition(), {}); });
+    auto cursor = std::make_unique<Cursor>(requireDatabase(), text);
+    bindWrapped(cursor->params());
+    return cursor;
 }
 
 }

@@ -5,7 +5,9 @@
    value, worth the quantity times that unit value truncated to the cent; a stored value is
    taken as stored. Every item is the company's own, under the fixed account 246. Before layout
    004 a product is "P" and its code: a stored bare product code takes its "P", so 0200 finds it.
-   :seleciona comes back in every row as the initial state of layout 002's item selection. */
+   :seleciona comes back in every row as the initial state of layout 002's item selection, and
+   "chave" names the row by its code, description and unit (unique by the grouping), so that
+   the selection grid reads the rows in windows and keeps each row's tick whatever moves. */
 WITH origem AS (
   SELECT s.cod_item, s.descricao, s.unid, s.qtd, s.vl_unit, CAST(NULL AS numeric) vl_item
     FROM telva_fis.efd002_004_inventario_estoque(CAST(:leiaute AS varchar), :codigo_empresa, :data_base) s
@@ -50,6 +52,7 @@ SELECT /*PRG# 8819*/ 'H010' reg,
        sum(v.valor_item) OVER () valor_total,
        replace(to_char(round(sum(v.valor_item) OVER (), 2), 'FM9999999999999990.00'), '.', ',') vl_inv,
        to_char(CAST(:data_final AS timestamp), 'DDMMYYYY') dt_inv,
-       CAST(:seleciona AS integer) seleciona
+       CAST(:seleciona AS integer) seleciona,
+       CAST(json_build_array(v.cod_item, v.descricao, v.unid) AS text) chave
   FROM valores v
  ORDER BY v.cod_item, v.descricao, v.unid

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -243,23 +244,85 @@ TEST_F(Selecao002, AFilterInTheColumnTitlesLimitsTheThreeButtonsToTheRowsTheGrid
     EXPECT_EQ(h010, (Strings{"M501", "M601"}));
 }
 
-TEST_F(Selecao002, InvertingTwoConsecutiveRowsOfOneCodeInvertsThatCodeOnce)
+// A code the stock lists under two units is two rows: each keeps its own tick and each is
+// inverted once; nothing of the selection reaches the database.
+TEST_F(Selecao002, TwoRowsOfOneCodeKeepTheirOwnTicks)
 {
     efd::TF_ExportacaoEFD202& w = abreSelecao();
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+         " codigo_familia) VALUES (602, 'BISCOITO AVULSO', 'P', '601', 'UN', 1)");
+    exec("INSERT INTO telva_mat.estoque (id_estoque, codigo_material, codigo_almoxarifado, data_movimento, quantidade,"
+         " custo_unitario) VALUES (6, 602, 1, '2009-03-05', 7, 1)");
     w.SpeedButton1Click();
-    db::Query& q = w.Q_RegistroH005_H010;
-    ASSERT_TRUE(q.locate("COD_ITEM", {db::Variant("M601")}));
-    q.insert();
-    q.fieldByName("COD_ITEM").setAsString("M601");
-    q.fieldByName("SELECIONA").setAsInteger(1);
-    q.post();
-    ASSERT_EQ(selecao(w), (Strings{"M501=1", "M601=1", "M601=1", "P601=1"}));
-
+    ASSERT_EQ(selecao(w), (Strings{"M501=1", "M601=1", "M602=1", "P601=1", "P601=1"}));
+    clica(w, 3);
     w.b_InverterSelecaoClick();
+    EXPECT_EQ(selecao(w), (Strings{"M501=0", "M601=0", "M602=0", "P601=1", "P601=0"}));
 
-    EXPECT_EQ(selecao(w), (Strings{"M501=0", "M601=0", "M601=1", "P601=0"}));
-    // Nothing of the selection reaches the database.
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    Strings h010;
+    for (const EfdLine& line : withCode(linhas(), "H010"))
+        h010.push_back(line.field(2) + " " + line.field(3) + " " + line.field(4));
+    EXPECT_EQ(h010, (Strings{"P601 CX 4,000"}));
     EXPECT_EQ(testsupport::scalar(host, "SELECT count(*) FROM telva_fis.inventario_efd"), "0");
+}
+
+// A company's stock larger than one fetch: the grid shows the first rows, counts every item,
+// and the buttons under a title filter, the inversion and a tick after a sort on the server act
+// on every row, fetched or not; the file lists exactly the rows ticked, in the query's order.
+TEST_F(Selecao002, ASelectionLargerThanOneFetchReachesTheFileWhole)
+{
+    constexpr int Itens = 120;
+    constexpr int Busca = 25;
+    efd::TF_ExportacaoEFD202& w = abreSelecao();
+    // Item n (material 1000 + n): quantity n at 1.00, unit KG, UN or CX by n % 3.
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA')");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, codigo_familia)"
+         " SELECT 1000 + g, 'ITEM ' || g, 'M', (ARRAY['KG', 'UN', 'CX'])[g % 3 + 1], 1"
+         " FROM generate_series(1, " + std::to_string(Itens) + ") g");
+    exec("INSERT INTO telva_mat.estoque (id_estoque, codigo_material, codigo_almoxarifado, data_movimento, quantidade,"
+         " custo_unitario) SELECT 100 + g, 1000 + g, 1, '2009-03-05', g, 1"
+         " FROM generate_series(1, " + std::to_string(Itens) + ") g");
+    db::Query& q = w.Q_RegistroH005_H010;
+    EXPECT_EQ(q.fetchRows(), ui::GridFetchRows);
+    q.setFetchRows(Busca);
+    w.cxRadioGroup2->setItemIndex(1);  // "Desmarcar Todos"
+    w.SpeedButton1Click();
+    ui::DataSetModel& modelo = w.cxGrid1->dataModel();
+    EXPECT_EQ(modelo.rowCount(), Busca);
+    EXPECT_EQ(w.cxGrid1->footerText(0).toStdString(), std::to_string(Itens + 3));
+
+    filtra(w, 2, "KG");
+    EXPECT_EQ(modelo.rowCount(), Busca);
+    EXPECT_EQ(w.cxGrid1->footerText(0).toStdString(), std::to_string(Itens + 3));
+    w.b_SelecionarTodosClick();
+    filtra(w, 2, "(Todos)");
+    w.b_InverterSelecaoClick();
+    // The greatest code first: the last row of the query, then unticked.
+    QHeaderView& titulos = *w.cxGrid1->horizontalHeader();
+    emit titulos.sectionClicked(0);
+    emit titulos.sectionClicked(0);
+    EXPECT_EQ(modelo.rowCount(), Busca);
+    EXPECT_EQ(modelo.displayText(0, 0), "P601");
+    clica(w, 0);
+
+    // Most rows never reached the client: the file takes the ticks from the server.
+    EXPECT_EQ(q.recordCount(), Busca);
+    // Every UN and CX item but P601, in the query's order.
+    const std::string marcados = testsupport::scalar(
+        host, "SELECT string_agg(c, ' ' ORDER BY c) FROM (SELECT CAST('M' || codigo_material AS varchar) c"
+              " FROM telva_mat.material WHERE codigo_material > 1000 AND unidade_medida <> 'KG'"
+              " UNION ALL VALUES ('M501'), ('M601')) s");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    std::string h010;
+    for (const EfdLine& line : withCode(linhas(), "H010"))
+        h010 += (h010.empty() ? "" : " ") + line.field(2);
+    EXPECT_EQ(h010, marcados);
 }
 
 }

@@ -4,11 +4,15 @@
 
 #include "controls_fixture.hpp"
 
+#include "platform/db/cursor.hpp"
 #include "platform/ui/data_grid.hpp"
 #include "platform/ui/data_set_model.hpp"
 
 #include <QHeaderView>
 #include <QListWidget>
+
+#include <memory>
+#include <optional>
 
 namespace uitest {
 namespace {
@@ -123,6 +127,54 @@ TEST_F(FetchingGridTest, MarksActOnEveryRowFetchedOrNot)
     EXPECT_EQ(marked(), "1:1000");
     big.markAll(false);
     EXPECT_EQ(marked(), "0:0");
+}
+
+// Marks given under the column filters act on every row those filters leave, fetched or not,
+// a null among them, in the order they were given; each row reads its mark as the server counts
+// it, and markedRows reads the marked rows of the whole query in its order whatever the filters.
+TEST_F(FetchingGridTest, MarksUnderTheFiltersActOnEveryRowTheyLeave)
+{
+    sql("UPDATE ctl_muitos SET grupo = NULL WHERE id IN (7, 14)");
+    big.close();
+    big.open();
+    const auto filter = [&](std::optional<QString> text) { grid->setColumnFilter(3, std::move(text)); };
+    filter(QStringLiteral("3"));  // ids 3, 10, ..., 997
+    big.markAll(true, db::Query::MarkScope::Filtered);
+    filter(QString());  // the null group: ids 7 and 14
+    big.invertMarks(db::Query::MarkScope::Filtered);
+    filter(std::nullopt);
+    ASSERT_TRUE(model().setData(model().index(2, 0), Qt::Unchecked, Qt::CheckStateRole));  // id 3
+    big.checkBrowseMode();
+    EXPECT_EQ(marked(), "144:71518");
+    filter(QStringLiteral("3"));
+    big.invertMarks(db::Query::MarkScope::Filtered);
+    EXPECT_EQ(marked(), "1:3");
+    big.invertMarks();
+    EXPECT_EQ(marked(), "142:71497");
+    filter(std::nullopt);
+    EXPECT_EQ(marked(), "997:500476");
+    long long rows = 0, ids = 0;
+    for (big.first(); !big.eof(); big.next())
+        if (big.fieldByName("marca").asInteger() == 1) {
+            ++rows;
+            ids += big.fieldByName("id").asInteger();
+        }
+    EXPECT_EQ(std::to_string(rows) + ":" + std::to_string(ids), "997:500476");
+
+    filter(QStringLiteral("70"));
+    const std::unique_ptr<db::Cursor> cursor = big.markedRows("q.id");
+    rows = ids = 0;
+    long long last = 0;
+    bool ordered = true;
+    for (cursor->open(); !cursor->eof(); cursor->next()) {
+        const long long id = cursor->field(0).asLargeInt();
+        ordered = ordered && id > last;
+        last = id;
+        ++rows;
+        ids += id;
+    }
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(std::to_string(rows) + ":" + std::to_string(ids), "997:500476");
 }
 
 TEST_F(FetchingGridTest, TitleClickSortsOnTheServerBothWaysKeepingTheMarks)
