@@ -30,11 +30,7 @@ TF_ExportacaoDMA::TF_ExportacaoDMA(QWidget* AOwner, int CodigoEmpresa, int IdApu
                                    const db::DateTime& dataInicial, const db::DateTime&,
                                    const QString& caminhoArquivo)
     : TF_Print_Form5(AOwner)
-    , v_CodigoEmpresa(CodigoEmpresa)
-    , v_idApuracaoIcms(IdApuracao)
-    , v_Ano(dataInicial.year())
-    , v_Mes(dataInicial.month())
-    , v_caminhoArquivo(caminhoArquivo.trimmed())
+    , MesDeclarado(CodigoEmpresa, IdApuracao, dataInicial, caminhoArquivo)
 {
     setObjectName(QStringLiteral("F_ExportacaoDMA"));
     setWindowTitle(QStringLiteral("DMA"));
@@ -42,10 +38,7 @@ TF_ExportacaoDMA::TF_ExportacaoDMA(QWidget* AOwner, int CodigoEmpresa, int IdApu
 
 void TF_ExportacaoDMA::GerarArquivo()
 {
-    const ValoresConsulta valores = {{"codigo_empresa", db::Variant(v_CodigoEmpresa)},
-                                     {"id_apuracao_icms", db::Variant(v_idApuracaoIcms)},
-                                     {"ano", db::Variant(v_Ano)},
-                                     {"mes", db::Variant(v_Mes)}};
+    const ValoresConsulta valores = valoresDoMes();
     // All queries run before the first line; whatever fails leaves the path as it was.
     ArquivoDeclaracao arquivo(v_caminhoArquivo.toStdString());
     std::array<std::unique_ptr<shell::ConsultaDataBase>, Registros.size()> consultas;

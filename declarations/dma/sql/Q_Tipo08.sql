@@ -18,7 +18,9 @@ SELECT '08' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referenc
   CROSS JOIN mes
  WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND to_char(greatest(n.data_saida_entrada, n.data_emissao), 'MMYYYY') = mes.mm || mes.aaaa
+   AND (n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
+        OR n.data_saida_entrada >= mes.primeiro AND n.data_saida_entrada < mes.seguinte)
+   AND greatest(n.data_saida_entrada, n.data_emissao) < mes.seguinte
    AND EXISTS (SELECT 1 FROM telva_mat.estado es
                 WHERE es.uf = n.uf AND COALESCE(CAST(es.codigo_regiao_uf AS text), '') <> 'DE')
  GROUP BY mes.aaaa, mes.mm, telva_fis.inscricao_declaracao(n.inscricao_empresa, 8), n.uf

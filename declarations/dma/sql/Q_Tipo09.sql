@@ -14,7 +14,7 @@ SELECT '09' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referenc
   CROSS JOIN mes
  WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND to_char(n.data_emissao, 'MMYYYY') = mes.mm || mes.aaaa
+   AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
    AND COALESCE(n.isenta_valor_contabil, 0) <> 1
    AND EXISTS (SELECT 1 FROM telva_mat.estado es
                 WHERE es.uf = n.uf AND COALESCE(CAST(es.codigo_regiao_uf AS text), '') <> 'DE')

@@ -18,6 +18,8 @@ SELECT '10' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referenc
  WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    AND COALESCE(n.isenta_valor_contabil, 0) <> 1
-   AND to_char(greatest(n.data_saida_entrada, n.data_emissao), 'MMYYYY') = mes.mm || mes.aaaa
+   AND (n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
+        OR n.data_saida_entrada >= mes.primeiro AND n.data_saida_entrada < mes.seguinte)
+   AND greatest(n.data_saida_entrada, n.data_emissao) < mes.seguinte
  GROUP BY 1, 2, 3, 4, 5, 6, 7
  ORDER BY 4, 6, 7

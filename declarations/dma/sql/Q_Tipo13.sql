@@ -11,7 +11,7 @@
  WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    AND COALESCE(n.isenta_valor_contabil, 0) <> 1
-   AND to_char(n.data_emissao, 'MMYYYY') = mes.mm || mes.aaaa
+   AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
   UNION ALL
   SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8), 'E',
          CASE WHEN n.cfop IN ('1406', '1551', '1552', '2406', '2551', '2552', '3551') THEN n.valor_contabil ELSE 0 END,
@@ -26,7 +26,9 @@
  WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    AND COALESCE(n.isenta_valor_contabil, 0) <> 1
-   AND to_char(greatest(n.data_saida_entrada, n.data_emissao), 'MMYYYY') = mes.mm || mes.aaaa)
+   AND (n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
+        OR n.data_saida_entrada >= mes.primeiro AND n.data_saida_entrada < mes.seguinte)
+   AND greatest(n.data_saida_entrada, n.data_emissao) < mes.seguinte)
 SELECT '13' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia, d.inscricao AS inscricao_estadual,
        d.status, telva_fis.valor_declaracao(sum(d.ativo), 12, '13', 'COMPRA_ATIVO_IMOBILIZADO') AS compra_ativo_imobilizado,
        telva_fis.valor_declaracao(sum(d.uso), 12, '13', 'AQUISICAO_MATERIAL_USO') AS aquisicao_material_uso,

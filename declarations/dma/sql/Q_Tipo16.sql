@@ -9,7 +9,9 @@
   CROSS JOIN mes
  WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND to_char(greatest(n.data_saida_entrada, n.data_emissao), 'MMYYYY') = mes.mm || mes.aaaa
+   AND (n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
+        OR n.data_saida_entrada >= mes.primeiro AND n.data_saida_entrada < mes.seguinte)
+   AND greatest(n.data_saida_entrada, n.data_emissao) < mes.seguinte
      AND n.valor_icms_st > 0
   UNION ALL
   SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8), 0, n.valor_icms_st
@@ -17,7 +19,7 @@
   CROSS JOIN mes
  WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND to_char(n.data_emissao, 'MMYYYY') = mes.mm || mes.aaaa
+   AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
      AND n.valor_icms_st > 0)
 SELECT '16' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia, d.inscricao AS inscricao_estadual,
        telva_fis.valor_declaracao(sum(d.antecipacao), 12, '16', 'ICMS_ST_ANTECIPACAO') AS icms_st_antecipacao,
