@@ -12,7 +12,7 @@ SELECT '09' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referenc
        telva_fis.valor_declaracao(sum(n.valor_icms_st), 12, '09', 'ICMS_ST') AS icms_st
   FROM telva_fis.v_nota_saida_icms n
   CROSS JOIN mes
- WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+ WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
    AND COALESCE(n.isenta_valor_contabil, 0) <> 1

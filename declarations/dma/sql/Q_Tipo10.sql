@@ -15,7 +15,7 @@ SELECT '10' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referenc
   JOIN telva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
   LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa
   CROSS JOIN mes
- WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+ WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    AND COALESCE(n.isenta_valor_contabil, 0) <> 1
    AND (n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte

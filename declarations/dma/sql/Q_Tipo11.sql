@@ -9,7 +9,7 @@ SELECT '11' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referenc
        telva_fis.valor_declaracao(sum(n.valor_icms_outras), 12, '11', 'OUTRA') AS outra
   FROM telva_fis.v_nota_saida_icms n
   CROSS JOIN mes
- WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+ WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    AND COALESCE(n.isenta_valor_contabil, 0) <> 1
    AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte

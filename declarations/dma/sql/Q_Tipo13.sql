@@ -8,7 +8,7 @@
               THEN n.valor_contabil ELSE 0 END AS outras
   FROM telva_fis.v_nota_saida_icms n
   CROSS JOIN mes
- WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+ WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    AND COALESCE(n.isenta_valor_contabil, 0) <> 1
    AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
@@ -23,7 +23,7 @@
   JOIN telva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
   LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa
   CROSS JOIN mes
- WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+ WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    AND COALESCE(n.isenta_valor_contabil, 0) <> 1
    AND (n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte

@@ -7,7 +7,7 @@
   JOIN telva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
   LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa
   CROSS JOIN mes
- WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+ WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    AND (n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
         OR n.data_saida_entrada >= mes.primeiro AND n.data_saida_entrada < mes.seguinte)
@@ -17,7 +17,7 @@
   SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8), 0, n.valor_icms_st
   FROM telva_fis.v_nota_saida_icms n
   CROSS JOIN mes
- WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+ WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
    AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
    AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
      AND n.valor_icms_st > 0)
