@@ -3,6 +3,7 @@
 #include "declarations/common/fixed_width_lines.hpp"
 #include "declarations/common/janela_declaracao.hpp"
 #include "declarations/common/parametros_declaracao.hpp"
+#include "declarations/common/transacao_declaracao.hpp"
 #include "platform/db/currency.hpp"
 #include "platform/db/database.hpp"
 #include "platform/db/errors.hpp"
@@ -465,6 +466,7 @@ void TF_ExportacaoDIME::B_VisualizaClick(QObject* Sender)
 
 void TF_ExportacaoDIME::executa()
 {
+    TransacaoDeclaracao transacao("DIME");
     ArquivoDeclaracao saida(v_caminhoArquivo.toStdString());
     shell::TextFile& arquivo = saida.file();
     int linhas = 0;
@@ -569,7 +571,7 @@ void TF_ExportacaoDIME::executa()
     arquivo.writeLine("98  " + numero(db::Currency(linhas), 5, "98", "LINHAS"));
     linhas += 2;
     arquivo.writeLine("99  " + numero(db::Currency(linhas), 5, "99", "LINHAS") + "00001");
-    concluiDeclaracao({&saida}, carimbo);
+    concluiDeclaracao({&saida}, carimbo, [&] { transacao.conclui(); });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "declarations/common/fixed_width_lines.hpp"
 #include "declarations/common/janela_declaracao.hpp"
 #include "declarations/common/parametros_declaracao.hpp"
+#include "declarations/common/transacao_declaracao.hpp"
 #include "platform/ui/application.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "settlement/escritores_arquivo.hpp"
@@ -38,6 +39,7 @@ TF_ExportacaoDMA::TF_ExportacaoDMA(QWidget* AOwner, int CodigoEmpresa, int IdApu
 
 void TF_ExportacaoDMA::GerarArquivo()
 {
+    TransacaoDeclaracao transacao("DMA");
     const ValoresConsulta valores = valoresDoMes();
     // All queries run before the first line; whatever fails leaves the path as it was.
     ArquivoDeclaracao arquivo(v_caminhoArquivo.toStdString());
@@ -63,7 +65,7 @@ void TF_ExportacaoDMA::GerarArquivo()
     declarantes.first();
     arquivo.file().writeLine("99" + (declarantes.isEmpty() ? std::string("00000")
                                                             : declarantes.fieldByName("quantidade_dma").asString()));
-    concluiDeclaracao({&arquivo}, carimbo);
+    concluiDeclaracao({&arquivo}, carimbo, [&] { transacao.conclui(); });
     ui::dialogs().messageDlg(QStringLiteral("Processamento Concluído!"), ui::MessageKind::Information,
                              ui::MessageButton::Ok);
 }

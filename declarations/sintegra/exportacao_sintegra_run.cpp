@@ -5,9 +5,9 @@
 #include "declarations/sintegra/exportacao_sintegra.hpp"
 
 #include "declarations/common/consultas_declaracao.hpp"
+#include "declarations/common/transacao_declaracao.hpp"
 #include "shell/text/output_file.hpp"
 #include "platform/ui/dialog_service.hpp"
-#include "platform/db/errors.hpp"
 #include "shell/clausula_in.hpp"
 #include "shell/data_base.hpp"
 #include "shell/text/text_file.hpp"
@@ -174,10 +174,8 @@ void TF_ExportacaoSintegra::executa()
         haInconsistencia = true;
     };
 
-    db::Database* base = db::Database::find(shell::DataBaseName);
-    if (!base)
-        throw db::UsageError("Sintegra: no database named Data_Base");
-    Registros registros(*base);
+    TransacaoDeclaracao transacao("Sintegra");
+    Registros registros(transacao.database());
     contagem["10"] = registros.escreve(arquivo, "Q_Registro10", valores, 12);
     contagem["11"] = registros.escreve(arquivo, "Q_Registro11", valores, 8);
     contagem["50"] = registros.escreve(arquivo, "Q_Registro50", comGrfDocumentos, 17);
@@ -346,7 +344,7 @@ void TF_ExportacaoSintegra::executa()
     // The last line of the file has no line end.
     arquivo.write("                         2");
 
-    concluiDeclaracao({&saida, inconsistencias54.get(), &inconsistencias71}, carimbo);
+    concluiDeclaracao({&saida, inconsistencias54.get(), &inconsistencias71}, carimbo, [&] { transacao.conclui(); });
     arquivoGerado = true;
     if (haInconsistencia)
         b_Inconsistencia->setVisible(true);
