@@ -1,18 +1,15 @@
 /*PRG 8524*/
 -- A recipient counts as a contributor when it holds a state registration of its own.
 #include grupo_e_mes
+#include saidas_do_mes
 -- The month's items summed by registration, state and the recipient's registration first: the
 -- forms then run once a group, not once an item.
 ,somas AS (
   SELECT n.inscricao_empresa, n.uf, n.rg_inscricao, sum(n.valor_contabil) AS valor_contabil,
          sum(n.base_calculo_icms) AS base_calculo_icms, sum(n.valor_icms_outras) AS valor_icms_outras,
          sum(n.valor_icms_st) AS valor_icms_st
-  FROM telva_fis.v_nota_saida_icms n
-  CROSS JOIN mes
- WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
-   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
-   AND COALESCE(n.isenta_valor_contabil, 0) <> 1
+  FROM saidas n
+ WHERE COALESCE(n.isenta_valor_contabil, 0) <> 1
    AND EXISTS (SELECT 1 FROM telva_mat.estado es
                 WHERE es.uf = n.uf AND COALESCE(CAST(es.codigo_regiao_uf AS text), '') <> 'DE')
  GROUP BY n.inscricao_empresa, n.uf, n.rg_inscricao)

@@ -1,16 +1,13 @@
 #include grupo_e_mes
+#include saidas_do_mes
 -- The month's items summed by registration, state and CFOP first: the registration's and the
 -- CFOP's forms then run once a group, not once an item.
 ,somas AS (
   SELECT n.inscricao_empresa, n.uf, n.cfop, sum(n.valor_contabil) AS valor_contabil,
          sum(n.base_calculo_icms) AS base_calculo_icms, sum(n.valor_icms_isentas) AS valor_icms_isentas,
          sum(n.valor_icms_outras) AS valor_icms_outras
-  FROM telva_fis.v_nota_saida_icms n
-  CROSS JOIN mes
- WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
-   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND COALESCE(n.isenta_valor_contabil, 0) <> 1
-   AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
+  FROM saidas n
+ WHERE COALESCE(n.isenta_valor_contabil, 0) <> 1
  GROUP BY n.inscricao_empresa, n.uf, n.cfop)
 SELECT '11' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia,
        telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao_estadual, 'S' AS status,

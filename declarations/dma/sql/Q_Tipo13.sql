@@ -1,28 +1,18 @@
 /*PRG 8524*/
 #include grupo_e_mes
+#include entradas_do_mes
+#include saidas_do_mes
 ,somas AS (
   -- The month's items summed by registration, direction and CFOP first: the registration's and
   -- the CFOP's forms then run once a group, not once an item.
   SELECT n.inscricao_empresa, 'S' AS status, n.cfop, sum(n.valor_contabil) AS valor_contabil
-  FROM telva_fis.v_nota_saida_icms n
-  CROSS JOIN mes
- WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
-   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND COALESCE(n.isenta_valor_contabil, 0) <> 1
-   AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
+  FROM saidas n
+ WHERE COALESCE(n.isenta_valor_contabil, 0) <> 1
  GROUP BY n.inscricao_empresa, n.cfop
   UNION ALL
   SELECT n.inscricao_empresa, 'E', n.cfop, sum(n.valor_contabil)
-  FROM telva_fis.v_nota_entrada_icms n
-  JOIN telva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
-  LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa
-  CROSS JOIN mes
- WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
-   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND COALESCE(n.isenta_valor_contabil, 0) <> 1
-   AND (n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
-        OR n.data_saida_entrada >= mes.primeiro AND n.data_saida_entrada < mes.seguinte)
-   AND greatest(n.data_saida_entrada, n.data_emissao) < mes.seguinte
+  FROM entradas n
+ WHERE COALESCE(n.isenta_valor_contabil, 0) <> 1
  GROUP BY n.inscricao_empresa, n.cfop)
 ,documentos AS (
   SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao, n.status,
