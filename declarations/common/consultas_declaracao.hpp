@@ -3,9 +3,10 @@
 // What the GIA and Sintegra writers share to run their queries and write fixed-width lines:
 // the SQL text of a query kept as a resource of the writer (":/<prefix>/<name>.sql"), the
 // binding of a run's values to every parameter a statement names, and the line of a row's
-// columns written one after the other, without separator. Header-only so that each writer's
-// library carries its own copy.
+// columns written one after the other, without separator, from a query or from a cursor that
+// streams a record's rows. Header-only so that each writer's library carries its own copy.
 
+#include "platform/db/cursor.hpp"
 #include "platform/db/param.hpp"
 #include "platform/db/query.hpp"
 #include "platform/db/variant.hpp"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,11 +51,10 @@ struct MenorSemCaixa {
 };
 using Valores = std::map<std::string, db::Variant, MenorSemCaixa>;
 
-// Binds every parameter of the query's statement from `valores`; a parameter the run does not
-// know is a fault of the query text and is raised.
-inline void ligaParametros(db::Query& consulta, const Valores& valores)
+// Binds every parameter of a statement from `valores`; a parameter the run does not know is a
+// fault of the query text and is raised.
+inline void ligaParametros(db::Params& params, const Valores& valores)
 {
-    db::Params& params = consulta.params();
     for (int i = 0; i < params.count(); ++i) {
         db::Param& param = params[i];
         const auto valor = valores.find(param.name());
@@ -61,6 +62,11 @@ inline void ligaParametros(db::Query& consulta, const Valores& valores)
             throw std::logic_error("parâmetro sem valor: " + param.name());
         param.setValue(valor->second);
     }
+}
+
+inline void ligaParametros(db::Query& consulta, const Valores& valores)
+{
+    ligaParametros(consulta.params(), valores);
 }
 
 // Closes, binds and opens.
@@ -71,23 +77,52 @@ inline void reabre(db::Query& consulta, const Valores& valores)
     consulta.open();
 }
 
-// Writes the columns [primeira, primeira + quantidade) of the current row as they stand, one
-// after the other (a null as nothing). A copied text never splits its record: every control
-// character in it (line breaks, tabs) is written as a blank.
-inline void escreveColunas(shell::TextFile& arquivo, db::Query& consulta, int primeira, int quantidade)
+// A query's rows read one by one in libpq's single-row mode, opened bound, so that a record
+// with a line per item is never held whole in memory. The connection is the cursor's until its
+// last row is read: nothing else may run on it meanwhile.
+inline std::unique_ptr<db::Cursor> abreFluxo(db::Database& base, const std::string& sql, const Valores& valores)
 {
-    for (int coluna = primeira; coluna < primeira + quantidade; ++coluna) {
-        const db::Field& campo = consulta.fields(coluna);
-        if (!campo.isNull())
-            arquivo.write(campo.asString(), shell::TextFile::LineBreaks::ControlsAsBlanks);
-    }
+    auto cursor = std::make_unique<db::Cursor>(base, sql, db::CursorMode::SingleRow);
+    ligaParametros(cursor->params(), valores);
+    cursor->open();
+    return cursor;
 }
 
-inline void escreveCampo(shell::TextFile& arquivo, db::Query& consulta, std::string_view nome)
+namespace detalhe {
+
+inline const db::Field& campoNumero(db::Query& consulta, int coluna)
 {
-    const db::Field& campo = consulta.fieldByName(nome);
+    return consulta.fields(coluna);
+}
+
+inline db::ResultField campoNumero(const db::Cursor& cursor, int coluna)
+{
+    return cursor.field(coluna);
+}
+
+template <class Campo>
+void escreveValor(shell::TextFile& arquivo, const Campo& campo)
+{
     if (!campo.isNull())
         arquivo.write(campo.asString(), shell::TextFile::LineBreaks::ControlsAsBlanks);
+}
+
+}
+
+// Writes the columns [primeira, primeira + quantidade) of the current row (of a db::Query or a
+// db::Cursor) as they stand, one after the other (a null as nothing). A copied text never
+// splits its record: every control character in it (line breaks, tabs) is written as a blank.
+template <class Linhas>
+void escreveColunas(shell::TextFile& arquivo, Linhas& consulta, int primeira, int quantidade)
+{
+    for (int coluna = primeira; coluna < primeira + quantidade; ++coluna)
+        detalhe::escreveValor(arquivo, detalhe::campoNumero(consulta, coluna));
+}
+
+template <class Linhas>
+void escreveCampo(shell::TextFile& arquivo, Linhas& consulta, std::string_view nome)
+{
+    detalhe::escreveValor(arquivo, consulta.fieldByName(nome));
 }
 
 }

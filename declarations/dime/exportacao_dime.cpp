@@ -3,6 +3,7 @@
 #include "declarations/common/fixed_width_lines.hpp"
 #include "declarations/common/janela_declaracao.hpp"
 #include "declarations/common/parametros_declaracao.hpp"
+#include "declarations/common/transacao_declaracao.hpp"
 #include "platform/db/currency.hpp"
 #include "platform/db/database.hpp"
 #include "platform/db/errors.hpp"
@@ -151,11 +152,7 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* AOwner, int CodigoEmpresa, int IdA
                                      const db::DateTime& dataInicial, const db::DateTime&,
                                      const QString& caminhoArquivo)
     : TF_Print_Form5(AOwner)
-    , v_CodigoEmpresa(CodigoEmpresa)
-    , v_idApuracaoIcms(IdApuracao)
-    , v_Ano(dataInicial.year())
-    , v_Mes(dataInicial.month())
-    , v_caminhoArquivo(caminhoArquivo.trimmed())
+    , MesDeclarado(CodigoEmpresa, IdApuracao, dataInicial, caminhoArquivo)
 {
     setObjectName(QStringLiteral("F_ExportacaoDIME"));
     setWindowTitle(QStringLiteral("Declaração de Informações do ICMS e Movimento Econômico"));
@@ -469,6 +466,7 @@ void TF_ExportacaoDIME::B_VisualizaClick(QObject* Sender)
 
 void TF_ExportacaoDIME::executa()
 {
+    TransacaoDeclaracao transacao("DIME");
     ArquivoDeclaracao saida(v_caminhoArquivo.toStdString());
     shell::TextFile& arquivo = saida.file();
     int linhas = 0;
@@ -476,13 +474,10 @@ void TF_ExportacaoDIME::executa()
     db::Query& q46 = quadro("46");
     for (q46.first(); !q46.eof(); q46.next())
         dcip += valorDe(q46, "VALOR");
-    const ValoresConsulta valores = {{"codigo_empresa", db::Variant(v_CodigoEmpresa)},
-                                     {"id_apuracao_icms", db::Variant(v_idApuracaoIcms)},
-                                     {"ano", db::Variant(v_Ano)},
-                                     {"mes", db::Variant(v_Mes)},
-                                     {"dcip", db::Variant(dcip)},
-                                     {"respostas", db::Variant(respostas().toStdString())},
-                                     {"quantidade_trabalhadores", db::Variant(edtQuantidadeTrabalhadores->value())}};
+    ValoresConsulta valores = valoresDoMes();
+    valores.insert(valores.end(), {{"dcip", db::Variant(dcip)},
+                                   {"respostas", db::Variant(respostas().toStdString())},
+                                   {"quantidade_trabalhadores", db::Variant(edtQuantidadeTrabalhadores->value())}});
     auto abre = [&](const char* nome) {
         auto consulta = std::make_unique<shell::ConsultaDataBase>(textoSql(Prefixo, nome));
         ligaParametros(*consulta, valores);
@@ -576,7 +571,7 @@ void TF_ExportacaoDIME::executa()
     arquivo.writeLine("98  " + numero(db::Currency(linhas), 5, "98", "LINHAS"));
     linhas += 2;
     arquivo.writeLine("99  " + numero(db::Currency(linhas), 5, "99", "LINHAS") + "00001");
-    concluiDeclaracao({&saida}, carimbo);
+    concluiDeclaracao({&saida}, carimbo, [&] { transacao.conclui(); });
 }
 
 namespace {

@@ -17,7 +17,7 @@
 // leaves the path and the stamp as they were (an earlier file there stays) and is raised
 // again.
 
-#include "declarations/common/conclusao_declaracao.hpp"
+#include "declarations/common/mes_declarado.hpp"
 #include "framework/print_form5.hpp"
 #include "platform/db/data_source.hpp"
 #include "platform/db/date_time.hpp"
@@ -43,7 +43,7 @@ class DataGrid;
 
 namespace declaracoes {
 
-class TF_ExportacaoDIME : public framework::TF_Print_Form5 {
+class TF_ExportacaoDIME : public framework::TF_Print_Form5, public MesDeclarado {
     Q_OBJECT
 
 public:
@@ -57,15 +57,8 @@ public:
     // posted.
     void PageControl3Change();
 
-    int v_CodigoEmpresa;
-    int v_idApuracaoIcms;
-    int v_Ano;
-    int v_Mes;
-    QString v_caminhoArquivo;
     // Whether a run of this window completed its file: the settlement stamps only then.
     bool arquivoGerado = false;
-    // The settlement's stamp of this generation, saved as the file is put in place.
-    Carimbo carimbo;
 
     // Declaration answers: each group's checked id is the digit written in record 21.
     QButtonGroup* rgTipoDeclaracao;

@@ -3,6 +3,7 @@
 #include "declarations/common/fixed_width_lines.hpp"
 #include "declarations/common/janela_declaracao.hpp"
 #include "declarations/common/parametros_declaracao.hpp"
+#include "declarations/common/transacao_declaracao.hpp"
 #include "platform/ui/application.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "settlement/escritores_arquivo.hpp"
@@ -30,11 +31,7 @@ TF_ExportacaoDMA::TF_ExportacaoDMA(QWidget* AOwner, int CodigoEmpresa, int IdApu
                                    const db::DateTime& dataInicial, const db::DateTime&,
                                    const QString& caminhoArquivo)
     : TF_Print_Form5(AOwner)
-    , v_CodigoEmpresa(CodigoEmpresa)
-    , v_idApuracaoIcms(IdApuracao)
-    , v_Ano(dataInicial.year())
-    , v_Mes(dataInicial.month())
-    , v_caminhoArquivo(caminhoArquivo.trimmed())
+    , MesDeclarado(CodigoEmpresa, IdApuracao, dataInicial, caminhoArquivo)
 {
     setObjectName(QStringLiteral("F_ExportacaoDMA"));
     setWindowTitle(QStringLiteral("DMA"));
@@ -42,10 +39,8 @@ TF_ExportacaoDMA::TF_ExportacaoDMA(QWidget* AOwner, int CodigoEmpresa, int IdApu
 
 void TF_ExportacaoDMA::GerarArquivo()
 {
-    const ValoresConsulta valores = {{"codigo_empresa", db::Variant(v_CodigoEmpresa)},
-                                     {"id_apuracao_icms", db::Variant(v_idApuracaoIcms)},
-                                     {"ano", db::Variant(v_Ano)},
-                                     {"mes", db::Variant(v_Mes)}};
+    TransacaoDeclaracao transacao("DMA");
+    const ValoresConsulta valores = valoresDoMes();
     // All queries run before the first line; whatever fails leaves the path as it was.
     ArquivoDeclaracao arquivo(v_caminhoArquivo.toStdString());
     std::array<std::unique_ptr<shell::ConsultaDataBase>, Registros.size()> consultas;
@@ -70,7 +65,7 @@ void TF_ExportacaoDMA::GerarArquivo()
     declarantes.first();
     arquivo.file().writeLine("99" + (declarantes.isEmpty() ? std::string("00000")
                                                             : declarantes.fieldByName("quantidade_dma").asString()));
-    concluiDeclaracao({&arquivo}, carimbo);
+    concluiDeclaracao({&arquivo}, carimbo, [&] { transacao.conclui(); });
     ui::dialogs().messageDlg(QStringLiteral("Processamento Concluído!"), ui::MessageKind::Information,
                              ui::MessageButton::Ok);
 }

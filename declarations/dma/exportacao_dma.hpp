@@ -10,7 +10,7 @@
 // shows "Processamento Concluído!". A failure shows nothing of its own, leaves the path and
 // the stamp as they were (an earlier file there stays) and reaches the caller.
 
-#include "declarations/common/conclusao_declaracao.hpp"
+#include "declarations/common/mes_declarado.hpp"
 #include "framework/print_form5.hpp"
 #include "platform/db/date_time.hpp"
 
@@ -19,7 +19,7 @@
 
 namespace declaracoes {
 
-class TF_ExportacaoDMA : public framework::TF_Print_Form5 {
+class TF_ExportacaoDMA : public framework::TF_Print_Form5, public MesDeclarado {
     Q_OBJECT
 
 public:
@@ -28,13 +28,6 @@ public:
 
     void GerarArquivo();
 
-    int v_CodigoEmpresa;
-    int v_idApuracaoIcms;
-    int v_Ano;
-    int v_Mes;
-    QString v_caminhoArquivo;
-    // The settlement's stamp of this generation, saved as the file is put in place.
-    Carimbo carimbo;
 };
 
 extern QPointer<TF_ExportacaoDMA> F_ExportacaoDMA;

@@ -4,6 +4,7 @@
 #include "declarations/gia/exportacao_nova_gia.hpp"
 
 #include "declarations/common/consultas_declaracao.hpp"
+#include "declarations/common/transacao_declaracao.hpp"
 #include "shell/text/output_file.hpp"
 #include "platform/ui/abort.hpp"
 #include "platform/ui/dialog_service.hpp"
@@ -107,6 +108,7 @@ void TF_ExportacaoNovaGIA::executa()
     }
     m_uf = Q_Empresa.fieldByName("uf").asString();
 
+    TransacaoDeclaracao transacao("GIA");
     shell::OutputFile saida(caminho);
     if (m_uf == "MT") {
         escreveMatoGrosso(saida.file());
@@ -122,7 +124,7 @@ void TF_ExportacaoNovaGIA::executa()
             throw shell::Erro(std::string("Erro na geração do arquivo!!!\r\r") + erro.what());
         }
     }
-    concluiDeclaracao({&saida}, carimbo);
+    concluiDeclaracao({&saida}, carimbo, [&] { transacao.conclui(); });
     arquivoGerado = true;
     ui::dialogs().messageDlg(QStringLiteral("Processamento Concluído!"), ui::MessageKind::Information,
                              ui::MessageButton::Ok);

@@ -5,6 +5,7 @@
 #include "declarations/sintegra/exportacao_sintegra.hpp"
 
 #include "declarations/common/consultas_declaracao.hpp"
+#include "declarations/common/transacao_declaracao.hpp"
 #include "shell/text/output_file.hpp"
 #include "platform/ui/dialog_service.hpp"
 #include "shell/clausula_in.hpp"
@@ -23,6 +24,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace declaracoes::sintegra {
 
@@ -43,7 +46,8 @@ struct Consulta {
 };
 
 // The CAMPO01 .. CAMPOnn columns of the current row, in order, as one line.
-void escreveLinha(shell::TextFile& arquivo, db::Query& consulta, int colunas)
+template <class Linhas>
+void escreveLinha(shell::TextFile& arquivo, Linhas& consulta, int colunas)
 {
     char nome[16];
     for (int i = 1; i <= colunas; ++i) {
@@ -80,6 +84,37 @@ int escreveTodasNomeadas(shell::TextFile& arquivo, db::Query& consulta)
     }
     return linhas;
 }
+
+// The records of the month are read one after the other as they are written, each streamed, so
+// that the run holds one row at a time and not the month's items.
+class Registros {
+public:
+    explicit Registros(db::Database& base)
+        : m_base(base)
+    {
+    }
+
+    // The rows of the record's query; `linha` sees each one before the next is read.
+    template <class Linha>
+    int percorre(const char* nome, const Valores& valores, Linha&& linha)
+    {
+        const std::unique_ptr<db::Cursor> cursor = abreFluxo(m_base, sqlRecurso(Prefixo, nome), valores);
+        int linhas = 0;
+        for (; !cursor->eof(); cursor->next()) {
+            linha(*cursor);
+            ++linhas;
+        }
+        return linhas;
+    }
+
+    int escreve(shell::TextFile& arquivo, const char* nome, const Valores& valores, int colunas)
+    {
+        return percorre(nome, valores, [&](db::Cursor& c) { escreveLinha(arquivo, c, colunas); });
+    }
+
+private:
+    db::Database& m_base;
+};
 
 bool haLinha(const char* sql, const Valores& valores)
 {
@@ -139,55 +174,17 @@ void TF_ExportacaoSintegra::executa()
         haInconsistencia = true;
     };
 
-    Consulta r10("Q_Registro10"), r11("Q_Registro11"), r50("Q_Registro50"), r51("Q_Registro51"), r53("Q_Registro53"),
-        r54("Q_Registro54"), r61("Q_Registro61"), r70("Q_Registro70"), r71("Q_Registro71"), r74("Q_Registro74"),
-        r75("Q_Registro75"), r76("Q_Registro76"), r77("Q_Registro77"), r85("Q_Registro85"), r86("Q_Registro86"),
-        r8801("Q_Registro8801"), r8802("Q_Registro8802"), r88st("Q_Registro88ST");
-    reabre(r10.query, valores);
-    reabre(r11.query, valores);
-    reabre(r50.query, comGrfDocumentos);
-    reabre(r51.query, comGrfDocumentos);
-    reabre(r53.query, semGrf);
-    if (tipo5475)
-        reabre(r54.query, comGrfDocumentos);
-    reabre(r61.query, semGrf);
-    reabre(r70.query, semGrf);
-    reabre(r71.query, semGrf);
-    std::string temRegistro74 = "N";
-    if (tipo74) {
-        reabre(r74.query, valores);
-        temRegistro74 = r74.query.isEmpty() ? "N" : "S";
-    }
-    if (tipo5475) {
-        Valores v = comGrfDocumentos;
-        v["REGISTRO_74"] = db::Variant(temRegistro74);
-        reabre(r75.query, v);
-    }
-    reabre(r76.query, semGrf);
-    reabre(r77.query, semGrf);
-    reabre(r85.query, semGrf);
-    // The export notes whose nature is not "1" link records 85 and 86; the list is this
-    // connection's own, so no other run shares it.
-    shell::LimpaClausulaIn(3);
-    for (r85.query.first(); !r85.query.eof(); r85.query.next())
-        if (r85.query.fieldByName("CAMPO04").asString() != "1")
-            shell::GravaClausulaIn(3, db::Variant(r85.query.fieldByName("CAMPO13").asString()));
-    reabre(r86.query, semGrf);
-    reabre(r8801.query, semGrf);
-    reabre(r8802.query, semGrf);
-    reabre(r88st.query, semGrf);
-
-    contagem["10"] = escreveTodas(arquivo, r10.query, 12);
-    contagem["11"] = escreveTodas(arquivo, r11.query, 8);
-    contagem["50"] = escreveTodas(arquivo, r50.query, 17);
-    contagem["51"] = escreveTodas(arquivo, r51.query, 14);
-    contagem["53"] = escreveTodas(arquivo, r53.query, 15);
+    TransacaoDeclaracao transacao("Sintegra");
+    Registros registros(transacao.database());
+    contagem["10"] = registros.escreve(arquivo, "Q_Registro10", valores, 12);
+    contagem["11"] = registros.escreve(arquivo, "Q_Registro11", valores, 8);
+    contagem["50"] = registros.escreve(arquivo, "Q_Registro50", comGrfDocumentos, 17);
+    contagem["51"] = registros.escreve(arquivo, "Q_Registro51", comGrfDocumentos, 14);
+    contagem["53"] = registros.escreve(arquivo, "Q_Registro53", semGrf, 15);
     if (tipo5475) {
         bool alguma = false;
-        for (r54.query.first(); !r54.query.eof(); r54.query.next()) {
-            escreveLinha(arquivo, r54.query, 16);
-            ++contagem["54"];
-            db::Query& q = r54.query;
+        contagem["54"] = registros.percorre("Q_Registro54", comGrfDocumentos, [&](db::Cursor& q) {
+            escreveLinha(arquivo, q, 16);
             if (q.fieldByName("CAMPO06").asString() == "0000") {
                 alguma = true;
                 inconsistencia(*inconsistencias54,
@@ -197,32 +194,35 @@ void TF_ExportacaoSintegra::executa()
                                    q.fieldByName("CAMPO06").asString() + " SITUAÇÃO TRIBUTÁRIA: " +
                                    q.fieldByName("CAMPO07").asString());
             }
-        }
+        });
         if (!alguma)
             inconsistencias54->withdraw();
     }
-    contagem["61"] = escreveTodas(arquivo, r61.query, 16);
-    contagem["70"] = escreveTodas(arquivo, r70.query, 17);
+    contagem["61"] = registros.escreve(arquivo, "Q_Registro61", semGrf, 16);
+    contagem["70"] = registros.escreve(arquivo, "Q_Registro70", semGrf, 17);
     {
         bool alguma = false;
-        for (r71.query.first(); !r71.query.eof(); r71.query.next()) {
-            escreveLinha(arquivo, r71.query, 18);
-            ++contagem["71"];
-            if (r71.query.fieldByName("SEQUENCIAL_NOTA").isNull()) {
+        contagem["71"] = registros.percorre("Q_Registro71", semGrf, [&](db::Cursor& q) {
+            escreveLinha(arquivo, q, 18);
+            if (q.fieldByName("SEQUENCIAL_NOTA").isNull()) {
                 alguma = true;
-                inconsistencia(inconsistencias71, "CTRC SEM NOTA FISCAL(" + r71.query.fieldByName("TIPO_MOV").asString() +
+                inconsistencia(inconsistencias71, "CTRC SEM NOTA FISCAL(" + q.fieldByName("TIPO_MOV").asString() +
                                                       ") QUE ACOBERTA A CARGA TRANSPORTADA NÚMERO CTRC: " +
-                                                      r71.query.fieldByName("CAMPO09").asString());
+                                                      q.fieldByName("CAMPO09").asString());
             }
-        }
+        });
         if (!alguma)
             inconsistencias71.withdraw();
     }
-    if (tipo74)
-        contagem["74"] = escreveTodas(arquivo, r74.query, 10);
+    std::string temRegistro74 = "N";
+    if (tipo74) {
+        contagem["74"] = registros.escreve(arquivo, "Q_Registro74", valores, 10);
+        temRegistro74 = contagem["74"] > 0 ? "S" : "N";
+    }
     if (tipo5475) {
-        for (r75.query.first(); !r75.query.eof(); r75.query.next()) {
-            db::Query& q = r75.query;
+        Valores v = comGrfDocumentos;
+        v["REGISTRO_74"] = db::Variant(temRegistro74);
+        contagem["75"] = registros.percorre("Q_Registro75", v, [&](db::Cursor& q) {
             for (const char* campo : {"CAMPO01", "CAMPO02", "CAMPO03", "CAMPO04", "CAMPO05"})
                 escreveCampo(arquivo, q, campo);
             const std::string descricao = shell::JuntaLinhas(q.fieldByName("CAMPO06").asString());
@@ -233,19 +233,29 @@ void TF_ExportacaoSintegra::executa()
             for (const char* campo : {"CAMPO07", "CAMPO08", "CAMPO09", "CAMPO10", "CAMPO11"})
                 escreveCampo(arquivo, q, campo);
             arquivo.newLine();
-            ++contagem["75"];
-        }
+        });
     }
-    contagem["76"] = escreveTodas(arquivo, r76.query, 18);
-    contagem["77"] = escreveTodas(arquivo, r77.query, 17);
-    contagem["85"] = escreveTodas(arquivo, r85.query, 17);
-    contagem["86"] = escreveTodas(arquivo, r86.query, 16);
+    contagem["76"] = registros.escreve(arquivo, "Q_Registro76", semGrf, 18);
+    contagem["77"] = registros.escreve(arquivo, "Q_Registro77", semGrf, 17);
+    // The export notes whose nature is not "1" link records 85 and 86; the list is this
+    // connection's own, so no other run shares it. It is filled once record 85's rows are read,
+    // the connection being theirs until then.
+    std::vector<std::string> exportacoes;
+    contagem["85"] = registros.percorre("Q_Registro85", semGrf, [&](db::Cursor& q) {
+        escreveLinha(arquivo, q, 17);
+        if (q.fieldByName("CAMPO04").asString() != "1")
+            exportacoes.push_back(q.fieldByName("CAMPO13").asString());
+    });
+    shell::LimpaClausulaIn(3);
+    for (const std::string& nota : exportacoes)
+        shell::GravaClausulaIn(3, db::Variant(nota));
+    contagem["86"] = registros.escreve(arquivo, "Q_Registro86", semGrf, 16);
 
     int registros88 = 0;
     if (v_uf_empresa == QLatin1String("MS")) {
-        registros88 += escreveTodas(arquivo, r8801.query, 13);
-        registros88 += escreveTodas(arquivo, r8802.query, 13);
-        registros88 += escreveTodas(arquivo, r88st.query, 16);
+        registros88 += registros.escreve(arquivo, "Q_Registro8801", semGrf, 13);
+        registros88 += registros.escreve(arquivo, "Q_Registro8802", semGrf, 13);
+        registros88 += registros.escreve(arquivo, "Q_Registro88ST", semGrf, 16);
         if (!haLinha("SELECT 1 FROM telva_fis.v_nota_entrada_icms v"
                      " WHERE v.codigo_empresa IN (SELECT codigo_empresa FROM telva_fis.empresas_declaracao(:CODIGO_EMPRESA))"
                      "   AND v.data_saida_entrada BETWEEN :DATA_INICIAL AND :DATA_FINAL AND :ENTRADA = 'S' LIMIT 1",
@@ -334,7 +344,7 @@ void TF_ExportacaoSintegra::executa()
     // The last line of the file has no line end.
     arquivo.write("                         2");
 
-    concluiDeclaracao({&saida, inconsistencias54.get(), &inconsistencias71}, carimbo);
+    concluiDeclaracao({&saida, inconsistencias54.get(), &inconsistencias71}, carimbo, [&] { transacao.conclui(); });
     arquivoGerado = true;
     if (haInconsistencia)
         b_Inconsistencia->setVisible(true);

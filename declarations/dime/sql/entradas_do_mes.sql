@@ -1,6 +1,7 @@
 -- The month's entry documents of the group as the books take them up, with whether each
 -- counts its tax: one of origin FE only when its company prints the tax in the books or it
--- is a return. Follows grupo_e_mes in the WITH list.
+-- is a return. Its month is that of the later of its two dates: either lies in the month, which
+-- each date's index finds, and the later one decides. Follows grupo_e_mes in the WITH list.
 ,entradas AS (
   SELECT n.*, COALESCE(p.imprime_imposto_livros, 1) AS flag, COALESCE(nf.imprime_nota_devolucao, 0) AS devolucao,
          (COALESCE(n.origem, '') <> 'FE' OR COALESCE(p.imprime_imposto_livros, 1) <> 0
@@ -10,7 +11,9 @@
     LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa
     JOIN telva_mat.estado es ON es.uf = n.uf
     CROSS JOIN mes
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+   WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
      AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
      AND COALESCE(n.isenta_valor_contabil, 0) <> 1
-     AND CAST(greatest(n.data_saida_entrada, n.data_emissao) AS date) BETWEEN mes.primeiro AND mes.ultimo)
+     AND (n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte
+          OR n.data_saida_entrada >= mes.primeiro AND n.data_saida_entrada < mes.seguinte)
+     AND greatest(n.data_saida_entrada, n.data_emissao) < mes.seguinte)

@@ -4,7 +4,7 @@
   SELECT n.*
     FROM telva_fis.v_nota_saida_icms n
     CROSS JOIN mes
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+   WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
      AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
      AND COALESCE(n.isenta_valor_contabil, 0) <> 1
-     AND CAST(n.data_emissao AS date) BETWEEN mes.primeiro AND mes.ultimo)
+     AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte)

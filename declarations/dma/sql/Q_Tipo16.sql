@@ -1,24 +1,19 @@
 /*PRG 8524*/
 #include grupo_e_mes
+#include entradas_do_mes
+#include saidas_do_mes
 ,documentos AS (
-  SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao, n.valor_icms_st AS antecipacao,
+  -- summed by registration before its form, which then runs once a group, not once an item
+  SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8) AS inscricao, sum(n.valor_icms_st) AS antecipacao,
          0 AS retencao
-  FROM telva_fis.v_nota_entrada_icms n
-  JOIN telva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
-  LEFT JOIN telva_pec.parametros p ON p.codigo_empresa = n.codigo_empresa
-  CROSS JOIN mes
- WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND to_char(greatest(n.data_saida_entrada, n.data_emissao), 'MMYYYY') = mes.mm || mes.aaaa
-     AND n.valor_icms_st > 0
+  FROM entradas n
+ WHERE n.valor_icms_st > 0
+ GROUP BY n.inscricao_empresa
   UNION ALL
-  SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8), 0, n.valor_icms_st
-  FROM telva_fis.v_nota_saida_icms n
-  CROSS JOIN mes
- WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-   AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND to_char(n.data_emissao, 'MMYYYY') = mes.mm || mes.aaaa
-     AND n.valor_icms_st > 0)
+  SELECT telva_fis.inscricao_declaracao(n.inscricao_empresa, 8), 0, sum(n.valor_icms_st)
+  FROM saidas n
+ WHERE n.valor_icms_st > 0
+ GROUP BY n.inscricao_empresa)
 SELECT '16' AS tipo_registro, mes.aaaa AS ano_referencia, mes.mm AS mes_referencia, d.inscricao AS inscricao_estadual,
        telva_fis.valor_declaracao(sum(d.antecipacao), 12, '16', 'ICMS_ST_ANTECIPACAO') AS icms_st_antecipacao,
        telva_fis.valor_declaracao(sum(d.retencao), 12, '16', 'ICMS_ST_RETENCAO') AS icms_st_retencao,

@@ -32,12 +32,13 @@ SELECT r.*
   FROM telva_fis.apuracao_icms a
   JOIN volume_empresa v ON v.apuracao = a.id_apuracao_icms
   CROSS JOIN LATERAL jsonb_populate_record(NULL::telva_fis.apuracao_icms,
-          to_jsonb(a) || jsonb_build_object(
+          (to_jsonb(a) || jsonb_build_object(
             'id_apuracao_icms', 90000000 + v.empresa, 'tipo', 'P',
             'data_inicial', v.mes, 'data_final', v.mes + INTERVAL '1 month - 1 day',
             'ano', extract(year FROM v.mes), 'mes', extract(month FROM v.mes),
             'id_historico_icms', (SELECT min(h.id_historico_icms) FROM telva_fis.historico_icms h
-                                   WHERE h.tipo = 'D' AND COALESCE(h.estorno, 0) = 0))
+                                   WHERE h.tipo = 'D' AND COALESCE(h.estorno, 0) = 0)))
+          -- the copy starts open and never generated ("-" binds tighter than "||")
           - ARRAY['data_fechamento', 'usuario_fechamento', 'arquivo_dief',
                   'data_geracao_gia', 'data_geracao_sintegra', 'data_geracao_dma', 'data_geracao_dime',
                   'data_geracao_pgvat', 'data_geracao_dief', 'data_geracao_efd',

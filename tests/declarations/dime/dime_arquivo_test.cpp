@@ -42,12 +42,14 @@ public:
         nota(3, 1, 11, "SC", "5102", 800, 800, 136);
     }
 
-    void nota(int id, int tipo, int entidade, const char* uf, const char* cfop, int contabil, int base, int icms)
+    // The dates are SQL literals.
+    void nota(int id, int tipo, int entidade, const char* uf, const char* cfop, int contabil, int base, int icms,
+              const std::string& emissao = "'2024-03-10'", const std::string& entrada = "'2024-03-12'")
     {
         const std::string i = std::to_string(id);
         exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, modelo, documento,"
              " data_emissao, data_saida_entrada, id_entidade, uf, situacao_nfe, valor_total) VALUES (" + i +
-             ", 20, " + std::to_string(tipo) + ", '55', " + i + ", '2024-03-10', '2024-03-12', " +
+             ", 20, " + std::to_string(tipo) + ", '55', " + i + ", " + emissao + ", " + entrada + ", " +
              std::to_string(entidade) + ", '" + uf + "', 'A', " + std::to_string(contabil) + ")");
         exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, total_item,"
              " valor_contabil, base_calculo_icms, valor_icms) VALUES (" + i + ", " + i + ", 1, '" + cfop + "', " +
@@ -76,6 +78,24 @@ public:
     QString caminho = pasta.filePath("dime.txt");
     std::unique_ptr<declaracoes::TF_ExportacaoDIME> janela;
 };
+
+// An entry belongs to the month of the later of its two dates, an exit to that of its issue, to
+// the last second of the month's last day.
+TEST_F(ArquivoDIME, DocumentsAtTheEdgesOfTheMonth)
+{
+    nota(4, 0, 10, "SC", "1102", 100, 0, 0, "'2024-02-28'", "'2024-03-01 08:00:00'");
+    nota(5, 0, 10, "SC", "1102", 7, 0, 0, "'2024-03-31'", "'2024-04-01 00:00:00'");
+    nota(6, 0, 10, "SC", "1102", 20, 0, 0, "'2024-03-31 23:59:59'", "NULL");
+    nota(7, 1, 11, "SC", "5102", 40, 0, 0, "'2024-03-31 23:59:59'", "'2024-04-02'");
+    nota(8, 1, 11, "SC", "5102", 9, 0, 0, "'2024-04-01 00:00:00'", "'2024-04-01'");
+    nota(9, 1, 11, "SC", "5102", 3, 0, 0, "'2024-02-29 23:59:59'", "'2024-03-05'");
+    abre();
+    gera();
+    const auto totais = doTipo(linhas(caminho), "24");
+    // 500 + 40 of the fixture and 100 + 20; 800 and 40.
+    EXPECT_THAT(totais, testing::Contains("2403010" + std::string(12, '0') + "66000"));
+    EXPECT_THAT(totais, testing::Contains("2403060" + std::string(12, '0') + "84000"));
+}
 
 TEST_F(ArquivoDIME, DefaultAnswersWidthsItemLinesAndClosingCounts)
 {

@@ -43,13 +43,15 @@ protected:
         nota(3, 0, 10, "BA", "1102", 250, 250, 45, 0);
     }
 
+    // The dates are SQL literals.
     void nota(int id, int tipo, int entidade, const char* uf, const char* cfop, double contabil, double base,
-              double icms, double st)
+              double icms, double st, const std::string& emissao = "'2024-03-10'",
+              const std::string& entrada = "'2024-03-10'")
     {
         exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, modelo, documento,"
              " data_emissao, data_saida_entrada, id_entidade, uf, situacao_nfe, valor_total) VALUES (" +
              std::to_string(id) + ", 1, " + std::to_string(tipo) + ", '55', " + std::to_string(id) +
-             ", '2024-03-10', '2024-03-10', " + std::to_string(entidade) + ", '" + uf + "', 'A', " +
+             ", " + emissao + ", " + entrada + ", " + std::to_string(entidade) + ", '" + uf + "', 'A', " +
              std::to_string(contabil) + ")");
         exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, total_item,"
              " valor_contabil, base_calculo_icms, valor_icms, valor_icms_st, base_calculo_icms_st) VALUES (" +
@@ -100,6 +102,23 @@ TEST_F(ArquivoDMA, EveryRecordHasItsWidthAndTheClosingCountsTheDeclarants)
     EXPECT_EQ(r01.substr(83, 10), "151130151N");
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Processamento Concluído!")});
     EXPECT_FALSE(existe(caminho + ".parcial"));
+}
+
+// An entry belongs to the month of the later of its two dates, an exit to that of its issue, to
+// the last second of the month's last day.
+TEST_F(ArquivoDMA, DocumentsAtTheEdgesOfTheMonth)
+{
+    nota(4, 0, 10, "BA", "1102", 100, 0, 0, 0, "'2024-02-28'", "'2024-03-01 08:00:00'");
+    nota(5, 0, 10, "BA", "1102", 7, 0, 0, 0, "'2024-03-31'", "'2024-04-01 00:00:00'");
+    nota(6, 0, 10, "BA", "1102", 20, 0, 0, 0, "'2024-03-31 23:59:59'", "NULL");
+    nota(7, 1, 11, "BA", "5102", 40, 0, 0, 0, "'2024-03-31 23:59:59'", "'2024-04-02'");
+    nota(8, 1, 11, "BA", "5102", 9, 0, 0, 0, "'2024-04-01 00:00:00'", "'2024-04-01'");
+    nota(9, 1, 11, "BA", "5102", 3, 0, 0, 0, "'2024-02-29 23:59:59'", "'2024-03-05'");
+    const auto arquivo = gera();
+    // 250 of the fixture and 100 + 20.
+    EXPECT_EQ(doTipo(arquivo, "08").at(0).substr(16, 14), "BA000000037000");
+    // 300 of the fixture and 40, to the recipient without registration.
+    EXPECT_EQ(doTipo(arquivo, "09").at(0).substr(16, 14), "BA000000034000");
 }
 
 TEST_F(ArquivoDMA, ControlCharactersInCopiedTextsKeepEveryRecordOnOneLineAtItsWidth)
