@@ -222,10 +222,7 @@ TEST_F(BlocoC, AdjustmentsFollowTheFirstObservationAndEachCat66OneOfASettlement)
 // of each summed on the line of their code and item, none lost to a line that equals another.
 TEST_F(BlocoC, EqualItemsOfAnInvoiceAreTwoAmountsOnTheLineOfTheirCode)
 {
-    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao,"
-         " efd_gia, codigo_ajuste) VALUES (9, 'FUNDERSUL', 'D', 0, 1, 1, 'MS050002')");
-    exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_historico_fundersul, codigo_ajuste_fundersul)"
-         " VALUES (1, 9, 'MS050002')");
+    parametrosFundersul();
     exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
     // The settlement pays the special debit of the rate differential through E116.
     exec("UPDATE telva_fis.empresa SET gera_registro_e116_difal = 1 WHERE codigo_empresa = 1");

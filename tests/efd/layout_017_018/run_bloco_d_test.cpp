@@ -112,10 +112,7 @@ protected:
                               " aliquota_icms_diferencial = 5, valor_icms_diferencial = 5, cod_ajuste_difal = 'MS70000001'");
         documento(8042, 1, "57", 42);
         item(8042, 1, "5353", "valor_fundersul = 3.456");
-        exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao,"
-             " efd_gia, codigo_ajuste) VALUES (9, 'FUNDERSUL', 'D', 0, 1, 1, 'MS050002')");
-        exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_historico_fundersul, codigo_ajuste_fundersul)"
-             " VALUES (1, 9, 'MS050002')");
+        parametrosFundersul();
         exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
              " (1, 8041, 'Dif. Aliquota no vr de 5,00'), (2, 8041, 'Ajuste CAT 66'), (3, 8041, 'Outra observacao'),"
              " (4, 8042, 'Recolhimento da contribuição destinada ao FUNDERSUL')");

@@ -301,10 +301,7 @@ TEST_F(BlocosEG, RateDifferentialInOtherValuesLeavesTheSettlementAsItIs)
 TEST_F(BlocosEG, FundersulOfAnInvoiceIsRoundedOnceAndTheSettlementPaysWhatItsLinesAddUpTo)
 {
     exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1 WHERE codigo_empresa = 1");
-    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao,"
-         " efd_gia, codigo_ajuste) VALUES (9, 'FUNDERSUL', 'D', 0, 1, 1, 'MS050002')");
-    exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_historico_fundersul, codigo_ajuste_fundersul)"
-         " VALUES (1, 9, 'MS050002')");
+    parametrosFundersul();
     struct Nota {
         int id;
         const char* fundersul;

@@ -110,6 +110,14 @@ void Run018::completaCadastros()
     }
 }
 
+void Run018::parametrosFundersul()
+{
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao,"
+         " efd_gia, codigo_ajuste) VALUES (9, 'FUNDERSUL', 'D', 0, 1, 1, 'MS050002')");
+    exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_historico_fundersul, codigo_ajuste_fundersul)"
+         " VALUES (1, 9, 'MS050002')");
+}
+
 void Run018::gera(int finalidade)
 {
     efd::TF_ExportacaoEFD316& window = abre();

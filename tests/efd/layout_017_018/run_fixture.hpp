@@ -33,6 +33,9 @@ protected:
     // own (apuracaoDoTeste).
     void completaCadastros();
     bool apuracaoDoTeste = false;
+    // The company's book parameters name its Fundersul history (9, code MS050002), as a company
+    // that issues documents with Fundersul has them.
+    void parametrosFundersul();
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
