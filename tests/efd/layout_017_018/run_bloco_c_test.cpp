@@ -224,7 +224,7 @@ TEST_F(BlocoC, EqualItemsOfAnInvoiceAreTwoAmountsOnTheLineOfTheirCode)
 {
     parametrosFundersul();
     exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
-    // The settlement pays the special debit of the rate differential through E116.
+    // The settlement pays the rate differential that C197 debits apart through E116.
     exec("UPDATE telva_fis.empresa SET gera_registro_e116_difal = 1 WHERE codigo_empresa = 1");
     nota(9014, 0, 720, "emitente = 1");
     nota(9015, 1, 721);
@@ -253,7 +253,7 @@ TEST_F(BlocoC, EqualItemsOfAnInvoiceAreTwoAmountsOnTheLineOfTheirCode)
 TEST_F(BlocoC, EveryInvoiceOfTheSameFetchGetsItsAdjustmentsUnderItsFirstObservation)
 {
     exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
-    // The settlement pays the special debit of the rate differential through E116.
+    // The settlement pays the rate differential that C197 debits apart through E116.
     exec("UPDATE telva_fis.empresa SET gera_registro_e116_difal = 1 WHERE codigo_empresa = 1");
     for (const int id : {9011, 9012, 9013}) {
         nota(id, 0, id - 9011 + 710, "emitente = 1");
