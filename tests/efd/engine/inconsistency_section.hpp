@@ -8,6 +8,7 @@
 #include "platform/db/variant.hpp"
 #include "shell/data_base.hpp"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,12 @@ struct LinhaSecao {
     std::string codigo, nome, detalhe, uf;
     bool operator==(const LinhaSecao&) const = default;
 };
+
+// Readable in a failed expectation.
+inline void PrintTo(const LinhaSecao& l, std::ostream* os)
+{
+    *os << "{\"" << l.codigo << "\", \"" << l.nome << "\", \"" << l.detalhe << "\", \"" << l.uf << "\"}";
+}
 
 inline std::vector<LinhaSecao> linhasSecao(std::string_view consulta, int empresa, const db::DateTime& inicio,
                                            const db::DateTime& fim, const std::string& titulo,

@@ -19,6 +19,9 @@ TEST_F(Bloco0, ItemsNamedByDocumentAdjustmentsAreListed)
          " aliquota_icms_diferencial = 6, valor_icms_diferencial = 6 WHERE id_nota_fiscal IN (11, 12)");
     exec("UPDATE telva_nfe.item_nota SET cod_ajuste_difal = 'SP10090001' WHERE id_nota_fiscal = 11");
     exec("INSERT INTO telva_fis.observacao_livro VALUES (1, 11, 'DIFAL'), (2, 12, 'DIFAL')");
+    // The rate differential that C197 carries under a credit code is no credit of the stored
+    // settlement.
+    lacunas = {" E110 field VL_SLD_CREDOR_TRANSPORTAR: "};
 
     gera();
 

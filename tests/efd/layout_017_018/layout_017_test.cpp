@@ -42,7 +42,8 @@ protected:
         expectFileFollowsTheCheck();
     }
 
-    // An own NF-e of company 1 of 10/01/2024 with one item of 100,00 at 17%; `extra` sets more
+    // An own NF-e of company 1 of 10/01/2024 with one item of 100,00 at 17% (CFOP 1102 in, 5102
+    // out); `extra` sets more
     // columns of the invoice.
     void nota(int id, int tipo, int documento, const std::string& extra = "")
     {
@@ -58,8 +59,8 @@ protected:
         exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material,"
              " codigo_produto, descricao, unidade_medida, quantidade, total_item, valor_contabil, cfop, cst_icms,"
              " base_calculo_icms, aliquota_icms, valor_icms, cst_ipi, cst_pis, cst_cofins) VALUES (" + n + "1, " + n +
-             ", 1, 77, 'P77', 'Produto setenta e sete', 'UN', 2, 100, 100, '5102', '000', 100, 17, 17, '50', '01',"
-             " '01')");
+             ", 1, 77, 'P77', 'Produto setenta e sete', 'UN', 2, 100, 100, '" + std::string(tipo == 0 ? "1102" : "5102")
+             + "', '000', 100, 17, 17, '50', '01', '01')");
     }
 
     // The codes of the lines of the invoice whose C100 has NUM_DOC `documento`.
@@ -128,7 +129,9 @@ TEST_F(Run017, Cat66AdjustmentsNeverReachTheFile)
     gera();
     EXPECT_EQ(codigosDaNota("771"), "C100 C170 C190 C195 C197");
 
-    // The observation stays an observation of the invoice; its CAT 66 adjustment is not listed.
+    // The observation stays an observation of the invoice; its CAT 66 adjustment is not listed,
+    // while the settlement's balance counts it.
+    lacunas = {" E110 field VL_SLD_APURADO: "};
     gera017();
     EXPECT_EQ(codigosDaNota("771"), "C100 C170 C190 C195");
 }

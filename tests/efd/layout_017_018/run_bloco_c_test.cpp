@@ -222,7 +222,10 @@ TEST_F(BlocoC, AdjustmentsFollowTheFirstObservationAndEachCat66OneOfASettlement)
 // of each summed on the line of their code and item, none lost to a line that equals another.
 TEST_F(BlocoC, EqualItemsOfAnInvoiceAreTwoAmountsOnTheLineOfTheirCode)
 {
+    parametrosFundersul();
     exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
+    // The settlement pays the rate differential that C197 debits apart through E116.
+    exec("UPDATE telva_fis.empresa SET gera_registro_e116_difal = 1 WHERE codigo_empresa = 1");
     nota(9014, 0, 720, "emitente = 1");
     nota(9015, 1, 721);
     for (const int numero : {1, 2}) {
@@ -250,6 +253,8 @@ TEST_F(BlocoC, EqualItemsOfAnInvoiceAreTwoAmountsOnTheLineOfTheirCode)
 TEST_F(BlocoC, EveryInvoiceOfTheSameFetchGetsItsAdjustmentsUnderItsFirstObservation)
 {
     exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
+    // The settlement pays the rate differential that C197 debits apart through E116.
+    exec("UPDATE telva_fis.empresa SET gera_registro_e116_difal = 1 WHERE codigo_empresa = 1");
     for (const int id : {9011, 9012, 9013}) {
         nota(id, 0, id - 9011 + 710, "emitente = 1");
         item(id, 1, "090", "2556", "0",
@@ -502,6 +507,8 @@ TEST_F(BlocoC, EcfSalesOfADayWithoutAZReadingAreReportedNotWritten)
     item(9404, 1, "000", "5102", "17");
     exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv) VALUES (9404, 1, 2)");
 
+    // The settlement counts the sales the file leaves out and the report names.
+    lacunas = {" E110 field VL_TOT_DEBITOS: "};
     gera();
 
     std::string registros;

@@ -98,8 +98,9 @@ protected:
     }
 
     // Transport document 41 taken with two items of rate differential with a code and one
-    // without, an ordinary observation, one with a CAT 66 adjustment and another ordinary one;
-    // document 42 issued with Fundersul.
+    // without, an ordinary observation, one with a CAT 66 adjustment and another ordinary one
+    // (taken by settlement 10); document 42 issued with Fundersul, which the company's book
+    // parameters name.
     void documentosComAjustes()
     {
         exec("UPDATE telva_fis.empresa SET gerar_registro_d197 = 1, cons_dif_aliquota_d197 = 'O' WHERE codigo_empresa = 1");
@@ -111,12 +112,13 @@ protected:
                               " aliquota_icms_diferencial = 5, valor_icms_diferencial = 5, cod_ajuste_difal = 'MS70000001'");
         documento(8042, 1, "57", 42);
         item(8042, 1, "5353", "valor_fundersul = 3.456");
+        parametrosFundersul();
         exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
              " (1, 8041, 'Dif. Aliquota no vr de 5,00'), (2, 8041, 'Ajuste CAT 66'), (3, 8041, 'Outra observacao'),"
              " (4, 8042, 'Recolhimento da contribuição destinada ao FUNDERSUL')");
         exec("INSERT INTO telva_nfe.nota_fiscal_ajuste (id_nota_fiscal_ajuste, id_nota_fiscal, id_observacao_livro,"
-             " tipo_ajuste, cod_ajuste, decricao, base_calculo_icms, aliquota_icms, valor_icms, outros_valores)"
-             " VALUES (1, 8041, 2, 'PC', 'MS50000001', 'CAT 66', 100, 12, 12, 0)");
+             " tipo_ajuste, cod_ajuste, decricao, base_calculo_icms, aliquota_icms, valor_icms, outros_valores,"
+             " id_apuracao_icms) VALUES (1, 8041, 2, 'PC', 'MS50000001', 'CAT 66', 100, 12, 12, 0, 10)");
     }
 
     static std::string codigos(const std::vector<EfdLine>& lines)
@@ -422,6 +424,8 @@ TEST_F(BlocoD, Layout017WritesTheCat66ObservationWithoutItsAdjustment)
     janela.show();
     processa();
 
+    // The settlement's balance counts the CAT 66 adjustment the file leaves out.
+    lacunas = {" E110 field VL_SLD_APURADO: "};
     janela.executaGeracao();
     expectFileFollowsTheCheck();
 

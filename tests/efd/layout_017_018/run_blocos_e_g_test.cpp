@@ -117,13 +117,28 @@ protected:
     }
 };
 
+// The report's section of the stored settlement the documents contradict, for the run's month.
+std::vector<LinhaSecao> diferencasDaApuracao()
+{
+    return linhasSecao(efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"), 1,
+                       db::DateTime::fromDate(2024, 1, 1), db::DateTime::fromDate(2024, 1, 31), SecaoApuracaoGravada,
+                       "018");
+}
+
+// Totals stored without a document behind them: the file carries them, the report names each.
 TEST_F(BlocosEG, SettlementWithoutEntriesGivesItsTotalsAndOnlyItsObligationToPay)
 {
     exec("UPDATE telva_fis.apuracao_icms SET valor_saida = 1000.55, valor_entrada = 400, saldo_devedor = 600.55,"
          " imposto_recolher = 600.55, saldo_credor_periodo_anterior = 0, id_tabela_obrigacao_icms = 1,"
          " codigo_receita_efd = '1015', data_vencimento_recolher = '2024-02-10' WHERE id_apuracao_icms = 10");
+    apuracaoDivergente = true;
 
     gera();
+
+    EXPECT_EQ(diferencasDaApuracao(), (std::vector<LinhaSecao>{{"E110", "VL_ICMS_RECOLHER", "600,55", "0,00"},
+                                                               {"E110", "VL_SLD_APURADO", "600,55", "0,00"},
+                                                               {"E110", "VL_TOT_CREDITOS", "400,00", "0,00"},
+                                                               {"E110", "VL_TOT_DEBITOS", "1000,55", "0,00"}}));
 
     expectValidFrame(linhas(), Blocos018);
     EXPECT_EQ(codigos('E'), "E001 E100 E110 E116 E300 E310 E500 E520 E990");
@@ -286,10 +301,7 @@ TEST_F(BlocosEG, RateDifferentialInOtherValuesLeavesTheSettlementAsItIs)
 TEST_F(BlocosEG, FundersulOfAnInvoiceIsRoundedOnceAndTheSettlementPaysWhatItsLinesAddUpTo)
 {
     exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1 WHERE codigo_empresa = 1");
-    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao,"
-         " efd_gia, codigo_ajuste) VALUES (9, 'FUNDERSUL', 'D', 0, 1, 1, 'MS050002')");
-    exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_historico_fundersul, codigo_ajuste_fundersul)"
-         " VALUES (1, 9, 'MS050002')");
+    parametrosFundersul();
     struct Nota {
         int id;
         const char* fundersul;
@@ -386,19 +398,12 @@ TEST_F(BlocosEG, DeductionsOverTheBalanceAreCarriedOver)
     expectSettlementFollowsTheGuide();
 }
 
-// The report's section of the stored settlement the documents contradict, for the run's month.
-std::vector<LinhaSecao> diferencasDaApuracao()
-{
-    return linhasSecao(efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"), 1,
-                       db::DateTime::fromDate(2024, 1, 1), db::DateTime::fromDate(2024, 1, 31), SecaoApuracaoGravada,
-                       "018");
-}
-
 class ApuracaoGravada018 : public BlocosEG, public testing::WithParamInterface<CasoApuracaoGravada> {};
 
 TEST_P(ApuracaoGravada018, TheFileCarriesTheStoredSettlementAndTheReportWhatTheEntriesContradict)
 {
     apuracaoDoTeste = true;
+    apuracaoDivergente = !GetParam().recalculada;
     lancaEApura(host, 10, GetParam(), [&] { storeOwnSettlement(host, OwnSettlement{}); });
 
     gera();
@@ -428,6 +433,7 @@ TEST_F(BlocosEG, StoredTotalsTheDocumentsContradictAreWrittenAndReported)
          " (1, 10, 'RJ', 'D', 30, 0, 20, 20, '100102', '2024-02-10')");
     exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, imposto_recolher)"
          " VALUES (10, 1, 50, 40)");
+    apuracaoDivergente = true;
 
     gera();
 
@@ -502,25 +508,26 @@ TEST_F(BlocosEG, DifalAndFcpOfOneStateShareTheirLines)
 {
     exec("INSERT INTO telva_fis.apuracao_difal (id_apuracao_difal, id_apuracao_icms, uf, origem, valor_saida_difal,"
          " valor_saida_fcp, saldo_devedor, imposto_recolher, codigo_receita_efd, data_vencimento_recolher) VALUES"
-         " (1, 10, 'RJ', 'D', 120, 0, 120, 120, '100102', '2024-02-10'),"
-         " (2, 10, 'RJ', 'F', 0, 40, 40, 40, '100102', '2024-02-10')");
+         " (1, 10, 'RJ', 'D', 120, 0, 125, 125, '100102', '2024-02-10'),"
+         " (2, 10, 'RJ', 'F', 0, 40, 42.5, 42.5, '100102', '2024-02-10')");
     exec("INSERT INTO telva_fis.apuracao_difal_item (id_apuracao_difal_item, id_apuracao_difal, id_historico_icms,"
-         " codigo_ajuste, valor) VALUES (1, 1, 1, 'RJ200099', 5), (2, 2, 1, 'RJ200099', 2.5)");
+         " codigo_ajuste, valor) VALUES (1, 1, 1, 'RJ200099', 5), (2, 2, 1, 'RJ300099', 2.5)");
 
     gera();
 
-    EXPECT_TRUE(comeca(codigos('E'), "E001 E100 E110 E300 E310 E311 E316 E500")) << codigos('E');
+    EXPECT_TRUE(comeca(codigos('E'), "E001 E100 E110 E300 E310 E311 E311 E316 E500")) << codigos('E');
     EXPECT_EQ(linha("E300").field(2), "RJ");
     const EfdLine e310 = linha("E310");
     EXPECT_EQ(e310.field(2), "1");
     EXPECT_EQ(e310.field(4), "120,00");  // VL_TOT_DEBITOS_DIFAL
     EXPECT_EQ(e310.field(5), "5,00");    // VL_OUT_DEB_DIFAL
-    EXPECT_EQ(e310.field(10), "120,00"); // VL_RECOL_DIFAL
+    EXPECT_EQ(e310.field(10), "125,00"); // VL_RECOL_DIFAL
     EXPECT_EQ(e310.field(14), "40,00");  // VL_TOT_DEB_FCP
     EXPECT_EQ(e310.field(15), "2,50");   // VL_OUT_DEB_FCP
-    EXPECT_EQ(e310.field(20), "40,00");  // VL_RECOL_FCP
-    EXPECT_EQ(linha("E311").fields, (Campos{"E311", "RJ200099", "OUTROS DEBITOS", "7,50"}));
-    EXPECT_EQ(linha("E316").field(3), "160,00");
+    EXPECT_EQ(e310.field(20), "42,50");  // VL_RECOL_FCP
+    EXPECT_EQ(campos("E311"), (std::vector<Campos>{{"E311", "RJ200099", "OUTROS DEBITOS", "5,00"},
+                                                   {"E311", "RJ300099", "OUTROS DEBITOS", "2,50"}}));
+    EXPECT_EQ(linha("E316").field(3), "167,50");
 }
 
 TEST_F(BlocosEG, IpiAdjustmentsAddUpToTheirE520Totals)
@@ -538,8 +545,14 @@ TEST_F(BlocosEG, IpiAdjustmentsAddUpToTheirE520Totals)
          " codigo_ajuste, valor, observacao) VALUES (1, 10, 1, '001', 10, E'linha\\r\\num'), (2, 10, 2, '002', 5, NULL),"
          " (3, 10, 3, '101', 7, 'crédito'), (4, 10, 4, '102', 3, NULL), (5, 10, 5, '103', 2, NULL),"
          " (6, 11, 3, '101', 4, NULL)");
+    apuracaoDivergente = true;
 
     gera();
+
+    // The IPI row was stored without the invoices behind it.
+    EXPECT_EQ(diferencasDaApuracao(), (std::vector<LinhaSecao>{{"E520", "VL_CRED_IPI", "200,00", "0,00"},
+                                                               {"E520", "VL_DEB_IPI", "500,00", "0,00"},
+                                                               {"E520", "VL_SD_IPI", "305,00", "299,00"}}));
 
     long debitos = 0;
     long creditos = 0;

@@ -6,6 +6,9 @@
 
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
+#include "platform/db/query.hpp"
+#include "settlement/apuracao_periodo.hpp"
+#include "shell/datamodule_library.hpp"
 
 #include <filesystem>
 #include <sstream>
@@ -59,7 +62,24 @@ void Run018::completaCadastros()
         && testsupport::scalar(host, "SELECT count(*) FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 10"
                                      " AND valor_saida = 0 AND valor_entrada = 0 AND saldo_devedor = 0"
                                      " AND imposto_recolher = 0 AND saldo_credor_transportar = 0") == "1")
-        storeOwnSettlement(host, OwnSettlement{});
+    {
+        // The Fundersul entries the closing books from the documents, as its own routine books them.
+        db::Database& base = shell::DataModule_Library->Database1;
+        db::Query row(base);
+        row.setSql("SELECT * FROM telva_fis.apuracao_icms WHERE id_apuracao_icms = 10");
+        row.open();
+        settlement::apuracao::calculaFundersul(base, settlement::apuracao::LinhaApuracao::de(row));
+        // The Cat 66 adjustments of the documents that the settlement took, by their effect; and
+        // the IPI row the same closing writes.
+        const std::string cat66 = "(SELECT COALESCE(sum(valor_icms), 0) FROM telva_nfe.nota_fiscal_ajuste"
+                                  " WHERE id_apuracao_icms = 10 AND substr(trim(cod_ajuste), 4, 1) IN ('0', '3', '4',"
+                                  " '5', '6', '7', '8') AND substr(trim(cod_ajuste), 3, 1) IN ";
+        storeOwnSettlement(host, OwnSettlement{
+            .documentDebits = cat66 + "('3', '4', '5'))",
+            .documentCredits = cat66 + "('0', '1', '2'))",
+            .ipi = testsupport::scalar(host, "SELECT count(*) FROM telva_fis.apuracao_ipi WHERE id_apuracao_ipi = 10")
+                   == "0"});
+    }
     // The keys: rebuilt from the document where the stored one fails its check digit.
     const std::string notas = testsupport::scalar(host,
         "SELECT string_agg(CAST(id_nota_fiscal AS varchar), ',') FROM telva_nfe.nota_fiscal"
@@ -88,6 +108,14 @@ void Run018::completaCadastros()
         exec("UPDATE telva_fis.cte SET chave_acesso = '" + accessKey(c.at(1), c.at(2), c.at(3), "57", c.at(4), c.at(5))
              + "' WHERE id_cte = " + c.at(0));
     }
+}
+
+void Run018::parametrosFundersul()
+{
+    exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, extra_apuracao,"
+         " efd_gia, codigo_ajuste) VALUES (9, 'FUNDERSUL', 'D', 0, 1, 1, 'MS050002')");
+    exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_historico_fundersul, codigo_ajuste_fundersul)"
+         " VALUES (1, 9, 'MS050002')");
 }
 
 void Run018::gera(int finalidade)
@@ -152,10 +180,9 @@ void Run018::expectFileFollowsTheCheck() const
 {
     const std::vector<EfdLine> lines = linhas();
     ASSERT_FALSE(lines.empty());
-    // The settlement family waits for fixtures whose stored settlements their documents give:
-    // many store chosen totals to test how E110 and E116 write them.
     RuleOptions options;
-    options.skip = {"settlement"};
+    if (apuracaoDivergente)
+        options.skip = {"settlement"};
     std::vector<std::string> conhecidas = lacunasDosFixtures();
     conhecidas.insert(conhecidas.end(), lacunas.begin(), lacunas.end());
     expectLinesFollowTheRules(caminho(), lines, loadGuide(EFD_GUIDE_DIR, lines.front().field(2)), Blocos018, options,

@@ -28,9 +28,14 @@ protected:
     // CPF), and the access key each electronic document and issued CT-e got from its issuer.
     // Only what is missing or could not be a real key is filled, so the test's own values stand.
     // A settlement whose totals are all zero is stored as its closing would store it from the
-    // documents and entries, unless the test stores its own (apuracaoDoTeste).
+    // documents and entries (the Fundersul entries through the module's own routine, the CAT 66
+    // adjustments it took, and its IPI row where none is stored), unless the test stores its
+    // own (apuracaoDoTeste).
     void completaCadastros();
     bool apuracaoDoTeste = false;
+    // The company's book parameters name its Fundersul history (9, code MS050002), as a company
+    // that issues documents with Fundersul has them.
+    void parametrosFundersul();
     std::string caminho() const { return arquivo.toStdString(); }
     std::vector<EfdLine> linhas() const { return readEfd(caminho()); }
     EfdLine linha(const std::string& code) const;
@@ -44,6 +49,10 @@ protected:
     // the test itself holds and names.
     void expectFileFollowsTheCheck() const;
     std::vector<std::string> lacunas;
+    // The test stores a settlement its documents contradict, to show that the file carries the
+    // stored totals and that the report names each difference: the findings of the settlement
+    // family are then the test's to assert with the report's section, not the check's.
+    bool apuracaoDivergente = false;
 };
 
 }
