@@ -3,7 +3,8 @@
 SELECT /*PRG# 8819*/ 'C890' reg,
        lpad(trim(s.cst_icms), 3, '0') cst_icms,
        to_char(trunc(CAST(s.cfop AS numeric)), 'FM0000') cfop,
-#include registro_c890_valores
+#include analitico_saidas_aliquota_a_obs
+#include equipamento_sat_do_cfe
  WHERE s.registro_efd = 'C800'
    AND s.data_emissao >= CAST(:data_emissao AS timestamp)
    AND s.data_emissao < CAST(:data_emissao AS timestamp) + INTERVAL '1 day'

@@ -5,7 +5,8 @@
 SELECT /*PRG# 8819*/ 'C890' reg,
        lpad(COALESCE(trim(s.cst_icms), ''), 3, '0') cst_icms,
        substr(s.cfop, 1, 4) cfop,
-#include registro_c890_valores
+#include analitico_saidas_aliquota_a_obs
+#include equipamento_sat_do_cfe
  WHERE s.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
    AND s.data_emissao >= date_trunc('day', CAST(:data_emissao AS timestamp))
    AND s.data_emissao < date_trunc('day', CAST(:data_emissao AS timestamp)) + INTERVAL '1 day'

@@ -4,7 +4,8 @@
 SELECT /*PRG# 8819*/ 'C890' reg,
        lpad(COALESCE(trim(s.cst_icms), ''), 3, '0') cst_icms,
        substr(s.cfop, 1, 4) cfop,
-#include registro_c890_valores
+#include analitico_saidas_aliquota_a_obs
+#include equipamento_sat_do_cfe
  WHERE s.codigo_empresa IN (SELECT e.codigo_empresa
                               FROM telva_fis.empresa e
                               JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)

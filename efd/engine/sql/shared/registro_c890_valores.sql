@@ -1,9 +1,0 @@
--- C890 from ALIQ_ICMS to COD_OBS over the CF-e items s of one SAT equipment and day, grouped by
--- the query's CST, CFOP and rate, with the equipment of each item's coupon.
-       replace(to_char(trunc(COALESCE(s.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(sum(round(COALESCE(s.valor_contabil, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(COALESCE(s.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(s.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       ' ' cod_obs
-  FROM telva_fis.v_nota_saida_icms s
-#include equipamento_sat_do_cfe
