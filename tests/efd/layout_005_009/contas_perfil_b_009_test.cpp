@@ -79,7 +79,8 @@ TEST_F(ContasPerfilB009, ExitBillsAreConsolidatedPerDayAndWrittenOnce)
     gera();
 
     esperaRegras();
-    EXPECT_EQ(codigos('C'), (Strings{"C001", "C500", "C510", "C590", "C600", "C601", "C610", "C690", "C990"}));
+    // The entry bill keeps its own C500, without items (C510 is of exits only).
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C500", "C590", "C600", "C601", "C610", "C690", "C990"}));
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(linha("C500").field(10), "321");
     EXPECT_EQ(linha("C600").fields,
