@@ -342,7 +342,7 @@ inline bool openWriterFault(const std::string& problem)
     static const Fault faults[] = {
         // The ERP keeps no class of consumption nor of communication service.
         {" C500 field COD_CONS: ", "required"}, {" C600 field COD_CONS: ", "required"},
-        {" D600 field COD_CONS: ", "required"}, {" D600 field COD_MUN: ", "required"},
+        {" D600 field COD_CONS: ", "required"},
         {" D510 field COD_CLASS: ", "required"}, {" D610 field COD_CLASS: ", "required"},
         // The destination of a transport the company performs: written empty when neither the
         // document, its freight record nor the participants' registers give a city.
