@@ -3,8 +3,9 @@
 -- telva_fis.efd_conta_consolidada names): exits issued in the period by
 -- the file's companies as D500 of the layout takes them (the company alone before 016, its CNPJ
 -- from 016, its CNPJ and state registration from 017). Each row carries the key of its group
--- (day, model, municipality of the consumer, series) and whether the settlement counts its
--- invoice (valido): D600 to D690 read their group here. Plain SQL, so the planner inlines it.
+-- (day, model, municipality of the consumer, else of the company: the terminals billed, series)
+-- and whether the settlement counts its invoice (valido): D600 to D690 read their group here.
+-- Plain SQL, so the planner inlines it.
 CREATE OR REPLACE FUNCTION telva_fis.efd010_018_contas_perfil_b(p_codigo_empresa numeric, p_leiaute varchar,
                                                                p_data_inicial timestamp, p_data_final timestamp)
 RETURNS TABLE (dia timestamp, cod_mod varchar, cod_mun varchar, ser varchar, id_nota_fiscal numeric,
@@ -16,7 +17,8 @@ RETURNS TABLE (dia timestamp, cod_mod varchar, cod_mun varchar, ser varchar, id_
 LANGUAGE sql STABLE AS $$
   SELECT CAST(date_trunc('day', v.data_emissao) AS timestamp),
          CAST(trim(v.modelo) AS varchar),
-         CAST(COALESCE(lpad(NULLIF(trim(CAST(v.codigo_municipio AS varchar)), ''), 7, '0'), ' ') AS varchar),
+         CAST(COALESCE(lpad(NULLIF(trim(CAST(COALESCE(v.codigo_municipio, ce.codigo_municipio_ibge) AS varchar)), ''), 7,
+                       '0'), ' ') AS varchar),
          CAST(COALESCE(NULLIF(substr(replace(COALESCE(v.serie, ''), ' ', ''), 1, 4), ''), ' ') AS varchar),
          v.id_nota_fiscal, pkg_apuracao_icms.documento_valido(v.situacao_nfe, v.cod_sit), v.valor_total,
          v.id_item_nota, CAST(v.codigo_produto AS varchar), v.codigo_material, v.quantidade,
@@ -25,6 +27,9 @@ LANGUAGE sql STABLE AS $$
          v.base_calculo_icms, v.valor_icms, v.valor_reducao_base_calculo, v.valor_pis, v.valor_cofins,
          CAST(v.geraregistroitem AS numeric)
     FROM telva_nfe.v_item_nota_fiscal v
+    -- The company's city, by its postal code.
+    LEFT JOIN telva_fin.cep cp ON cp.cep = v.cep_empresa
+    LEFT JOIN telva_fin.cidade ce ON ce.id_cidade = cp.id_cidade
    WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
                                 FROM telva_fis.empresa e, telva_fis.empresa c
                                WHERE c.codigo_empresa = p_codigo_empresa

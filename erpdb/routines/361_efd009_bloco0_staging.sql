@@ -54,11 +54,11 @@ BEGIN
        AND v.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
        AND v.cod_sit NOT IN ('02', '03', '04', '05')
        AND v.geraregistroitem = 1
-       -- only the items a line of the file names: C170 and C510 of entries and exits, C470 and
-       -- D510 of exits (an entry coupon or communication invoice has no item line), D110 of the
-       -- exits of model 07
+       -- only the items a line of the file names: C170 of entries and exits, C470, C510 and D510
+       -- of exits (an entry coupon, utility or communication invoice has no item line), D110 of
+       -- the exits of model 07
        AND ((v.tipo_documento = 0
-             AND v.registro_efd IN ('C100', 'C500')
+             AND v.registro_efd = 'C100'
              AND v.data_saida_entrada >= date_trunc('day', $2)
              AND v.data_saida_entrada < date_trunc('day', $3) + INTERVAL '1 day')
             OR (v.tipo_documento = 1

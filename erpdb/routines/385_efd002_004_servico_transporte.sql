@@ -23,11 +23,10 @@ $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd002_004_fretes_mt(timestamp, timestamp) TO telva_user;
 
 -- Whether a file of layouts 002 to 004 names the transport service item "SERVICO TRANSPORTE", so
--- that 0200 and 0190 list it: a model 07 transport document of the file's companies (scratch-list
--- key 1) in the period, not cancelled or denied, none of whose items is written as an item
--- register (D110 writes the service for it), or in layout 004 a freight of an issued transport
--- document collected in Mato Grosso (1400 names it). Exits are dated by issue, entries by the
--- later of entry and issue, as D100 dates them.
+-- that 0200 and 0190 list it: a model 07 transport document the file's companies (scratch-list
+-- key 1) issued in the period, not cancelled or denied, none of whose items is written as an
+-- item register (D110, of exits only, writes the service for it), or in layout 004 a freight of
+-- an issued transport document collected in Mato Grosso (1400 names it).
 CREATE OR REPLACE FUNCTION telva_fis.efd002_004_servico_transporte(p_leiaute varchar, p_data_inicial timestamp,
                                                                   p_data_final timestamp)
 RETURNS boolean
@@ -37,14 +36,11 @@ LANGUAGE sql STABLE AS $$
              FROM telva_nfe.v_item_nota_fiscal v
             WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
               AND v.registro_efd = 'D100'
+              AND v.tipo_documento = 1
               AND trim(v.modelo) = '07'
               AND v.cod_sit NOT IN ('02', '03', '04', '05')
-              AND CASE WHEN v.tipo_documento = 1 THEN v.data_emissao
-                       ELSE greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) END
-                  >= p_data_inicial
-              AND CASE WHEN v.tipo_documento = 1 THEN v.data_emissao
-                       ELSE greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) END
-                  < p_data_final + INTERVAL '1 day'
+              AND v.data_emissao >= p_data_inicial
+              AND v.data_emissao < p_data_final + INTERVAL '1 day'
             GROUP BY v.id_nota_fiscal
            HAVING bool_and(COALESCE(v.geraregistroitem, 0) <> 1))
       OR (p_leiaute >= '004'

@@ -3,9 +3,9 @@
 -- file's companies (scratch-list key 1) issued in the period whose profile is B (layout 002
 -- declares B whatever the company's, as its 0000 does), a utility invoice with a total above zero
 -- as C500 takes it. Each row carries the key of its group (day, model as C500 and D500 write it,
--- municipality of the consumer, series) and whether the settlement counts its invoice (valido) or
--- the invoice is cancelled (cancelada, 02 and 03): C600 to C690 and D600 to D690 read their group
--- here. Plain SQL, so the planner inlines it.
+-- municipality of the consumer, else of the company, series) and whether the settlement counts
+-- its invoice (valido) or the invoice is cancelled (cancelada, 02 and 03): C600 to C690 and D600
+-- to D690 read their group here. Plain SQL, so the planner inlines it.
 CREATE OR REPLACE FUNCTION telva_fis.efd002_004_contas_perfil_b(p_leiaute varchar, p_registro varchar,
                                                                p_data_inicial timestamp, p_data_final timestamp)
 RETURNS TABLE (dia timestamp, cod_mod varchar, cod_mun varchar, ser varchar, id_nota_fiscal numeric,
@@ -21,7 +21,8 @@ LANGUAGE sql STABLE AS $$
          CAST(CASE WHEN p_registro = 'C500'
                    THEN CASE WHEN trim(v.modelo) IN ('06', '28') THEN trim(v.modelo) ELSE '06' END
                    ELSE CASE WHEN trim(v.modelo) IN ('21', '22') THEN trim(v.modelo) ELSE '22' END END AS varchar),
-         CAST(COALESCE(lpad(NULLIF(trim(CAST(v.codigo_municipio AS varchar)), ''), 7, '0'), ' ') AS varchar),
+         CAST(COALESCE(lpad(NULLIF(trim(CAST(COALESCE(v.codigo_municipio, ce.codigo_municipio_ibge) AS varchar)), ''), 7,
+                       '0'), ' ') AS varchar),
          CAST(COALESCE(NULLIF(replace(COALESCE(v.serie, ''), ' ', ''), ''), ' ') AS varchar),
          v.id_nota_fiscal, v.documento,
          pkg_apuracao_icms.documento_valido(v.situacao_nfe, v.cod_sit), v.cod_sit IN ('02', '03'),
@@ -31,6 +32,9 @@ LANGUAGE sql STABLE AS $$
          v.base_calculo_icms, v.valor_icms, v.base_calculo_icms_st, v.valor_icms_st, v.valor_reducao_base_calculo,
          v.valor_pis, v.valor_cofins, CAST(v.geraregistroitem AS numeric)
     FROM telva_nfe.v_item_nota_fiscal v
+    -- The company's city, by its postal code.
+    LEFT JOIN telva_fin.cep cp ON cp.cep = v.cep_empresa
+    LEFT JOIN telva_fin.cidade ce ON ce.id_cidade = cp.id_cidade
    WHERE v.codigo_empresa IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 1)
      AND v.tipo_documento = 1
      AND v.registro_efd = p_registro

@@ -79,8 +79,8 @@ BEGIN
               FROM (SELECT v.*,
                            -- C170 (the paper models and the NF-e of third parties, a quantity of at
                            -- least a thousandth), C321 and C370 (the consumer sales notes), C470
-                           -- (layout 004), C510 and C610 (the exit bills with a value), D110 (model 07) and D510
-                           -- and D610 (the exits).
+                           -- (layout 004), C510 and C610 (the exit bills with a value), D110, D510 and D610 (the
+                           -- exits, D110 of model 07).
                            v.geraregistroitem = 1
                            AND CASE v.registro_efd
                                  WHEN 'C100' THEN CASE WHEN trim(v.modelo) = '02' THEN v.tipo_documento = 1
@@ -88,7 +88,7 @@ BEGIN
                                                             AND trunc(v.quantidade, 3) > 0 END
                                  WHEN 'C400' THEN v.tipo_documento = 1 AND $1 >= '004'
                                  WHEN 'C500' THEN v.tipo_documento = 1 AND v.valor_total > 0
-                                 WHEN 'D100' THEN trim(v.modelo) = '07'
+                                 WHEN 'D100' THEN v.tipo_documento = 1 AND trim(v.modelo) = '07'
                                  WHEN 'D500' THEN v.tipo_documento = 1
                                  ELSE false END nomeado,
                            CAST(CASE WHEN v.tipo_documento = 1 AND NULLIF(trim(v.codigo_produto), '') IS NOT NULL THEN '04'

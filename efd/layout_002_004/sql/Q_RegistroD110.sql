@@ -1,5 +1,5 @@
-/* The items of a model 07 transport document not cancelled or denied, of exits and entries alike,
-   each coded as 0200 lists it; a document none of whose items is written as an item register
+/* The items of a model 07 transport document the company issued (D110 is of exits only), not
+   cancelled or denied, each coded as 0200 lists it; a document none of whose items is written as an item register
    gives one line of the transport service with its total. Layout 004 numbers the lines in item
    order; the earlier layouts write each item's own number (1 for the service line). */
 WITH itens AS (
@@ -9,6 +9,7 @@ WITH itens AS (
          v.valor_contabil valor
     FROM telva_nfe.v_item_nota_fiscal v
    WHERE v.id_nota_fiscal = :id_nota_fiscal
+     AND v.tipo_documento = 1
      AND trim(v.modelo) = '07'
      AND v.geraregistroitem = 1
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
@@ -16,6 +17,7 @@ WITH itens AS (
   SELECT 1, NULL, 'SERVICO TRANSPORTE', max(v.valor_total)
     FROM telva_nfe.v_item_nota_fiscal v
    WHERE v.id_nota_fiscal = :id_nota_fiscal
+     AND v.tipo_documento = 1
      AND trim(v.modelo) = '07'
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
   HAVING count(*) > 0 AND bool_and(COALESCE(v.geraregistroitem, 0) <> 1)

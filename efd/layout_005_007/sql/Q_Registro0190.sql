@@ -1,5 +1,5 @@
 /* The units the file refers to, each once, those registered only, ordered by code: of the items
-   the item lines write, as 0200 takes them (entries of C100 and C500 by entry date, exits of
+   the item lines write, as 0200 takes them (entries of C100 by entry date, exits of
    C100, C400, C500, D500 and of D100 of model 07 by issue date, no NFC-e) and of key 11 (the units of the inventory and of the
    other blocks' passes). Layout 007 takes an item's unit, else its material's products', else the
    material's, and adds the entry items that brought a fixed asset with CIAP instalments in the
@@ -12,7 +12,7 @@ WITH itens AS (
    WHERE v.codigo_empresa = :codigo_empresa
      AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
      AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd IN ('C100', 'C500')
+     AND v.registro_efd = 'C100'
      AND COALESCE(trim(v.modelo), '') <> '65'
      AND v.geraregistroitem = 1
   UNION

@@ -1,5 +1,5 @@
 /* The items the file refers to, one line per item code, ordered by it: the items the item lines
-   write (C170 of C100 but an NFC-e, C510 of entries and exits; C470 and D510 of exits only, D110
+   write (C170 of C100 but an NFC-e of entries and exits; C470, C510 and D510 of exits only, D110
    of the exits of model 07); the
    exports whose bill of lading and note fall in the period, with a destination country; the entry
    items that brought a fixed asset of the CIAP; in layout 007 the services of the CT-e starting in
@@ -25,7 +25,7 @@ documentos AS (
    WHERE v.codigo_empresa = :codigo_empresa
      AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
      AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.registro_efd IN ('C100', 'C500')
+     AND v.registro_efd = 'C100'
      AND COALESCE(trim(v.modelo), '') <> '65'
      AND v.cod_sit NOT IN ('02', '03', '04', '05')
      AND v.geraregistroitem = 1

@@ -1,5 +1,5 @@
 /* The items the file refers to: of the document items the item lines write (as the run staged
-   them: C170 and C510 of entries by entry date and of exits, NFC-e included, C470 and D510 of
+   them: C170 of entries by entry date and of exits, NFC-e included, C470, C510 and D510 of
    exits, D110 of the exits of model 07), of the company's CIAP goods with movement in the
    period, the products of the export invoices of 1105, the materials under key 6 (the
    inventory and block K passes, the components of 0210) and the products under key 10, and

@@ -1,4 +1,5 @@
-/* The items of the utility invoice that are listed, numbered within the invoice. */
+/* The items of the utility invoice that are listed, numbered within the invoice; an entry has
+   none (C510 is of exits only). */
 SELECT /*PRG# 8819*/ 'C510' reg,
        CAST(row_number() OVER (ORDER BY i.numero_item, i.id_item_nota) AS varchar) num_item,
        i.codigo_produto cod_item,
@@ -10,4 +11,5 @@ SELECT /*PRG# 8819*/ 'C510' reg,
        lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,
        lpad(trim(i.cfop), 4, '0') cfop,
 #include registro_c510_impostos
+   AND i.tipo_documento = 1
  ORDER BY i.numero_item, i.id_item_nota

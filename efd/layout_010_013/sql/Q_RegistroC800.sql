@@ -3,37 +3,12 @@
    (situation C) keeps its identification, equipment and key only. The end mark and the key
    follow the written fields (layout 010 writes no mark). */
 SELECT /*PRG# 8819*/ 'C800' reg,
-       d.cod_mod,
-       d.cod_sit,
-       substr(CAST(d.documento AS varchar), 1, 9) num_cfe,
-       CASE WHEN d.anulada OR d.cancelada THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
-       CASE WHEN d.anulada OR d.sem_valores THEN ' '
-            ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_cfe,
-       CASE WHEN d.anulada OR d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
-       CASE WHEN d.anulada OR d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
-       ' ' cnpj_cpf,
-       COALESCE(NULLIF(d.nr_sat, ''), ' ') nr_sat,
-       CASE WHEN d.cod_mod IN ('01', '1B', '04') THEN ' '
-            WHEN CAST(:data_inicial AS timestamp) >= TIMESTAMP '2012-04-01' OR d.emitente = 0
-            THEN COALESCE(NULLIF(d.chave_acesso, ''), ' ') ELSE ' ' END chv_cfe,
-       CASE WHEN d.anulada OR d.sem_valores THEN ' '
-            ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
-       CASE WHEN d.anulada OR d.sem_valores THEN ' '
-            ELSE replace(to_char(trunc(d.vl_merc, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
-       CASE WHEN d.anulada OR d.sem_valores THEN ' '
-            ELSE replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
-       CASE WHEN d.anulada OR d.sem_valores THEN ' '
-            ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.anulada THEN ' ' ELSE '0' END vl_pis_st,
-       CASE WHEN d.anulada THEN ' ' ELSE '0' END vl_cofins_st,
+#include registro_c800_campos
        '#FIM#' fim,
        d.id_nota_fiscal
-  FROM (SELECT s.id_nota_fiscal, trim(s.modelo) cod_mod, s.cod_sit, s.documento, s.data_emissao, s.valor_total,
+  FROM (SELECT s.id_nota_fiscal, s.modelo, s.cod_sit, s.documento, s.data_emissao, s.valor_total,
                s.emitente, s.chave_acesso,
                COALESCE(s.situacao_nfe, ' ') = 'C' AND CAST(:leiaute AS varchar) <> '010' anulada,
-               s.cod_sit IN ('02', '03', '04', '05') cancelada,
                s.cod_sit IN ('02', '03', '04', '05', '08') sem_valores,
                max(
 #include numero_serie_sat

@@ -5,12 +5,7 @@
 SELECT /*PRG# 8819*/ 'C890' reg,
        lpad(COALESCE(trim(s.cst_icms), ''), 3, '0') cst_icms,
        substr(s.cfop, 1, 4) cfop,
-       replace(to_char(trunc(COALESCE(s.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(sum(round(COALESCE(s.valor_contabil, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(COALESCE(s.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(s.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       ' ' cod_obs
-  FROM telva_fis.v_nota_saida_icms s
+#include analitico_saidas_aliquota_a_obs
 #include equipamento_sat_do_cfe
  WHERE s.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
    AND s.data_emissao >= date_trunc('day', CAST(:data_emissao AS timestamp))

@@ -8,17 +8,7 @@ SELECT /*PRG# 8819*/ 'C860' reg,
                to_char(s.data_emissao, 'DDMMYYYY') dt_doc,
                substr(CAST(s.documento AS varchar), 1, 9) num, date_trunc('day', s.data_emissao) data_emissao,
                s.codigo_empresa
-          FROM telva_fis.v_nota_saida_icms s
-          JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
-#include equipamento_sat_do_cfe
-         WHERE s.codigo_empresa IN (SELECT e.codigo_empresa
-                                      FROM telva_fis.empresa e
-                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                     WHERE x.codigo_empresa = :codigo_empresa)
-           AND s.data_emissao >= :data_inicial
-           AND s.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-           AND s.registro_efd = 'C800'
+#include cfe_do_periodo
            AND COALESCE(NULLIF(emp.perfil_efd, ''), 'B') IN ('B', 'C')) g
  GROUP BY g.cod_mod, g.nr_sat, g.dt_doc, g.data_emissao, g.codigo_empresa
  ORDER BY g.data_emissao, g.nr_sat, g.dt_doc, g.cod_mod

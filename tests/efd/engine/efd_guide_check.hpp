@@ -342,11 +342,8 @@ inline bool openWriterFault(const std::string& problem)
     static const Fault faults[] = {
         // The ERP keeps no class of consumption nor of communication service.
         {" C500 field COD_CONS: ", "required"}, {" C600 field COD_CONS: ", "required"},
-        {" D600 field COD_CONS: ", "required"}, {" D600 field COD_MUN: ", "required"},
+        {" D600 field COD_CONS: ", "required"},
         {" D510 field COD_CLASS: ", "required"}, {" D610 field COD_CLASS: ", "required"},
-        // Items of an entry utility bill (C510, layouts 008 and 009) or transport document (D110,
-        // 002 to 004): exits only; their block 0 lists the items of those documents as well.
-        {" C510 field ", "not to be given"}, {" D110 field ", "not to be given"},
         // The destination of a transport the company performs: written empty when neither the
         // document, its freight record nor the participants' registers give a city.
         {" D100 field COD_MUN_DEST: ", "required"}, {" D130 field COD_MUN_DEST: ", "required"},

@@ -74,6 +74,25 @@ TEST_F(BlocosDEG1002_004, EachTransportModelWritesItsRegistersAVoidedCteItsIdent
     EXPECT_EQ(d500[0].field(24), "1");
 }
 
+// D110 is of exits only: entries of model 07, with an item register or without, write their D100
+// without items, and block 0 lists neither their item, nor the transport service, nor a unit.
+TEST_F(BlocosDEG1002_004, EntryTransportDocumentsWriteNoItemsAndBlock0ListsNone)
+{
+    nota({.id = 71, .tipo = 0, .emitente = 1, .modelo = "07", .registro = "D100", .entidade = 80});
+    nota({.id = 73, .tipo = 0, .emitente = 1, .modelo = "07", .registro = "D100", .entidade = 80});
+    exec("UPDATE telva_nfe.item_nota SET codigo_material = 501, codigo_produto = NULL, unidade_medida = 'UN',"
+         " cfop = '1353'");
+    exec("UPDATE telva_nfe.item_nota SET geraregistroitem = 0 WHERE id_nota_fiscal = 73");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    ASSERT_EQ(withCode(linhas(), "D100").size(), 2u);
+    EXPECT_TRUE(withCode(linhas(), "D110").empty());
+    EXPECT_TRUE(withCode(linhas(), "0200").empty());
+    EXPECT_TRUE(withCode(linhas(), "0190").empty());
+}
+
 TEST_F(BlocosDEG1002_004, CommunicationInvoicesAloneGiveBlockDItsMovement)
 {
     nota({.id = 91, .tipo = 0, .emitente = 1, .modelo = "21", .registro = "D500", .entidade = 80});

@@ -31,7 +31,7 @@ protected:
 
 // Each item of a utility, communication or transport document is named as 0200 lists it: "P" and
 // the product before layout 004, the bare product in 004, and "M" and the material for an item
-// without product; a transport entry lists its items too. Layout 002, whose profile is B, sums the
+// without product; a transport entry writes no items (D110 is of exits only). Layout 002, whose profile is B, sums the
 // exit utility and communication invoices' items in C610 and D610.
 TEST_F(Diferencas002_004, ItemsOfUtilityCommunicationAndTransportDocumentsAreNamedAs0200ListsThem)
 {
@@ -39,13 +39,13 @@ TEST_F(Diferencas002_004, ItemsOfUtilityCommunicationAndTransportDocumentsAreNam
         const char* leiaute;
         Strings c510;  // the exit utility invoice's items
         Strings d510;
-        Strings d110;  // the exit's item, then the entry's
+        Strings d110;  // the exit's item
         Strings c610;  // the exit invoices' items, summed in layout 002
         Strings d610;
     };
-    for (const Caso& caso : {Caso{"004", {"601", "M501"}, {"601"}, {"601", "M501"}, {}, {}},
-                             Caso{"003", {"P601", "M501"}, {"P601"}, {"P601", "M501"}, {}, {}},
-                             Caso{"002", {}, {}, {"P601", "M501"}, {"M501", "P601"}, {"P601"}}}) {
+    for (const Caso& caso : {Caso{"004", {"601", "M501"}, {"601"}, {"601"}, {}, {}},
+                             Caso{"003", {"P601", "M501"}, {"P601"}, {"P601"}, {}, {}},
+                             Caso{"002", {}, {}, {"P601"}, {"M501", "P601"}, {"P601"}}}) {
         SCOPED_TRACE(caso.leiaute);
         exec("DELETE FROM telva_nfe.item_nota");
         exec("DELETE FROM telva_nfe.nota_fiscal");
@@ -91,9 +91,9 @@ TEST_F(Diferencas002_004, ItemsOfUtilityCommunicationAndTransportDocumentsAreNam
     }
 }
 
-// A transport document none of whose items is written as an item register gives one D110 line of
-// the transport service with the document's total; 0200 and 0190 list that item and its unit once
-// for all such documents.
+// An issued transport document none of whose items is written as an item register gives one D110
+// line of the transport service with the document's total (an entry gives none: D110 is of exits
+// only); 0200 and 0190 list that item and its unit once for all such documents.
 TEST_F(Diferencas002_004, ATransportDocumentWithoutItemsWritesTheTransportServiceThatBlockZeroListsOnce)
 {
     for (const char* leiaute : {"004", "003", "002"}) {
@@ -111,9 +111,8 @@ TEST_F(Diferencas002_004, ATransportDocumentWithoutItemsWritesTheTransportServic
 
         expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
         const auto d110 = withCode(linhas(), "D110");
-        ASSERT_EQ(d110.size(), 2u);
+        ASSERT_EQ(d110.size(), 1u);
         EXPECT_EQ(d110[0].fields, (Strings{"D110", "1", "SERVICO TRANSPORTE", "80,55", "0"}));
-        EXPECT_EQ(d110[1].fields, (Strings{"D110", "1", "SERVICO TRANSPORTE", "40,00", "0"}));
         const auto itens = withCode(linhas(), "0200");
         ASSERT_EQ(itens.size(), 1u);
         EXPECT_EQ(itens[0].fields, (Strings{"0200", "SERVICO TRANSPORTE", "SERVICO TRANSPORTE", "", "", "UN", "09", "",

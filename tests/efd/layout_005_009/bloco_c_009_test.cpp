@@ -271,12 +271,39 @@ TEST_F(BlocoC009, UtilityInvoicesOfSituation02KeepOnlyTheirIdentity)
     // The invoice cites its observation by the code 0450 lists it under.
     EXPECT_EQ(c500[1].field(23), "000202");
     EXPECT_EQ(linha("0450").fields, (Strings{"0450", "000202", "CONTA DE AGUA"}));
-    const auto c510 = withCode(linhas(), "C510");
-    ASSERT_EQ(c510.size(), 2u);
-    EXPECT_EQ(c510[1].fields, (Strings{"C510", "1", "601", "0101", "150,000", "UN", "80,56", "0,00", "090", "1253", "80,55",
-                                       "12,00", "9,66", "0,00", "0,00", "0,00", "0", "80", "0,01", "0,00", ""}));
+    // Entries: C510 is of exits only.
+    EXPECT_TRUE(withCode(linhas(), "C510").empty());
     EXPECT_EQ(withCode(linhas(), "C590")[1].fields,
               (Strings{"C590", "090", "1253", "12,00", "80,56", "80,55", "9,66", "0,00", "0,00", "0,00", ""}));
+}
+
+// The items of an exit utility invoice are written; those of an entry are not, and block 0 lists
+// no item only the entry's items would name.
+TEST_F(BlocoC009, UtilityInvoiceItemsAreWrittenForExitsOnly)
+{
+    const std::string colunas = ", registro_efd, modelo, serie, data_emissao, data_saida_entrada, valor_total";
+    nota(203, 0, colunas, ", 'C500', '06', 'U', '2015-03-02', '2015-03-03', 50", {{"100", "50", "090", "1253", "12"}},
+         "602");
+    nota(204, 1, colunas, ", 'C500', '06', 'U', '2015-03-04', '2015-03-04', 80.559",
+         {{"150", "80.559", "090", "5253", "12"}});
+    exec("INSERT INTO telva_fis.classificacao_item_nfe VALUES (601, '0101')");
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'A'");  // profile B would consolidate the exit in C600
+
+    fechaApuracao();
+    gera();
+
+    esperaRegras();
+    std::vector<std::string> sequencia;
+    for (const EfdLine& line : doBloco('C'))
+        if (line.code() != "C001" && line.code() != "C990")
+            sequencia.push_back(line.code() == "C500" ? "C500:" + line.field(10) : line.code());
+    EXPECT_EQ(sequencia, (Strings{"C500:203", "C590", "C500:204", "C510", "C590"}));
+    EXPECT_EQ(linha("C510").fields, (Strings{"C510", "1", "601", "0101", "150,000", "UN", "80,56", "0,00", "090", "5253",
+                                            "80,55", "12,00", "9,66", "0,00", "0,00", "0,00", "0", "80", "0,01", "0,00", ""}));
+    Strings itens;
+    for (const EfdLine& line : withCode(linhas(), "0200"))
+        itens.push_back(line.field(2));
+    EXPECT_EQ(itens, (Strings{"601"}));
 }
 
 

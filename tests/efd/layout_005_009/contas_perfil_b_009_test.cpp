@@ -79,7 +79,8 @@ TEST_F(ContasPerfilB009, ExitBillsAreConsolidatedPerDayAndWrittenOnce)
     gera();
 
     esperaRegras();
-    EXPECT_EQ(codigos('C'), (Strings{"C001", "C500", "C510", "C590", "C600", "C601", "C610", "C690", "C990"}));
+    // The entry bill keeps its own C500, without items (C510 is of exits only).
+    EXPECT_EQ(codigos('C'), (Strings{"C001", "C500", "C590", "C600", "C601", "C610", "C690", "C990"}));
     EXPECT_EQ(linha("C001").field(2), "0");
     EXPECT_EQ(linha("C500").field(10), "321");
     EXPECT_EQ(linha("C600").fields,
@@ -104,6 +105,31 @@ TEST_F(ContasPerfilB009, ExitBillsAreConsolidatedPerDayAndWrittenOnce)
     for (const EfdLine& line : withCode(linhas(), "0150"))
         participantes.push_back(line.field(2));
     EXPECT_EQ(participantes, (Strings{"81"}));
+}
+
+// D600 groups the bills by the municipality of the terminals billed: the consumer's city, else,
+// for a consumer without one, the company's (a required field, never blank).
+TEST_F(ContasPerfilB009, CommunicationBillsAreGroupedByTheConsumersMunicipalityElseTheCompanys)
+{
+    exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES"
+         " (9002, 'DOURADOS', 'MS', 5003702)");
+    exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
+         " uf, id_cidade, cep, endereco, numero, bairro) VALUES"
+         " (82, 82, 'CONSUMIDOR DOURADOS', 'J', '44.555.666/0001-81', 'ISENTO', 'MS', 9002, NULL, 'RUA C', '3',"
+         " 'CENTRO'),"
+         " (83, 83, 'CONSUMIDOR SEM CIDADE', 'J', '55.666.777/0001-81', 'ISENTO', 'MS', NULL, NULL, 'RUA D', '4',"
+         " 'CENTRO')");
+    conta(311, 1, "D500", "22", "id_entidade = 82");
+    conta(312, 1, "D500", "22", "id_entidade = 83");
+
+    fechaApuracao();
+    gera();
+
+    esperaRegras();
+    Strings municipios;
+    for (const EfdLine& line : withCode(linhas(), "D600"))
+        municipios.push_back(line.field(3));
+    EXPECT_EQ(municipios, (Strings{"5002704", "5003702"}));
 }
 
 }

@@ -1,5 +1,5 @@
--- The analytical record of exit items s (C490, C850) from ALIQ_ICMS to COD_OBS, grouped by the
--- query, and where they are read from.
+-- The analytical record of exit items s (C490, C850, C890) from ALIQ_ICMS to COD_OBS, grouped by
+-- the query, and where they are read from.
        replace(to_char(trunc(COALESCE(s.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
        replace(to_char(sum(round(COALESCE(s.valor_contabil, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_opr,
        replace(to_char(trunc(sum(COALESCE(s.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,

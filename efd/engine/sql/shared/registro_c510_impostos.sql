@@ -6,11 +6,7 @@
        replace(to_char(trunc(COALESCE(i.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
        replace(to_char(trunc(COALESCE(i.aliquota_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_st,
        replace(to_char(trunc(COALESCE(i.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       '0' ind_rec,
-       COALESCE(CAST(i.id_entidade AS varchar), ' ') cod_part,
-       replace(to_char(trunc(COALESCE(i.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(COALESCE(i.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
-       ' ' cod_cta
+#include registro_x510_rec_a_conta
   FROM telva_nfe.v_item_nota_fiscal i
   LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = i.codigo_produto
   LEFT JOIN telva_fis.classificacao_item_nfe cp ON cp.codigo_material = pr.codigo_material

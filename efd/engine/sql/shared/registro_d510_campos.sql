@@ -8,11 +8,7 @@
        replace(to_char(trunc(COALESCE(i.valor_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
        replace(to_char(trunc(COALESCE(i.base_calculo_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
        replace(to_char(trunc(COALESCE(i.valor_icms_st, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       '0' ind_rec,
-       COALESCE(CAST(i.id_entidade AS varchar), ' ') cod_part,
-       replace(to_char(trunc(COALESCE(i.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(COALESCE(i.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
-       ' ' cod_cta
+#include registro_x510_rec_a_conta
   FROM telva_fis.v_nota_saida_icms i
   LEFT JOIN telva_ven.produto pr ON pr.codigo_produto = i.codigo_produto AND pr.principal = 1
   LEFT JOIN telva_fis.classificacao_item_nfe cp ON cp.codigo_material = pr.codigo_material
