@@ -1,21 +1,10 @@
--- The items C197 names (each has a C195, its own or the generated one): entries of C100 with a
--- rate differential from layout 011 with a book observation, when the company writes C197, and,
--- in layout 013, exits of C100 issued from March 2019 with Fundersul under an order category.
--- 0200 lists them and 0190 their units.
-SELECT 5 fonte, v.codigo_produto, v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-  FROM telva_fis.v_nota_entrada_icms v
-  JOIN telva_fis.empresa emp ON emp.codigo_empresa = v.codigo_empresa
-  JOIN telva_mat.categoria_nota_entrada ce ON ce.sequencial_categoria_entrada = v.categoria
- WHERE CAST(:leiaute AS varchar) <> '010'
-   AND v.codigo_empresa = :codigo_empresa
-   AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
-   AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-   AND v.registro_efd = 'C100'
-   AND v.cod_sit NOT IN ('02', '03', '04', '05')
-   AND v.diferencial_aliquota_icms > 0
-   AND emp.gerar_registro_c197 = 1
-   AND EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = v.id_nota_fiscal
-                  AND o.descricao IS NOT NULL)
+-- The items C197 names (each under a C195, of the document's own book observation or of the one
+-- the file generates): entries of C100 with a rate differential from layout 011, when the company
+-- writes C197, and, in layout 013, exits of C100 issued from March 2019 with Fundersul under an
+-- order category. 0200 lists them and 0190 their units.
+SELECT 5 fonte, e.codigo_produto, e.codigo_material, e.descricao, e.unidade_medida, e.ncm, e.aliquota_icms
+#include entradas_difal_c197
+   AND CAST(:leiaute AS varchar) <> '010'
 UNION ALL
 SELECT 6, v.codigo_produto, v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
   FROM telva_fis.v_nota_saida_icms v

@@ -167,10 +167,16 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TextosDosDocumentos,
 
 // An item that only the adjustment of its document names (a rate differential on an entry whose
 // item the ERP keeps without an item line): 0200 lists it with its inventory unit, and 0190 that
-// unit, which no written item carries.
-class AjusteSoDoItem : public Bloco0, public testing::WithParamInterface<const char*> {
+// unit, which no written item carries; so too under the observation the file generates when the
+// entry has none of its own.
+struct AjusteSoDoItemCaso {
+    const char* leiaute;
+    bool observacaoDoLivro;
+};
+
+class AjusteSoDoItem : public Bloco0, public testing::WithParamInterface<AjusteSoDoItemCaso> {
 protected:
-    AjusteSoDoItem() : Bloco0(GetParam()) {}
+    AjusteSoDoItem() : Bloco0(GetParam().leiaute) {}
 };
 
 TEST_P(AjusteSoDoItem, AnItemOnlyAnAdjustmentNamesHasItsInventoryUnitListed)
@@ -184,7 +190,8 @@ TEST_P(AjusteSoDoItem, AnItemOnlyAnAdjustmentNamesHasItsInventoryUnitListed)
     exec("UPDATE telva_nfe.item_nota SET geraregistroitem = 0, diferencial_aliquota_icms = 1,"
          " base_calculo_icms_diferencial = 100, aliquota_icms_diferencial = 5, valor_icms_diferencial = 5"
          " WHERE id_nota_fiscal = 2");
-    exec("INSERT INTO telva_fis.observacao_livro VALUES (1, 2, 'DIFAL')");
+    if (GetParam().observacaoDoLivro)
+        exec("INSERT INTO telva_fis.observacao_livro VALUES (1, 2, 'DIFAL')");
 
     gera();
 
@@ -196,8 +203,13 @@ TEST_P(AjusteSoDoItem, AnItemOnlyAnAdjustmentNamesHasItsInventoryUnitListed)
     EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, AjusteSoDoItem, testing::Values("013", "012", "011"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string("L") + info.param; });
+INSTANTIATE_TEST_SUITE_P(Layouts, AjusteSoDoItem,
+                         testing::Values(AjusteSoDoItemCaso{"013", true}, AjusteSoDoItemCaso{"012", true},
+                                         AjusteSoDoItemCaso{"011", true}, AjusteSoDoItemCaso{"013", false}),
+                         [](const testing::TestParamInfo<AjusteSoDoItemCaso>& info) {
+                             return std::string("L") + info.param.leiaute
+                                    + (info.param.observacaoDoLivro ? "" : "SemObservacao");
+                         });
 
 }
 }
