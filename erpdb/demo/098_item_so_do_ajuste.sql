@@ -1,20 +1,21 @@
 -- A use-and-consumption purchase of the demo month whose item the ERP keeps without an item line
 -- (no C170): only the rate differential's adjustment of the document (C197) names the item, so
--- 0200 lists it for that alone. The gloves are stocked by the pair (unit UN) and come in boxes of
--- 50 pairs, a unit of this document alone: 0220 converts it and 0190 lists it though no item
--- line names it. The differential (17% internal - 7% interstate) is owed with the month's other
+-- 0200 lists it for that alone. The gloves are stocked by the pair (unit PAR, which no other item
+-- of the month uses, so 0190 lists it for 0200 alone) and come in boxes of 50 pairs, a unit of
+-- this document alone: 0220 converts it and 0190 lists it though no item line names it. The differential (17% internal - 7% interstate) is owed with the month's other
 -- one (E4 of 040_notas_mes.sql). Ids 980000 and up.
 --
 --   980002 entry 55  4520  four boxes of disposable gloves from the supplier of E4, entered on day 10
 
-INSERT INTO telva_mat.unidade_medida (unidade_medida, descricao) VALUES ('CX50', 'Caixa com 50 pares');
+INSERT INTO telva_mat.unidade_medida (unidade_medida, descricao) VALUES ('CX50', 'Caixa com 50 pares'),
+  ('PAR', 'Par');
 INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm, ex_ipi, codigo_genero, cest)
 VALUES (980001, '4015.19.00', NULL, '40', NULL);
 INSERT INTO telva_mat.material
   (codigo_material, nome, tipo_material, codigo_produto, unidade_medida, codigo_familia, codigo_tipo_item,
    id_classificacao_fiscal, codigo_barra, padrao_codigo_barra, aplicacao_direta, situacao, custo_mercado,
    aliquota_icms_interna, data_criacao)
-VALUES (980001, 'Luvas descartáveis (par)', 'M', NULL, 'UN', 100003, 100004, 980001, NULL, NULL, 1, 'A', 1.00, NULL,
+VALUES (980001, 'Luvas descartáveis (par)', 'M', NULL, 'PAR', 100003, 100004, 980001, NULL, NULL, 1, 'A', 1.00, NULL,
         DATE '2024-02-01');
 INSERT INTO telva_mat.conversao_unidade (codigo_material, unidade_medida, fator) VALUES (980001, 'CX50', 50);
 

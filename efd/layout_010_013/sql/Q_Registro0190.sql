@@ -4,8 +4,9 @@
    model 07 transport documents: the item's unit, else its material's products', else
    the material's); of the entry items that brought a fixed asset with CIAP installments in the
    period (layout 010: not written off in it); the material's own unit where an item's differs (from
-   layout 011); the units of the inventory, computed or stored, when block H is asked for; of the
-   CT-e exits whose service starts in MT; and of key 11 (the other blocks' passes). */
+   layout 011); the inventory unit of the items C197 names; the units of the inventory, computed
+   or stored, when block H is asked for; of the CT-e exits whose service starts in MT; and of key
+   11 (the other blocks' passes). */
 -- The document items as the run staged them.
 WITH itens AS (
   SELECT DISTINCT d.codigo_material, d.unidade_medida
@@ -27,6 +28,9 @@ bens AS (
                   WHERE c.id_bem = b.id_bem
                     AND c.data_movimento >= CAST(:data_inicial AS timestamp)
                     AND c.data_movimento < CAST(:data_final AS timestamp) + INTERVAL '1 day')
+),
+ajustes AS (
+#include itens_ajuste_c197
 ),
 unidades AS (
   SELECT COALESCE(NULLIF(trim(i.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
@@ -68,6 +72,8 @@ unidades AS (
      AND s.data_inicial = CAST(:data_inicial AS timestamp)
      AND s.data_final = CAST(:data_final AS timestamp)
      AND s.data_base = CAST(:data_base AS timestamp)
+  UNION
+#include unidades_itens_do_ajuste
   UNION
 #include unidades_cte_mt
   UNION

@@ -6,9 +6,9 @@
    D100, the model 07 documents D110 details; D510 details issued service documents only);
    the documents of the exports (1105); the entry items that brought a fixed asset with CIAP
    installments in the period; the items C197 names: entries of C100 with a
-   rate differential from layout 011 with a book observation, when the company writes C197, and,
-   in layout 013, exits of C100 issued from March 2019 with Fundersul under an order category
-   (each has a C195, its own or the generated one); the materials of key 6 and the products of key 10.
+   rate differential from layout 011, when the company writes C197, and, in layout 013, exits of
+   C100 issued from March 2019 with Fundersul under an order category (each has a C195, its own
+   or the generated one); the materials of key 6 and the products of key 10.
    Register 1400 names its items by the state's table, not by 0200. An item is its product's
    code, else "M" and its material code. The items of the documents come from the run's staging of
    the period's items (Q_ItensBloco0), which reads the month's items once. A missing NCM (or eight nines)
@@ -25,6 +25,9 @@ WITH entradas AS NOT MATERIALIZED (
    WHERE v.codigo_empresa = :codigo_empresa
      AND v.data_saida_entrada >= CAST(:data_inicial AS timestamp)
      AND v.data_saida_entrada < CAST(:data_final AS timestamp) + INTERVAL '1 day'
+),
+ajustes AS (
+#include itens_ajuste_c197
 ),
 documentos AS (
   SELECT 1 fonte, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material) cod_item, v.codigo_material,
@@ -70,32 +73,9 @@ documentos AS (
                     AND c.data_movimento >= CAST(:data_inicial AS timestamp)
                     AND c.data_movimento < CAST(:data_final AS timestamp) + INTERVAL '1 day')
   UNION
-  SELECT 5, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), v.codigo_material,
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM entradas v
-    JOIN telva_fis.empresa emp ON emp.codigo_empresa = v.codigo_empresa
-    JOIN telva_mat.categoria_nota_entrada ce ON ce.sequencial_categoria_entrada = v.categoria
-   WHERE CAST(:leiaute AS varchar) <> '010'
-     AND v.registro_efd = 'C100'
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
-     AND v.diferencial_aliquota_icms > 0
-     AND emp.gerar_registro_c197 = 1
-     AND EXISTS (SELECT 1 FROM telva_fis.observacao_livro o WHERE o.id_nota_fiscal = v.id_nota_fiscal
-                    AND o.descricao IS NOT NULL)
-  UNION
-  SELECT 6, COALESCE(NULLIF(v.codigo_produto, ''), 'M' || v.codigo_material), v.codigo_material,
-         v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms
-    FROM telva_fis.v_nota_saida_icms v
-    JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = v.categoria
-   WHERE CAST(:leiaute AS varchar) = '013'
-     AND v.codigo_empresa = :codigo_empresa
-     AND v.data_emissao >= CAST(:data_inicial AS timestamp)
-     AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
-     AND v.data_emissao >= TIMESTAMP '2019-03-01'
-     AND v.registro_efd = 'C100'
-     AND trim(v.modelo) <> '65'
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
-     AND v.valor_fundersul > 0
+  SELECT a.fonte, COALESCE(NULLIF(a.codigo_produto, ''), 'M' || a.codigo_material), a.codigo_material,
+         a.descricao, a.unidade_medida, a.ncm, a.aliquota_icms
+    FROM ajustes a
   UNION
   -- the documents of the exports of register 1105
   SELECT 12, NULLIF(v.codigo_produto, ''), v.codigo_material, v.descricao, v.unidade_medida, v.ncm, v.aliquota_icms

@@ -15,6 +15,9 @@ WITH itens AS (
     FROM telva_fis.efd014_entradas_ciap(:codigo_empresa, CAST(:leiaute AS varchar),
                                         CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) i
 ),
+ajustes AS (
+  SELECT d.codigo_material, d.unidade_medida FROM telva_nfe.temp_efd014_itens_bloco0 d WHERE d.ajuste_documento
+),
 unidades AS (
   SELECT COALESCE(NULLIF(trim(i.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
     FROM itens i
@@ -34,12 +37,7 @@ unidades AS (
      AND ie.data_final = date_trunc('day', CAST(:data_final AS timestamp))
      AND ie.data_base = date_trunc('day', CAST(:data_base AS timestamp))
   UNION
-  -- the inventory unit of the items that 0200 lists for C197 and D197 (an item no other
-  -- register names has no unit of its documents in the file)
-  SELECT COALESCE(m.unidade_medida, NULLIF(trim(d.unidade_medida), ''))
-    FROM telva_nfe.temp_efd014_itens_bloco0 d
-    LEFT JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
-   WHERE d.ajuste_documento
+#include unidades_itens_do_ajuste
   UNION
   SELECT m.unidade_medida
     FROM telva.clausula_in k

@@ -165,5 +165,51 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TextosDosDocumentos,
                                          Textos{"011", {"LIVRO B"}}, Textos{"010", {"LIVRO B"}}),
                          [](const testing::TestParamInfo<Textos>& info) { return std::string("L") + info.param.leiaute; });
 
+// An item that only the adjustment of its document names (a rate differential on an entry whose
+// item the ERP keeps without an item line): 0200 lists it with its inventory unit, and 0190 that
+// unit, which no written item carries; so too under the observation the file generates when the
+// entry has none of its own.
+struct AjusteSoDoItemCaso {
+    const char* leiaute;
+    bool observacaoDoLivro;
+};
+
+class AjusteSoDoItem : public Bloco0, public testing::WithParamInterface<AjusteSoDoItemCaso> {
+protected:
+    AjusteSoDoItem() : Bloco0(GetParam().leiaute) {}
+};
+
+TEST_P(AjusteSoDoItem, AnItemOnlyAnAdjustmentNamesHasItsInventoryUnitListed)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1 WHERE codigo_empresa = 1");
+    exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,"
+         " codigo_ajuste_dif_aliquota) VALUES (1, 'USO E CONSUMO', 'MS70000001')");
+    documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+    documento({.id = 2, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "UN"});
+    exec("UPDATE telva_nfe.nota_fiscal SET categoria = 1 WHERE id_nota_fiscal = 2");
+    exec("UPDATE telva_nfe.item_nota SET geraregistroitem = 0, diferencial_aliquota_icms = 1,"
+         " base_calculo_icms_diferencial = 100, aliquota_icms_diferencial = 5, valor_icms_diferencial = 5"
+         " WHERE id_nota_fiscal = 2");
+    if (GetParam().observacaoDoLivro)
+        exec("INSERT INTO telva_fis.observacao_livro VALUES (1, 2, 'DIFAL')");
+
+    gera();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, blocosDe(leiaute));
+    EXPECT_EQ(campos("C170", 3), (Strings{"601"}));
+    EXPECT_EQ(campos("C197", 4), (Strings{"M501"}));
+    EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
+    EXPECT_EQ(campos("0200", 6), (Strings{"CX", "KG"}));
+    EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AjusteSoDoItem,
+                         testing::Values(AjusteSoDoItemCaso{"013", true}, AjusteSoDoItemCaso{"012", true},
+                                         AjusteSoDoItemCaso{"011", true}, AjusteSoDoItemCaso{"013", false}),
+                         [](const testing::TestParamInfo<AjusteSoDoItemCaso>& info) {
+                             return std::string("L") + info.param.leiaute
+                                    + (info.param.observacaoDoLivro ? "" : "SemObservacao");
+                         });
+
 }
 }
