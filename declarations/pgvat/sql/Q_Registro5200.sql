@@ -10,3 +10,4 @@ SELECT '5200' AS reg, '0' AS ind_ext, d.dt_emissao, d.tip_doc, d.ser, d.num_doc,
             THEN COALESCE(d.chave_acesso, '') ELSE '' END AS chave_acesso,
        d.id_nota_fiscal
   FROM campos d
+ ORDER BY d.id_nota_fiscal

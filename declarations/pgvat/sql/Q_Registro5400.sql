@@ -10,3 +10,4 @@ SELECT '5400' AS reg, d.dt_emissao, d.tip_doc, d.ser, d.num_doc, d.cod_remetente
             THEN COALESCE(d.chave_acesso, '') ELSE '' END AS chave_acesso,
        d.id_nota_fiscal
   FROM campos d
+ ORDER BY d.id_nota_fiscal
