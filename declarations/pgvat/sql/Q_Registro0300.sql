@@ -42,8 +42,16 @@ itens AS (
 codigos AS (
   SELECT CASE WHEN COALESCE(trim(i.codigo_produto), '') <> '' THEN regexp_replace(trim(i.codigo_produto), '^M', '99')
               ELSE '99' || CAST(i.codigo_material AS text) END AS cod_merc, i.*
-    FROM itens i)
-SELECT DISTINCT ON (c.cod_merc) '0300' AS reg, c.cod_merc,
+    FROM itens i),
+-- Of an item code's rows, that of the lowest CFOP; among those the first of its sources, in the
+-- order above, by document and item, so that the same month always gives the same line. The
+-- texts are made for the chosen rows only.
+escolhidos AS (
+  SELECT DISTINCT ON (c.cod_merc) c.*
+    FROM codigos c
+   WHERE c.cod_merc IS NOT NULL
+   ORDER BY c.cod_merc, c.cfop, c.fonte, c.id_nota_fiscal, c.numero_item)
+SELECT '0300' AS reg, c.cod_merc,
        CASE WHEN c.cfop IN ('2356', '1356', '3356', '1306', '2306') THEN ''
             ELSE substr(replace(replace(COALESCE(NULLIF(telva.so_numero(COALESCE(c.ncm, '')), ''),
                                                  'I' || CAST(c.codigo_material AS text),
@@ -53,8 +61,5 @@ SELECT DISTINCT ON (c.cod_merc) '0300' AS reg, c.cod_merc,
             WHEN c.cfop IN ('1306', '2306') THEN 'SERVIÇO DE COMUNICAÇÃO'
             ELSE substr(translate(telva.tira_acento(COALESCE(c.descricao, '')), E'\r\n\t', ''), 1, 250) END AS descricao,
        CASE WHEN c.cfop IN ('2356', '1356', '3356', '1306', '2306') THEN '' ELSE substr(telva.retira_espacos(COALESCE(c.unidade_medida, '')), 1, 6) END AS unidade
-  FROM codigos c
- WHERE c.cod_merc IS NOT NULL
--- Of an item code's rows, that of the lowest CFOP; among those the first of its sources, in the
--- order above, by document and item, so that the same month always gives the same line.
- ORDER BY c.cod_merc, c.cfop, c.fonte, c.id_nota_fiscal, c.numero_item
+  FROM escolhidos c
+ ORDER BY c.cod_merc
