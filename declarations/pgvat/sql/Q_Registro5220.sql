@@ -13,7 +13,7 @@ SELECT '5220' AS reg, lpad(trim(n.cfop), 4, '0') AS cfop,
        CASE WHEN trim(n.cfop) = '1604' THEN '0,00' ELSE telva_fis.efd_decimal(trunc(COALESCE(n.aliquota_icms, 0), 2), 2) END AS aliq_icms,
        n.id_nota_fiscal
   FROM telva_fis.v_nota_entrada_icms n
- WHERE CAST(n.data_saida_entrada AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date) AND
+ WHERE n.data_saida_entrada >= CAST(:data_inicial AS date) AND n.data_saida_entrada < CAST(:data_final AS date) + 1 AND
 #include filtro_bloco_5
    AND n.cod_sit NOT IN ('02', '03', '04', '05') AND n.quantidade > 0
  ORDER BY n.id_nota_fiscal, n.numero_item

@@ -11,7 +11,7 @@ SELECT '5440' AS reg, lpad(trim(n.cfop), 4, '0') AS cfop,
        telva_fis.efd_decimal(trunc(COALESCE(n.aliquota_icms, 0), 2), 2) AS aliq_icms, telva_fis.efd_decimal(trunc(COALESCE(n.valor_icms, 0), 2), 2) AS vl_icms,
        n.id_nota_fiscal
   FROM telva_fis.v_nota_saida_icms n
- WHERE CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date) AND
+ WHERE n.data_emissao >= CAST(:data_inicial AS date) AND n.data_emissao < CAST(:data_final AS date) + 1 AND
 #include filtro_bloco_5
    AND n.cod_sit NOT IN ('02', '03', '04', '05')
  ORDER BY n.id_nota_fiscal, n.numero_item
