@@ -1,9 +1,11 @@
 #include "declarations/pgvat/exportacao_pgvat.hpp"
 
+#include "declarations/common/consultas_declaracao.hpp"
 #include "declarations/common/fixed_width_lines.hpp"
 #include "declarations/common/janela_declaracao.hpp"
-#include "declarations/common/parametros_declaracao.hpp"
+#include "declarations/common/transacao_declaracao.hpp"
 #include "framework/preview.hpp"
+#include "platform/db/cursor.hpp"
 #include "platform/db/database.hpp"
 #include "platform/db/errors.hpp"
 #include "platform/db/transaction.hpp"
@@ -17,6 +19,7 @@
 #include "shell/data_base.hpp"
 #include "shell/lookup.hpp"
 #include "shell/state_registration.hpp"
+#include "shell/text/line_row.hpp"
 #include "shell/text/line_writer.hpp"
 
 #include <QButtonGroup>
@@ -54,6 +57,30 @@ void incluirClausulaIn(int chave, const std::string& caracter, std::int64_t nume
     q.paramByName("CARACTER").setAsString(caracter);
     q.paramByName("NUMERO").setAsLargeInt(numero);
     q.execSql();
+}
+
+// A line of the current row, its texts' control characters as blanks.
+void gravaLinha(db::Query& q, int colunas, shell::TextFile& arquivo)
+{
+    shell::GravaLinhaArquivo(q, colunas, "|", arquivo, shell::LineMode::Plain,
+                             shell::TextFile::LineBreaks::ControlsAsBlanks);
+}
+
+void gravaLinha(const db::Cursor& c, int colunas, shell::TextFile& arquivo)
+{
+    shell::ResultLineRow linha(c.row(), &c.columns());
+    shell::GravaLinhaArquivo(linha, colunas, "|", arquivo, shell::LineMode::Plain,
+                             shell::TextFile::LineBreaks::ControlsAsBlanks);
+}
+
+std::string nomeColuna(db::Query& q, int coluna)
+{
+    return q.fields(coluna).fieldName();
+}
+
+std::string nomeColuna(const db::Cursor& c, int coluna)
+{
+    return c.columns()[coluna].name;
 }
 
 }
@@ -104,35 +131,39 @@ void TF_ExportacaoPGVAT::B_ImprimeClick(QObject* Sender)
 
 void TF_ExportacaoPGVAT::executa()
 {
-    db::Database* database = db::Database::find(shell::DataBaseName);
-    if (!database)
-        throw db::UsageError("PGVAT: no database named Data_Base");
-    db::Transaction transacao(*database);
+    TransacaoDeclaracao transacao("PGVAT");
+    db::Database& base = transacao.database();
     ArquivoDeclaracao saida(v_caminhoArquivo.toStdString());
     shell::TextFile& arquivo = saida.file();
-    const ValoresConsulta valores = {{"codigo_empresa", db::Variant(v_CodigoEmpresa)},
-                                     {"id_apuracao_icms", db::Variant(v_idApuracaoIcms)},
-                                     {"data_inicial", db::Variant(v_DataInicial)},
-                                     {"data_final", db::Variant(v_DataFinal)},
-                                     {"codigo_finalidade", db::Variant(cxRadioGroup1->checkedId() + 1)}};
+    const Valores valores = {{"codigo_empresa", db::Variant(v_CodigoEmpresa)},
+                             {"id_apuracao_icms", db::Variant(v_idApuracaoIcms)},
+                             {"data_inicial", db::Variant(v_DataInicial)},
+                             {"data_final", db::Variant(v_DataFinal)},
+                             {"codigo_finalidade", db::Variant(cxRadioGroup1->checkedId() + 1)}};
+    // Every record is read through a server cursor in batches, so that the run holds a batch
+    // and not the month's documents, and other statements may run while one is open.
     auto abre = [&](const char* nome) {
-        auto q = std::make_unique<shell::ConsultaDataBase>(textoSql(Prefixo, nome));
-        ligaParametros(*q, valores);
-        q->open();
-        return q;
+        auto cursor = std::make_unique<db::Cursor>(base, textoSql(Prefixo, nome));
+        ligaParametros(cursor->params(), valores);
+        cursor->open();
+        return cursor;
+    };
+    auto executa = [&](const char* nome) {
+        shell::ConsultaDataBase comando(textoSql(Prefixo, nome));
+        ligaParametros(comando, valores);
+        comando.execSql();
     };
     int linhasBloco = 0;
     int linhasArquivo = 0;
     std::map<std::string, int> contagens;
     // A copied text keeps its line and its fields: every control character (TAB too) is a
     // blank. A number its mask could not hold stops the run naming the register and field.
-    auto linha = [&](db::Query& q, int colunas, const char* registro, const std::string& documento = {}) {
+    auto linha = [&](auto& q, int colunas, const char* registro, const std::string& documento = {}) {
         try {
-            shell::GravaLinhaArquivo(q, colunas, "|", arquivo, shell::LineMode::Plain,
-                                     shell::TextFile::LineBreaks::ControlsAsBlanks);
+            gravaLinha(q, colunas, arquivo);
         } catch (const shell::ValueTooWide& erro) {
             throw std::runtime_error(std::string("Registro ") + registro + documento + ": "
-                                     + erro.describeColumn(q.fields(erro.column()).fieldName()));
+                                     + erro.describeColumn(nomeColuna(q, erro.column())));
         }
         ++linhasBloco;
         ++linhasArquivo;
@@ -140,7 +171,7 @@ void TF_ExportacaoPGVAT::executa()
     };
     auto todas = [&](const char* consulta, int colunas, const char* registro) {
         auto q = abre(consulta);
-        for (q->first(); !q->eof(); q->next())
+        for (; !q->eof(); q->next())
             linha(*q, colunas, registro);
     };
     auto conta = [&](const char* registro) { incluirClausulaIn(ChaveQtdRegistros, registro, contagens[registro]); };
@@ -157,41 +188,29 @@ void TF_ExportacaoPGVAT::executa()
     todas("Q_Registro0001", 2, "0001");
     conta("0001");
     shell::ConsultaDataBase("DELETE FROM telva_nfe.temp_pgvat_0150 WHERE sessao = telva.sessao_atual()").execSql();
-    {
-        const bool valida = shell::LeConfiguracao("validar_inscricao_estadual").toString() == "1";
-        auto participantes = abre("Q_Inscricao_0150");
-        shell::ConsultaDataBase entidade(textoSql(Prefixo, "Q_entidade"));
-        shell::ConsultaDataBase inclui(textoSql(Prefixo, "Q_Incluir_Inscricao_0150"));
-        for (participantes->first(); !participantes->eof(); participantes->next()) {
-            db::Query& p = *participantes;
+    executa("Q_Incluir_Inscricao_0150");
+    if (shell::LeConfiguracao("validar_inscricao_estadual").toString() == "1") {
+        // A company's registration that fails the check, or any of PE, gives way to its
+        // entity's when that differs; the entity's own failing is reported.
+        shell::ConsultaDataBase troca(textoSql(Prefixo, "Q_Atualiza_Inscricao_0150"));
+        auto participantes = abre("Q_Inscricao_0150_Entidade");
+        for (; !participantes->eof(); participantes->next()) {
+            const db::Cursor& p = *participantes;
             const std::string ie = p.fieldByName("ie").asString();
             const std::string uf = p.fieldByName("uf").asString();
-            std::string escolhida = ie;
-            if (p.fieldByName("tipo").asString() == "J" && p.fieldByName("origem").asString() != "FE" && valida) {
-                const bool invalida = shell::ValidaInscricaoEstadual(ie, uf) == 1;
-                if (invalida || uf == "PE") {
-                    entidade.close();
-                    entidade.paramByName("id_entidade").setValue(p.fieldByName("id_entidade").asVariant());
-                    entidade.open();
-                    const std::string idSt = entidade.fieldByName("id_st").asString();
-                    const std::string ufSt = entidade.fieldByName("uf_st").asString();
-                    if (invalida || idSt != ie) {
-                        if (shell::ValidaInscricaoEstadual(idSt, ufSt) == 1)
-                            incluirClausulaIn(ChaveInscricaoInvalida, "I", p.fieldByName("id_entidade").asLargeInt());
-                        escolhida = idSt;
-                    }
-                }
+            const bool invalida = shell::ValidaInscricaoEstadual(ie, uf) == 1;
+            if (!invalida && uf != "PE")
+                continue;
+            const std::string idSt = p.fieldByName("id_st").asString();
+            if (!invalida && idSt == ie)
+                continue;
+            if (shell::ValidaInscricaoEstadual(idSt, p.fieldByName("uf_st").asString()) == 1)
+                incluirClausulaIn(ChaveInscricaoInvalida, "I", p.fieldByName("id_entidade").asLargeInt());
+            if (idSt != ie) {
+                troca.paramByName("inscricao_estadual_dest").setAsString(idSt);
+                troca.paramByName("id_entidade_dest").setValue(p.fieldByName("cod_part").asVariant());
+                troca.execSql();
             }
-            inclui.paramByName("inscricao_estadual_dest").setAsString(escolhida);
-            for (const auto& [parametro, campo] :
-                 std::initializer_list<std::pair<const char*, const char*>>{
-                     {"tipo_dest", "tipo"}, {"id_entidade_dest", "cod_part"}, {"nome_dest", "nome"},
-                     {"codigo_pais_dest", "cod_pais"}, {"cnpj_dest", "cnpj"}, {"cpf_dest", "cpf"},
-                     {"codigo_municipio_dest", "cod_mun"}, {"suframa_dest", "suframa"}, {"logradouro_dest", "END"},
-                     {"numero_dest", "num"}, {"bairro_dest", "bairro"}, {"codigo_cliente", "codigo_cliente"},
-                     {"uf_dest", "uf"}, {"cep", "cep_dest"}, {"fone", "fone"}})
-                inclui.paramByName(parametro).setValue(p.fieldByName(campo).asVariant());
-            inclui.execSql();
         }
     }
     todas("Q_Registro0150", 14, "0150");
@@ -210,22 +229,26 @@ void TF_ExportacaoPGVAT::executa()
     linhasBloco = 0;
     {
         shell::ConsultaDataBase movimento(std::string("SELECT '5001' AS reg, '") +
-                                          (entradas->isEmpty() && saidas->isEmpty() ? "1" : "0") + "' AS ind_mov");
+                                          (entradas->eof() && saidas->eof() ? "1" : "0") + "' AS ind_mov");
         movimento.open();
-        linha(movimento, 2, "5001");
+        linha(static_cast<db::Query&>(movimento), 2, "5001");
         conta("5001");
     }
-    auto documentos = [&](db::Query& docs, int colunas, const char* registro, const char* itens, int colunasItens,
+    // Documents and items come in the order of the document's key, each query's own: the
+    // items of a document follow its line.
+    auto documentos = [&](db::Cursor& docs, int colunas, const char* registro, const char* itens, int colunasItens,
                           const char* registroItens) {
-        shell::ConsultaDataBase filhos(textoSql(Prefixo, itens));
-        for (docs.first(); !docs.eof(); docs.next()) {
-            const std::string documento = ", nota ID_NOTA_FISCAL=" + docs.fieldByName("id_nota_fiscal").asString();
+        auto filhos = abre(itens);
+        const int chaveDocumento = docs.indexOf("id_nota_fiscal");
+        const int chaveItem = filhos->indexOf("id_nota_fiscal");
+        for (; !docs.eof(); docs.next()) {
+            const std::int64_t chave = docs.field(chaveDocumento).asLargeInt();
+            const std::string documento = ", nota ID_NOTA_FISCAL=" + docs.field(chaveDocumento).asString();
             linha(docs, colunas, registro, documento);
-            filhos.close();
-            filhos.paramByName("id_nota_fiscal").setValue(docs.fieldByName("id_nota_fiscal").asVariant());
-            filhos.open();
-            for (filhos.first(); !filhos.eof(); filhos.next())
-                linha(filhos, colunasItens, registroItens, documento);
+            while (!filhos->eof() && filhos->field(chaveItem).asLargeInt() < chave)
+                filhos->next();
+            for (; !filhos->eof() && filhos->field(chaveItem).asLargeInt() == chave; filhos->next())
+                linha(*filhos, colunasItens, registroItens, documento);
         }
         conta(registro);
         conta(registroItens);
@@ -245,7 +268,7 @@ void TF_ExportacaoPGVAT::executa()
     int linhas9900 = 0;
     {
         auto registros = abre("Q_Registro9900");
-        for (registros->first(); !registros->eof(); registros->next(), ++linhas9900)
+        for (; !registros->eof(); registros->next(), ++linhas9900)
             linha(*registros, 3, "9900");
     }
     auto linha9900 = [&](const char* registro, int valor) {
@@ -262,10 +285,7 @@ void TF_ExportacaoPGVAT::executa()
     // The settlement saves the stamp in this transaction and commits it with the run's rows (its
     // save joins and commits the caller's transaction); a stamp that saves nothing leaves the
     // commit to this step.
-    concluiDeclaracao({&saida}, carimbo, [&] {
-        if (database->inTransaction())
-            transacao.commit();
-    });
+    concluiDeclaracao({&saida}, carimbo, [&] { transacao.conclui(); });
 }
 
 void TF_ExportacaoPGVAT::mostraInconsistencias()

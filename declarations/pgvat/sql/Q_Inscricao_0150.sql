@@ -27,9 +27,16 @@ participantes AS (
      AND (b.data_baixa IS NULL OR CAST(b.data_baixa AS date) NOT BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date))
      AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
                   WHERE c.id_bem = b.id_bem
-                    AND CAST(c.data_movimento AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)))
-SELECT DISTINCT ON (p.cod_part)
-       p.cod_part, p.id_entidade, substr(trim(p.razao_social), 1, 100) AS nome,
+                    AND CAST(c.data_movimento AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date))),
+-- A participant's first row, by source; its fields are made for that row only.
+escolhidos AS (
+  SELECT DISTINCT ON (p.cod_part) p.*
+    FROM participantes p
+   -- A document without a participant (a consumer's NFC-e) registers nobody: its 5400 line keeps
+   -- its amounts with an empty COD_REMETENTE.
+   WHERE p.cod_part IS NOT NULL
+   ORDER BY p.cod_part, p.fonte)
+SELECT p.cod_part, p.id_entidade, substr(trim(p.razao_social), 1, 100) AS nome,
        lpad(COALESCE(p.codigo_bacen, '1058'), 5, '0') AS cod_pais,
        CASE WHEN p.tipo_entidade = 'J' THEN translate(p.cpf_cnpj, '.-/', '') WHEN p.fonte = 2 THEN '' ELSE ' ' END AS cnpj,
        CASE WHEN p.tipo_entidade = 'F' THEN translate(p.cpf_cnpj, '.-/', '') WHEN p.fonte = 2 THEN '' ELSE ' ' END AS cpf,
@@ -41,8 +48,5 @@ SELECT DISTINCT ON (p.cod_part)
        ' ' AS suframa, trim(p.endereco) AS "END", substr(trim(p.numero), 1, 10) AS num, p.tipo_entidade AS tipo,
        ' ' AS compl, p.uf, p.origem, trim(p.bairro) AS bairro, p.codigo_entidade AS codigo_cliente,
        p.cep AS cep_dest, p.fone
-  FROM participantes p
- -- A document without a participant (a consumer's NFC-e) registers nobody: its 5400 line keeps
- -- its amounts with an empty COD_REMETENTE.
- WHERE p.cod_part IS NOT NULL
- ORDER BY p.cod_part, p.fonte
+  FROM escolhidos p
+ ORDER BY p.cod_part

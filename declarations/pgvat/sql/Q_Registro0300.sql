@@ -3,13 +3,14 @@ WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_
      grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
                 WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
 itens AS (
-  SELECT n.codigo_produto, n.codigo_material, n.ncm, n.descricao, n.unidade_medida, trim(n.cfop) AS cfop
+  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop) AS cfop,
+         0 AS fonte, n.id_nota_fiscal, n.numero_item
     FROM telva_fis.v_nota_entrada_icms n
    WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
      AND CAST(n.data_saida_entrada AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
      AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'
   UNION ALL
-  SELECT n.codigo_produto, n.codigo_material, n.ncm, n.descricao, n.unidade_medida, trim(n.cfop)
+  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop), 1, n.id_nota_fiscal, n.numero_item
     FROM telva_fis.v_nota_saida_icms n
    WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
      AND CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
@@ -17,7 +18,7 @@ itens AS (
   UNION ALL
   -- The items of the exports shipped in the period (bill of lading dated in it) whose exit
   -- documents were issued in the period and are not cancelled.
-  SELECT n.codigo_produto, n.codigo_material, n.ncm, n.descricao, n.unidade_medida, trim(n.cfop)
+  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop), 2, n.id_nota_fiscal, n.numero_item
     FROM telva_ven.invoice x
     JOIN telva_ven.container c ON c.id_invoice = x.id_invoice
     JOIN telva_ven.pedido p ON p.sequencial_pedido = c.sequencial_pedido AND p.situacao = 'F'
@@ -30,7 +31,7 @@ itens AS (
   UNION ALL
   -- The items of the entry notes of the fixed assets whose CIAP credit has an instalment in the
   -- period, unless written off within it.
-  SELECT n.codigo_produto, n.codigo_material, n.ncm, n.descricao, n.unidade_medida, trim(n.cfop)
+  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop), 3, n.id_nota_fiscal, n.numero_item
     FROM telva_fis.bem b
     JOIN telva_fis.v_nota_entrada_icms n ON n.id_item_nota = b.id_item_nota
    WHERE b.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
@@ -41,17 +42,26 @@ itens AS (
 codigos AS (
   SELECT CASE WHEN COALESCE(trim(i.codigo_produto), '') <> '' THEN regexp_replace(trim(i.codigo_produto), '^M', '99')
               ELSE '99' || CAST(i.codigo_material AS text) END AS cod_merc, i.*
-    FROM itens i)
-SELECT DISTINCT ON (c.cod_merc) '0300' AS reg, c.cod_merc,
+    FROM itens i),
+-- Of an item code's rows, that of the lowest CFOP; among those the first of its sources, in the
+-- order above, by document and item, so that the same month always gives the same line. The
+-- texts are made for the chosen rows only, from their items, so that the month's rows are
+-- sorted by their keys alone.
+escolhidos AS (
+  SELECT DISTINCT ON (c.cod_merc) c.cod_merc, c.cfop, c.id_nota_fiscal, c.numero_item
+    FROM codigos c
+   WHERE c.cod_merc IS NOT NULL
+   ORDER BY c.cod_merc, c.cfop, c.fonte, c.id_nota_fiscal, c.numero_item)
+SELECT '0300' AS reg, c.cod_merc,
        CASE WHEN c.cfop IN ('2356', '1356', '3356', '1306', '2306') THEN ''
-            ELSE substr(replace(replace(COALESCE(NULLIF(telva.so_numero(COALESCE(c.ncm, '')), ''),
-                                                 'I' || CAST(c.codigo_material AS text),
-                                                 'I' || telva.tira_acento(COALESCE(c.descricao, ''))), '.', ''), ' ', ''), 1, 8)
+            ELSE substr(replace(replace(COALESCE(NULLIF(telva.so_numero(COALESCE(i.ncm, '')), ''),
+                                                 'I' || CAST(i.codigo_material AS text),
+                                                 'I' || telva.tira_acento(COALESCE(i.descricao, ''))), '.', ''), ' ', ''), 1, 8)
        END AS cod_ncm,
        CASE WHEN c.cfop IN ('2356', '1356', '3356') THEN 'SERVIÇO DE TRANSPORTE'
             WHEN c.cfop IN ('1306', '2306') THEN 'SERVIÇO DE COMUNICAÇÃO'
-            ELSE substr(translate(telva.tira_acento(COALESCE(c.descricao, '')), E'\r\n\t', ''), 1, 250) END AS descricao,
-       CASE WHEN c.cfop IN ('2356', '1356', '3356', '1306', '2306') THEN '' ELSE substr(telva.retira_espacos(COALESCE(c.unidade_medida, '')), 1, 6) END AS unidade
-  FROM codigos c
- WHERE c.cod_merc IS NOT NULL
- ORDER BY c.cod_merc, c.cfop
+            ELSE substr(translate(telva.tira_acento(COALESCE(i.descricao, '')), E'\r\n\t', ''), 1, 250) END AS descricao,
+       CASE WHEN c.cfop IN ('2356', '1356', '3356', '1306', '2306') THEN '' ELSE substr(telva.retira_espacos(COALESCE(i.unidade_medida, '')), 1, 6) END AS unidade
+  FROM escolhidos c
+  JOIN telva_nfe.item_nota i ON i.id_nota_fiscal = c.id_nota_fiscal AND i.numero_item = c.numero_item
+ ORDER BY c.cod_merc

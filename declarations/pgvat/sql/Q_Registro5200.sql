@@ -1,7 +1,8 @@
 /*PRG# 8819*/
--- The entries of the period by their date of entry.
+-- The entries of the period by their date of entry (a range on the column, which the planner
+-- estimates, where a cast to date it cannot).
 WITH notas AS (SELECT n.* FROM telva_fis.v_nota_entrada_icms n
-                WHERE CAST(n.data_saida_entrada AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date))
+                WHERE n.data_saida_entrada >= CAST(:data_inicial AS date) AND n.data_saida_entrada < CAST(:data_final AS date) + 1)
 #include documentos_bloco_5
 SELECT '5200' AS reg, '0' AS ind_ext, d.dt_emissao, d.tip_doc, d.ser, d.num_doc, d.cod_remetente, d.dt_es AS dt_e,
        d.vl_doc, d.vl_bc_icms, d.vl_icms,
@@ -10,3 +11,4 @@ SELECT '5200' AS reg, '0' AS ind_ext, d.dt_emissao, d.tip_doc, d.ser, d.num_doc,
             THEN COALESCE(d.chave_acesso, '') ELSE '' END AS chave_acesso,
        d.id_nota_fiscal
   FROM campos d
+ ORDER BY d.id_nota_fiscal

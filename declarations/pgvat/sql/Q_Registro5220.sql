@@ -1,11 +1,19 @@
 /*PRG# 8819*/
-SELECT '5220' AS reg, lpad(trim(i.cfop), 4, '0') AS cfop,
-       CASE WHEN trim(i.cfop) = '1604' THEN ''
-            WHEN COALESCE(trim(i.codigo_produto), '') <> '' THEN regexp_replace(trim(i.codigo_produto), '^M', '99')
-            ELSE '99' || CAST(i.codigo_material AS text) END AS cod_merc,
-       CASE WHEN trim(i.cfop) IN ('1306', '1356', '1604', '2306', '2356', '3356') THEN '' ELSE telva_fis.efd_decimal(trunc(COALESCE(i.quantidade, 0), 2), 2) END AS qtde_ent,
-       telva_fis.efd_decimal(trunc(COALESCE(i.total_item, 0), 2), 2) AS vl_ent, telva_fis.efd_decimal(trunc(COALESCE(i.base_calculo_icms, 0), 2), 2) AS vl_bc_icms,
-       CASE WHEN trim(i.cfop) = '1604' THEN '0,00' ELSE telva_fis.efd_decimal(trunc(COALESCE(i.aliquota_icms, 0), 2), 2) END AS aliq_icms
-  FROM telva_fis.v_nota_entrada_icms i
- WHERE i.id_nota_fiscal = :id_nota_fiscal AND i.cod_sit NOT IN ('02', '03', '04', '05') AND i.quantidade > 0
- ORDER BY i.numero_item
+-- The items of the period's entries (Q_Registro5200), by document and item, for the run to
+-- write each under its document.
+WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
+     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
+                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual))
+SELECT '5220' AS reg, lpad(trim(n.cfop), 4, '0') AS cfop,
+       CASE WHEN trim(n.cfop) = '1604' THEN ''
+            WHEN COALESCE(trim(n.codigo_produto), '') <> '' THEN regexp_replace(trim(n.codigo_produto), '^M', '99')
+            ELSE '99' || CAST(n.codigo_material AS text) END AS cod_merc,
+       CASE WHEN trim(n.cfop) IN ('1306', '1356', '1604', '2306', '2356', '3356') THEN '' ELSE telva_fis.efd_decimal(trunc(COALESCE(n.quantidade, 0), 2), 2) END AS qtde_ent,
+       telva_fis.efd_decimal(trunc(COALESCE(n.total_item, 0), 2), 2) AS vl_ent, telva_fis.efd_decimal(trunc(COALESCE(n.base_calculo_icms, 0), 2), 2) AS vl_bc_icms,
+       CASE WHEN trim(n.cfop) = '1604' THEN '0,00' ELSE telva_fis.efd_decimal(trunc(COALESCE(n.aliquota_icms, 0), 2), 2) END AS aliq_icms,
+       n.id_nota_fiscal
+  FROM telva_fis.v_nota_entrada_icms n
+ WHERE n.data_saida_entrada >= CAST(:data_inicial AS date) AND n.data_saida_entrada < CAST(:data_final AS date) + 1 AND
+#include filtro_bloco_5
+   AND n.cod_sit NOT IN ('02', '03', '04', '05') AND n.quantidade > 0
+ ORDER BY n.id_nota_fiscal, n.numero_item

@@ -10,8 +10,8 @@ docs AS (
          n.tipo_documento, n.valor_total, n.chave_acesso, n.emitente,
          sum(n.base_calculo_icms) AS base, sum(n.valor_icms) AS icms
     FROM notas n
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'
+   WHERE
+#include filtro_bloco_5
    GROUP BY n.id_nota_fiscal, n.cod_sit, n.data_emissao, n.data_saida_entrada, n.modelo, n.serie, n.documento,
             n.cod_part, n.tipo_documento, n.valor_total, n.chave_acesso, n.emitente),
 campos AS (

@@ -326,6 +326,21 @@ TEST_F(ArquivoPGVAT, FixedAssetsAndExportsAddTheirParticipantsAndItems)
     EXPECT_EQ(doTipo(arquivo, "0990").at(0), "0990|" + std::to_string(2 + doTipo(arquivo, "0150").size() + 4));
 }
 
+TEST_F(ArquivoPGVAT, ItemCodeInSeveralUnitsTakesTheFirstDocumentOfItsLowestCfop)
+{
+    // Inserted out of order, so that the rows' own order does not give the answer.
+    for (const auto& [id, cfop, unidade] : std::initializer_list<std::tuple<int, const char*, const char*>>{
+             {6, "2102", "PC"}, {5, "1102", "CX"}, {4, "1102", "UN"}}) {
+        nota(id, 0, 10, "00", cfop, "M321", 1, 10);
+        exec("UPDATE telva_nfe.item_nota SET unidade_medida = '" + std::string(unidade) + "' WHERE id_nota_fiscal = " +
+             std::to_string(id));
+    }
+    abre();
+    gera();
+    ASSERT_TRUE(janela->arquivoGerado);
+    EXPECT_THAT(doTipo(linhas(caminho), "0300"), testing::Contains("0300|99321|170114|ACUCAR CRISTAL|UN"));
+}
+
 TEST_F(ArquivoPGVAT, ReportShowsWhatTheLastEfdRunOfTheSessionLeft)
 {
     exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, efd_registro0200)"
