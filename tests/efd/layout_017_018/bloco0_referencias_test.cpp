@@ -8,7 +8,6 @@
 #include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/efd/layout_017_018/bloco0_fixture.hpp"
 
-#include "efd/layout_017_018/exportacao_efd312.hpp"
 
 #include <algorithm>
 
@@ -19,21 +18,7 @@ using Strings = std::vector<std::string>;
 
 class Bloco0Referencias : public Bloco0, public testing::WithParamInterface<const char*> {
 protected:
-    void geraLeiaute()
-    {
-        if (std::string(GetParam()) == "018") {
-            gera();
-            return;
-        }
-        completaCadastros();
-        efd::TF_ExportacaoEFD312 janela017(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024), data(31, 1, 2024), arquivo,
-                                           db::Variant::null());
-        janela017.DataVigenciaBlocoK = [] { return db::DateTime(); };
-        janela017.show();
-        processa();
-        janela017.executaGeracao();
-        expectFileFollowsTheCheck();
-    }
+    void geraLeiaute() { Run018::geraLeiaute(GetParam()); }
 
     bool lista(const std::string& code, std::size_t field, const std::string& value) const
     {

@@ -4,7 +4,6 @@
 
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
-#include "efd/layout_017_018/exportacao_efd312.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -79,24 +78,6 @@ protected:
     {
         const EfdLine l = linha("1010");
         return l.field(2) + l.field(6) + l.field(8) + l.field(9);
-    }
-
-    // The file of the same settlement as the layout's writer writes it: "017" by the window of
-    // layout 017, "018" by the window of layout 018.
-    void geraLeiaute(const std::string& leiaute)
-    {
-        if (leiaute == "018") {
-            gera();
-            return;
-        }
-        completaCadastros();
-        efd::TF_ExportacaoEFD312 janela017(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024), data(31, 1, 2024), arquivo,
-                                           db::Variant::null());
-        janela017.DataVigenciaBlocoK = [] { return db::DateTime(); };
-        janela017.show();
-        processa();
-        janela017.executaGeracao();
-        expectFileFollowsTheCheck();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "tests/efd/engine/efd_settlement.hpp"
 #include "tests/efd/engine/valid_identifiers.hpp"
 
+#include "efd/layout_017_018/exportacao_efd312.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "efd/layout_017_018/layout_018_run.hpp"
 #include "platform/db/query.hpp"
@@ -126,6 +127,22 @@ void Run018::gera(int finalidade)
     // Every file a run completes keeps its frame and the rules between its registers.
     if (std::filesystem::exists(caminho()) && std::filesystem::file_size(caminho()) > 0)
         expectFileFollowsTheCheck();
+}
+
+void Run018::geraLeiaute(const std::string& leiaute)
+{
+    if (leiaute == "018") {
+        gera();
+        return;
+    }
+    completaCadastros();
+    efd::TF_ExportacaoEFD312 janela017(nullptr, Empresa, Apuracao, 1, data(1, 1, 2024), data(31, 1, 2024), arquivo,
+                                       db::Variant::null());
+    janela017.DataVigenciaBlocoK = [] { return db::DateTime(); };
+    janela017.show();
+    processa();
+    janela017.executaGeracao();
+    expectFileFollowsTheCheck();
 }
 
 std::string Run018::chaveDe(int nota)

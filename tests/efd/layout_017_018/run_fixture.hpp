@@ -23,6 +23,9 @@ protected:
     efd::TF_ExportacaoEFD316& abre(const db::Variant& conta = db::Variant::null());
     // Opens the window, sets the file purpose and runs the writer as "&Gerar Arquivo" does.
     void gera(int finalidade = 0);
+    // The file of the same settlement as the layout's writer writes it: "017" by the window of
+    // layout 017, "018" by the window of layout 018.
+    void geraLeiaute(const std::string& leiaute);
     // What a real ERP database holds beside the rows a test gives: the fantasy name and address
     // of the companies and of the participants, the accountant's e-mail (the entity of its
     // CPF), and the access key each electronic document and issued CT-e got from its issuer.
