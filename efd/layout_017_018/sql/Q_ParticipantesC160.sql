@@ -5,11 +5,9 @@ SELECT /*PRG# 8819*/ DISTINCT
        CASE WHEN s.ramo_atividade = 'TRAN' AND NULLIF(s.cnpj_empresa, '') IS NOT NULL THEN '0'
             ELSE CAST(s.id_entidade AS varchar) END codigo_participante
   FROM telva_fis.v_nota_saida_icms s
- WHERE s.codigo_empresa IN (SELECT e.codigo_empresa
-                              FROM telva_fis.empresa e
-                              JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                      AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                             WHERE x.codigo_empresa = :codigo_empresa)
+ WHERE s.codigo_empresa IN (
+#include empresas_do_arquivo_018
+ )
    AND s.data_emissao >= :data_inicial
    AND s.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
    AND s.registro_efd = 'C100'

@@ -37,11 +37,9 @@ SELECT /*PRG# 8819*/ 'C500' reg,
                sum(COALESCE(v.base_calculo_icms, 0)) vl_bc_icms, sum(COALESCE(v.valor_icms, 0)) vl_icms,
                sum(COALESCE(v.valor_pis, 0)) vl_pis, sum(COALESCE(v.valor_cofins, 0)) vl_cofins
           FROM telva_fis.v_nota_entrada_icms v
-         WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
-                                      FROM telva_fis.empresa e
-                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                     WHERE x.codigo_empresa = :codigo_empresa)
+         WHERE v.codigo_empresa IN (
+#include empresas_do_arquivo_018
+         )
            AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao) >= :data_inicial
            AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
                < CAST(:data_final AS timestamp) + INTERVAL '1 day'
@@ -60,11 +58,9 @@ SELECT /*PRG# 8819*/ 'C500' reg,
                sum(COALESCE(v.base_calculo_icms, 0)), sum(COALESCE(v.valor_icms, 0)),
                sum(COALESCE(v.valor_pis, 0)), sum(COALESCE(v.valor_cofins, 0))
           FROM telva_fis.v_nota_saida_icms v
-         WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
-                                      FROM telva_fis.empresa e
-                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                     WHERE x.codigo_empresa = :codigo_empresa)
+         WHERE v.codigo_empresa IN (
+#include empresas_do_arquivo_018
+         )
            AND v.data_emissao >= :data_inicial
            AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
            AND v.registro_efd = 'C500'

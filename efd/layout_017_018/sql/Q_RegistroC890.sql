@@ -6,11 +6,9 @@ SELECT /*PRG# 8819*/ 'C890' reg,
        substr(s.cfop, 1, 4) cfop,
 #include analitico_saidas_aliquota_a_obs
 #include equipamento_sat_do_cfe
- WHERE s.codigo_empresa IN (SELECT e.codigo_empresa
-                              FROM telva_fis.empresa e
-                              JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                      AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                             WHERE x.codigo_empresa = :codigo_empresa)
+ WHERE s.codigo_empresa IN (
+#include empresas_do_arquivo_018
+ )
    AND s.data_emissao >= :data_emissao
    AND s.data_emissao < CAST(:data_emissao AS timestamp) + INTERVAL '1 day'
    AND s.registro_efd = 'C800'

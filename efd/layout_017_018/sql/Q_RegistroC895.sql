@@ -5,11 +5,9 @@ SELECT /*PRG# 8819*/ 'C895' reg, t.codigo cod_obs, t.texto txt_compl
           FROM telva_fis.observacao_livro ol
           JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = ol.id_nota_fiscal
           JOIN telva_fis.empresa emp ON emp.codigo_empresa = n.codigo_empresa
-         WHERE n.codigo_empresa IN (SELECT e.codigo_empresa
-                                      FROM telva_fis.empresa e
-                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                     WHERE x.codigo_empresa = :codigo_empresa)
+         WHERE n.codigo_empresa IN (
+#include empresas_do_arquivo_018
+         )
            AND n.tipo_documento = 1
            AND n.situacao <> 'D'
            AND n.registro_efd = 'C800'

@@ -5,11 +5,8 @@
    the 25 fields come the columns the children read. */
 WITH empresas_d100 AS NOT MATERIALIZED (
        -- The companies with the CNPJ and state registration of the settlement's.
-       SELECT e.codigo_empresa
-         FROM telva_fis.empresa e
-         JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                 AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-        WHERE x.codigo_empresa = :codigo_empresa)
+#include empresas_do_arquivo_018
+       )
 SELECT /*PRG# 8819*/ 'D100' reg,
        CAST(d.tipo_documento AS varchar) ind_oper,
        d.ind_emit,

@@ -30,11 +30,9 @@ SELECT /*PRG# 8819*/ 'D500' reg,
                sum(trunc(COALESCE(v.valor_cofins, 0), 2)) vl_cofins,
                max(NULLIF(v.cod_cta_item, '')) cod_cta
           FROM telva_nfe.v_item_nota_fiscal v
-         WHERE v.codigo_empresa IN (SELECT e.codigo_empresa
-                                      FROM telva_fis.empresa e
-                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                     WHERE x.codigo_empresa = :codigo_empresa)
+         WHERE v.codigo_empresa IN (
+#include empresas_do_arquivo_018
+         )
            AND CASE WHEN v.tipo_documento = 0
                     THEN greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
                     ELSE v.data_emissao END >= :data_inicial

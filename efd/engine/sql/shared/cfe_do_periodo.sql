@@ -4,11 +4,9 @@
           FROM telva_fis.v_nota_saida_icms s
           JOIN telva_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa
 #include equipamento_sat_do_cfe
-         WHERE s.codigo_empresa IN (SELECT e.codigo_empresa
-                                      FROM telva_fis.empresa e
-                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                     WHERE x.codigo_empresa = :codigo_empresa)
+         WHERE s.codigo_empresa IN (
+#include empresas_do_arquivo_018
+         )
            AND s.data_emissao >= :data_inicial
            AND s.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
            AND s.registro_efd = 'C800'

@@ -2,9 +2,7 @@
 -- entries by entry date and exits by issue date, of the companies with the CNPJ and state
 -- registration of the settlement's (the company scope is an array, so that the planner expects
 -- the period's notes).
-WHERE n.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa
-                                      FROM telva_fis.empresa e
-                                      JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                              AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                                     WHERE x.codigo_empresa = :codigo_empresa))
+WHERE n.codigo_empresa = ANY (ARRAY(
+#include empresas_do_arquivo_018
+))
 #include periodo_c100

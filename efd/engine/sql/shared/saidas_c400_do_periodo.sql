@@ -1,10 +1,8 @@
 -- The exits of the period routed to C400, as the condition on the query's nota_fiscal n: those of the
 -- companies with the CNPJ and state registration of the settlement's, by issue date, not deleted.
- WHERE n.codigo_empresa IN (SELECT e.codigo_empresa
-                              FROM telva_fis.empresa e
-                              JOIN telva_fis.empresa x ON trim(x.cgc) = trim(e.cgc)
-                                                      AND trim(x.inscricao_estadual) = trim(e.inscricao_estadual)
-                             WHERE x.codigo_empresa = :codigo_empresa)
+ WHERE n.codigo_empresa IN (
+#include empresas_do_arquivo_018
+ )
    AND n.tipo_documento = 1
    AND n.situacao <> 'D'
    AND n.registro_efd = 'C400'
