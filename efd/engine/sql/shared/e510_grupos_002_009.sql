@@ -15,10 +15,5 @@ SELECT lpad(trim(v.cfop), 4, '0') cfop,
    AND COALESCE(v.vlr_ipi_item, 0) > 0
    AND COALESCE(v.aliquota_ipi, 0) > 0
    AND COALESCE(v.situacao_nfe, 'A') NOT IN ('C', 'G')
-   AND ((v.tipo_documento = 0
-         AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
-         AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-        OR (v.tipo_documento = 1
-            AND v.data_emissao >= :data_inicial
-            AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+#include periodo_item_v
  GROUP BY 1, 2, 3
