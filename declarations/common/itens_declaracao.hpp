@@ -1,9 +1,10 @@
 #pragma once
 
 // The month's items of a DIME or DMA run summed once into the run's scratch list
-// (pg_temp.itens_declaracao, sql/itens_do_mes.sql, carried by each writer's resources), which
-// its records' queries read in place of the items: a month of a million items is read once a
-// run, not once a record. The list lives in the run's transaction and goes with it.
+// (pg_temp.itens_declaracao, from declarations/common/sql/itens_do_mes.sql in each writer's
+// resources), which its records' queries read in place of the items: a month of a million
+// items is read once a run, not once a record. The list lives in the run's transaction and
+// goes with it.
 
 #include "declarations/common/fixed_width_lines.hpp"
 #include "declarations/common/parametros_declaracao.hpp"

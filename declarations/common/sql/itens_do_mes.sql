@@ -6,7 +6,8 @@
 -- each item, rounded item by item (_arred); an amount a record compares with zero is grouped by
 -- its sign as well, so that a group's sum compares as each of its items does. The columns only
 -- the entries' records read are null on the exits, and those only the exits' read on the
--- entries, so that each direction is summed by its own columns alone.
+-- entries, so that each direction is summed by its own columns alone. The writer's own
+-- grupo_e_mes (the group and the month) opens it.
 #include grupo_e_mes
 ,itens AS (
   SELECT n.*, COALESCE(p.imprime_imposto_livros, 1) AS imprime_livros,
