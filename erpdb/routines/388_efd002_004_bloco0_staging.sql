@@ -120,7 +120,8 @@ BEGIN
                      WHEN 'C100' THEN trim(v.modelo) <> '02'
                      WHEN 'C500' THEN v.valor_total > 0
                                       AND (v.tipo_documento = 0 OR CASE WHEN $3 = '002' THEN 'B' ELSE v.ind_perfil END <> 'B')
-                     WHEN 'D100' THEN true
+                     -- D100 leaves out the documents of a company without a known postal code
+                     WHEN 'D100' THEN telva_fis.efd_cep_com_cidade(v.cep_empresa)
                      WHEN 'D500' THEN v.tipo_documento = 0 OR CASE WHEN $3 = '002' THEN 'B' ELSE v.ind_perfil END <> 'B'
                      ELSE false END escrito
               FROM telva_fis.efd002_004_itens_bloco0($1, $2) v) d

@@ -18,8 +18,7 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        f.quantidade,
        f.id_item_nota,
        f.id_nota_fiscal
-  FROM (SELECT CASE WHEN i.tipo_documento = 1 THEN i.codigo_produto
-                    ELSE COALESCE(NULLIF(i.codigo_produto, ''), 'M' || i.codigo_material) END cod_item,
+  FROM (SELECT COALESCE(NULLIF(i.codigo_produto, ''), 'M' || i.codigo_material) cod_item,
                COALESCE(NULLIF(trim(translate(translate(COALESCE(p.descricao, m.nome), chr(13) || chr(10) || chr(9), ''),
                                               'ÁÀÂÃÄáàâãäÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñ',
                                               'AAAAAaaaaaEEEEeeeeIIIIiiiiOOOOOoooooUUUUuuuuCcNn')), ''), ' ') descr_compl,

@@ -213,6 +213,28 @@ TEST_P(ItensNfce, AnNfceExitHasNoItems)
 INSTANTIATE_TEST_SUITE_P(Layouts, ItensNfce, testing::Values("010", "011", "012", "013"),
                          [](const auto& info) { return std::string("L") + info.param; });
 
+// An exit of a material the sales module has no product for (a raw material sold or returned):
+// C170 names it by its material, as an entry's item, and 0200 lists that code.
+class SaidaDeMaterial : public ItensC, public testing::WithParamInterface<const char*> {
+protected:
+    SaidaDeMaterial() : ItensC(GetParam()) {}
+};
+
+TEST_P(SaidaDeMaterial, NamesTheItemOfItsMaterial)
+{
+    nota(5014, 1, "modelo = '01'");
+    item(5014, 1, "codigo_material = 501, codigo_produto = NULL, unidade_medida = 'KG'");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(campo("C170", 3), (Strings{"M501"}));
+    EXPECT_EQ(campo("0200", 2), (Strings{"M501"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SaidaDeMaterial, testing::Values("010", "011", "012", "013"),
+                         [](const auto& info) { return std::string("L") + info.param; });
+
 TEST_F(ItensC, ADifferentialWithoutAdjustmentCodeIsReportedOncePerItemAndObservation)
 {
     entradaComDifal(5005, 2);

@@ -104,6 +104,8 @@ TEST_F(Bloco0, InvalidRegistrationWithTheCheckOnIsReported)
     exec("UPDATE telva_ven.entidade SET rg_inscricao = '110042490115' WHERE id_entidade = 70");
     documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
     documento({.id = 2, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "CX"});
+    // The file carries the invalid registration the participant holds, which the report names.
+    lacunas = {" 0150 field IE: \"110042490115\" is not a state registration of "};
 
     gera();
     shell::DefinePastaBibliotecaInscricao(std::nullopt);

@@ -25,10 +25,11 @@ protected:
         exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES"
              " (9002, 'DOURADOS', 'MS', 5003702), (9003, 'SAO PAULO', 'SP', 3550308)");
         exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79800000', 9002, 'MS'), ('01310100', 9003, 'SP')");
-        exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep) VALUES"
-             " (600, 'TRANSPORTADORA MS LTDA', 'J', '03.123.456/0001-37', '28.355.577-7', 'MS', '79800000'),"
-             " (601, 'CLIENTE SP LTDA', 'J', '22333444000181', 'ISENTO', 'SP', '01310100'),"
-             " (602, 'JOSE DA SILVA', 'F', '123.456.789-09', NULL, 'SP', '01310100')");
+        exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,"
+             " id_cidade) VALUES"
+             " (600, 'TRANSPORTADORA MS LTDA', 'J', '03.123.456/0001-37', '28.355.577-7', 'MS', '79800000', NULL),"
+             " (601, 'CLIENTE SP LTDA', 'J', '22333444000181', 'ISENTO', 'SP', '01310100', 9003),"
+             " (602, 'JOSE DA SILVA', 'F', '123.456.789-09', NULL, 'SP', '01310100', 9003)");
     }
 
     // A document of company 1 routed to `registro`, issued and entered on 10/01/2024.
