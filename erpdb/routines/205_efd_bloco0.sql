@@ -52,3 +52,14 @@ RETURNS boolean LANGUAGE sql STABLE PARALLEL SAFE AS $$
                   WHERE cp.cep = p_cep)
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_cep_com_cidade(varchar) TO telva_user;
+
+-- The unit an item line writes for a document item stored without one: the unit of its
+-- material's product, else the material's, as 0190 lists it.
+CREATE OR REPLACE FUNCTION telva_fis.efd_unidade_material(p_codigo_material numeric)
+RETURNS varchar LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CAST(COALESCE(p.unidade_medida, m.unidade_medida) AS varchar)
+    FROM telva_mat.material m
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
+   WHERE m.codigo_material = p_codigo_material
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_unidade_material(numeric) TO telva_user;

@@ -82,6 +82,25 @@ TEST_F(BlocoCItens, AnExitOfAMaterialWithoutProductNamesItsMaterial)
     }
 }
 
+// An item stored without a unit: C170 writes the unit of its material's product, which 0190 lists.
+TEST_F(BlocoCItens, AnItemWithoutUnitTakesTheUnitOfItsProduct)
+{
+    for (const std::string l : {"014", "016"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 204, .modelo = "01"});
+        item(204, 1, "unidade_medida = NULL");
+
+        gera(leiaute);
+
+        confereGuia();
+        EXPECT_EQ(registros("C170").at(0).field(6), "CX");
+        ASSERT_EQ(registros("0190").size(), 1u);
+        EXPECT_EQ(registros("0190")[0].field(2), "CX");
+    }
+}
+
 TEST_F(BlocoCItens, AnalyticTotalsGroupTheItemsAndTheirFundFollowsEachLine)
 {
     nota({.id = 301});

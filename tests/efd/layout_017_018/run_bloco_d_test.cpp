@@ -379,16 +379,25 @@ TEST_F(BlocoD, ProfileBNamesTheItemOfAProductThatIsNotItsMaterialsPrincipal)
 
 TEST_F(BlocoD, DocumentOfACompanyWithoutPostalCodeIsLeftOut)
 {
-    // A company of the same CNPJ and registration, without a postal code.
+    // A company of the same CNPJ and registration, without a postal code: its documents, with
+    // their observation and book observation, are in no register, so block 0 lists neither
+    // their participant nor their texts.
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf)"
          " SELECT 4, 'FILIAL SEM CEP', cnpj, inscricao_estadual, uf FROM telva_fis.empresa WHERE codigo_empresa = 1");
-    documento(8061, 1, "57", 61, "codigo_empresa = 4");
-    item(8061, 1, "5353");
+    for (const int tipo : {0, 1}) {
+        const int id = 8061 + tipo;
+        documento(id, tipo, "57", 61 + tipo, "codigo_empresa = 4, observacoes = 'FRETE DA FILIAL'");
+        item(id, 1, tipo == 0 ? "1353" : "5353");
+        exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES ("
+             + std::to_string(id) + ", " + std::to_string(id) + ", 'OBSERVACAO DA FILIAL')");
+    }
 
     gera();
 
     EXPECT_EQ(withCode(linhas(), "D100").size(), 0u);
     EXPECT_EQ(linha("D001").field(2), "1");
+    for (const char* code : {"0150", "0450", "0460"})
+        EXPECT_TRUE(withCode(linhas(), code).empty()) << code;
 }
 
 // A service taken has no item line (D110 is an exit's): its carrier is a participant of block 0,
