@@ -322,6 +322,26 @@ TEST_F(BlocoD, CommunicationInvoiceIsOneD500WhateverItsAccounts)
     expectFileFollowsTheCheck();
 }
 
+// An issued bill's item stored without a unit: D510 writes its material's, which 0190 lists.
+TEST_F(BlocoD, AnItemWithoutUnitTakesTheUnitOfItsMaterial)
+{
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'A' WHERE codigo_empresa = 1");
+    exec("INSERT INTO telva_mat.unidade_medida (unidade_medida, descricao) VALUES ('MES', 'MES') ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, situacao, data_criacao)"
+         " VALUES (88, 'FRETE', 'M', 'MES', 'A', '2020-01-01')");
+    documento(8056, 1, "22", 56, "id_entidade = 601", "D500");
+    item(8056, 1, "6303", "unidade_medida = NULL");
+
+    gera();
+
+    EXPECT_EQ(linha("D510").field(6), "MES");
+    bool listada = false;
+    for (const EfdLine& line : withCode(linhas(), "0190"))
+        listada = listada || line.field(2) == "MES";
+    EXPECT_TRUE(listada);
+    expectFileFollowsTheCheck();
+}
+
 TEST_F(BlocoD, ProfileBListsTheCommunicationInvoicesTakenAndConsolidatesTheIssuedOnesPerDay)
 {
     exec("UPDATE telva_fis.empresa SET perfil_efd = 'B' WHERE codigo_empresa = 1");
