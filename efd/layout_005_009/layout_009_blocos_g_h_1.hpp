@@ -33,7 +33,7 @@ inline constexpr auto Bloco1 = std::to_array<engine::Node>({
     {.code = "1100", .query = "Q_Registro1100", .columns = 12},
     {.code = "1105", .query = "Q_Registro1105", .columns = 7, .parent = "1100", .fromParent = "id_invoice",
      .count = engine::Count::Always},
-    {.code = "1400", .query = "Q_Registro1400", .columns = 4, .params = "lista_unidade_medida=N"},
+    {.code = "1400", .query = "Q_Registro1400", .columns = 4},
     {.code = "1700", .query = "Q_Registro1700", .columns = 8},
     {.code = "1710", .query = "Q_Registro1710", .columns = 3, .parent = "1700",
      .fromParent = "num_doc_ini=num_doc_inicio,num_doc_fim", .count = engine::Count::Always},

@@ -40,9 +40,6 @@ constexpr auto Bloco0 = std::to_array<Node>({
     // Block 0.
     {.code = "0000", .query = "Q_Registro0000", .columns = 15, .count = Count::Always, .keep = Keep::FirstRow,
      .keepColumns = "gera_bloco_1400 gera_bloco_k ind_ativ"},
-    // The units of the 1400 documents for 0190; block 1's own 1400 lines ask "N".
-    {.code = "Unidades1400", .query = "Q_Registro1400", .params = "lista_unidade_medida=S", .output = Output::None,
-     .intoKey = 11, .keyColumn = "unidade_medida"},
     {.code = "0001", .query = "Q_Registro0001", .columns = 2},
     {.code = "0005", .query = "Q_Registro0005", .columns = 10},
     {.code = "Staging0015", .output = Output::None, .hook = "Staging0015"},

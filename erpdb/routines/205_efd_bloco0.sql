@@ -42,3 +42,24 @@ RETURNS varchar LANGUAGE sql STABLE PARALLEL SAFE AS $$
                   NULLIF(p_codigo_produto, ''), 'M' || p_codigo_material)::varchar
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_codigo_item(numeric, varchar) TO telva_user;
+
+-- Whether a company's postal code leads to a city: the transport documents of a company whose
+-- code does not are left out of D100 (their origin is that city), so block 0 lists neither
+-- their participants nor their texts.
+CREATE OR REPLACE FUNCTION telva_fis.efd_cep_com_cidade(p_cep varchar)
+RETURNS boolean LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT EXISTS (SELECT 1 FROM telva_fin.cep cp JOIN telva_fin.cidade ce ON ce.id_cidade = cp.id_cidade
+                  WHERE cp.cep = p_cep)
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_cep_com_cidade(varchar) TO telva_user;
+
+-- The unit an item line writes for a document item stored without one: the unit of its
+-- material's product, else the material's, as 0190 lists it.
+CREATE OR REPLACE FUNCTION telva_fis.efd_unidade_material(p_codigo_material numeric)
+RETURNS varchar LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CAST(COALESCE(p.unidade_medida, m.unidade_medida) AS varchar)
+    FROM telva_mat.material m
+    LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
+   WHERE m.codigo_material = p_codigo_material
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_unidade_material(numeric) TO telva_user;

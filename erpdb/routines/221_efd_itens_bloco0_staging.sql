@@ -49,7 +49,7 @@ BEGIN
                      -- C170: the items of an invoice of its models (any in layout 017) with a
                      -- quantity to the thousandth, whose material has a principal product or none,
                      -- entries by their entry date; an exit by its product, an entry by the
-                     -- principal product, else "M" and the material
+                     -- principal product, else "M" and the material (so is an exit item without product)
                      WHEN 'C100' THEN
                        CASE WHEN d.geraregistroitem = 1 AND trunc(d.quantidade, 3) > 0
                                  AND (pr.codigo_produto IS NOT NULL OR op.codigo_material IS NULL)
@@ -58,7 +58,8 @@ BEGIN
                                        AND d.data_saida_entrada >= date_trunc('day', $2)
                                        AND d.data_saida_entrada < date_trunc('day', $3) + INTERVAL '1 day')
                                       OR d.tipo_documento = 1)
-                            THEN CASE WHEN d.tipo_documento = 1 THEN COALESCE(NULLIF(trim(d.codigo_produto), ''), '')
+                            THEN CASE WHEN d.tipo_documento = 1 AND NULLIF(trim(d.codigo_produto), '') IS NOT NULL
+                                      THEN trim(d.codigo_produto)
                                       ELSE COALESCE(pr.codigo_produto, 'M' || CAST(d.codigo_material AS varchar), '') END
                        END
                      -- D110: the items of an exit of model 07

@@ -52,6 +52,8 @@ BEGIN
        AND CASE WHEN n.tipo_documento = 0 THEN n.data_saida_entrada ELSE n.data_emissao END
            < date_trunc('day', p_data_final) + INTERVAL '1 day'
        AND NOT (n.tipo_documento = 1 AND n.modelo = '65')
+       -- D100 leaves out the documents of a company without a known postal code
+       AND (n.registro_efd <> 'D100' OR telva_fis.efd_cep_com_cidade(e.cep))
        AND COALESCE(NULLIF(n.cod_sit, ''),
                     CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05' ELSE '00' END)
            NOT IN ('02', '03', '04', '05')),

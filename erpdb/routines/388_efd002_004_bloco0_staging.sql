@@ -85,7 +85,11 @@ BEGIN
                            AND CASE v.registro_efd
                                  WHEN 'C100' THEN CASE WHEN trim(v.modelo) = '02' THEN v.tipo_documento = 1
                                                        ELSE (trim(v.modelo) IN ('01', '1B', '04') OR v.emitente = 1)
-                                                            AND trunc(v.quantidade, 3) > 0 END
+                                                            AND trunc(v.quantidade, 3) > 0
+                                                            -- C170 leaves out a material whose products
+                                                            -- have no principal one
+                                                            AND (pr.codigo_produto IS NOT NULL
+                                                                 OR op.codigo_material IS NULL) END
                                  WHEN 'C400' THEN v.tipo_documento = 1 AND $1 >= '004'
                                  WHEN 'C500' THEN v.tipo_documento = 1 AND v.valor_total > 0
                                  WHEN 'D100' THEN v.tipo_documento = 1 AND trim(v.modelo) = '07'
@@ -96,7 +100,10 @@ BEGIN
                                           AND $1 >= '003' THEN '99'
                                      WHEN v.origem = 'FE' THEN '01'
                                      ELSE '07' END AS varchar(2)) tipo_item
-                      FROM telva_fis.efd002_004_itens_bloco0($2, $3) v) d
+                      FROM telva_fis.efd002_004_itens_bloco0($2, $3) v
+                      LEFT JOIN telva_ven.produto pr ON pr.codigo_material = v.codigo_material AND pr.principal = 1
+                      LEFT JOIN (SELECT DISTINCT o.codigo_material FROM telva_ven.produto o) op
+                             ON op.codigo_material = v.codigo_material) d
              GROUP BY d.tipo_documento, d.registro_efd, d.modelo, d.geraregistroitem, d.codigo_material, d.codigo_produto,
                       d.unidade_medida, d.ncm, d.descricao, d.cfop, CASE WHEN $1 < '004' THEN d.id_item_nota END,
                       CASE WHEN $1 >= '004' AND d.tipo_documento = 0 AND d.origem = 'FE' THEN 'FE' END,
@@ -120,7 +127,8 @@ BEGIN
                      WHEN 'C100' THEN trim(v.modelo) <> '02'
                      WHEN 'C500' THEN v.valor_total > 0
                                       AND (v.tipo_documento = 0 OR CASE WHEN $3 = '002' THEN 'B' ELSE v.ind_perfil END <> 'B')
-                     WHEN 'D100' THEN true
+                     -- D100 leaves out the documents of a company without a known postal code
+                     WHEN 'D100' THEN telva_fis.efd_cep_com_cidade(v.cep_empresa)
                      WHEN 'D500' THEN v.tipo_documento = 0 OR CASE WHEN $3 = '002' THEN 'B' ELSE v.ind_perfil END <> 'B'
                      ELSE false END escrito
               FROM telva_fis.efd002_004_itens_bloco0($1, $2) v) d

@@ -4,7 +4,7 @@ SELECT /*PRG# 8819*/ 'C321' reg,
        telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), 1, v.codigo_produto, v.codigo_material,
                                      v.id_item_nota) cod_item,
        replace(to_char(trunc(sum(v.quantidade), 3), 'FM9999999999999990.000'), '.', ',') qtd,
-       trim(v.unidade_medida) unid,
+       COALESCE(NULLIF(trim(v.unidade_medida), ''), telva_fis.efd_unidade_material(v.codigo_material), '') unid,
        replace(to_char(CASE WHEN CAST(:leiaute AS varchar) = '002' THEN trunc(sum(v.total_item), 2)
                             ELSE sum(round(v.total_item, 2)) END, 'FM9999999999999990.00'), '.', ',') vl_item,
        replace(to_char(trunc(sum(COALESCE(v.valor_desconto, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,

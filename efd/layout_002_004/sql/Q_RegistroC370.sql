@@ -5,7 +5,7 @@ SELECT /*PRG# 8819*/ 'C370' reg,
        telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), 1, i.codigo_produto, i.codigo_material,
                                      i.id_item_nota) cod_item,
        replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
-       trim(i.unidade_medida) unid,
+       COALESCE(NULLIF(trim(i.unidade_medida), ''), telva_fis.efd_unidade_material(i.codigo_material), '') unid,
        replace(to_char(CASE WHEN CAST(:leiaute AS varchar) = '002' THEN trunc(i.total_item, 2)
                             ELSE round(i.total_item, 2) END, 'FM9999999999999990.00'), '.', ',') vl_item,
        replace(to_char(trunc(COALESCE(i.valor_desconto, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desc

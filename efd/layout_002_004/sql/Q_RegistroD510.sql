@@ -7,7 +7,7 @@ SELECT /*PRG# 8819*/ 'D510' reg,
                                      i.id_item_nota) cod_item,
        COALESCE(cp.codigo_classificacao, ' ') cod_class,
        replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
-       trim(i.unidade_medida) unid,
+       COALESCE(NULLIF(trim(i.unidade_medida), ''), telva_fis.efd_unidade_material(i.codigo_material), '') unid,
        replace(to_char(CASE WHEN CAST(:leiaute AS varchar) = '002' THEN trunc(i.total_item, 2) ELSE round(i.total_item, 2) END,
                        'FM9999999999999990.00'), '.', ',') vl_item,
 #include registro_d510_campos

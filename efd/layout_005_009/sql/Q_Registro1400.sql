@@ -1,10 +1,9 @@
 /* The values added per item code and municipality (telva_fis.efd_documentos_1400), when the
-   settlement asks for them; the unit only for the units pass of block 0 ("S"). */
+   settlement asks for them. The item code is the state's, so block 0 lists no item or unit for it. */
 SELECT /*PRG# 8819*/ '1400' reg,
        substr(d.cod_item_ipm, 1, 60) cod_item_ipm,
        d.mun,
-       replace(to_char(trunc(sum(d.valor), 2), 'FM9999999999999990.00'), '.', ',') valor,
-       CASE WHEN CAST(:lista_unidade_medida AS varchar) = 'S' THEN d.unidade_medida ELSE '' END unidade_medida
+       replace(to_char(trunc(sum(d.valor), 2), 'FM9999999999999990.00'), '.', ',') valor
   FROM telva_fis.efd_documentos_1400(:codigo_empresa, :data_inicial, :data_final, :gera_bloco_1400) d
- GROUP BY d.cod_item_ipm, d.mun, CASE WHEN CAST(:lista_unidade_medida AS varchar) = 'S' THEN d.unidade_medida ELSE '' END
+ GROUP BY d.cod_item_ipm, d.mun
  ORDER BY d.cod_item_ipm, d.mun

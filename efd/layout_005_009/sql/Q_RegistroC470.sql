@@ -3,7 +3,7 @@ SELECT /*PRG# 8819*/ 'C470' reg,
 #include cod_item_c470
        replace(to_char(trunc(s.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
        '000' qtd_canc,
-       trim(s.unidade_medida) unid,
+       COALESCE(NULLIF(trim(s.unidade_medida), ''), telva_fis.efd_unidade_material(s.codigo_material), '') unid,
        replace(to_char(round(COALESCE(s.valor_contabil, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_item,
        lpad(COALESCE(trim(s.cst_icms), ''), 3, '0') cst_icms,
        lpad(trim(s.cfop), 4, '0') cfop,

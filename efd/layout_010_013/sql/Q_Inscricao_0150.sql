@@ -20,6 +20,8 @@ WITH documentos AS (
      AND GREATEST(n.data_saida_entrada, n.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day'
      AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500')
      AND s.cod_sit NOT IN ('02', '03', '04', '05')
+     -- from layout 012 D100 leaves out the documents of a company without a known postal code
+     AND (n.registro_efd <> 'D100' OR CAST(:leiaute AS varchar) < '012' OR telva_fis.efd_cep_com_cidade(e.cep))
      AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
   UNION
   SELECT n.id_entidade, n.origem, n.cnpj_cpf_dest
@@ -33,6 +35,8 @@ WITH documentos AS (
      AND n.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'
      AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500')
      AND s.cod_sit NOT IN ('02', '03', '04', '05')
+     -- from layout 012 D100 leaves out the documents of a company without a known postal code
+     AND (n.registro_efd <> 'D100' OR CAST(:leiaute AS varchar) < '012' OR telva_fis.efd_cep_com_cidade(e.cep))
      AND n.modelo <> '65'
      -- the exit bills that C600 and D600 consolidate name no participant
      AND NOT telva_fis.efd_conta_consolidada(n.tipo_documento, n.registro_efd, COALESCE(NULLIF(e.perfil_efd, ''), 'B'),

@@ -50,7 +50,10 @@ documentos AS (
      AND d.geraregistroitem = 1
      AND (d.registro_efd IN ('C400', 'C500') OR (d.registro_efd = 'C100' AND d.em_c170))
   UNION
-  SELECT 3, NULLIF(d.codigo_produto, ''), d.codigo_material, d.descricao, d.unidade_medida, d.ncm, d.aliquota_icms
+  -- (C170 names an exit item without product by its material, as an entry's)
+  SELECT 3, CASE WHEN d.registro_efd = 'C100' THEN COALESCE(NULLIF(d.codigo_produto, ''), 'M' || d.codigo_material)
+                 ELSE NULLIF(d.codigo_produto, '') END,
+         d.codigo_material, d.descricao, d.unidade_medida, d.ncm, d.aliquota_icms
     FROM telva_nfe.temp_efd_itens_0_010_013 d
    WHERE d.tipo_documento = 1
      AND NOT d.cancelado

@@ -25,6 +25,8 @@ SELECT /*PRG# 8819*/ '0450' reg, d.cod_inf, substr(trim(d.observacoes), 1, 247) 
            AND s.data_livro >= CAST(:data_inicial AS timestamp)
            AND s.data_livro < CAST(:data_final AS timestamp) + INTERVAL '1 day'
            AND s.cod_sit NOT IN ('02', '03', '04', '05')
+           -- from layout 012 D100 leaves out the documents of a company without a known postal code
+           AND (n.registro_efd <> 'D100' OR CAST(:leiaute AS varchar) < '012' OR telva_fis.efd_cep_com_cidade(e.cep))
            AND telva_fis.efd_observacao_com_texto(n.observacoes)
            -- the documents themselves, those with an item (the rows of the item views)
            AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)) d

@@ -26,7 +26,10 @@ WITH documentos AS (
                   CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
                        ELSE CASE WHEN n.nota_complemento = 1 THEN '06' ELSE '00' END END)
          NOT IN ('02', '03', '04', '05')
-     AND EXISTS (SELECT 1 FROM telva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa)
+     -- from layout 012 D100 leaves out the documents of a company without a known postal code
+     AND EXISTS (SELECT 1 FROM telva_fis.empresa e WHERE e.codigo_empresa = n.codigo_empresa
+                    AND (n.registro_efd <> 'D100' OR CAST(:leiaute AS varchar) < '012'
+                         OR telva_fis.efd_cep_com_cidade(e.cep)))
      AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
 ),
 -- the documents without a book observation of their own with a text

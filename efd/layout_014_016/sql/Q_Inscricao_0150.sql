@@ -14,7 +14,7 @@ WITH docs AS (
     FROM (SELECT n.tipo_documento, n.id_entidade, n.origem, n.id_nota_fiscal, n.registro_efd, n.modelo,
                  n.codigo_empresa, n.data_emissao, n.data_saida_entrada, n.situacao_nfe, n.cod_sit,
                  n.nota_complemento, CAST(NULL AS numeric) codigo_cliente,
-                 COALESCE(NULLIF(em.perfil_efd, ''), 'B') ind_perfil
+                 COALESCE(NULLIF(em.perfil_efd, ''), 'B') ind_perfil, em.cep cep_empresa
             FROM telva_nfe.nota_fiscal n
             LEFT JOIN telva_fis.empresa em ON em.codigo_empresa = n.codigo_empresa
            WHERE n.situacao <> 'D') v
@@ -22,6 +22,8 @@ WITH docs AS (
      AND v.registro_efd IN ('C100', 'C500', 'D100', 'D500')
      AND pkg_apuracao_icms.documento_valido(v.situacao_nfe, v.cod_sit)
      AND v.id_entidade IS NOT NULL
+     -- D100 leaves out the documents of a company without a known postal code
+     AND (v.registro_efd <> 'D100' OR telva_fis.efd_cep_com_cidade(v.cep_empresa))
      AND ((v.tipo_documento = 0
            AND greatest(COALESCE(v.data_saida_entrada, v.data_emissao), v.data_emissao)
                >= date_trunc('day', CAST(:data_inicial AS timestamp))

@@ -12,6 +12,8 @@ SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
    AND n.situacao <> 'D'
    AND telva_fis.efd_observacao_com_texto(n.observacoes)
    AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500')
+   -- D100 leaves out the documents of a company without a known postal code
+   AND (n.registro_efd <> 'D100' OR telva_fis.efd_cep_com_cidade(em.cep))
    AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
    AND ((n.tipo_documento = 0 AND n.data_saida_entrada >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND n.data_saida_entrada < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
         OR (n.tipo_documento = 1 AND n.modelo <> '65' AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp)) AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day'))

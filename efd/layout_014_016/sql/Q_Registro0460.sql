@@ -10,9 +10,12 @@ SELECT /*PRG# 8819*/ '0460' reg,
        substr(trim(translate(max(o.descricao), E'\r\n', '  ')), 1, 247) txt
   FROM telva_fis.observacao_livro o
   JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = o.id_nota_fiscal
+  JOIN telva_fis.empresa em ON em.codigo_empresa = n.codigo_empresa
  WHERE n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
    AND n.situacao <> 'D'
    AND n.registro_efd IN ('C100', 'D100')
+   -- D100 leaves out the documents of a company without a known postal code
+   AND (n.registro_efd <> 'D100' OR telva_fis.efd_cep_com_cidade(em.cep))
    AND telva_fis.efd_observacao_com_texto(o.descricao)
    AND pkg_apuracao_icms.documento_valido(n.situacao_nfe, n.cod_sit)
    AND ((n.tipo_documento = 0

@@ -55,10 +55,11 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        c.documento
   FROM (SELECT CASE WHEN i.tipo_documento = 0
                   THEN COALESCE(dm.cod_item, CAST(COALESCE(NULLIF(i.codigo_produto, ''), 'M' || i.codigo_material) AS varchar))
-                  ELSE i.codigo_produto END cod_item,
+                  -- an exit item without product by its material's code, as 0200 lists it
+                  ELSE COALESCE(NULLIF(i.codigo_produto, ''), telva_fis.efd_codigo_item(i.codigo_material, NULL)) END cod_item,
              COALESCE(dm.descr_compl, ' ') descr_compl,
              telva_fis.efd_decimal(trunc(i.quantidade, 3), 5) qtd,
-             trim(i.unidade_medida) unid,
+             COALESCE(NULLIF(trim(i.unidade_medida), ''), telva_fis.efd_unidade_material(i.codigo_material), '') unid,
              telva_fis.efd_decimal(trunc(i.total_item + CASE WHEN i.tipo_documento = 1 THEN COALESCE(i.valor_frete, 0) ELSE 0 END, 2), 2) vl_item,
              telva_fis.efd014_valor_item(i.valor_desconto, (CAST(:leiaute AS varchar) >= '016')) vl_desc,
              CAST(COALESCE(i.ind_mov, 1) AS varchar) ind_mov,

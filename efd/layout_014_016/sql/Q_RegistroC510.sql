@@ -6,7 +6,7 @@ SELECT /*PRG# 8819*/ u.*
                i.codigo_produto cod_item,
                COALESCE(cp.codigo_classificacao, cm.codigo_classificacao, ' ') cod_class,
                replace(to_char(trunc(i.quantidade, 3), 'FM9999999999999990.000'), '.', ',') qtd,
-               trim(i.unidade_medida) unid,
+               COALESCE(NULLIF(trim(i.unidade_medida), ''), telva_fis.efd_unidade_material(i.codigo_material), '') unid,
                replace(to_char(round(i.total_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item,
                replace(to_char(trunc(i.valor_desconto, 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
                lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst_icms,

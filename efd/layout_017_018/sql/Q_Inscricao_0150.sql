@@ -14,10 +14,9 @@ WITH candidatos AS (
   SELECT 1 fonte, d.id_entidade, d.origem, d.id_nota_fiscal
     FROM telva_fis.efd_documentos_bloco0(:codigo_empresa, :data_inicial, :data_final) d
     LEFT JOIN telva_fis.empresa em ON em.codigo_empresa = d.codigo_empresa
-    -- D100 leaves out the documents of a company without a known postal code
-    LEFT JOIN (telva_fin.cep cp JOIN telva_fin.cidade ce ON ce.id_cidade = cp.id_cidade) ON cp.cep = em.cep
    WHERE d.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND d.id_entidade IS NOT NULL
-     AND (d.registro_efd <> 'D100' OR ce.id_cidade IS NOT NULL)
+     -- D100 leaves out the documents of a company without a known postal code
+     AND (d.registro_efd <> 'D100' OR telva_fis.efd_cep_com_cidade(em.cep))
      -- the exit bills that C500 and D500 leave out go to C600 and D600, which name no participant
      AND NOT telva_fis.efd_conta_consolidada(d.tipo_documento, d.registro_efd, COALESCE(NULLIF(em.perfil_efd, ''), 'B'),
                                              d.modelo)

@@ -15,11 +15,11 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        f.id_nota_fiscal,
        f.documento,
        f.numero_item
-  FROM (SELECT CASE WHEN i.tipo_documento = 1 THEN i.codigo_produto
+  FROM (SELECT CASE WHEN i.tipo_documento = 1 AND NULLIF(trim(i.codigo_produto), '') IS NOT NULL THEN i.codigo_produto
                    ELSE COALESCE(pr.codigo_produto, 'M' || CAST(i.codigo_material AS varchar)) END cod_item,
               COALESCE(telva_fis.efd_descricao_item(COALESCE(pr.descricao, m.nome, i.descricao, '')), ' ') descr_compl,
               telva_fis.efd_decimal(trunc(i.quantidade, 3), 5) qtd,
-              trim(i.unidade_medida) unid,
+              COALESCE(NULLIF(trim(i.unidade_medida), ''), telva_fis.efd_unidade_material(i.codigo_material), '') unid,
               telva_fis.efd_decimal(trunc(i.total_item + CASE WHEN i.tipo_documento = 1 THEN COALESCE(i.valor_frete, 0) ELSE 0 END, 2), 2) vl_item,
               telva_fis.efd_decimal(COALESCE(i.valor_desconto, 0), 2) vl_desc,
               CAST(COALESCE(i.ind_mov, 1) AS varchar) ind_mov,

@@ -4,7 +4,7 @@ SELECT /*PRG# 8819*/ 'C610' reg,
        COALESCE(NULLIF(COALESCE(cp.codigo_classificacao, cm.codigo_classificacao), ''), ' ') cod_class,
        v.codigo_produto cod_item,
        replace(to_char(trunc(sum(COALESCE(v.quantidade, 0)), 3), 'FM9999999999999990.000'), '.', ',') qtd,
-       COALESCE(NULLIF(trim(v.unidade_medida), ''), ' ') unid,
+       COALESCE(NULLIF(trim(v.unidade_medida), ''), telva_fis.efd_unidade_material(v.codigo_material), ' ') unid,
        replace(to_char(sum(round(COALESCE(v.total_item, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_item,
        replace(to_char(trunc(sum(COALESCE(v.valor_desconto, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
        lpad(trim(v.cst_icms), 3, '0') cst_icms,
@@ -26,5 +26,5 @@ SELECT /*PRG# 8819*/ 'C610' reg,
  WHERE v.cod_sit NOT IN ('02', '03')
    AND v.geraregistroitem = 1
  GROUP BY COALESCE(NULLIF(COALESCE(cp.codigo_classificacao, cm.codigo_classificacao), ''), ' '), v.codigo_produto,
-          COALESCE(NULLIF(trim(v.unidade_medida), ''), ' '), v.cst_icms, v.cfop, v.aliquota_icms
+          COALESCE(NULLIF(trim(v.unidade_medida), ''), telva_fis.efd_unidade_material(v.codigo_material), ' '), v.cst_icms, v.cfop, v.aliquota_icms
  ORDER BY 3, 2, 5, 9, 10

@@ -22,7 +22,7 @@ SELECT /*PRG# 8819*/ 'D610' reg, i.cod_class, i.cod_item,
                CASE WHEN CAST(:leiaute AS varchar) >= '014'
                     THEN telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto)
                     ELSE v.codigo_produto END cod_item,
-               COALESCE(NULLIF(trim(v.unidade_medida), ''), ' ') unid,
+               COALESCE(NULLIF(trim(v.unidade_medida), ''), telva_fis.efd_unidade_material(v.codigo_material), ' ') unid,
                lpad(COALESCE(trim(v.cst_icms), ''), 3, '0') cst_icms,
                lpad(trim(v.cfop), 4, '0') cfop,
                COALESCE(v.aliquota_icms, 0) aliquota,

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include <map>
+#include <utility>
 
 namespace efdtest {
 namespace {
@@ -111,6 +112,64 @@ TEST_F(Bloco0002_004, TheDocumentsOfEveryCompanyOfTheMemoBringTheirParticipantsU
     EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
     EXPECT_EQ(campos("0400", 2), (Strings{"2101", "6101"}));
     EXPECT_EQ(campos("0450", 2), (Strings{"000001", "000002"}));
+}
+
+// An item stored without a unit: C170 writes the unit of its material's product, which 0190 lists.
+TEST_F(Bloco0002_004, AnItemWithoutUnitTakesTheUnitOfItsProduct)
+{
+    documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'"});
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_EQ(campos("C170", 6), (Strings{"CX"}));
+    EXPECT_EQ(campos("0190", 2), (Strings{"CX"}));
+}
+
+// Company 2 has no postal code: D100 leaves out its transport documents, so block 0 lists
+// neither the participant nor the observation of one.
+TEST_F(Bloco0002_004, TheTransportDocumentOfACompanyWithoutPostalCodeNamesNothingInBlockZero)
+{
+    documento({.id = 1, .tipo = 0, .entidade = 72, .material = "601", .produto = "'601'", .unidade = "'CX'"});
+    documento({.id = 2, .tipo = 1, .entidade = 70, .material = "601", .produto = "'601'", .unidade = "'CX'",
+               .empresa = 2, .modelo = "57"});
+    exec("UPDATE telva_nfe.nota_fiscal SET registro_efd = 'D100' WHERE id_nota_fiscal = 2");
+    abre();
+    janela->MemoEmpresa->setPlainText("1\n2");
+
+    gera();
+
+    expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+    EXPECT_TRUE(withCode(linhas(), "D100").empty());
+    EXPECT_EQ(campos("0150", 2), (Strings{"72"}));
+    EXPECT_EQ(campos("0450", 3), (Strings{"OBSERVACAO DA NOTA 1"}));
+}
+
+// C170 leaves out the item of a material whose products have no principal one: 0200 does not
+// list it, nor 0190 its unit.
+TEST_F(Bloco0002_004, AnItemOfAMaterialWithoutPrincipalProductIsNotListed)
+{
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('PC', 'PECA') ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida)"
+         " VALUES (505, 'PARAFUSO', 'P', '505', 'PC')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal)"
+         " VALUES ('505', 'PARAFUSO CX', 505, 'PC', 0)");
+    for (const auto& [leiaute, data] : {std::pair{"002", "2009-03-10"}, {"003", "2010-03-10"}, {"004", "2011-03-10"}}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "'601'", .unidade = "'CX'",
+                   .data = data});
+        documento({.id = 2, .tipo = 0, .entidade = 70, .material = "505", .produto = "'505'", .unidade = "'PC'",
+                   .data = data});
+        abre(leiaute);
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        EXPECT_EQ(withCode(linhas(), "C170").size(), 1u);
+        EXPECT_EQ(campos("0190", 2), (Strings{"CX"}));
+        EXPECT_EQ(campos("0200", 2).size(), 1u);
+    }
 }
 
 // TIPO_ITEM is the type of the item's material, else that of its document: an exit item of a

@@ -182,12 +182,20 @@ TEST_F(Bloco0009, TheItemOfRegister1400IsTheStatesCodeAndNotListed)
     documento({.id = 8, .tipo = 0, .entidade = 80, .material = "601", .produto = "'601'", .unidade = "'CX'",
                .uf = "'MS'"});
     exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE', categoria = 5 WHERE id_nota_fiscal = 8");
+    // A second item the document writes no item line for, which 1400 counts: no register names
+    // its unit.
+    exec("INSERT INTO telva_mat.unidade_medida VALUES ('SV', 'SERVICO') ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+         " descricao, unidade_medida, quantidade, total_item, valor_contabil, cfop, aliquota_icms, aliquota_icms_st,"
+         " geraregistroitem) VALUES (802, 8, 2, 601, '601', 'FRETE', 'SV', 1, 10, 10, '2101', 12, 0, 0)");
 
     gera();
 
     esperaRegras();
     EXPECT_EQ(linha("1400").field(2), "MS-IPM-01");
+    EXPECT_EQ(linha("1400").field(4), "110,00");
     EXPECT_EQ(campos("0200", 2), (Strings{"601"}));
+    EXPECT_EQ(campos("0190", 2), (Strings{"CX"}));
 }
 
 TEST_F(Bloco0009, OneRegistrationPerStateOfTheSubstituteAndNoneForItsOwnState)

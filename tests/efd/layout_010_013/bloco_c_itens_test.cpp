@@ -213,6 +213,42 @@ TEST_P(ItensNfce, AnNfceExitHasNoItems)
 INSTANTIATE_TEST_SUITE_P(Layouts, ItensNfce, testing::Values("010", "011", "012", "013"),
                          [](const auto& info) { return std::string("L") + info.param; });
 
+// What C170 takes from the registers where the document item lacks it, in every layout.
+class ItemDoCadastro : public ItensC, public testing::WithParamInterface<const char*> {
+protected:
+    ItemDoCadastro() : ItensC(GetParam()) {}
+};
+
+// An exit of a material the sales module has no product for (a raw material sold or returned):
+// C170 names it by its material, as an entry's item, and 0200 lists that code.
+TEST_P(ItemDoCadastro, AnExitOfAMaterialWithoutProductNamesItsMaterial)
+{
+    nota(5014, 1, "modelo = '01'");
+    item(5014, 1, "codigo_material = 501, codigo_produto = NULL, unidade_medida = 'KG'");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(campo("C170", 3), (Strings{"M501"}));
+    EXPECT_EQ(campo("0200", 2), (Strings{"M501"}));
+}
+
+// An item stored without a unit: C170 writes the unit of its material's product, which 0190 lists.
+TEST_P(ItemDoCadastro, AnItemWithoutUnitTakesTheUnitOfItsProduct)
+{
+    nota(5015, 1, "modelo = '01'");
+    item(5015, 1, "unidade_medida = NULL");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(campo("C170", 6), (Strings{"CX"}));
+    EXPECT_EQ(campo("0190", 2), (Strings{"CX"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ItemDoCadastro, testing::Values("010", "011", "012", "013"),
+                         [](const auto& info) { return std::string("L") + info.param; });
+
 TEST_F(ItensC, ADifferentialWithoutAdjustmentCodeIsReportedOncePerItemAndObservation)
 {
     entradaComDifal(5005, 2);

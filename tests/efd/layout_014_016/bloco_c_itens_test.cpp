@@ -60,6 +60,47 @@ TEST_F(BlocoCItens, ItemsAreNumberedWithoutTheEmptyQuantitiesAndRoundedFrom016On
     }
 }
 
+// An exit of a material the sales module has no product for (a raw material sold or returned):
+// C170 names it by its material, as 0200 lists it, in every layout.
+TEST_F(BlocoCItens, AnExitOfAMaterialWithoutProductNamesItsMaterial)
+{
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, codigo_tipo_item,"
+         " id_classificacao_fiscal, situacao, data_criacao) VALUES (501, 'FARINHA', 'M', 'CX', 0, 1, 'A', '2019-01-01')");
+    for (const std::string l : {"014", "015", "016"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 203, .modelo = "01"});
+        item(203, 1, "codigo_material = 501, codigo_produto = NULL");
+
+        gera(leiaute);
+
+        confereGuia();
+        EXPECT_EQ(registros("C170").at(0).field(3), "M501");
+        ASSERT_EQ(registros("0200").size(), 1u);
+        EXPECT_EQ(registros("0200")[0].field(2), "M501");
+    }
+}
+
+// An item stored without a unit: C170 writes the unit of its material's product, which 0190 lists.
+TEST_F(BlocoCItens, AnItemWithoutUnitTakesTheUnitOfItsProduct)
+{
+    for (const std::string l : {"014", "016"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 204, .modelo = "01"});
+        item(204, 1, "unidade_medida = NULL");
+
+        gera(leiaute);
+
+        confereGuia();
+        EXPECT_EQ(registros("C170").at(0).field(6), "CX");
+        ASSERT_EQ(registros("0190").size(), 1u);
+        EXPECT_EQ(registros("0190")[0].field(2), "CX");
+    }
+}
+
 TEST_F(BlocoCItens, AnalyticTotalsGroupTheItemsAndTheirFundFollowsEachLine)
 {
     nota({.id = 301});

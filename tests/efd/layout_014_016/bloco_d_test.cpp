@@ -300,6 +300,29 @@ TEST_F(BlocoD, TheAccountsListedAreThoseTheDocumentsWrite)
     EXPECT_EQ(contas, (Campos{"4.2", "4.3"}));
 }
 
+// Layout 016 writes the companies of the CNPJ: D100 leaves out the transport documents of one
+// without a known postal code, so block 0 lists neither their participants nor their texts.
+TEST_F(BlocoD, DocumentsOfACompanyWithoutPostalCodeNameNothingInBlockZero)
+{
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf)"
+         " SELECT 4, 'FILIAL SEM CEP', cnpj, inscricao_estadual, uf FROM telva_fis.empresa WHERE codigo_empresa = 1");
+    abre("016");
+    for (const int tipo : {0, 1}) {
+        const int id = 8061 + tipo;
+        documento("016", id, tipo, "57", "D100", 500 + tipo, "100",
+                  "codigo_empresa = 4, observacoes = 'FRETE DA FILIAL', cod_obs = '" + std::to_string(id) + "'");
+        item(id, 1, "000", tipo == 0 ? "1353" : "5353", "valor_contabil", "100");
+        exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES ("
+             + std::to_string(id) + ", " + std::to_string(id) + ", 'OBSERVACAO DA FILIAL')");
+    }
+    geraDeNovo();
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    EXPECT_TRUE(withCode(linhas(), "D100").empty());
+    for (const char* code : {"0150", "0450", "0460"})
+        EXPECT_TRUE(withCode(linhas(), code).empty()) << code;
+}
+
 // A cancelled CT-e keeps its identification only; layout 014 still names its municipalities.
 TEST_F(BlocoD, CancelledCteKeepsItsIdentification)
 {

@@ -50,11 +50,11 @@ TEST_F(Bloco0, NaturalPersonsTakeTheRegistrationOfTheirRuralProperty)
          " inscricao_produtor) VALUES"
          " (74, 74, 'PRODUTOR COM CNPJ', 'F', '11144477735', 'SP', 9002, '999'),"
          " (75, 75, 'PRODUTOR DA NOTA', 'F', '22255588846', 'SP', 9002, '999'),"
-         " (76, 76, 'PRODUTOR SEM PROPRIEDADE', 'F', '33366699957', 'SP', 9002, '7.770')");
+         " (76, 76, 'PRODUTOR SEM PROPRIEDADE', 'F', '33366699957', 'SP', 9002, '777.000.001.011')");
     exec("INSERT INTO telva_pec.pecuarista (id_pecuarista, id_entidade, tipo_pessoa) VALUES (1, 74, 'F'), (2, 75, 'F')");
     exec("INSERT INTO telva_pec.propriedade_rural (id_propriedade_rural, nome, inscricao_produtor, id_pecuarista, cnpj)"
-         " VALUES (1, 'FAZENDA A', '111.222', 1, '11144477735'), (2, 'FAZENDA B', '333', 1, NULL),"
-         " (3, 'FAZENDA C', '444.555', 2, '00000000000000'), (4, 'FAZENDA D', '666', 2, NULL)");
+         " VALUES (1, 'FAZENDA A', '110.042.490.114', 1, '11144477735'), (2, 'FAZENDA B', '333', 1, NULL),"
+         " (3, 'FAZENDA C', '444.555', 2, '00000000000000'), (4, 'FAZENDA D', '666.000.004.019', 2, NULL)");
     for (const int entidade : {74, 75, 76})
         documento({.id = entidade, .tipo = 0, .entidade = entidade, .material = "501", .produto = "501",
                    .unidade = "KG"});
@@ -65,7 +65,7 @@ TEST_F(Bloco0, NaturalPersonsTakeTheRegistrationOfTheirRuralProperty)
     gera();
 
     EXPECT_EQ(campos("0150", 2), (Strings{"74", "75", "76"}));
-    EXPECT_EQ(campos("0150", 7), (Strings{"111222", "666", "7770"}));
+    EXPECT_EQ(campos("0150", 7), (Strings{"110042490114", "666000004019", "777000001011"}));
 }
 
 }

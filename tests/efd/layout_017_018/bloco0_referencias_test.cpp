@@ -64,10 +64,7 @@ TEST_P(Bloco0Referencias, EveryCodeTheLaterRegistersNameIsListedOnce)
 
     const auto lines = linhas();
     const GuideLayout guide = loadGuide(EFD_GUIDE_DIR, lines.front().field(2));
-    // The fixture's participants and documents carry no valid identifiers.
-    RuleOptions options;
-    options.skip = {"documents", "identifiers"};
-    EXPECT_EQ(registerRuleProblems(lines, guide, options), Strings{});
+    EXPECT_EQ(registerRuleProblems(lines, guide), Strings{});
     EXPECT_TRUE(lista("0200", 2, "SRV1"));
     EXPECT_TRUE(lista("0200", 2, "701"));
     // The energy has no item line: neither it nor its units are listed.
@@ -102,9 +99,7 @@ TEST_P(Bloco0Referencias, EveryAccountTheDocumentsNameIsListedOnce)
     geraLeiaute();
 
     const auto lines = linhas();
-    RuleOptions options;
-    options.skip = {"documents", "identifiers"};
-    EXPECT_EQ(registerRuleProblems(lines, loadGuide(EFD_GUIDE_DIR, lines.front().field(2)), options), Strings{});
+    EXPECT_EQ(registerRuleProblems(lines, loadGuide(EFD_GUIDE_DIR, lines.front().field(2))), Strings{});
     EXPECT_EQ(campos("C170", 37), (Strings{"3.1.01", "3.1.01"}));
     EXPECT_EQ(campos("D500", 23), (Strings{"4.9.99", ""}));
     const auto contas = withCode(lines, "0500");

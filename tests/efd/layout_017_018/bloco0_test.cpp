@@ -85,6 +85,17 @@ TEST_F(Bloco0, ItemRulesOfTheItemTable)
 
 // The item's CEST (of its fiscal class) only for periods that start on or after the
 // configured start of its validity; no date sets no limit.
+// An item stored without a unit: C170 writes the unit of its material's product, which 0190 lists.
+TEST_F(Bloco0, AnItemStoredWithoutAUnitTakesTheUnitOfItsProduct)
+{
+    documento({.id = 1, .tipo = 0, .entidade = 70, .material = "601", .produto = "601", .unidade = ""});
+
+    gera();
+
+    EXPECT_EQ(campos("C170", 6), (Strings{"CX"}));
+    EXPECT_EQ(campos("0190", 2), (Strings{"CX"}));
+}
+
 TEST_F(Bloco0, CestOnlyFromTheStartOfItsValidity)
 {
     exec("UPDATE telva_mat.classificacao_fiscal SET cest = '17.030.00' WHERE id_classificacao_fiscal = 1");
@@ -104,6 +115,8 @@ TEST_F(Bloco0, InvalidRegistrationWithTheCheckOnIsReported)
     exec("UPDATE telva_ven.entidade SET rg_inscricao = '110042490115' WHERE id_entidade = 70");
     documento({.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
     documento({.id = 2, .tipo = 1, .entidade = 71, .material = "601", .produto = "601", .unidade = "CX"});
+    // The file carries the invalid registration the participant holds, which the report names.
+    lacunas = {" 0150 field IE: \"110042490115\" is not a state registration of "};
 
     gera();
     shell::DefinePastaBibliotecaInscricao(std::nullopt);

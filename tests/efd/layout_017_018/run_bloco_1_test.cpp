@@ -20,6 +20,13 @@ protected:
     Bloco1()
     {
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('KG', 'QUILOGRAMA')");
+        // The products the invoices sell, each of its material.
+        exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+             " situacao, data_criacao) VALUES (1, 'PRODUTO UM', 'P', 'P1', 'KG', 'A', '2020-01-01'),"
+             " (2, 'PRODUTO DOIS', 'P', 'P2', 'KG', 'A', '2020-01-01')");
+        exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal,"
+             " data_criacao) VALUES ('P1', 'PRODUTO UM', 1, 'KG', 1, '2020-01-01'),"
+             " ('P2', 'PRODUTO DOIS', 2, 'KG', 1, '2020-01-01')");
         exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge, codigo_gia)"
              " VALUES (9002, 'DOURADOS', 'MS', 5003702, 3702)");
         exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, id_cidade)"
@@ -48,10 +55,10 @@ protected:
         int numero = 0;
         for (const int quantidade : itens) {
             ++numero;
-            exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto,"
-                 " descricao, unidade_medida, quantidade, total_item, valor_contabil, cfop, cst_icms, cst_ipi, cst_pis,"
-                 " cst_cofins) VALUES (" + std::to_string(id * 10 + numero) + ", " + std::to_string(id) + ", " +
-                 std::to_string(numero) + ", 'P1', 'PRODUTO UM', 'KG', " + std::to_string(quantidade) + ", " +
+            exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material,"
+                 " codigo_produto, descricao, unidade_medida, quantidade, total_item, valor_contabil, cfop, cst_icms,"
+                 " cst_ipi, cst_pis, cst_cofins) VALUES (" + std::to_string(id * 10 + numero) + ", " + std::to_string(id) + ", " +
+                 std::to_string(numero) + ", 1, 'P1', 'PRODUTO UM', 'KG', " + std::to_string(quantidade) + ", " +
                  std::to_string(quantidade) + ", " + std::to_string(quantidade) + ", '" +
                  (tipo == 0 ? "1101" : "7101") + "', '041', '53', '08', '08')");
         }
@@ -151,7 +158,7 @@ TEST_F(Exportacoes, CancelledDocumentsOfAnExportCountOnlyWhenTheSettlementTakesT
 {
     // A second document of the direct container, cancelled, of another product.
     nota(5, 1, 504, "2024-01-09", 500, {3}, "sequencial_pedido = 10, situacao_nfe = 'C'");
-    exec("UPDATE telva_nfe.item_nota SET codigo_produto = 'P2' WHERE id_nota_fiscal = 5");
+    exec("UPDATE telva_nfe.item_nota SET codigo_material = 2, codigo_produto = 'P2' WHERE id_nota_fiscal = 5");
     for (const int considera : {0, 1}) {
         SCOPED_TRACE(considera);
         exec("UPDATE telva_fis.apuracao_icms SET considera_nota_cancelada_1100 = " + std::to_string(considera) +

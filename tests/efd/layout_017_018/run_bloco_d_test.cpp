@@ -25,10 +25,11 @@ protected:
         exec("INSERT INTO telva_fin.cidade (id_cidade, nome, uf, codigo_municipio_ibge) VALUES"
              " (9002, 'DOURADOS', 'MS', 5003702), (9003, 'SAO PAULO', 'SP', 3550308)");
         exec("INSERT INTO telva_fin.cep (cep, id_cidade, uf) VALUES ('79800000', 9002, 'MS'), ('01310100', 9003, 'SP')");
-        exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep) VALUES"
-             " (600, 'TRANSPORTADORA MS LTDA', 'J', '03.123.456/0001-37', '28.355.577-7', 'MS', '79800000'),"
-             " (601, 'CLIENTE SP LTDA', 'J', '22333444000181', 'ISENTO', 'SP', '01310100'),"
-             " (602, 'JOSE DA SILVA', 'F', '123.456.789-09', NULL, 'SP', '01310100')");
+        exec("INSERT INTO telva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf, cep,"
+             " id_cidade) VALUES"
+             " (600, 'TRANSPORTADORA MS LTDA', 'J', '03.123.456/0001-37', '28.355.577-7', 'MS', '79800000', NULL),"
+             " (601, 'CLIENTE SP LTDA', 'J', '22333444000181', 'ISENTO', 'SP', '01310100', 9003),"
+             " (602, 'JOSE DA SILVA', 'F', '123.456.789-09', NULL, 'SP', '01310100', 9003)");
     }
 
     // A document of company 1 routed to `registro`, issued and entered on 10/01/2024.
@@ -321,6 +322,26 @@ TEST_F(BlocoD, CommunicationInvoiceIsOneD500WhateverItsAccounts)
     expectFileFollowsTheCheck();
 }
 
+// An issued bill's item stored without a unit: D510 writes its material's, which 0190 lists.
+TEST_F(BlocoD, AnItemWithoutUnitTakesTheUnitOfItsMaterial)
+{
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'A' WHERE codigo_empresa = 1");
+    exec("INSERT INTO telva_mat.unidade_medida (unidade_medida, descricao) VALUES ('MES', 'MES') ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, situacao, data_criacao)"
+         " VALUES (88, 'FRETE', 'M', 'MES', 'A', '2020-01-01')");
+    documento(8056, 1, "22", 56, "id_entidade = 601", "D500");
+    item(8056, 1, "6303", "unidade_medida = NULL");
+
+    gera();
+
+    EXPECT_EQ(linha("D510").field(6), "MES");
+    bool listada = false;
+    for (const EfdLine& line : withCode(linhas(), "0190"))
+        listada = listada || line.field(2) == "MES";
+    EXPECT_TRUE(listada);
+    expectFileFollowsTheCheck();
+}
+
 TEST_F(BlocoD, ProfileBListsTheCommunicationInvoicesTakenAndConsolidatesTheIssuedOnesPerDay)
 {
     exec("UPDATE telva_fis.empresa SET perfil_efd = 'B' WHERE codigo_empresa = 1");
@@ -378,16 +399,25 @@ TEST_F(BlocoD, ProfileBNamesTheItemOfAProductThatIsNotItsMaterialsPrincipal)
 
 TEST_F(BlocoD, DocumentOfACompanyWithoutPostalCodeIsLeftOut)
 {
-    // A company of the same CNPJ and registration, without a postal code.
+    // A company of the same CNPJ and registration, without a postal code: its documents, with
+    // their observation and book observation, are in no register, so block 0 lists neither
+    // their participant nor their texts.
     exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf)"
          " SELECT 4, 'FILIAL SEM CEP', cnpj, inscricao_estadual, uf FROM telva_fis.empresa WHERE codigo_empresa = 1");
-    documento(8061, 1, "57", 61, "codigo_empresa = 4");
-    item(8061, 1, "5353");
+    for (const int tipo : {0, 1}) {
+        const int id = 8061 + tipo;
+        documento(id, tipo, "57", 61 + tipo, "codigo_empresa = 4, observacoes = 'FRETE DA FILIAL'");
+        item(id, 1, tipo == 0 ? "1353" : "5353");
+        exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES ("
+             + std::to_string(id) + ", " + std::to_string(id) + ", 'OBSERVACAO DA FILIAL')");
+    }
 
     gera();
 
     EXPECT_EQ(withCode(linhas(), "D100").size(), 0u);
     EXPECT_EQ(linha("D001").field(2), "1");
+    for (const char* code : {"0150", "0450", "0460"})
+        EXPECT_TRUE(withCode(linhas(), code).empty()) << code;
 }
 
 // A service taken has no item line (D110 is an exit's): its carrier is a participant of block 0,

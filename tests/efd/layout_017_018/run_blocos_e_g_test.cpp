@@ -6,6 +6,7 @@
 #include "tests/efd/engine/efd_register_rules.hpp"
 #include "tests/efd/engine/efd_settlement.hpp"
 #include "tests/efd/engine/stored_settlement.hpp"
+#include "tests/efd/engine/valid_identifiers.hpp"
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
 #include "efd/engine/sql_source.hpp"
@@ -170,9 +171,11 @@ TEST_F(BlocosEG, EachEntryTakesItsDocumentsAndInformationUnderItsOwnE111)
     exec("UPDATE telva_fis.apuracao_icms SET saida_registro_e111 = 1 WHERE id_apuracao_icms = 10");
     exec("INSERT INTO telva_fis.historico_icms_inf_adicionais (id_hist_icms_adicionais, id_apuracao_icms_item,"
          " numero_processo, origem_processo, descricao) VALUES (1, 101, '123/2024', 0, 'PROCESSO')");
+    // The NF-e's key as its issuer, supplier 500 of SP, gave it.
+    const std::string chave = accessKey("35", "2401", "22333444000181", "55", 1, 4501);
     exec("INSERT INTO telva_fis.historico_icms_doc (id_historico_icms_doc, id_apuracao_icms_item, numero_documento,"
          " id_entidade_emitente, modelo, serie, subserie, emissao, chave_acesso) VALUES"
-         " (1, 101, 4501, 500, 1, '1', '2', '2024-01-05', lpad('1', 44, '3')),"
+         " (1, 101, 4501, 500, 1, '1', '2', '2024-01-05', '" + chave + "'),"
          " (2, 102, 77, 500, 2, 'A', '2', '2024-01-06', NULL)");
     exec("INSERT INTO telva_fis.historico_icms_doc_itens (id_doc_item, id_historico_icms_doc, codigo_material,"
          " valor_ajuste) VALUES (1, 1, 77, 30), (2, 1, 78, 20), (3, 2, 77, 20)");
@@ -186,10 +189,8 @@ TEST_F(BlocosEG, EachEntryTakesItsDocumentsAndInformationUnderItsOwnE111)
     EXPECT_EQ(linha("E112").fields, (Campos{"E112", "", "123/2024", "0", "PROCESSO", ""}));
     // Subseries only without an electronic key's model; the item and participant as block 0 lists them.
     EXPECT_EQ(campos("E113"), (std::vector<Campos>{
-                                  {"E113", "500", "55", "1", "", "4501", "05012024", "M77", "30,00",
-                                   std::string(43, '3') + "1"},
-                                  {"E113", "500", "55", "1", "", "4501", "05012024", "M78", "20,00",
-                                   std::string(43, '3') + "1"},
+                                  {"E113", "500", "55", "1", "", "4501", "05012024", "M77", "30,00", chave},
+                                  {"E113", "500", "55", "1", "", "4501", "05012024", "M78", "20,00", chave},
                                   {"E113", "500", "01", "A", "2", "77", "06012024", "M77", "20,00", ""}}));
     const EfdLine e110 = linha("E110");
     EXPECT_EQ(e110.field(4), "50,00");  // VL_TOT_AJ_DEBITOS
@@ -204,6 +205,7 @@ TEST_F(BlocosEG, EachEntryTakesItsDocumentsAndInformationUnderItsOwnE111)
 
 struct Feef {
     const char* uf;
+    const char* inscricao;  // the company's registration in that state
     const char* registro;
     const char* outro;
     Campos campos;
@@ -216,7 +218,8 @@ class FeefManual : public BlocosEG, public testing::WithParamInterface<Feef> {};
 // as information it is neither a special debit of E110 nor an obligation of E116.
 TEST_P(FeefManual, IsAnAdjustmentOrInformationByTheState)
 {
-    exec(std::string("UPDATE telva_fis.empresa SET uf = '") + GetParam().uf + "' WHERE codigo_empresa = 1");
+    exec(std::string("UPDATE telva_fis.empresa SET uf = '") + GetParam().uf + "', inscricao_estadual = '"
+         + GetParam().inscricao + "' WHERE codigo_empresa = 1");
     entrada(201, 8, "MS050001", "64", "origem = 'F'");
 
     gera();
@@ -229,8 +232,8 @@ TEST_P(FeefManual, IsAnAdjustmentOrInformationByTheState)
 
 INSTANTIATE_TEST_SUITE_P(
     Estados, FeefManual,
-    testing::Values(Feef{"SP", "E111", "E115", {"E111", "MS050001", "OBSERVACAO 201", "64,00"}, "64,00"},
-                    Feef{"MT", "E115", "E111", {"E115", "MS050001", "64,00", "OBSERVACAO 201"}, "0,00"}),
+    testing::Values(Feef{"SP", "110042490114", "E111", "E115", {"E111", "MS050001", "OBSERVACAO 201", "64,00"}, "64,00"},
+                    Feef{"MT", "00130000019", "E115", "E111", {"E115", "MS050001", "64,00", "OBSERVACAO 201"}, "0,00"}),
     [](const testing::TestParamInfo<Feef>& info) { return std::string(info.param.uf); });
 
 // The rate differential of a purchase for use and consumption is own ICMS: the settlement books
@@ -623,11 +626,17 @@ protected:
         exec("UPDATE telva_nfe.item_nota SET codigo_material = 78, unidade_medida = 'UN' WHERE id_item_nota = 93011");
         exec("UPDATE telva_nfe.item_nota SET codigo_material = 79, unidade_medida = 'PC', quantidade = 2.5"
              " WHERE id_item_nota = 93021");
-        exec("INSERT INTO telva_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, id_objeto_custo, vida_util,"
-             " data_aquisicao, data_baixa, valor_original_ciap, sequencial_item_entrada) VALUES"
-             " (1, 1, 'NOVO', 'EMPACOTADORA', 1, 10, '2024-01-05', NULL, 480, 93011),"
-             " (2, 1, 'VELHO', 'FURGAO', 1, 5, '2022-05-12', NULL, 960, 93021),"
-             " (3, 1, 'VENDIDO', 'FURGAO VENDIDO', 1, 5, '2022-05-12', '2024-01-20', 1440, 93021)");
+        // The goods are of a category whose acquisitions the ledger books to its fixed-asset account.
+        exec("INSERT INTO telva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,"
+             " grupo_contas, ativa, data_criacao) VALUES (120, 1, '1301', '1.3.01', 'MAQUINAS E VEICULOS', '01', 1,"
+             " '2020-01-02')");
+        exec("INSERT INTO telva_fis.categoria_bem (id_categoria_bem, descricao, codigo_conta_aquisicao)"
+             " VALUES (1, 'MAQUINAS E VEICULOS', 120)");
+        exec("INSERT INTO telva_fis.bem (id_bem, codigo_empresa, codigo_bem, descricao, id_categoria_bem, id_objeto_custo,"
+             " vida_util, data_aquisicao, data_baixa, valor_original_ciap, sequencial_item_entrada) VALUES"
+             " (1, 1, 'NOVO', 'EMPACOTADORA', 1, 1, 10, '2024-01-05', NULL, 480, 93011),"
+             " (2, 1, 'VELHO', 'FURGAO', 1, 1, 5, '2022-05-12', NULL, 960, 93021),"
+             " (3, 1, 'VENDIDO', 'FURGAO VENDIDO', 1, 1, 5, '2022-05-12', '2024-01-20', 1440, 93021)");
         exec("INSERT INTO telva_fis.conta_corrente_ciap (id_conta_corrente_ciap, id_bem, data_movimento, valor_icms,"
              " numero_parcela, ativo) VALUES (1, 1, '2024-01-31', 10, 1, 1), (2, 2, '2024-01-31', 20.009, 20, 1),"
              " (3, 3, '2024-01-31', 30, 20, 1)");
@@ -682,8 +691,8 @@ TEST_F(BlocoG, MovementsOfTheGoodsAndTheirAppropriation)
     std::vector<std::string> itens;
     for (const auto& line : withCode(linhas(), "0200"))
         itens.push_back(line.field(2));
-    // (the exit of material 77, without a product, writes its C170 without an item code)
-    EXPECT_EQ(itens, (std::vector<std::string>{"M78", "M79"}));
+    // (the exit of material 77, without a product, names the item of its material)
+    EXPECT_EQ(itens, (std::vector<std::string>{"M77", "M78", "M79"}));
     std::vector<std::string> unidades;
     for (const auto& line : withCode(linhas(), "0190"))
         unidades.push_back(line.field(2));

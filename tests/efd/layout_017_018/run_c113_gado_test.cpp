@@ -3,6 +3,7 @@
 // purchase order; under a complementary note of a settlement, the settlement's own note, whose
 // participant block 0 lists even when that note is of an earlier month.
 
+#include "tests/efd/engine/valid_identifiers.hpp"
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
 #include <string>
@@ -56,16 +57,19 @@ protected:
              n + ", 1, 77, 'P77', 'BOVINO', 'UN', 2, 100, 100, '1101', '051', 0, 0, 0, '03', '70', '70')");
     }
 
-    // A producer note of purchase order `ordem`, issued on day `id` of January; `modelo` and
-    // `cfop` are SQL literals.
+    // A producer note of purchase order `ordem`, issued on day `id` of January, series 1; `modelo`
+    // and `cfop` are SQL literals. An NF-e (model 5) carries the key its issuer gave it.
     void notaProdutor(int id, int ordem, const std::string& numero, const std::string& modelo,
                       const std::string& cfop, int entidade, int propriedade = 600)
     {
+        const std::string emitente = entidade == 600 ? "00052998224725" : "11222333000181";
+        const std::string chave = modelo == "5" ? "'" + accessKey("50", "2401", emitente, "55", 1, std::stoll(numero)) + "'"
+                                                : "NULL";
         exec("INSERT INTO telva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado,"
              " id_propriedade_rural, numero_nota_fiscal_produtor, id_entidade, modelo, serie, data_emissao,"
              " chave_acesso, cfop) VALUES (" + std::to_string(id) + ", " + std::to_string(ordem) + ", " +
              std::to_string(propriedade) + ", '" + numero + "', " + std::to_string(entidade) + ", " + modelo +
-             ", 'B', '2024-01-0" + std::to_string(id) + "', lpad('" + numero + "', 44, '7'), " + cfop + ")");
+             ", '1', '2024-01-0" + std::to_string(id) + "', " + chave + ", " + cfop + ")");
     }
 
     static std::vector<Campos> c113(const std::vector<EfdLine>& lines)
@@ -92,10 +96,11 @@ TEST_F(C113Gado, TheEntryNoteOfACattleSettlementCitesTheProducersNotesOfItsOrder
     gera();
 
     EXPECT_EQ(c113(daNota("960")),
-              (std::vector<Campos>{{"C113", "1", "1", "600", "55", "B", "", "11", "01012024", std::string(42, '7') + "11"},
-                                   {"C113", "0", "0", "600", "04", "B", "", "22", "02012024", ""},
-                                   {"C113", "1", "1", "600", "01", "B", "", "33", "03012024", ""},
-                                   {"C113", "1", "1", "600", "04", "B", "", "44", "04012024", ""}}));
+              (std::vector<Campos>{{"C113", "1", "1", "600", "55", "1", "", "11", "01012024",
+                                    accessKey("50", "2401", "00052998224725", "55", 1, 11)},
+                                   {"C113", "0", "0", "600", "04", "1", "", "22", "02012024", ""},
+                                   {"C113", "1", "1", "600", "01", "1", "", "33", "03012024", ""},
+                                   {"C113", "1", "1", "600", "04", "1", "", "44", "04012024", ""}}));
     expectValidFrame(linhas(), Blocos018);
 }
 

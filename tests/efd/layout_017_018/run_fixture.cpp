@@ -41,6 +41,8 @@ void Run018::completaCadastros()
          " bairro = COALESCE(NULLIF(trim(bairro), ''), 'CENTRO')");
     exec("UPDATE telva_ven.entidade SET endereco = COALESCE(NULLIF(trim(endereco), ''), 'RUA PRINCIPAL'),"
          " numero = COALESCE(NULLIF(trim(numero), ''), '1'), bairro = COALESCE(NULLIF(trim(bairro), ''), 'CENTRO')");
+    exec("UPDATE telva_fin.agencia SET endereco = COALESCE(NULLIF(trim(endereco), ''), 'AVENIDA DOS BANCOS'),"
+         " numero = COALESCE(NULLIF(trim(numero), ''), '100'), bairro = COALESCE(NULLIF(trim(bairro), ''), 'CENTRO')");
     const std::string contador = "lpad(CAST(a.cpf_contador AS varchar), 11, '0')";
     const std::string doContador = "regexp_replace(COALESCE(e.cpf_cnpj, ''), '[^0-9]', '', 'g') = " + contador;
     exec("UPDATE telva_ven.entidade e SET e_mail = 'contador@escritorio.com.br' FROM telva_fis.apuracao_icms a"
@@ -176,23 +178,6 @@ std::vector<EfdLine> Run018::daNota(const std::string& documento) const
     return nota;
 }
 
-// What some fixtures still lack of a real database, each named here until they hold it: items
-// the company sold of a material the sales module has no product for (C170 COD_ITEM), the keys
-// of documents cited by adjustments and by cattle settlements (placeholder digits), CIAP goods
-// without an account, the communication bills of consumers without a municipality, an item of
-// a cancelled export without its material, an agency participant without an address, and the
-// registrations that the tests of registrations hold on purpose (an invalid one, a company
-// moved to another state).
-const std::vector<std::string>& lacunasDosFixtures()
-{
-    static const std::vector<std::string> lacunas{
-        " C170 field COD_ITEM: required field is empty", " E113 field CHV_DOCe: ", " C113 field CHV_DOCe: ",
-        " 0300 field COD_CTA: required field is empty", " C600 field COD_MUN: required field is empty",
-        " 0200 field UNID_INV: required field is empty", " 0200 field DESCR_ITEM: required field is empty",
-        " 0150 field END: required field is empty", " 0150 field IE: ", " 0000 field IE: "};
-    return lacunas;
-}
-
 void Run018::expectFileFollowsTheCheck() const
 {
     const std::vector<EfdLine> lines = linhas();
@@ -200,10 +185,8 @@ void Run018::expectFileFollowsTheCheck() const
     RuleOptions options;
     if (apuracaoDivergente)
         options.skip = {"settlement"};
-    std::vector<std::string> conhecidas = lacunasDosFixtures();
-    conhecidas.insert(conhecidas.end(), lacunas.begin(), lacunas.end());
     expectLinesFollowTheRules(caminho(), lines, loadGuide(EFD_GUIDE_DIR, lines.front().field(2)), Blocos018, options,
-                              conhecidas);
+                              lacunas);
 }
 
 }

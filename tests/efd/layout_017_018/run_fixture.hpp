@@ -27,7 +27,7 @@ protected:
     // layout 017, "018" by the window of layout 018.
     void geraLeiaute(const std::string& leiaute);
     // What a real ERP database holds beside the rows a test gives: the fantasy name and address
-    // of the companies and of the participants, the accountant's e-mail (the entity of its
+    // of the companies, of the participants and of the bank agencies, the accountant's e-mail (the entity of its
     // CPF), and the access key each electronic document and issued CT-e got from its issuer.
     // Only what is missing or could not be a real key is filled, so the test's own values stand.
     // A settlement whose totals are all zero is stored as its closing would store it from the
