@@ -128,29 +128,35 @@ TEST_F(Bloco0, AnItemWithoutALineOfItsOwnIsNotListed)
 }
 
 // An item that only the adjustment of its document names (a rate differential on an entry whose
-// item has no C170 line): 0200 lists it with its inventory unit, and 0190 that unit.
+// item has no C170 line): 0200 lists it with its inventory unit, and 0190 that unit; so too
+// under the observation the file generates when the entry has none of its own (a blank one is
+// none).
 TEST_F(Bloco0, AnItemOnlyAnAdjustmentNamesHasItsInventoryUnitListed)
 {
     exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
     exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,"
          " codigo_ajuste_dif_aliquota) VALUES (1, 'USO E CONSUMO', 'MS70000001')");
-    for (const std::string leiaute : {"016", "015", "014"}) {
-        SCOPED_TRACE(leiaute);
-        exec("DELETE FROM telva_fis.observacao_livro; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
-        documento(leiaute, {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
-        documento(leiaute, {.id = 2, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "UN"});
-        exec("UPDATE telva_nfe.nota_fiscal SET categoria = 1 WHERE id_nota_fiscal = 2");
-        exec("UPDATE telva_nfe.item_nota SET quantidade = 0.0004, diferencial_aliquota_icms = 1,"
-             " base_calculo_icms_diferencial = 100, aliquota_icms_diferencial = 5, valor_icms_diferencial = 5"
-             " WHERE id_nota_fiscal = 2");
-        exec("INSERT INTO telva_fis.observacao_livro VALUES (1, 2, 'DIFAL')");
-        gera(leiaute);
-        confereGuia();
-        EXPECT_EQ(campos("C170", 3), (Strings{"601"}));
-        EXPECT_EQ(campos("C197", 4), (Strings{"M501"}));
-        EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
-        EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG"}));
-    }
+    for (const std::string leiaute : {"016", "015", "014"})
+        for (const char* observacao : {"'DIFAL'", "'  '", ""}) {
+            SCOPED_TRACE(leiaute + " " + observacao);
+            exec("DELETE FROM telva_fis.observacao_livro; DELETE FROM telva_nfe.item_nota;"
+                 " DELETE FROM telva_nfe.nota_fiscal");
+            documento(leiaute, {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+            documento(leiaute, {.id = 2, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "UN"});
+            exec("UPDATE telva_nfe.nota_fiscal SET categoria = 1 WHERE id_nota_fiscal = 2");
+            exec("UPDATE telva_nfe.item_nota SET quantidade = 0.0004, diferencial_aliquota_icms = 1,"
+                 " base_calculo_icms_diferencial = 100, aliquota_icms_diferencial = 5, valor_icms_diferencial = 5"
+                 " WHERE id_nota_fiscal = 2");
+            if (*observacao)
+                exec(std::string("INSERT INTO telva_fis.observacao_livro VALUES (1, 2, ") + observacao + ")");
+            gera(leiaute);
+            confereGuia();
+            EXPECT_EQ(campos("C170", 3), (Strings{"601"}));
+            EXPECT_EQ(campos("C195", 2), (Strings{observacao == std::string("'DIFAL'") ? "000001" : "DIFALQ"}));
+            EXPECT_EQ(campos("C197", 4), (Strings{"M501"}));
+            EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
+            EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG"}));
+        }
 }
 
 TEST_F(Bloco0, ParticipantLinesCarryTheEntityAsTheFileNeedsIt)
