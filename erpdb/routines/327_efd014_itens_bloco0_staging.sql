@@ -57,8 +57,8 @@ BEGIN
                          AND r.data >= date_trunc('day', p_data_inicial)
                          AND r.data < date_trunc('day', p_data_final) + INTERVAL '1 day');
   -- the documents of the period whose adjustments stand under the observation the file generates:
-  -- only one with an item of Fundersul, rate differential or presumed credit can have it, the few
-  -- found through the indexes of those items
+  -- of those, only one with an item of Fundersul or rate differential has an adjustment that
+  -- names an item (a presumed credit names none), the few found through the indexes of those items
   v_geradas := ARRAY(SELECT n.id_nota_fiscal
                        FROM telva_nfe.nota_fiscal n
                       WHERE n.codigo_empresa = ANY(v_empresas)
