@@ -10,8 +10,8 @@ using Strings = std::vector<std::string>;
 
 TEST_F(Bloco0, ItemsNamedByDocumentAdjustmentsAreListed)
 {
-    // The rate differential under the state's code for it, a special debit the settlement pays
-    // through E116.
+    // The rate differential under the state's code for it (a debit the closing counts and pays
+    // apart, through E116).
     exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I',"
          " gera_registro_e116_difal = 1 WHERE codigo_empresa = 1");
     // 11 carries a rate differential with its code; 12 one without a code, so no adjustment names it.
