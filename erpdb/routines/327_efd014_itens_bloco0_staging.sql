@@ -25,10 +25,11 @@ CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd014_itens_bloco0', ARRAY[
 -- Replaces the connection's staged items with those of the period, in one pass over the items.
 -- produtor: an entry of origin FE from a municipality with a GIA code, not cancelled or denied,
 -- of no cattle farmer of type A and of a category without DIPAM code; ajuste_documento: a
--- document not cancelled whose C197 (C100: the rate differential of an entry, the Fundersul of an
--- exit) or D197 (D100: from 015 on any, before it as C197) the company writes, under a C195/D195
--- line: a book observation of its own with a text, or else the one the file generates for it
--- (telva_fis.efd014_observacao_gerada, which C195 and D195 write, and which depends on the
+-- document not cancelled whose C197 or D197 names its items (the Fundersul of an exit, which both
+-- write whatever the company's options; where the company writes the register, the rate
+-- differential of a C100 entry, any D100 from 015 on and before it a D100 entry's), under a
+-- C195/D195 line: a book observation of its own with a text, or else the one the file generates
+-- for it (telva_fis.efd014_observacao_gerada, which C195 and D195 write, and which depends on the
 -- settlement); escrito: an item that an item register of the file names - C170 (C100 not
 -- cancelled, not of an NFC-e exit, a quantity of at least a thousandth), C470 (a sale of a Z
 -- reading of the period, as C460 takes them, with such a quantity), C510 or C610 (a utility bill
@@ -90,13 +91,11 @@ BEGIN
                      AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
                      AND pe.id_entidade IS NULL AND pd.categoria IS NULL produtor,
                    v.cod_sit NOT IN ('02', '03', '04', '05')
-                     AND ((v.registro_efd = 'C100' AND emp.gerar_registro_c197 = 1
-                           AND ((v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0)
-                                OR (v.tipo_documento = 1 AND v.valor_fundersul > 0)))
+                     AND ((v.tipo_documento = 1 AND v.valor_fundersul > 0 AND v.registro_efd IN ('C100', 'D100'))
+                          OR (v.registro_efd = 'C100' AND emp.gerar_registro_c197 = 1
+                              AND v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0)
                           OR (v.registro_efd = 'D100' AND emp.gerar_registro_d197 = 1
-                              AND ($4 >= '015'
-                                   OR (v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0)
-                                   OR (v.tipo_documento = 1 AND v.valor_fundersul > 0))))
+                              AND ($4 >= '015' OR (v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0))))
                      AND (o.id_nota_fiscal IS NOT NULL OR v.id_nota_fiscal = ANY($7)) ajuste_documento,
                    NULLIF(trim(v.cod_cta_item), '') cod_cta_item,
                    CASE v.registro_efd

@@ -172,6 +172,33 @@ TEST_F(Bloco0, AnItemOnlyAnAdjustmentNamesHasItsInventoryUnitListed)
         }
 }
 
+// The Fundersul of an exit is in C197 whatever the company's option for it, so an item only that
+// adjustment names (an exit without item lines) is an item of 0200 all the same.
+TEST_F(Bloco0, AnItemOnlyTheFundersulNamesIsListedWhateverTheAdjustmentOption)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 0 WHERE codigo_empresa = 1");
+    pagaFundersul();
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+         " codigo_tipo_item, id_classificacao_fiscal, situacao, data_criacao) VALUES"
+         " (602, 'BOLACHA', 'P', '602', 'KG', 4, 1, 'A', '2020-01-01')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, data_criacao) VALUES"
+         " ('602', 'BOLACHA KG', 602, 'KG', '2020-01-01')");
+    for (const std::string leiaute : {"016", "014"}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        documento(leiaute, {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+        documento(leiaute, {.id = 2, .tipo = 1, .entidade = 70, .material = "602", .produto = "602", .unidade = "UN"});
+        exec("UPDATE telva_nfe.item_nota SET geraregistroitem = 0, valor_fundersul = 3 WHERE id_nota_fiscal = 2");
+        gera(leiaute);
+        confereGuia();
+        EXPECT_EQ(campos("C170", 3), (Strings{"601"}));
+        EXPECT_EQ(campos("C195", 2), (Strings{"FUNDER"}));
+        EXPECT_EQ(campos("C197", 4), (Strings{"602"}));
+        EXPECT_EQ(campos("0200", 2), (Strings{"601", "602"}));
+        EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG"}));
+    }
+}
+
 TEST_F(Bloco0, ParticipantLinesCarryTheEntityAsTheFileNeedsIt)
 {
     documento("016", {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
