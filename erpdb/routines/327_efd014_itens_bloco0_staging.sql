@@ -25,25 +25,31 @@ CALL telva.cria_lista_da_sessao('telva_nfe.temp_efd014_itens_bloco0', ARRAY[
 -- Replaces the connection's staged items with those of the period, in one pass over the items.
 -- produtor: an entry of origin FE from a municipality with a GIA code, not cancelled or denied,
 -- of no cattle farmer of type A and of a category without DIPAM code; ajuste_documento: a
--- document not cancelled with a book observation whose C197 (C100: the rate differential of an
--- entry, the Fundersul of an exit) or D197 (D100: from 015 on any, before it as C197) the
--- company writes; escrito: an item that an item register of the file names - C170 (C100 not
+-- document not cancelled whose C197 or D197 names its items (the Fundersul of an exit, which both
+-- write whatever the company's options; where the company writes the register, the rate
+-- differential of a C100 entry, any D100 from 015 on and before it a D100 entry's), under a
+-- C195/D195 line: a book observation of its own with a text, or else the one the file generates
+-- for it (telva_fis.efd014_observacao_gerada, which C195 and D195 write, and which depends on the
+-- settlement); escrito: an item that an item register of the file names - C170 (C100 not
 -- cancelled, not of an NFC-e exit, a quantity of at least a thousandth), C470 (a sale of a Z
 -- reading of the period, as C460 takes them, with such a quantity), C510 or C610 (a utility bill
 -- not cancelled), D110 (a model 07 exit not cancelled or denied), D510 or D610 (a communication
 -- exit not cancelled or denied); the other transport documents and the entries of D500 have no
 -- items in the file. Planned for the values of each call, as the 018 staging is, and grouped into
 -- a temporary table first for the same reason: the server plans no INSERT with parallel workers,
--- a CREATE TABLE AS it does. The companies of the layout and the sales of the period's Z readings
--- (whose function reads in no worker) come into the statement as arrays.
+-- a CREATE TABLE AS it does. The companies of the layout, the sales of the period's Z readings
+-- and the documents with a generated observation (whose functions read in no worker) come into
+-- the statement as arrays.
 CREATE OR REPLACE FUNCTION telva_fis.efd014_prepara_itens_bloco0(p_codigo_empresa numeric, p_data_inicial timestamp,
-                                                                 p_data_final timestamp, p_leiaute varchar)
+                                                                 p_data_final timestamp, p_leiaute varchar,
+                                                                 p_id_apuracao_icms numeric)
 RETURNS integer
 LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
   v_linhas   integer;
   v_empresas integer[] := ARRAY(SELECT telva_fis.efd_empresas_leiaute(p_codigo_empresa, p_leiaute));
   v_vendas_z numeric[];
+  v_geradas  numeric[];
 BEGIN
   -- the sales that C460 writes under the Z readings of the period, one call per reading
   v_vendas_z := ARRAY(SELECT DISTINCT telva_fis.efd014_vendas_reducao_z(r.id_reducao_z)
@@ -51,6 +57,26 @@ BEGIN
                        WHERE r.codigo_empresa = ANY(v_empresas)
                          AND r.data >= date_trunc('day', p_data_inicial)
                          AND r.data < date_trunc('day', p_data_final) + INTERVAL '1 day');
+  -- the documents of the period whose adjustments stand under the observation the file generates:
+  -- of those, only one with an item of Fundersul or rate differential has an adjustment that
+  -- names an item (a presumed credit names none), the few found through the indexes of those items
+  v_geradas := ARRAY(SELECT n.id_nota_fiscal
+                       FROM telva_nfe.nota_fiscal n
+                      WHERE n.codigo_empresa = ANY(v_empresas)
+                        AND n.registro_efd IN ('C100', 'D100')
+                        AND ((n.tipo_documento = 0
+                              AND n.data_saida_entrada >= date_trunc('day', p_data_inicial)
+                              AND n.data_saida_entrada < date_trunc('day', p_data_final) + INTERVAL '1 day')
+                             OR (n.tipo_documento = 1
+                                 AND n.data_emissao >= date_trunc('day', p_data_inicial)
+                                 AND n.data_emissao < date_trunc('day', p_data_final) + INTERVAL '1 day'))
+                        AND n.id_nota_fiscal IN (SELECT i.id_nota_fiscal FROM telva_nfe.item_nota i
+                                                  WHERE i.valor_fundersul > 0
+                                                 UNION
+                                                 SELECT i.id_nota_fiscal FROM telva_nfe.item_nota i
+                                                  WHERE i.diferencial_aliquota_icms > 0)
+                        AND EXISTS (SELECT 1 FROM telva_fis.efd014_observacao_gerada(n.id_nota_fiscal, p_leiaute,
+                                                                                     p_id_apuracao_icms)));
   DELETE FROM telva_nfe.temp_efd014_itens_bloco0;
   DROP TABLE IF EXISTS pg_temp.efd014_itens_bloco0_agrupados;
   EXECUTE $q$
@@ -65,14 +91,12 @@ BEGIN
                      AND COALESCE(v.situacao_nfe, '') NOT IN ('C', 'G')
                      AND pe.id_entidade IS NULL AND pd.categoria IS NULL produtor,
                    v.cod_sit NOT IN ('02', '03', '04', '05')
-                     AND ((v.registro_efd = 'C100' AND emp.gerar_registro_c197 = 1
-                           AND ((v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0)
-                                OR (v.tipo_documento = 1 AND v.valor_fundersul > 0)))
+                     AND ((v.tipo_documento = 1 AND v.valor_fundersul > 0 AND v.registro_efd IN ('C100', 'D100'))
+                          OR (v.registro_efd = 'C100' AND emp.gerar_registro_c197 = 1
+                              AND v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0)
                           OR (v.registro_efd = 'D100' AND emp.gerar_registro_d197 = 1
-                              AND ($4 >= '015'
-                                   OR (v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0)
-                                   OR (v.tipo_documento = 1 AND v.valor_fundersul > 0))))
-                     AND o.id_nota_fiscal IS NOT NULL ajuste_documento,
+                              AND ($4 >= '015' OR (v.tipo_documento = 0 AND v.diferencial_aliquota_icms > 0))))
+                     AND (o.id_nota_fiscal IS NOT NULL OR v.id_nota_fiscal = ANY($7)) ajuste_documento,
                    NULLIF(trim(v.cod_cta_item), '') cod_cta_item,
                    CASE v.registro_efd
                         WHEN 'C100' THEN v.geraregistroitem = 1 AND v.cod_sit NOT IN ('02', '03', '04', '05')
@@ -96,7 +120,7 @@ BEGIN
               LEFT JOIN (SELECT DISTINCT pd.categoria FROM telva_fis.parametro_dipam pd
                           WHERE pd.codigo_empresa = $1 AND pd.tipo = 'E') pd ON pd.categoria = v.categoria
               LEFT JOIN (SELECT DISTINCT o.id_nota_fiscal FROM telva_fis.observacao_livro o
-                          WHERE o.descricao IS NOT NULL) o ON o.id_nota_fiscal = v.id_nota_fiscal
+                          WHERE telva_fis.efd_observacao_com_texto(o.descricao)) o ON o.id_nota_fiscal = v.id_nota_fiscal
              WHERE v.codigo_empresa = ANY($5)
                AND ((v.tipo_documento = 0
                      AND v.data_saida_entrada >= date_trunc('day', $2)
@@ -106,7 +130,7 @@ BEGIN
                         AND v.data_emissao < date_trunc('day', $3) + INTERVAL '1 day'))) d
      GROUP BY d.tipo_documento, d.registro_efd, d.geraregistroitem, d.cancelado, d.codigo_material, d.codigo_produto,
               d.unidade_medida, d.ncm, d.descricao, d.cfop, d.produtor, d.ajuste_documento, d.cod_cta_item, d.escrito
-  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute, v_empresas, v_vendas_z;
+  $q$ USING p_codigo_empresa, p_data_inicial, p_data_final, p_leiaute, v_empresas, v_vendas_z, v_geradas;
   INSERT INTO telva_nfe.temp_efd014_itens_bloco0
     (tipo_documento, registro_efd, geraregistroitem, cancelado, codigo_material, codigo_produto, unidade_medida,
      ncm, descricao, cfop, aliquota_icms, produtor, ajuste_documento, cod_cta_item, escrito)
@@ -118,4 +142,5 @@ BEGIN
   RETURN v_linhas;
 END
 $$;
-GRANT EXECUTE ON FUNCTION telva_fis.efd014_prepara_itens_bloco0(numeric, timestamp, timestamp, varchar) TO telva_user;
+GRANT EXECUTE ON FUNCTION telva_fis.efd014_prepara_itens_bloco0(numeric, timestamp, timestamp, varchar, numeric)
+  TO telva_user;

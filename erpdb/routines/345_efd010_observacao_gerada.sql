@@ -3,8 +3,8 @@
 -- text, so that they are in the file as the settlement counts them:
 --   entries  from layout 011, items with a rate differential of a company that writes C197: the
 --            rate-differential text under DIFALQ;
---   exits    in layout 013, items with Fundersul issued from March 2019 under an order category
---            (those C197 writes): the Fundersul text under FUNDER.
+--   exits    in layout 013, items with Fundersul issued from March 2019 (those C197 writes, as
+--            the closing counts them): the Fundersul text under FUNDER.
 -- No row for any other document. 0460 lists and C195 writes exactly what this gives, so every
 -- code C195 names is listed.
 CREATE FUNCTION telva_fis.efd010_observacao_gerada(p_id_nota_fiscal numeric, p_leiaute varchar)
@@ -27,7 +27,6 @@ LANGUAGE sql STABLE AS $$
            WHERE p_leiaute = '013'
              AND EXISTS (SELECT 1
                            FROM telva_fis.v_nota_saida_icms s
-                           JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = s.categoria
                           WHERE s.id_nota_fiscal = p_id_nota_fiscal
                             AND s.registro_efd = 'C100'
                             AND trim(s.modelo) <> '65'

@@ -7,7 +7,7 @@
    the documents of the exports (1105); the entry items that brought a fixed asset with CIAP
    installments in the period; the items C197 names: entries of C100 with a
    rate differential from layout 011, when the company writes C197, and, in layout 013, exits of
-   C100 issued from March 2019 with Fundersul under an order category (each has a C195, its own
+   C100 issued from March 2019 with Fundersul (each has a C195, its own
    or the generated one); the materials of key 6 and the products of key 10.
    Register 1400 names its items by the state's table, not by 0200. An item is its product's
    code, else "M" and its material code. The items of the documents come from the run's staging of

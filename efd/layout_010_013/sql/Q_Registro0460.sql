@@ -60,14 +60,13 @@ SELECT /*PRG# 8819*/ '0460' reg, t.cod_inf, max(t.txt) txt_compl
                           AND n.registro_efd = 'C100'
                           AND emp.gerar_registro_c197 = 1)
         UNION ALL
-        -- an exit with items of Fundersul issued from March 2019 under an order category (layout 013)
+        -- an exit with items of Fundersul issued from March 2019 (layout 013)
         SELECT CAST('FUNDER' AS varchar), CAST('Recolhimento da contribuição destinada ao FUNDERSUL' AS varchar)
          WHERE CAST(:leiaute AS varchar) = '013'
            AND EXISTS (SELECT 1
                          FROM telva_nfe.item_nota i
                          JOIN sem_observacao d ON d.id_nota_fiscal = i.id_nota_fiscal AND d.tipo_documento = 1
                          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
-                         JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = n.categoria
                         WHERE i.valor_fundersul > 0
                           AND n.registro_efd = 'C100'
                           AND trim(n.modelo) <> '65'

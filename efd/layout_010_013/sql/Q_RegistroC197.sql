@@ -1,8 +1,8 @@
 /* The adjustments from a document, after its first C195 line: the rate differential of its entry
    items, when the company writes C197, under its entry category's adjustment code; from layout
-   013 on also the Fundersul of its exit items issued from March 2019, one line per item code (the
-   document's sum rounded to the cent once and shared out over its items, as the settlement
-   counts it: telva_fis.efd_fundersul_itens). Layouts 011 and 012 report
+   013 on also the Fundersul of its exit items issued from March 2019, with an order category or
+   without, one line per item code (the document's sum rounded to the cent once and shared out
+   over its items, as the settlement counts it: telva_fis.efd_fundersul_itens). Layouts 011 and 012 report
    the differential as ICMS, 013 as other values. One execution serves a batch of documents,
    document by document. */
 SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc_icms, a.aliq_icms, a.vl_icms, a.vl_outros,
@@ -32,7 +32,6 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
           FROM unnest(CAST(:id_nota_fiscal AS numeric[])) x(id_nota_fiscal)
          CROSS JOIN LATERAL telva_fis.efd_fundersul_itens(x.id_nota_fiscal) f
           JOIN telva_fis.v_nota_saida_icms s ON s.id_item_nota = f.id_item_nota AND s.id_nota_fiscal = x.id_nota_fiscal
-          JOIN telva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = s.categoria
          WHERE CAST(:leiaute AS varchar) = '013'
            AND s.data_emissao >= TIMESTAMP '2019-03-01'
          GROUP BY 1, 4) a

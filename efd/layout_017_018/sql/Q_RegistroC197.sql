@@ -126,7 +126,7 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND s.da_nota
      GROUP BY s.cod_ajuste_icms_desonerado, s.aliquota_desoneracao_icms, s.id_nota_fiscal, s.chave_observacao
     UNION
-    -- CAT 66 adjustments of the observation.
+    -- CAT 66 adjustments of the observation that a settlement took.
     SELECT substr(x.cod_ajuste, 1, 10), COALESCE(NULLIF(x.decricao, ''), ' '), ' ',
            replace(to_char(trunc(sum(COALESCE(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(sum(COALESCE(x.aliquota_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
@@ -137,6 +137,7 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
       JOIN telva_nfe.nota_fiscal_ajuste x ON x.id_nota_fiscal = k.id_nota_fiscal
                                          AND x.id_observacao_livro = k.id_observacao_livro
      WHERE x.tipo_ajuste = 'PC'
+       AND x.id_apuracao_icms IS NOT NULL
        AND CAST(:leiaute AS varchar) <> '017'
      GROUP BY x.cod_ajuste, x.decricao, k.id_nota_fiscal, k.id_observacao_livro) a
  ORDER BY a.id_nota_fiscal, a.id_observacao_livro, a.cod_aj, a.cod_item, a.descr_compl_aj, a.vl_icms

@@ -1,7 +1,8 @@
 /* The adjustments from the transport document under its D195 line: under the first line those
    of the document (rate differential of entry items, Fundersul of exit items), under a CAT 66
-   observation its own CAT 66 adjustments. The items are read from the tables the fiscal
-   document views join; two items of equal values are two adjustments, each listed. */
+   observation its own CAT 66 adjustments that a settlement took. The items are read from the
+   tables the fiscal document views join; two items of equal values are two adjustments, each
+   listed. */
 WITH itens AS (
   SELECT i.*, n.tipo_documento, n.data_emissao, n.codigo_empresa, n.categoria,
          COALESCE(NULLIF(n.cod_sit, ''), CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
@@ -45,7 +46,8 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
        AND s.valida
        AND s.data_emissao >= TIMESTAMP '2019-03-01'
     UNION ALL
-    -- CAT 66 adjustments of the observation (none in layout 017, whose D197 takes no observation).
+    -- CAT 66 adjustments of the observation that a settlement took, as C197 carries them (none
+    -- in layout 017, whose D197 takes no observation); one no settlement took counts nowhere.
     SELECT substr(x.cod_ajuste, 1, 10), COALESCE(NULLIF(x.decricao, ''), ' '), ' ',
            replace(to_char(trunc(sum(COALESCE(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
            replace(to_char(trunc(sum(COALESCE(x.aliquota_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
@@ -55,6 +57,7 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
      WHERE x.id_nota_fiscal = :ID_NOTA_FISCAL
        AND x.id_observacao_livro = :ID_OBSERVACAO_LIVRO
        AND x.tipo_ajuste = 'PC'
+       AND x.id_apuracao_icms IS NOT NULL
        AND CAST(:leiaute AS varchar) <> '017'
      GROUP BY x.cod_ajuste, x.decricao) a
  ORDER BY a.cod_aj, a.cod_item, a.descr_compl_aj, a.vl_icms

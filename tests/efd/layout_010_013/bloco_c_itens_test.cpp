@@ -122,7 +122,8 @@ TEST_F(ItensC, AdjustmentsFollowTheFirstBookObservationOfTheDocument)
 
 // From March 2019 layout 013 writes the Fundersul of an exit's items in C197 under its first book
 // observation; an exit without one takes the Fundersul text the file generates, listed in 0460,
-// so that the adjustment is in the file as the closing counts it.
+// so that the adjustment is in the file as the closing counts it, with an order category or
+// without (the closing asks for none).
 TEST_F(ItensC, FromMarch2019AnExitWithFundersulAndNoObservationTakesTheFundersulText)
 {
     noMes(3);
@@ -132,6 +133,8 @@ TEST_F(ItensC, FromMarch2019AnExitWithFundersulAndNoObservationTakesTheFundersul
     nota(5021, 1, "categoria = 1");
     item(5021, 1, "valor_fundersul = 2");
     observacao(30, 5021, "'FUNDERSUL'");
+    nota(5022, 1);
+    item(5022, 1, "valor_fundersul = 4");
     // The closing's Fundersul entry, which E116 pays.
     exec("INSERT INTO telva_fis.historico_icms (id_historico_icms, descricao, tipo, estorno, efd_gia) VALUES"
          " (90, 'FUNDERSUL', 'D', 0, 1)");
@@ -144,16 +147,19 @@ TEST_F(ItensC, FromMarch2019AnExitWithFundersulAndNoObservationTakesTheFundersul
 
     esperaGuia();
     EXPECT_EQ(codigosEntre("C001", "C990"),
-              (Strings{"C100", "C170", "C190", "C195", "C197", "C100", "C170", "C190", "C195", "C197"}));
+              (Strings{"C100", "C170", "C190", "C195", "C197", "C100", "C170", "C190", "C195", "C197",
+                       "C100", "C170", "C190", "C195", "C197"}));
     const std::string texto = "Recolhimento da contribui\xE7\xE3o destinada ao FUNDERSUL";
     const auto observacoes = withCode(linhas(), "C195");
-    ASSERT_EQ(observacoes.size(), 2u);
+    ASSERT_EQ(observacoes.size(), 3u);
     EXPECT_EQ(observacoes[0].fields, (Strings{"C195", "FUNDER", texto}));
     EXPECT_EQ(observacoes[1].fields, (Strings{"C195", "000030", "FUNDERSUL"}));
+    EXPECT_EQ(observacoes[2].fields, (Strings{"C195", "FUNDER", texto}));
     const auto ajustes = withCode(linhas(), "C197");
-    ASSERT_EQ(ajustes.size(), 2u);
+    ASSERT_EQ(ajustes.size(), 3u);
     EXPECT_EQ(ajustes[0].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "3,00", "0,00"}));
     EXPECT_EQ(ajustes[1].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "2,00", "0,00"}));
+    EXPECT_EQ(ajustes[2].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "4,00", "0,00"}));
     EXPECT_EQ(campo("0460", 2), (Strings{"000030", "FUNDER"}));
     EXPECT_EQ(campo("0460", 3), (Strings{"FUNDERSUL", texto}));
 }

@@ -128,27 +128,73 @@ TEST_F(Bloco0, AnItemWithoutALineOfItsOwnIsNotListed)
 }
 
 // An item that only the adjustment of its document names (a rate differential on an entry whose
-// item has no C170 line): 0200 lists it with its inventory unit, and 0190 that unit.
+// item has no item line: a goods document without C170, a transport document): 0200 lists it
+// with its inventory unit, and 0190 that unit; so too under the observation the file generates
+// when the entry has none of its own (a blank one is none).
 TEST_F(Bloco0, AnItemOnlyAnAdjustmentNamesHasItsInventoryUnitListed)
 {
-    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I' WHERE codigo_empresa = 1");
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, cons_dif_aliquota_c197 = 'I', gerar_registro_d197 = 1,"
+         " cons_dif_aliquota_d197 = 'I' WHERE codigo_empresa = 1");
     exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,"
          " codigo_ajuste_dif_aliquota) VALUES (1, 'USO E CONSUMO', 'MS70000001')");
-    for (const std::string leiaute : {"016", "015", "014"}) {
+    struct Caso {
+        const char* registro;
+        const char* modelo;
+        const char* cfop;
+        const char* observacao;  // the entry's book observation, none when empty
+    };
+    for (const std::string leiaute : {"016", "015", "014"})
+        for (const Caso& caso : {Caso{"C100", "55", "2556", "'DIFAL'"}, Caso{"C100", "55", "2556", "'  '"},
+                                 Caso{"C100", "55", "2556", ""}, Caso{"D100", "57", "2353", "'DIFAL'"},
+                                 Caso{"D100", "57", "2353", ""}}) {
+            SCOPED_TRACE(leiaute + " " + caso.registro + " " + caso.observacao);
+            exec("DELETE FROM telva_fis.observacao_livro; DELETE FROM telva_nfe.item_nota;"
+                 " DELETE FROM telva_nfe.nota_fiscal");
+            documento(leiaute, {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
+            documento(leiaute, {.id = 2, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "UN",
+                                .registro = caso.registro});
+            exec(std::string("UPDATE telva_nfe.nota_fiscal SET categoria = 1, modalidade_frete = 0, modelo = '")
+                 + caso.modelo + "' WHERE id_nota_fiscal = 2");
+            exec(std::string("UPDATE telva_nfe.item_nota SET quantidade = 0.0004, diferencial_aliquota_icms = 1,"
+                             " base_calculo_icms_diferencial = 100, aliquota_icms_diferencial = 5,"
+                             " valor_icms_diferencial = 5, cfop = '") + caso.cfop + "' WHERE id_nota_fiscal = 2");
+            const bool propria = std::string(caso.observacao) == "'DIFAL'";
+            if (*caso.observacao)
+                exec(std::string("INSERT INTO telva_fis.observacao_livro VALUES (1, 2, ") + caso.observacao + ")");
+            gera(leiaute);
+            confereGuia();
+            const std::string bloco = std::string(caso.registro).substr(0, 1);
+            EXPECT_EQ(campos("C170", 3), (Strings{"601"}));
+            EXPECT_EQ(campos(bloco + "195", 2), (Strings{propria ? "000001" : "DIFALQ"}));
+            EXPECT_EQ(campos(bloco + "197", 4), (Strings{"M501"}));
+            EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
+            EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG"}));
+        }
+}
+
+// The Fundersul of an exit is in C197 whatever the company's option for it, so an item only that
+// adjustment names (an exit without item lines) is an item of 0200 all the same.
+TEST_F(Bloco0, AnItemOnlyTheFundersulNamesIsListedWhateverTheAdjustmentOption)
+{
+    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 0 WHERE codigo_empresa = 1");
+    pagaFundersul();
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+         " codigo_tipo_item, id_classificacao_fiscal, situacao, data_criacao) VALUES"
+         " (602, 'BOLACHA', 'P', '602', 'KG', 4, 1, 'A', '2020-01-01')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, data_criacao) VALUES"
+         " ('602', 'BOLACHA KG', 602, 'KG', '2020-01-01')");
+    for (const std::string leiaute : {"016", "014"}) {
         SCOPED_TRACE(leiaute);
-        exec("DELETE FROM telva_fis.observacao_livro; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
         documento(leiaute, {.id = 1, .tipo = 1, .entidade = 70, .material = "601", .produto = "601", .unidade = "CX"});
-        documento(leiaute, {.id = 2, .tipo = 0, .entidade = 71, .material = "501", .produto = "", .unidade = "UN"});
-        exec("UPDATE telva_nfe.nota_fiscal SET categoria = 1 WHERE id_nota_fiscal = 2");
-        exec("UPDATE telva_nfe.item_nota SET quantidade = 0.0004, diferencial_aliquota_icms = 1,"
-             " base_calculo_icms_diferencial = 100, aliquota_icms_diferencial = 5, valor_icms_diferencial = 5"
-             " WHERE id_nota_fiscal = 2");
-        exec("INSERT INTO telva_fis.observacao_livro VALUES (1, 2, 'DIFAL')");
+        documento(leiaute, {.id = 2, .tipo = 1, .entidade = 70, .material = "602", .produto = "602", .unidade = "UN"});
+        exec("UPDATE telva_nfe.item_nota SET geraregistroitem = 0, valor_fundersul = 3 WHERE id_nota_fiscal = 2");
         gera(leiaute);
         confereGuia();
         EXPECT_EQ(campos("C170", 3), (Strings{"601"}));
-        EXPECT_EQ(campos("C197", 4), (Strings{"M501"}));
-        EXPECT_EQ(campos("0200", 2), (Strings{"601", "M501"}));
+        EXPECT_EQ(campos("C195", 2), (Strings{"FUNDER"}));
+        EXPECT_EQ(campos("C197", 4), (Strings{"602"}));
+        EXPECT_EQ(campos("0200", 2), (Strings{"601", "602"}));
         EXPECT_EQ(campos("0190", 2), (Strings{"CX", "KG"}));
     }
 }

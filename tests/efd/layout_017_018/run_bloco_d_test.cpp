@@ -259,6 +259,13 @@ TEST_F(BlocoD, EachFreightRecordsInvoicesFollowItsOwnD160)
 TEST_F(BlocoD, DocumentAdjustmentsFollowTheFirstObservationAndCat66ItsOwn)
 {
     documentosComAjustes();
+    // A CAT 66 adjustment no settlement took: its observation is written, the adjustment is not,
+    // as no settlement counts it.
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+         " (5, 8041, 'Ajuste CAT 66 sem apuracao')");
+    exec("INSERT INTO telva_nfe.nota_fiscal_ajuste (id_nota_fiscal_ajuste, id_nota_fiscal, id_observacao_livro,"
+         " tipo_ajuste, cod_ajuste, decricao, base_calculo_icms, aliquota_icms, valor_icms, outros_valores,"
+         " id_apuracao_icms) VALUES (2, 8041, 5, 'PC', 'MS50000001', 'CAT 66', 200, 12, 24, 0, NULL)");
 
     gera();
 
@@ -273,7 +280,8 @@ TEST_F(BlocoD, DocumentAdjustmentsFollowTheFirstObservationAndCat66ItsOwn)
                                {"D197", "MS70000001", "", "FRETE", "100,00", "5,00", "0,00", "5,00"},
                                {"D195", "000002", "Ajuste CAT 66"},
                                {"D197", "MS50000001", "CAT 66", "", "100,00", "12,00", "12,00", "0,00"},
-                               {"D195", "000003", "Outra observacao"}}));
+                               {"D195", "000003", "Outra observacao"},
+                               {"D195", "000004", "Ajuste CAT 66 sem apuracao"}}));
     // Fundersul under the code block C gives it, the document's 3,456 rounded to the cent as the
     // settlement counts it.
     const auto fundersul = doDocumento("42");
@@ -289,6 +297,7 @@ TEST_F(BlocoD, DocumentAdjustmentsFollowTheFirstObservationAndCat66ItsOwn)
                                         " FROM telva.clausula_in WHERE chave = 16"),
               "8041");
     expectBlockDFollowsTheGuide();
+    expectFileFollowsTheCheck();
 }
 
 TEST_F(BlocoD, CommunicationInvoiceIsOneD500WhateverItsAccounts)
