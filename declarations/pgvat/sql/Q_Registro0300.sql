@@ -3,18 +3,12 @@ WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_
      grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
                 WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
 itens AS (
+  -- The entries and exits of the period, from the run's items (Q_Itens_Periodo): exits of C400
+  -- too.
   SELECT n.codigo_produto, n.codigo_material, trim(n.cfop) AS cfop,
-         0 AS fonte, n.id_nota_fiscal, n.numero_item
-    FROM telva_fis.v_nota_entrada_icms n
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-     AND CAST(n.data_saida_entrada AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
-     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'
-  UNION ALL
-  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop), 1, n.id_nota_fiscal, n.numero_item
-    FROM telva_fis.v_nota_saida_icms n
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-     AND CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
-     AND n.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'
+         CAST(n.tipo_documento AS integer) AS fonte, n.id_nota_fiscal, n.numero_item
+    FROM pg_temp.pgvat_itens n
+   WHERE n.tipo_documento = 1 OR n.registro_efd <> 'C400'
   UNION ALL
   -- The items of the exports shipped in the period (bill of lading dated in it) whose exit
   -- documents were issued in the period and are not cancelled.
