@@ -3,19 +3,19 @@ WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_
      grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
                 WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
 -- The documents' participants: the entries and the exits of the period from the run's items
--- (Q_Itens_Periodo), each row with the state and origin of its document.
+-- (Q_Itens_Periodo), a row per document (its items share its participant, state and origin).
 participantes AS (
-  SELECT n.cod_part, n.id_entidade, n.uf, n.origem, 0 AS fonte, n.id_nota_fiscal, n.numero_item
+  SELECT DISTINCT n.cod_part, n.id_entidade, n.uf, n.origem, 0 AS fonte, n.id_nota_fiscal
     FROM pg_temp.pgvat_itens n
    WHERE n.tipo_documento = 0 AND n.registro_efd <> 'C400'
   UNION ALL
-  SELECT n.cod_part, n.id_entidade, n.uf, n.origem, 1, n.id_nota_fiscal, n.numero_item
+  SELECT DISTINCT n.cod_part, n.id_entidade, n.uf, n.origem, 1, n.id_nota_fiscal
     FROM pg_temp.pgvat_itens n
    WHERE n.tipo_documento = 1 AND n.registro_efd <> 'C400' AND n.cod_sit NOT IN ('02', '03', '04', '05')
   UNION ALL
   -- The suppliers of the fixed assets whose CIAP credit has an instalment in the period, unless
   -- written off within it.
-  SELECT n.cod_part, n.id_entidade, n.uf, n.origem, 2, n.id_nota_fiscal, n.numero_item
+  SELECT n.cod_part, n.id_entidade, n.uf, n.origem, 2, n.id_nota_fiscal
     FROM telva_fis.bem b
     JOIN telva_fis.v_nota_entrada_icms n ON n.id_item_nota = b.id_item_nota
    WHERE b.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
@@ -23,15 +23,15 @@ participantes AS (
      AND EXISTS (SELECT 1 FROM telva_fis.conta_corrente_ciap c
                   WHERE c.id_bem = b.id_bem
                     AND CAST(c.data_movimento AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date))),
--- A participant's first row, by source, then by document and item; its fields are made for that
--- row only, the entity's from its registration.
+-- A participant's first row, by source, then by document; its fields are made for that row only,
+-- the entity's from its registration.
 escolhidos AS (
   SELECT DISTINCT ON (p.cod_part) p.cod_part, p.id_entidade, p.uf, p.origem, p.fonte
     FROM participantes p
    -- A document without a participant (a consumer's NFC-e) registers nobody: its 5400 line keeps
    -- its amounts with an empty COD_REMETENTE.
    WHERE p.cod_part IS NOT NULL
-   ORDER BY p.cod_part, p.fonte, p.id_nota_fiscal, p.numero_item),
+   ORDER BY p.cod_part, p.fonte, p.id_nota_fiscal),
 cadastro AS (
   SELECT p.cod_part, p.id_entidade, p.uf, p.origem, p.fonte, e.nome AS razao_social, pp.codigo_bacen, e.tipo_entidade,
          e.cpf_cnpj, e.rg_inscricao, pc.codigo_municipio_ibge AS codigo_municipio, e.endereco, e.numero, e.bairro,

@@ -1,9 +1,6 @@
 /*PRG# 8819*/
 -- The items of the period's entries (Q_Registro5200), from the run's items (Q_Itens_Periodo), by
 -- document and item, for the run to write each under its document.
-WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual))
 SELECT '5220' AS reg, lpad(trim(n.cfop), 4, '0') AS cfop,
        CASE WHEN trim(n.cfop) = '1604' THEN ''
             WHEN COALESCE(trim(n.codigo_produto), '') <> '' THEN regexp_replace(trim(n.codigo_produto), '^M', '99')

@@ -1,9 +1,6 @@
 /*PRG# 8819*/
 -- The items of the period's exits (Q_Registro5400), from the run's items (Q_Itens_Periodo), by
 -- document and item, for the run to write each under its document.
-WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual))
 SELECT '5440' AS reg, lpad(trim(n.cfop), 4, '0') AS cfop,
        regexp_replace(trim(COALESCE(n.codigo_produto, '')), '^M', '99') AS cod_merc,
        telva_fis.efd_decimal(trunc(COALESCE(n.quantidade, 0), 2), 2) AS qtde_sai,
