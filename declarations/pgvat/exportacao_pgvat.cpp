@@ -188,7 +188,9 @@ void TF_ExportacaoPGVAT::executa()
     todas("Q_Registro0001", 2, "0001");
     conta("0001");
     // The period's items, taken once in one statement that the server may run in parallel; the
-    // participants, the items of block 0 and block 5 read them from there.
+    // participants, the items of block 0 and block 5 read them from there. The table ends with
+    // the transaction; one an earlier run of the same transaction left goes first.
+    shell::ConsultaDataBase("DROP TABLE IF EXISTS pg_temp.pgvat_itens").execSql();
     executa("Q_Itens_Periodo");
     // Without its statistics the planner takes the table for a few rows, and sorts and joins
     // the month's items as if they were.
