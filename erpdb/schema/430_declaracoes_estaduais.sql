@@ -95,6 +95,8 @@ CREATE TABLE IF NOT EXISTS telva_nfe.temp_pgvat_0150 (
   fone                     varchar(20)
 );
 CREATE INDEX IF NOT EXISTS temp_pgvat_0150_sessao ON telva_nfe.temp_pgvat_0150 (sessao);
+-- The origin of the participant's document ('FE' abroad), which keeps it out of the check.
+ALTER TABLE telva_nfe.temp_pgvat_0150 ADD COLUMN IF NOT EXISTS origem varchar(2);
 
 GRANT SELECT ON telva_pec.parametros, telva_mat.tributacao_entrada, telva_fis.dief_outras_obrigacoes,
   telva_mat.natureza_operacao TO telva_user;

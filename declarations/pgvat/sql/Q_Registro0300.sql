@@ -3,22 +3,18 @@ WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_
      grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
                 WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
 itens AS (
-  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop) AS cfop,
-         0 AS fonte, n.id_nota_fiscal, n.numero_item
-    FROM telva_fis.v_nota_entrada_icms n
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-     AND CAST(n.data_saida_entrada AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
-     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'
-  UNION ALL
-  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop), 1, n.id_nota_fiscal, n.numero_item
-    FROM telva_fis.v_nota_saida_icms n
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-     AND CAST(n.data_emissao AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
-     AND n.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'
+  -- The entries and exits of the period, from the run's items (Q_Itens_Periodo): exits of C400
+  -- too. A row per item code, CFOP and side, with its first document and item, so that the
+  -- choice below sorts those rows and not the month's items.
+  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop) AS cfop, CAST(n.tipo_documento AS integer) AS fonte,
+         min(ARRAY[n.id_nota_fiscal, n.numero_item]) AS primeiro
+    FROM pg_temp.pgvat_itens n
+   WHERE n.tipo_documento = 1 OR n.registro_efd <> 'C400'
+   GROUP BY n.codigo_produto, n.codigo_material, trim(n.cfop), n.tipo_documento
   UNION ALL
   -- The items of the exports shipped in the period (bill of lading dated in it) whose exit
   -- documents were issued in the period and are not cancelled.
-  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop), 2, n.id_nota_fiscal, n.numero_item
+  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop), 2, ARRAY[n.id_nota_fiscal, n.numero_item]
     FROM telva_ven.invoice x
     JOIN telva_ven.container c ON c.id_invoice = x.id_invoice
     JOIN telva_ven.pedido p ON p.sequencial_pedido = c.sequencial_pedido AND p.situacao = 'F'
@@ -31,7 +27,7 @@ itens AS (
   UNION ALL
   -- The items of the entry notes of the fixed assets whose CIAP credit has an instalment in the
   -- period, unless written off within it.
-  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop), 3, n.id_nota_fiscal, n.numero_item
+  SELECT n.codigo_produto, n.codigo_material, trim(n.cfop), 3, ARRAY[n.id_nota_fiscal, n.numero_item]
     FROM telva_fis.bem b
     JOIN telva_fis.v_nota_entrada_icms n ON n.id_item_nota = b.id_item_nota
    WHERE b.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
@@ -48,10 +44,10 @@ codigos AS (
 -- texts are made for the chosen rows only, from their items, so that the month's rows are
 -- sorted by their keys alone.
 escolhidos AS (
-  SELECT DISTINCT ON (c.cod_merc) c.cod_merc, c.cfop, c.id_nota_fiscal, c.numero_item
+  SELECT DISTINCT ON (c.cod_merc) c.cod_merc, c.cfop, c.primeiro[1] AS id_nota_fiscal, c.primeiro[2] AS numero_item
     FROM codigos c
    WHERE c.cod_merc IS NOT NULL
-   ORDER BY c.cod_merc, c.cfop, c.fonte, c.id_nota_fiscal, c.numero_item)
+   ORDER BY c.cod_merc, c.cfop, c.fonte, c.primeiro)
 SELECT '0300' AS reg, c.cod_merc,
        CASE WHEN c.cfop IN ('2356', '1356', '3356', '1306', '2306') THEN ''
             ELSE substr(replace(replace(COALESCE(NULLIF(telva.so_numero(COALESCE(i.ncm, '')), ''),

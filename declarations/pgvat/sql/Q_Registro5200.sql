@@ -1,8 +1,6 @@
 /*PRG# 8819*/
--- The entries of the period by their date of entry (a range on the column, which the planner
--- estimates, where a cast to date it cannot).
-WITH notas AS (SELECT n.* FROM telva_fis.v_nota_entrada_icms n
-                WHERE n.data_saida_entrada >= CAST(:data_inicial AS date) AND n.data_saida_entrada < CAST(:data_final AS date) + 1)
+-- The entries of the period by their date of entry, from the run's items (Q_Itens_Periodo).
+WITH notas AS (SELECT n.* FROM pg_temp.pgvat_itens n WHERE n.tipo_documento = 0)
 #include documentos_bloco_5
 SELECT '5200' AS reg, '0' AS ind_ext, d.dt_emissao, d.tip_doc, d.ser, d.num_doc, d.cod_remetente, d.dt_es AS dt_e,
        d.vl_doc, d.vl_bc_icms, d.vl_icms,

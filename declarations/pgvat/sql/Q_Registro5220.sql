@@ -1,9 +1,6 @@
 /*PRG# 8819*/
--- The items of the period's entries (Q_Registro5200), by document and item, for the run to
--- write each under its document.
-WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual))
+-- The items of the period's entries (Q_Registro5200), from the run's items (Q_Itens_Periodo), by
+-- document and item, for the run to write each under its document.
 SELECT '5220' AS reg, lpad(trim(n.cfop), 4, '0') AS cfop,
        CASE WHEN trim(n.cfop) = '1604' THEN ''
             WHEN COALESCE(trim(n.codigo_produto), '') <> '' THEN regexp_replace(trim(n.codigo_produto), '^M', '99')
@@ -12,8 +9,8 @@ SELECT '5220' AS reg, lpad(trim(n.cfop), 4, '0') AS cfop,
        telva_fis.efd_decimal(trunc(COALESCE(n.total_item, 0), 2), 2) AS vl_ent, telva_fis.efd_decimal(trunc(COALESCE(n.base_calculo_icms, 0), 2), 2) AS vl_bc_icms,
        CASE WHEN trim(n.cfop) = '1604' THEN '0,00' ELSE telva_fis.efd_decimal(trunc(COALESCE(n.aliquota_icms, 0), 2), 2) END AS aliq_icms,
        n.id_nota_fiscal
-  FROM telva_fis.v_nota_entrada_icms n
- WHERE n.data_saida_entrada >= CAST(:data_inicial AS date) AND n.data_saida_entrada < CAST(:data_final AS date) + 1 AND
+  FROM pg_temp.pgvat_itens n
+ WHERE n.tipo_documento = 0 AND
 #include filtro_bloco_5
    AND n.cod_sit NOT IN ('02', '03', '04', '05') AND n.quantidade > 0
  ORDER BY n.id_nota_fiscal, n.numero_item

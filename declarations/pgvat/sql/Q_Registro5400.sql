@@ -1,8 +1,6 @@
 /*PRG# 8819*/
--- The exits of the period by their date of issue (a range on the column, which the planner
--- estimates, where a cast to date it cannot).
-WITH notas AS (SELECT n.* FROM telva_fis.v_nota_saida_icms n
-                WHERE n.data_emissao >= CAST(:data_inicial AS date) AND n.data_emissao < CAST(:data_final AS date) + 1)
+-- The exits of the period by their date of issue, from the run's items (Q_Itens_Periodo).
+WITH notas AS (SELECT n.* FROM pg_temp.pgvat_itens n WHERE n.tipo_documento = 1)
 #include documentos_bloco_5
 SELECT '5400' AS reg, d.dt_emissao, d.tip_doc, d.ser, d.num_doc, d.cod_remetente, d.dt_es AS dt_s,
        d.vl_doc, d.vl_bc_icms, d.vl_icms,

@@ -1,11 +1,8 @@
 -- The documents of the group that the EFD lists in C100, C500, D100 or D500 and that are not
 -- voided (situation 02), one row each with its ICMS base and tax, and the fields that 5200
 -- and 5400 write alike (the date of entry or exit as dt_es). The query names first, in notas,
--- its side of the documents and the date that puts them in the period.
-,emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
-     grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
-                WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual)),
-docs AS (
+-- its side of the run's items (Q_Itens_Periodo).
+,docs AS (
   SELECT n.id_nota_fiscal, n.cod_sit, n.data_emissao, n.data_saida_entrada, n.modelo, n.serie, n.documento, n.cod_part,
          n.tipo_documento, n.valor_total, n.chave_acesso, n.emitente,
          sum(n.base_calculo_icms) AS base, sum(n.valor_icms) AS icms

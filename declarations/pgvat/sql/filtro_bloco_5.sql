@@ -1,4 +1,3 @@
--- The rows (n) that the documents of documentos_bloco_5 are made of: the group's, listed by the
--- EFD in C100, C500, D100 or D500, not voided. After WHERE, with the group's CTE grupo.
-     n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
-     AND n.registro_efd IN ('C100', 'C500', 'D100', 'D500') AND n.cod_sit <> '02'
+-- The rows (n) of the run's items (Q_Itens_Periodo, the group's, not voided) that block 5 is
+-- made of: those the EFD lists in C100, C500, D100 or D500. After WHERE.
+     n.registro_efd <> 'C400'

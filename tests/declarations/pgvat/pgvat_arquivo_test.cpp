@@ -174,6 +174,31 @@ TEST_F(ArquivoPGVAT, InvalidRegistrationIsReplacedByTheRegisteredOneAndReported)
                                  QStringLiteral("Processamento Concluído!")));
 }
 
+TEST_F(ArquivoPGVAT, ForeignOriginKeepsTheParticipantOutOfTheRegistrationCheck)
+{
+    exec("UPDATE telva.config_telva SET validar_inscricao_estadual = 1");
+    exec("UPDATE telva_ven.entidade SET rg_inscricao = '123' WHERE id_entidade = 10");
+    exec("UPDATE telva_nfe.nota_fiscal SET origem = 'FE' WHERE id_nota_fiscal = 1");
+    abre();
+    gera();
+    EXPECT_THAT(doTipo(linhas(caminho), "0150"), testing::Contains(testing::StartsWith("0150|10|FORNECEDOR PE|01058|22333444000155|123|")));
+    EXPECT_EQ(scalar("SELECT count(*) FROM telva.clausula_in WHERE chave = 7"), "0");
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Processamento Concluído!")});
+}
+
+TEST_F(ArquivoPGVAT, ParticipantOfSeveralDocumentsTakesTheStateOfItsFirst)
+{
+    // The later document is written first and the first one rewritten after it, so that the
+    // rows' own order does not give the answer.
+    nota(4, 0, 10, "00", "1101", "M123", 1, 10);
+    exec("UPDATE telva_nfe.nota_fiscal SET uf = 'AL' WHERE id_nota_fiscal = 4");
+    exec("UPDATE telva_nfe.nota_fiscal SET uf = 'PB' WHERE id_nota_fiscal = 1");
+    abre();
+    gera();
+    EXPECT_THAT(doTipo(linhas(caminho), "0150"),
+                testing::Contains(testing::StartsWith("0150|10|FORNECEDOR PE|01058|22333444000155|1111111|PB|")));
+}
+
 TEST_F(ArquivoPGVAT, FailedRunLeavesNoFileNoStagingAndSaysSo)
 {
     abre();
