@@ -65,7 +65,7 @@ std::optional<std::string> maskOverflow(std::string_view text)
         return std::nullopt;
     if (at == text.size())
         return std::string();
-    // efd_decimal's "(value)" after the mask's text, and nothing after it.
+    // The checked forms' "(value)" after the mask's text, and nothing after it.
     const std::string_view rest = text.substr(at);
     if (rest.size() < 3 || rest.front() != '(' || rest.back() != ')'
         || rest.find_first_of("()", 1) != rest.size() - 1)

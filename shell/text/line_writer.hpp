@@ -16,8 +16,9 @@
 //     LineBreaks::ControlsAsBlanks every other control character too (a TAB);
 //   - a number that its mask could not hold never reaches the file: to_char writes a "#" for
 //     each position of the mask ("################.##", with a "-" before it when negative,
-//     blanks around it), and telva_fis.efd_decimal writes its value in parentheses after it;
-//     such a value throws ValueTooWide, naming the column and, when it came along, the value.
+//     blanks around it), and the database's checked forms (telva_fis.efd_mascara, efd_decimal)
+//     write the value in parentheses after it; such a value throws ValueTooWide, naming the
+//     column and, when it came along, the value.
 //     A column of varchar or char, which no number form gives, is a text even when its value
 //     is "#" characters alone; so is a "#" alone (or "-#") in any column, as no number form of
 //     the module holds fewer than two positions.

@@ -21,6 +21,34 @@ TEST_F(ErpDatabase, EfdDecimalWritesWhatToCharWrites)
     EXPECT_EQ(scalar("select telva_fis.efd_decimal(-1234.565, 2)"), "-1234,57");
 }
 
+// The checked mask of the queries, with the limit each mask has: to_char's own text for every
+// value the mask holds, up to the last that rounds within it, and the value after the "#"s from
+// the first that does not; an integer the same through numeric as through its own type.
+TEST_F(ErpDatabase, EfdMascaraWritesWhatToCharWritesWhereTheMaskHoldsTheValue)
+{
+    const std::string valores =
+        "unnest(array[NULL, 'NaN', 0, -0.004, -0.005, 0.005, 2.675, -2.675, 1e-20, 9.4, 9.5, 99.4, 99.49,"
+        " 99.5, -99.5, 9999, 9999.49, 9999.5, 9999.94999, 9999.95, 9999.994999, 9999.995, -9999.995, 10000,"
+        " 123456789.125, 9999999999.4, 9999999999.5, 999999999999999.994, 999999999999999.995,"
+        " 9999999999999999.994, 9999999999999999.995, 9999999999999999.9999995, 1e16]::numeric[])";
+    const std::string mascaras =
+        "(values ('FM9999999999999990.00', 9999999999999999.995), ('FM999999999999990.00', 999999999999999.995),"
+        " ('fm9999999999999990.000000', 9999999999999999.9999995), ('FM9990.00', 9999.995), ('FM990.00', 999.995),"
+        " ('FM99990.00', 99999.995), ('FM9999.9', 9999.95), ('FM9999', 9999.5), ('FM0000', 9999.5),"
+        " ('FM00', 99.5), ('00', 99.5), ('0000000000', 9999999999.5)) m(m, limite)";
+    EXPECT_EQ(scalar("select count(*) from " + valores + " x, " + mascaras + " where strpos(to_char(x, m), '#') = 0"
+                     " and telva_fis.efd_mascara(x, m, limite) is distinct from to_char(x, m)"),
+              "0");
+    EXPECT_EQ(scalar("select count(*) from " + valores + " x, " + mascaras + " where strpos(to_char(x, m), '#') > 0"
+                     " and telva_fis.efd_mascara(x, m, limite) not like to_char(x, m) || '(%)'"),
+              "0");
+    EXPECT_EQ(scalar("select count(*) from unnest(array[0, 7, -7, 99, 100, 9999, 10000, -10000, 2147483647]) i, " +
+                     mascaras + " where to_char(i, m) is distinct from to_char(CAST(i AS numeric), m)"
+                     " or to_char(i, m) is distinct from to_char(CAST(i AS bigint), m)"
+                     " or strpos(to_char(i, m), '#') = 0 and telva_fis.efd_mascara(i, m, limite) is distinct from to_char(i, m)"),
+              "0");
+}
+
 // A value the mask cannot hold keeps to_char's "#"s, which the line writer refuses, and names
 // the value after them; so do the forms built on it.
 TEST_F(ErpDatabase, NumberFormsNameTheValueTheirMaskCannotHold)
@@ -37,7 +65,13 @@ TEST_F(ErpDatabase, NumberFormsNameTheValueTheirMaskCannotHold)
           Caso{"telva_fis.efd_quantidade_k(1e16)", "################,###(10000000000000000,000)"},
           Caso{"telva_fis.efd_quantidade_k(2.5)", "2,500"},
           Caso{"telva_fis.efd009_numero(1e17)", "#################,##########(100000000000000000)"},
-          Caso{"telva_fis.efd009_numero(2.50)", "2,5"}}) {
+          Caso{"telva_fis.efd009_numero(2.50)", "2,5"},
+          Caso{"telva_fis.efd_mascara(9999.995, 'FM9990.00', 9999.995)", "####.##(10000.00)"},
+          Caso{"telva_fis.efd_mascara(-12345.678, 'FM9990.00', 9999.995)", "-####.##(-12345.68)"},
+          Caso{"telva_fis.efd_mascara(99.5, 'FM00', 99.5)", "##(100)"},
+          Caso{"telva_fis.efd_mascara(51020, 'FM0000', 9999.5)", "####(51020)"},
+          Caso{"telva_fis.efd_mascara(CAST(67999123456 AS bigint), '0000000000', 9999999999.5)", " ##########(67999123456)"},
+          Caso{"telva_fis.efd_mascara(CAST('Infinity' AS numeric), 'FM9990.00', 9999.995)", "####.##(Infinity)"}}) {
         EXPECT_EQ(scalar(std::string("select coalesce(") + caso.expressao + ", '<null>')"), caso.esperado)
             << caso.expressao;
     }

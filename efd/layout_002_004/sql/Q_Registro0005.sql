@@ -6,8 +6,8 @@ SELECT /*PRG# 8819*/ '0005' reg,
        emp.numero num,
        CAST(NULL AS varchar) compl,
        emp.bairro bairro,
-       to_char(CAST(NULLIF(translate(emp.fone, '-.() ', ''), '') AS numeric), 'FM0000000000') fone,
-       to_char(CAST(NULLIF(translate(emp.fax, '-.() ', ''), '') AS numeric), 'FM0000000000') fax,
+       telva_fis.efd_mascara(CAST(NULLIF(translate(emp.fone, '-.() ', ''), '') AS numeric), 'FM0000000000', 9999999999.5) fone,
+       telva_fis.efd_mascara(CAST(NULLIF(translate(emp.fax, '-.() ', ''), '') AS numeric), 'FM0000000000', 9999999999.5) fax,
        emp.e_mail email
   FROM telva_fis.empresa emp
  WHERE emp.codigo_empresa = :codigo_empresa

@@ -108,7 +108,7 @@ SELECT /*PRG# 8819*/ '0200' reg,
        NULLIF(substr(n.ex_ipi, 1, 3), '') ex_ipi,
        COALESCE(n.genero, substr(n.cod_ncm, 1, 2)) cod_gen,
        CAST(NULL AS varchar) cod_lst,
-       replace(to_char(trunc(n.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+       replace(telva_fis.efd_mascara(trunc(n.aliquota, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') aliq_icms,
        n.codigo_material,
        n.descricao,
        CASE WHEN n.cod_ncm IS NULL AND n.tipo_item NOT IN ('07', '08', '09', '10', '99') THEN 1 ELSE 0 END ncm_ausente

@@ -3,7 +3,7 @@
    material to another unit; the item named as 0200 names it. */
 SELECT DISTINCT /*PRG# 8424*/ '0220' reg,
        trim(c.unidade_medida) unid_conv,
-       replace(to_char(c.fator, 'FM9999999999999990.000000'), '.', ',') fat_conv
+       replace(telva_fis.efd_mascara(c.fator, 'FM9999999999999990.000000', 9999999999999999.9999995), '.', ',') fat_conv
   FROM telva_fis.efd002_004_itens_bloco0(:data_inicial, :data_final) d
   JOIN telva_mat.material m ON m.codigo_material = d.codigo_material
   JOIN telva_mat.conversao_unidade c ON c.codigo_material = m.codigo_material

@@ -3,7 +3,7 @@
    municipality, and the freight collected in the state, by the collection municipality; both of
    the file's companies in the period, cancelled, denied and voided documents left out. */
 SELECT /*PRG# 8819*/ '1400' reg, x.cod_item, x.mun,
-       replace(to_char(trunc(sum(x.valor), 2), 'FM9999999999999990.00'), '.', ',') valor
+       replace(telva_fis.efd_mascara(trunc(sum(x.valor), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') valor
   FROM (SELECT CASE WHEN v.codigo_produto LIKE 'E%' THEN v.codigo_produto ELSE 'E' || v.codigo_produto END cod_item,
                lpad(CAST(v.codigo_municipio_ibge AS varchar), 7, '0') mun,
                COALESCE(v.total_item, 0) valor

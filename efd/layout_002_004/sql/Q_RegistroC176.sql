@@ -35,9 +35,9 @@ SELECT /*PRG# 8424*/ 'C176' reg,
        COALESCE(NULLIF(substr(trim(e.serie), 1, 3), ''), ' ') ser_ult_e,
        to_char(e.data_entrada, 'DDMMYYYY') dt_ult_e,
        CAST(e.cod_part AS varchar) cod_part_ult,
-       replace(to_char(trunc(sum(COALESCE(e.quantidade, 0)), 3), 'FM9999999999999990.000'), '.', ',') quant_ult_e,
-       replace(to_char(trunc(avg(COALESCE(e.valor_unitario, 0)), 3), 'FM9999999999999990.000'), '.', ',') vl_unit_ult_e,
-       replace(to_char(trunc(sum(COALESCE(e.base_calculo_icms_st, 0)), 3), 'FM9999999999999990.000'), '.', ',') vl_unit_bc_st
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(e.quantidade, 0)), 3), 'FM9999999999999990.000', 9999999999999999.9995), '.', ',') quant_ult_e,
+       replace(telva_fis.efd_mascara(trunc(avg(COALESCE(e.valor_unitario, 0)), 3), 'FM9999999999999990.000', 9999999999999999.9995), '.', ',') vl_unit_ult_e,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(e.base_calculo_icms_st, 0)), 3), 'FM9999999999999990.000', 9999999999999999.9995), '.', ',') vl_unit_bc_st
   FROM entradas e
   JOIN ultima u ON u.id_nota_fiscal = e.id_nota_fiscal
  GROUP BY e.modelo, e.documento, e.serie, e.data_entrada, e.cod_part

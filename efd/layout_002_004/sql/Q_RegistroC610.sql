@@ -3,10 +3,10 @@
    C510 of the layout takes them. */
 SELECT /*PRG# 8819*/ 'C610' reg, i.cod_class, i.cod_item,
 #include itens_consolidados_002_004
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms_st,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       replace(to_char(trunc(sum(COALESCE(i.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(sum(COALESCE(i.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_bc_icms_st,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms_st,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_pis, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_pis,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_cofins, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_cofins,
        ' ' cod_cta
   FROM (SELECT COALESCE(CASE WHEN CAST(:leiaute AS varchar) >= '004' THEN cp.codigo_classificacao END,
                         cm.codigo_classificacao, ' ') cod_class,

@@ -23,16 +23,16 @@ SELECT /*PRG# 8819*/ 'D100' reg,
        CASE WHEN NOT d.cancelada AND d.cod_mod IN ('57', '67') AND d.ind_emit = '0' AND NULLIF(d.chave, '') IS NOT NULL
             THEN '0' END tp_ct_e,
        CAST(NULL AS varchar) chv_cte_ref,
-       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
-       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(telva_fis.efd_mascara(trunc(d.valor_total, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_doc,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(telva_fis.efd_mascara(trunc(d.vl_desc, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_desc,
        CASE WHEN d.cancelada THEN NULL
             -- The guide of these layouts knows 0, 1, 2 and 9 only: any other modality, or none,
             -- is 9, without freight.
             ELSE CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0' ELSE '9' END END ind_frt,
-       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_serv,
-       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
-       CASE WHEN d.cancelada THEN NULL ELSE replace(to_char(trunc(d.vl_nt, 2), 'FM9999999999999990.00'), '.', ',') END vl_nt,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(telva_fis.efd_mascara(trunc(d.valor_total, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_serv,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(telva_fis.efd_mascara(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_bc_icms,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(telva_fis.efd_mascara(trunc(d.vl_icms, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_icms,
+       CASE WHEN d.cancelada THEN NULL ELSE replace(telva_fis.efd_mascara(trunc(d.vl_nt, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_nt,
        CASE WHEN NOT d.cancelada AND telva_fis.efd_observacao_com_texto(d.observacoes)
             THEN lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
        CASE WHEN d.cancelada THEN NULL ELSE NULLIF(d.cod_cta, '') END cod_cta,

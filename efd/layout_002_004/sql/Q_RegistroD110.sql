@@ -26,7 +26,7 @@ SELECT /*PRG# 8819*/ 'D110' reg,
        CAST(CASE WHEN CAST(:leiaute AS varchar) >= '004'
                  THEN row_number() OVER (ORDER BY i.numero_item, i.id_item_nota) ELSE i.numero_item END AS varchar) num_item,
        i.cod_item,
-       replace(to_char(trunc(COALESCE(i.valor, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_serv,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(i.valor, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_serv,
        '0' vl_out
   FROM itens i
  ORDER BY i.numero_item, i.id_item_nota

@@ -5,14 +5,14 @@
 SELECT /*PRG# 8819*/ 'D610' reg, i.cod_class, i.cod_item,
 #include itens_consolidados_002_004
        CASE WHEN CAST(:leiaute AS varchar) >= '004' THEN '0'
-            ELSE replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',')
+            ELSE replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',')
             END vl_bc_icms_st,
        CASE WHEN CAST(:leiaute AS varchar) >= '004' THEN '0'
-            ELSE replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',')
+            ELSE replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',')
             END vl_icms_st,
-       replace(to_char(trunc(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       replace(to_char(trunc(sum(COALESCE(i.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(sum(COALESCE(i.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_red_bc,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_pis, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_pis,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_cofins, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_cofins,
        ' ' cod_cta
   FROM (SELECT COALESCE(cp.codigo_classificacao, ' ') cod_class,
                telva_fis.efd002_004_cod_item(CAST(:leiaute AS varchar), 1, v.codigo_produto, v.codigo_material,

@@ -4,6 +4,6 @@
 SELECT /*PRG# 8819*/ 'E111' reg,
        CASE WHEN a.tipo_ajuste IS NOT NULL THEN a.uf_empresa || '0' || a.tipo_ajuste || '9999' END cod_aj_apur,
        a.descricao descr_compl_aj,
-       replace(to_char(a.valor, 'FM9999999999999990.00'), '.', ',') vl_aj_apur
+       replace(telva_fis.efd_mascara(a.valor, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_aj_apur
   FROM telva_fis.efd002_004_ajustes_apuracao('P', :data_inicial, :data_final) a
  ORDER BY a.id_historico_icms, a.id_apuracao_icms_item

@@ -2,7 +2,7 @@
    up to VL_OD_IPI and VL_OC_IPI of E520; no document or process is named. */
 SELECT /*PRG# 8819*/ 'E530' reg,
        a.ind_aj,
-       replace(to_char(trunc(a.valor, 2), 'FM9999999999999990.00'), '.', ',') vl_aj,
+       replace(telva_fis.efd_mascara(trunc(a.valor, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_aj,
        a.cod_aj,
        '9' ind_doc,
        CAST(NULL AS varchar) num_doc,

@@ -153,7 +153,7 @@ SELECT /*PRG# 8819*/ '0200' reg,
        COALESCE(CASE WHEN d.leiaute = '007' THEN substr(d.ex_ipi, 1, 3) ELSE d.ex_ipi END, ' ') ex_ipi,
        COALESCE(d.genero, ' ') cod_gen,
        ' ' cod_lst,
-       replace(to_char(COALESCE(d.aliquota, 0), 'FM990.00'), '.', ',') aliq_icms,
+       replace(telva_fis.efd_mascara(COALESCE(d.aliquota, 0), 'FM990.00', 999.995), '.', ',') aliq_icms,
        d.codigo_material,
        CASE WHEN d.ausente THEN 1 ELSE 0 END ncm_ausente,
        d.descricao

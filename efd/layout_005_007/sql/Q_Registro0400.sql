@@ -2,8 +2,8 @@
    nature: of the items of C100 with a quantity (entries by entry date, exits by issue date), not
    cancelled, denied or voided, and not of an NFC-e, which has no C170 in these layouts; named
    after the natures table (a CFOP the table lacks by its code). Ordered by code. */
-SELECT DISTINCT /*PRG# 8819*/ '0400' reg, to_char(trunc(CAST(d.cfop AS numeric)), 'FM0000') cod_nat,
-       COALESCE(NULLIF(trim(n.descricao), ''), 'CFOP ' || to_char(trunc(CAST(d.cfop AS numeric)), 'FM0000')) descr_nat
+SELECT DISTINCT /*PRG# 8819*/ '0400' reg, telva_fis.efd_mascara(trunc(CAST(d.cfop AS numeric)), 'FM0000', 9999.5) cod_nat,
+       COALESCE(NULLIF(trim(n.descricao), ''), 'CFOP ' || telva_fis.efd_mascara(trunc(CAST(d.cfop AS numeric)), 'FM0000', 9999.5)) descr_nat
   FROM (SELECT v.cfop
           FROM telva_fis.v_nota_entrada_icms v
          WHERE v.codigo_empresa = :codigo_empresa

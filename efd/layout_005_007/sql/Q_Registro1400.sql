@@ -65,7 +65,7 @@ documentos AS (
 SELECT /*PRG# 8819*/ '1400' reg,
        substr(d.cod_item, 1, 60) cod_item,
        lpad(CAST(d.mun AS varchar), 7, '0') mun,
-       replace(to_char(trunc(sum(d.valor), 2), 'FM9999999999999990.00'), '.', ',') valor
+       replace(telva_fis.efd_mascara(trunc(sum(d.valor), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') valor
   FROM documentos d
  CROSS JOIN periodo p
  GROUP BY d.cod_item, d.mun, CASE WHEN p.leiaute < '007' THEN d.registro_efd END

@@ -25,34 +25,34 @@ SELECT /*PRG# 8819*/ 'C100' reg,
        CASE WHEN d.sem_valores THEN ' '
             WHEN d.tipo_documento = 1 THEN to_char(d.data_emissao, 'DDMMYYYY')
             ELSE to_char(greatest(d.data_saida_entrada, d.data_emissao), 'DDMMYYYY') END dt_e_s,
-       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.valor_total, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_doc,
        CASE WHEN d.sem_valores THEN ' '
             ELSE COALESCE(CASE WHEN CAST(:leiaute AS varchar) = '005' THEN NULLIF(d.ind_pgto, '') END,
                           CAST(d.forma_pagamento AS varchar), ' ') END ind_pgto,
-       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_desc, 2), 'FM9999999999999990.00'), '.', ',') END vl_desc,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.vl_desc, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_desc,
        CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_abat_nt,
-       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_merc, 2), 'FM9999999999999990.00'), '.', ',') END vl_merc,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.vl_merc, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_merc,
        CASE WHEN d.sem_valores THEN ' '
             WHEN d.tipo_documento = 1 AND d.cod_mod = '65' THEN '9'
             ELSE COALESCE(CASE WHEN CAST(:leiaute AS varchar) = '005' THEN NULLIF(d.identificador_frete, '') END,
                           CASE d.modalidade_frete WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '0'
                                ELSE CAST(d.modalidade_frete AS varchar) END, ' ') END ind_frt,
-       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_frt, 2), 'FM9999999999999990.00'), '.', ',') END vl_frt,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.vl_frt, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_frt,
        CASE WHEN d.sem_valores THEN ' ' ELSE '0' END vl_seg,
-       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_out_da, 2), 'FM9999999999999990.00'), '.', ',') END vl_out_da,
-       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms,
-       CASE WHEN d.sem_valores THEN ' ' ELSE replace(to_char(trunc(d.vl_icms, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.vl_out_da, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_out_da,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.vl_bc_icms, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_bc_icms,
+       CASE WHEN d.sem_valores THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.vl_icms, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_icms,
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_bc_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_bc_icms_st,
+            ELSE replace(telva_fis.efd_mascara(trunc(d.vl_bc_icms_st, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_bc_icms_st,
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
             WHEN d.vl_bc_icms_st = 0 THEN '0,00'
-            ELSE replace(to_char(trunc(d.vl_icms_st, 2), 'FM9999999999999990.00'), '.', ',') END vl_icms_st,
+            ELSE replace(telva_fis.efd_mascara(trunc(d.vl_icms_st, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_icms_st,
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_ipi, 2), 'FM9999999999999990.00'), '.', ',') END vl_ipi,
+            ELSE replace(telva_fis.efd_mascara(trunc(d.vl_ipi, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_ipi,
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+            ELSE replace(telva_fis.efd_mascara(trunc(d.vl_pis, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_pis,
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' '
-            ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+            ELSE replace(telva_fis.efd_mascara(trunc(d.vl_cofins, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_cofins,
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_pis_st,
        CASE WHEN d.sem_valores OR d.cod_mod = '65' THEN ' ' ELSE '0' END vl_cofins_st,
        d.valor_total,

@@ -2,8 +2,8 @@
    empty when the reading has no sale. 007 takes the sales as layout 010 does; 005 and 006 those
    of the printer's series on the reading's day. */
 SELECT /*PRG# 8819*/ 'C410' reg,
-       replace(to_char(trunc(sum(s.valor_pis), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(sum(s.valor_cofins), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins
+       replace(telva_fis.efd_mascara(trunc(sum(s.valor_pis), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_pis,
+       replace(telva_fis.efd_mascara(trunc(sum(s.valor_cofins), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_cofins
   FROM telva_fis.v_nota_saida_icms s
  WHERE s.id_nota_fiscal IN (SELECT telva_fis.efd010_vendas_reducao_z(:id_reducao_z)
                              WHERE CAST(:leiaute AS varchar) = '007'

@@ -5,7 +5,7 @@ SELECT /*PRG# 8819*/ 'C420' reg, t.cod_tot_par, t.vlr_acum_tot,
        CASE WHEN t.possui_carga_tributaria = 0 THEN ' ' ELSE t.numero END nr_tot,
        CASE WHEN t.possui_carga_tributaria = 0 THEN ' ' ELSE t.numero || ' - ' || COALESCE(t.descricao, '') END descr_nr_tot
   FROM (SELECT substr(tt.codigo_totalizador, 1, 7) cod_tot_par,
-               replace(to_char(trunc(sum(COALESCE(i.valor_acumulado, 0)), 2), 'FM9999999999999990.00'), '.', ',') vlr_acum_tot,
+               replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_acumulado, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vlr_acum_tot,
                tt.possui_carga_tributaria, tt.descricao, tt.codigo_totalizador,
                CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006')
                     THEN CAST(count(*) OVER (PARTITION BY tt.codigo_totalizador) AS varchar)

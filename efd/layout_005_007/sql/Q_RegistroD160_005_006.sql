@@ -7,5 +7,5 @@ WITH p AS (
          CASE WHEN e.tipo_entidade = 'J'
               THEN NULLIF(replace(translate(COALESCE(e.rg_inscricao, ''), '.-/', ''), ' ', ''), 'ISENTO')
          END inscricao,
-         to_char(c.codigo_municipio_ibge, 'FM0000000') municipio
+         telva_fis.efd_mascara(c.codigo_municipio_ibge, 'FM0000000', 9999999.5) municipio
 #include registro_d160_cargas

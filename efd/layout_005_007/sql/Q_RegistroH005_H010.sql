@@ -31,7 +31,7 @@ itens AS (
        v.descricao,
        v.tipo_material,
        v.codigo_material,
-       replace(to_char(round(sum(v.valor_item) OVER (), 2), 'FM9999999999999990.00'), '.', ',') vl_inv,
+       replace(telva_fis.efd_mascara(round(sum(v.valor_item) OVER (), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_inv,
        to_char(CAST(:data_final AS timestamp), 'DDMMYYYY') dt_inv,
        sum(v.valor_item) OVER () valor_total
   FROM valores v

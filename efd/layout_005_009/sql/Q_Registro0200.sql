@@ -115,7 +115,7 @@ SELECT /*PRG# 8819*/ '0200' reg,
        COALESCE(NULLIF(substr(n.ex_ipi, 1, 3), ''), ' ') ex_ipi,
        COALESCE(NULLIF(substr(CASE WHEN n.cod_ncm ~ '^[0-9]{8}$' THEN n.cod_ncm END, 1, 2), ''), ' ') cod_gen,
        ' ' cod_lst,
-       COALESCE(replace(to_char(trunc(n.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
+       COALESCE(replace(telva_fis.efd_mascara(trunc(n.aliquota, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','), ' ') aliq_icms,
        n.codigo_material,
        CASE WHEN n.ausente THEN 1 ELSE 0 END ncm_ausente,
        n.descricao

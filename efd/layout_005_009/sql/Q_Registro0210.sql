@@ -20,8 +20,8 @@ componentes AS (
 )
 SELECT DISTINCT /*PRG# 8819*/ '0210' reg,
        substr('M' || CAST(c.codigo_material AS varchar), 1, 60) cod_item_comp,
-       replace(to_char(c.quantidade / CASE WHEN COALESCE(p.peso_liquido, 0) = 0 THEN 1 ELSE p.peso_liquido END,
-                       'fm9999999999999990.000000'), '.', ',') qtd_comp,
+       replace(telva_fis.efd_mascara(c.quantidade / CASE WHEN COALESCE(p.peso_liquido, 0) = 0 THEN 1 ELSE p.peso_liquido END,
+                       'fm9999999999999990.000000', 9999999999999999.9999995), '.', ',') qtd_comp,
        '0,0000' perda,
        c.codigo_material,
        trim(m.unidade_medida) unid,

@@ -7,7 +7,7 @@ SELECT /*PRG# 8819*/ 'C140' reg,
        COALESCE(NULLIF(es.descricao, ''), ' ') desc_tit,
        t.numero_titulo num_tit,
        '1' qtd_parc,
-       replace(to_char(trunc(t.valor, 2), 'FM9999999999999990.00'), '.', ',') vl_tit,
+       replace(telva_fis.efd_mascara(trunc(t.valor, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_tit,
        t.chave,
        t.parcela,
        n.id_nota_fiscal

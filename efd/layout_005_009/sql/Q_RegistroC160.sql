@@ -6,8 +6,8 @@ SELECT DISTINCT /*PRG# 8819*/ 'C160' reg,
             ELSE COALESCE(CAST(s.id_entidade AS varchar), ' ') END cod_part,
        COALESCE(NULLIF(s.placa, ''), ' ') veic_id,
        CAST(COALESCE(n.quantidade_volumes, 0) AS varchar) qtd_vol,
-       COALESCE(replace(to_char(trunc(n.peso_bruto, 2), 'FM9999999999999990.00'), '.', ','), '0,00') peso_brt,
-       COALESCE(replace(to_char(trunc(n.peso_liquido, 2), 'FM9999999999999990.00'), '.', ','), '0,00') peso_liq,
+       COALESCE(replace(telva_fis.efd_mascara(trunc(n.peso_bruto, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','), '0,00') peso_brt,
+       COALESCE(replace(telva_fis.efd_mascara(trunc(n.peso_liquido, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','), '0,00') peso_liq,
        COALESCE(NULLIF(s.uf_placa, ''), ' ') uf_id,
        s.id_nota_fiscal
   FROM telva_fis.v_nota_saida_icms s

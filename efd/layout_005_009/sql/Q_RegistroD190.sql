@@ -5,11 +5,11 @@
 SELECT /*PRG# 8819*/ 'D190' reg,
        g.cst cst_icms,
        g.cfop,
-       replace(to_char(g.aliquota, 'FM99990.00'), '.', ',') aliq_icms,
-       replace(to_char(g.vl_opr, 'FM999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(g.vl_bc_icms, 'FM999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(g.vl_icms, 'FM999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(g.vl_red_bc, 'FM99990.00'), '.', ',') vl_red_bc,
+       replace(telva_fis.efd_mascara(g.aliquota, 'FM99990.00', 99999.995), '.', ',') aliq_icms,
+       replace(telva_fis.efd_mascara(g.vl_opr, 'FM999999999999990.00', 999999999999999.995), '.', ',') vl_opr,
+       replace(telva_fis.efd_mascara(g.vl_bc_icms, 'FM999999999999990.00', 999999999999999.995), '.', ',') vl_bc_icms,
+       replace(telva_fis.efd_mascara(g.vl_icms, 'FM999999999999990.00', 999999999999999.995), '.', ',') vl_icms,
+       replace(telva_fis.efd_mascara(g.vl_red_bc, 'FM99990.00', 99999.995), '.', ',') vl_red_bc,
        ' ' cod_obs
   FROM (SELECT x.cst, x.cfop, COALESCE(i.aliquota_icms, 0) aliquota,
                sum(COALESCE(i.valor_contabil, 0)) vl_opr,
@@ -19,7 +19,7 @@ SELECT /*PRG# 8819*/ 'D190' reg,
           FROM telva_nfe.v_item_nota_fiscal i
          CROSS JOIN LATERAL (SELECT CASE WHEN NULLIF(trim(i.cst_icms), '') IS NULL THEN '040'
                                          ELSE '0' || right(lpad(trim(i.cst_icms), 3, '0'), 2) END cst,
-                                    COALESCE(NULLIF(to_char(trunc(CAST(NULLIF(trim(i.cfop), '') AS numeric)), 'FM9999'), ''),
+                                    COALESCE(NULLIF(telva_fis.efd_mascara(trunc(CAST(NULLIF(trim(i.cfop), '') AS numeric)), 'FM9999', 9999.5), ''),
                                              ' ') cfop) x
          WHERE i.id_nota_fiscal = :id_nota_fiscal
            AND i.cod_sit NOT IN ('02', '03', '04', '05')

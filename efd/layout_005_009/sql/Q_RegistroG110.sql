@@ -44,11 +44,11 @@ SELECT /*PRG# 8819*/ 'G110' reg,
        to_char(CAST(:data_inicial AS timestamp), 'ddmmyyyy') dt_ini,
        to_char(CAST(:data_final AS timestamp), 'ddmmyyyy') dt_fin,
        '#SALDO_IN_ICMS#' saldo_in_icms,
-       replace(to_char(g.som_parc, 'fm9999999999999990.00'), '.', ',') som_parc,
-       replace(to_char(g.vl_trib_exp, 'fm9999999999999990.00'), '.', ',') vl_trib_exp,
-       replace(to_char(g.vl_total, 'fm9999999999999990.00'), '.', ',') vl_total,
-       replace(to_char(g.ind_per_sai, 'fm9999999999999990.0000'), '.', ',') ind_per_sai,
-       replace(to_char(COALESCE(round(g.som_parc * g.ind_per_sai, 2), 0), 'fm9999999999999990.00'), '.', ',') icms_aprop,
+       replace(telva_fis.efd_mascara(g.som_parc, 'fm9999999999999990.00', 9999999999999999.995), '.', ',') som_parc,
+       replace(telva_fis.efd_mascara(g.vl_trib_exp, 'fm9999999999999990.00', 9999999999999999.995), '.', ',') vl_trib_exp,
+       replace(telva_fis.efd_mascara(g.vl_total, 'fm9999999999999990.00', 9999999999999999.995), '.', ',') vl_total,
+       replace(telva_fis.efd_mascara(g.ind_per_sai, 'fm9999999999999990.0000', 9999999999999999.99995), '.', ',') ind_per_sai,
+       replace(telva_fis.efd_mascara(COALESCE(round(g.som_parc * g.ind_per_sai, 2), 0), 'fm9999999999999990.00', 9999999999999999.995), '.', ',') icms_aprop,
        '0,00' som_icms_oc
   FROM g
  WHERE EXISTS (SELECT 1 FROM parcelas)

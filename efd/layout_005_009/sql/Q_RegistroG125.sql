@@ -5,8 +5,8 @@
 SELECT /*PRG# 8819*/ 'G125' reg,
        substr(m.codigo_bem, 1, 15) cod_ind_bem,
 #include registro_g125_valores
-       replace(to_char(sum(CASE WHEN m.tipo_mov = 'SI' THEN m.vl_imob_icms_op ELSE 0 END) OVER (),
-                       'fm9999999999999990.00'), '.', ',') saldo_in_icms,
+       replace(telva_fis.efd_mascara(sum(CASE WHEN m.tipo_mov = 'SI' THEN m.vl_imob_icms_op ELSE 0 END) OVER (),
+                       'fm9999999999999990.00', 9999999999999999.995), '.', ',') saldo_in_icms,
        m.id_bem
   FROM (
 #include empresas_do_arquivo

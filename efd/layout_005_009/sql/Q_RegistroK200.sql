@@ -31,7 +31,7 @@ itens AS (
 SELECT /*PRG# 8819*/ 'K200' reg,
        to_char(CAST(:data_final AS timestamp), 'ddmmyyyy') dt_est,
        substr(i.cod_item, 1, 60) cod_item,
-       replace(to_char(i.qtd, 'fm9999999999999990.000'), '.', ',') qtd,
+       replace(telva_fis.efd_mascara(i.qtd, 'fm9999999999999990.000', 9999999999999999.9995), '.', ',') qtd,
        CAST(i.ind_est AS varchar) ind_est,
        CASE WHEN i.proprio THEN ' ' ELSE COALESCE(i.parte, ' ') END cod_part,
        CASE WHEN i.proprio THEN 0 ELSE COALESCE(CAST(i.parte AS numeric), 0) END id_entidade,

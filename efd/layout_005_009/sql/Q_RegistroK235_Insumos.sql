@@ -5,7 +5,7 @@
 SELECT /*PRG# 8819*/ 'K235' reg,
        to_char(date_trunc('day', r.data_atendimento), 'ddmmyyyy') dt_saida,
        'M' || i.codigo_material cod_item,
-       replace(to_char(sum(i.quantidade), 'FM9999999999999990.000'), '.', ',') qtd_enc,
+       replace(telva_fis.efd_mascara(sum(i.quantidade), 'FM9999999999999990.000', 9999999999999999.9995), '.', ',') qtd_enc,
        COALESCE(telva_fis.efd009_substituto_k235(CAST(:codigo_produto AS varchar), i.codigo_material), ' ') cod_ins_subst,
        max(m.unidade_medida) unid,
        'M' tipo_material,

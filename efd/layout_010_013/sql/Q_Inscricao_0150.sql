@@ -95,7 +95,7 @@ SELECT /*PRG# 8819*/
             ELSE COALESCE(trim(translate(e.rg_inscricao, '.-/', '')), '') END ie,
        CASE WHEN upper(trim(e.rg_inscricao)) = 'ISENTO' THEN 'ISENTO'
             ELSE COALESCE(trim(translate(e.rg_inscricao, '.-/', '')), '') END ie_verificar,
-       CASE WHEN e.tipo_entidade = 'E' THEN '' ELSE COALESCE(to_char(ci.codigo_municipio_ibge, 'FM0000000'), '') END
+       CASE WHEN e.tipo_entidade = 'E' THEN '' ELSE COALESCE(telva_fis.efd_mascara(ci.codigo_municipio_ibge, 'FM0000000', 9999999.5), '') END
          cod_mun,
        '' suframa,
        COALESCE(trim(e.endereco), '') "end",

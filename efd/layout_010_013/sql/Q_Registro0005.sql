@@ -2,13 +2,13 @@
    (without "-", ".", "(", ")" and blanks) as ten digits. */
 SELECT /*PRG# 8819*/ '0005' reg,
        COALESCE(NULLIF(substr(regexp_replace(trim(emp.nome_fantasia), ' +', ' ', 'g'), 1, 60), ''), ' ') fantasia,
-       COALESCE(to_char(CAST(NULLIF(replace(emp.cep, '-', ''), '') AS numeric), 'FM00000000'), ' ') cep,
+       COALESCE(telva_fis.efd_mascara(CAST(NULLIF(replace(emp.cep, '-', ''), '') AS numeric), 'FM00000000', 99999999.5), ' ') cep,
        COALESCE(NULLIF(substr(regexp_replace(trim(emp.endereco), ' +', ' ', 'g'), 1, 60), ''), ' ') "end",
        COALESCE(NULLIF(emp.numero, ''), ' ') num,
        ' ' compl,
        COALESCE(NULLIF(emp.bairro, ''), ' ') bairro,
-       COALESCE(to_char(CAST(NULLIF(translate(emp.fone, '-.() ', ''), '') AS numeric), 'FM0000000000'), ' ') fone,
-       COALESCE(to_char(CAST(NULLIF(translate(emp.fax, '-.() ', ''), '') AS numeric), 'FM0000000000'), ' ') fax,
+       COALESCE(telva_fis.efd_mascara(CAST(NULLIF(translate(emp.fone, '-.() ', ''), '') AS numeric), 'FM0000000000', 9999999999.5), ' ') fone,
+       COALESCE(telva_fis.efd_mascara(CAST(NULLIF(translate(emp.fax, '-.() ', ''), '') AS numeric), 'FM0000000000', 9999999999.5), ' ') fax,
        COALESCE(NULLIF(emp.e_mail, ''), ' ') email
   FROM telva_fis.apuracao_icms api
   JOIN telva_fis.empresa emp ON emp.codigo_empresa = api.codigo_empresa

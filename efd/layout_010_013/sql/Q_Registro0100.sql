@@ -19,7 +19,7 @@ SELECT /*PRG# 8819*/ '0100' reg,
        COALESCE(NULLIF(substr(telva.retira_espacos(
                     CASE WHEN CAST(:leiaute AS varchar) IN ('005', '006') THEN cont.e_mail
                          ELSE COALESCE(NULLIF(cont.e_mail, ''), esc.e_mail) END), 1, 100), ''), ' ') email,
-       COALESCE(to_char(COALESCE(cid_esc.codigo_municipio_ibge, cid.codigo_municipio_ibge), 'FM0000000'), ' ') cod_mun,
+       COALESCE(telva_fis.efd_mascara(COALESCE(cid_esc.codigo_municipio_ibge, cid.codigo_municipio_ibge), 'FM0000000', 9999999.5), ' ') cod_mun,
        api.codigo_empresa,
        api.cpf_contador,
        cont.cpf_cnpj cpf_cnpj_contador,

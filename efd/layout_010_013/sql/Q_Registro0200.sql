@@ -136,7 +136,7 @@ SELECT /*PRG# 8819*/ '0200' reg,
        COALESCE(substr(CASE WHEN CAST(:leiaute AS varchar) = '010' THEN substr(d.ncm, 1, 2)
                             ELSE COALESCE(NULLIF(d.codigo_genero, ''), substr(d.ncm, 1, 2)) END, 1, 2), ' ') cod_gen,
        ' ' cod_lst,
-       replace(to_char(COALESCE(d.aliquota, 0), 'FM990.00'), '.', ',') aliq_icms,
+       replace(telva_fis.efd_mascara(COALESCE(d.aliquota, 0), 'FM990.00', 999.995), '.', ',') aliq_icms,
        CASE WHEN CAST(:data_inicial AS timestamp) >= (SELECT max(c.inicio_vigencia_codigo_cest) FROM telva.config_telva c)
             THEN COALESCE(replace(d.cest, '.', ''), ' ') ELSE ' ' END cest,
        d.codigo_material,

@@ -33,8 +33,8 @@ componentes AS (
 )
 SELECT /*PRG# 8819*/ '0210' reg,
        substr(c.cod_item_comp, 1, 60) cod_item_comp,
-       replace(to_char(round(sum(c.quantidade), 6), 'fm9999999999999990.000000'), '.', ',') qtd_comp,
-       replace(to_char(0, 'fm9999999999999990.0000'), '.', ',') perda,
+       replace(telva_fis.efd_mascara(round(sum(c.quantidade), 6), 'fm9999999999999990.000000', 9999999999999999.9999995), '.', ',') qtd_comp,
+       replace(telva_fis.efd_mascara(0, 'fm9999999999999990.0000', 9999999999999999.99995), '.', ',') perda,
        c.codigo_material,
        c.unidade_medida codigo_unidade_medida,
        c.tipo_material

@@ -2,8 +2,8 @@
    C100, C400, C500 and D500 by entry date; exits of C100, C500, D100 and D500 by issue date), not
    cancelled, denied or voided: every CFOP that C170 writes as its COD_NAT, named after the natures
    table (a CFOP the table lacks by its code). Ordered by code. */
-SELECT DISTINCT /*PRG# 8819*/ '0400' reg, to_char(trunc(CAST(d.cfop AS numeric)), 'FM0000') cod_nat,
-       COALESCE(NULLIF(trim(n.descricao), ''), 'CFOP ' || to_char(trunc(CAST(d.cfop AS numeric)), 'FM0000')) descr_nat
+SELECT DISTINCT /*PRG# 8819*/ '0400' reg, telva_fis.efd_mascara(trunc(CAST(d.cfop AS numeric)), 'FM0000', 9999.5) cod_nat,
+       COALESCE(NULLIF(trim(n.descricao), ''), 'CFOP ' || telva_fis.efd_mascara(trunc(CAST(d.cfop AS numeric)), 'FM0000', 9999.5)) descr_nat
   FROM (SELECT v.cfop
           FROM telva_fis.v_nota_entrada_icms v
          WHERE v.codigo_empresa = :codigo_empresa

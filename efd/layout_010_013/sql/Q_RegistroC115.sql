@@ -6,14 +6,14 @@ SELECT /*PRG# 8819*/ DISTINCT 'C115' reg,
        CASE WHEN e.tipo_pessoa = 'J' THEN COALESCE(NULLIF(substr(translate(e.cgc, '.-/', ''), 1, 14), ''), ' ') ELSE ' ' END cnpj_col,
        COALESCE(NULLIF(substr(translate(COALESCE(e.inscricao_estadual, ''), '.-/', ''), 1, 14), ''), ' ') ie_col,
        CASE WHEN e.tipo_pessoa = 'F' THEN COALESCE(NULLIF(substr(translate(e.cgc, '.-/', ''), 1, 11), ''), ' ') ELSE ' ' END cpf_col,
-       COALESCE(to_char(ce.codigo_municipio_ibge, 'FM0000000'), ' ') cod_mun_col,
+       COALESCE(telva_fis.efd_mascara(ce.codigo_municipio_ibge, 'FM0000000', 9999999.5), ' ') cod_mun_col,
        CASE WHEN v.tipo_entidade = 'J' THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.cpf_cnpj AS varchar)), 1, 14), ''), ' ')
             ELSE ' ' END cnpj_entg,
        CASE WHEN v.tipo_entidade <> 'E'
             THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.rg_inscricao AS varchar)), 1, 14), ''), ' ') ELSE ' ' END ie_entg,
        CASE WHEN v.tipo_entidade = 'F' THEN COALESCE(NULLIF(substr(telva.so_numero(CAST(v.cpf_cnpj AS varchar)), 1, 11), ''), ' ')
             ELSE ' ' END cpf_entg,
-       COALESCE(to_char(cl.codigo_municipio_ibge, 'FM0000000'), ' ') cod_mun_entg,
+       COALESCE(telva_fis.efd_mascara(cl.codigo_municipio_ibge, 'FM0000000', 9999999.5), ' ') cod_mun_entg,
        v.id_nota_fiscal
   FROM telva_fis.v_nota_saida_icms v
   JOIN telva_fis.empresa e ON e.codigo_empresa = v.codigo_empresa

@@ -6,7 +6,7 @@ SELECT /*PRG# 8819*/ 'C141' reg, p.num_parc, p.dt_vcto, p.vl_parc, p.chave chave
   FROM (SELECT x.chave,
                CAST(row_number() OVER (PARTITION BY x.parte ORDER BY x.data_vencimento, x.chave, x.id) AS varchar) num_parc,
                to_char(x.data_vencimento, 'DDMMYYYY') dt_vcto,
-               replace(to_char(trunc(COALESCE(x.valor, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_parc,
+               replace(telva_fis.efd_mascara(trunc(COALESCE(x.valor, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_parc,
                x.parte, x.data_vencimento, x.id
           FROM (SELECT tr.chave, 1 parte, tr.data_vencimento, tr.valor, tr.parcela id
                   FROM telva_fin.relacionamento_titulo_receber r

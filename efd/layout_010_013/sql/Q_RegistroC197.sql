@@ -11,13 +11,13 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
                COALESCE(NULLIF(substr(c.codigo_ajuste_dif_aliquota, 1, 10), ''), ' ') cod_aj,
                ' ' descr_compl_aj,
                COALESCE(NULLIF(e.codigo_produto, ''), 'M' || e.codigo_material) cod_item,
-               replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-               replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+               replace(telva_fis.efd_mascara(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_bc_icms,
+               replace(telva_fis.efd_mascara(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') aliq_icms,
                CASE WHEN CAST(:leiaute AS varchar) = '013' THEN '0,00'
-                    ELSE replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
+                    ELSE replace(telva_fis.efd_mascara(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',')
                     END vl_icms,
                CASE WHEN CAST(:leiaute AS varchar) = '013'
-                    THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
+                    THEN replace(telva_fis.efd_mascara(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',')
                     ELSE '0,00' END vl_outros
           FROM telva_fis.v_nota_entrada_icms e
           JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
@@ -28,7 +28,7 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
            AND emp.gerar_registro_c197 = 1
         UNION
         SELECT x.id_nota_fiscal, 'MS70000002', ' ', COALESCE(NULLIF(s.codigo_produto, ''), 'M' || s.codigo_material),
-               '0,00', '0,00', replace(to_char(sum(f.valor), 'FM9999999999999990.00'), '.', ','), '0,00'
+               '0,00', '0,00', replace(telva_fis.efd_mascara(sum(f.valor), 'FM9999999999999990.00', 9999999999999999.995), '.', ','), '0,00'
           FROM unnest(CAST(:id_nota_fiscal AS numeric[])) x(id_nota_fiscal)
          CROSS JOIN LATERAL telva_fis.efd_fundersul_itens(x.id_nota_fiscal) f
           JOIN telva_fis.v_nota_saida_icms s ON s.id_item_nota = f.id_item_nota AND s.id_nota_fiscal = x.id_nota_fiscal

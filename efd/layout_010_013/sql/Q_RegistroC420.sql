@@ -1,7 +1,7 @@
 /* The partial totalizers of the reading; the number and description of a taxed one. */
 SELECT /*PRG# 8819*/ 'C420' reg,
        substr(t.codigo_totalizador, 1, 7) cod_tot_par,
-       replace(to_char(trunc(sum(COALESCE(i.valor_acumulado, 0)), 2), 'FM9999999999999990.00'), '.', ',') vlr_acum_tot,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_acumulado, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vlr_acum_tot,
        CASE WHEN t.possui_carga_tributaria = 0 THEN ' ' ELSE substr(t.codigo_totalizador, 2, 1) END nr_tot,
        CASE WHEN t.possui_carga_tributaria = 0 THEN ' '
             ELSE substr(t.codigo_totalizador, 2, 1) || ' - ' || COALESCE(t.descricao, '') END descr_nr_tot

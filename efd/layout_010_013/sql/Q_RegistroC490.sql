@@ -2,7 +2,7 @@
    stored, items of no quantity included. */
 SELECT /*PRG# 8819*/ 'C490' reg,
        lpad(trim(s.cst_icms), 3, '0') cst_icms,
-       to_char(trunc(CAST(s.cfop AS numeric)), 'FM0000') cfop,
+       telva_fis.efd_mascara(trunc(CAST(s.cfop AS numeric)), 'FM0000', 9999.5) cfop,
 #include registro_c490_valores
    AND s.id_nota_fiscal IN (SELECT telva_fis.efd010_vendas_reducao_z(:id_reducao_z))
  GROUP BY s.cst_icms, s.cfop, s.aliquota_icms

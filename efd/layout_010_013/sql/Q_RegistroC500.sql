@@ -16,12 +16,12 @@ SELECT /*PRG# 8819*/ 'C500' reg,
                  OR CASE WHEN CAST(:leiaute AS varchar) <= '007' THEN NOT telva_fis.efd_observacao_com_texto(d.observacoes)
                          ELSE NULLIF(trim(d.observacoes), '') IS NULL END THEN ' '
             ELSE to_char(mod(d.id_nota_fiscal, 1000000), 'FM000000') END cod_inf,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.vl_pis, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_pis,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.vl_cofins, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_cofins,
        CASE WHEN CAST(:leiaute AS varchar) <= '007' THEN ' '
             ELSE COALESCE(CAST(d.codigo_tipo_ligacao AS varchar), ' ') END tp_ligacao,
        CASE WHEN CAST(:leiaute AS varchar) <= '007' THEN ' '
-            ELSE COALESCE(to_char(CAST(d.codigo_grupo_tensao AS numeric), 'FM00'), ' ') END cod_grupo_tensao,
+            ELSE COALESCE(telva_fis.efd_mascara(CAST(d.codigo_grupo_tensao AS numeric), 'FM00', 99.5), ' ') END cod_grupo_tensao,
        d.id_nota_fiscal
   FROM (SELECT v.id_nota_fiscal, v.tipo_documento, v.emitente, v.cod_part, v.modelo, v.cod_sit, v.serie, v.documento,
                v.data_emissao, v.data_saida_entrada, v.valor_total, v.observacoes, v.codigo_tipo_ligacao,

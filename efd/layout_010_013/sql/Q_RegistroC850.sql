@@ -1,7 +1,7 @@
 /* The analytic lines of a CF-e not cancelled (02, 03), by CST, CFOP and rate as stored. */
 SELECT /*PRG# 8819*/ 'C850' reg,
        lpad(trim(s.cst_icms), 3, '0') cst_icms,
-       to_char(trunc(CAST(s.cfop AS numeric)), 'FM0000') cfop,
+       telva_fis.efd_mascara(trunc(CAST(s.cfop AS numeric)), 'FM0000', 9999.5) cfop,
 #include analitico_saidas_aliquota_a_obs
  WHERE s.id_nota_fiscal = :id_nota_fiscal
    AND s.registro_efd = 'C800'

@@ -2,7 +2,7 @@
    it), day and company that are not cancelled (02 to 05 carry no values). */
 SELECT /*PRG# 8819*/ 'C890' reg,
        lpad(trim(s.cst_icms), 3, '0') cst_icms,
-       to_char(trunc(CAST(s.cfop AS numeric)), 'FM0000') cfop,
+       telva_fis.efd_mascara(trunc(CAST(s.cfop AS numeric)), 'FM0000', 9999.5) cfop,
 #include analitico_saidas_aliquota_a_obs
 #include equipamento_sat_do_cfe
  WHERE s.registro_efd = 'C800'

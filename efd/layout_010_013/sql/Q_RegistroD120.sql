@@ -1,8 +1,8 @@
 /* The route of an issued model 07 transport document: the collection and delivery cities and
    the vehicle of its freight records, each combination once. */
 SELECT DISTINCT /*PRG# 8819*/ 'D120' reg,
-       to_char(co.codigo_municipio_ibge, 'FM0000000') cod_mun_orig,
-       to_char(en.codigo_municipio_ibge, 'FM0000000') cod_mun_dest,
+       telva_fis.efd_mascara(co.codigo_municipio_ibge, 'FM0000000', 9999999.5) cod_mun_orig,
+       telva_fis.efd_mascara(en.codigo_municipio_ibge, 'FM0000000', 9999999.5) cod_mun_dest,
        substr(trim(f.placa), 1, 7) veic_id,
        f.uf_placa uf_id
   FROM telva_fis.v_nota_saida_icms v

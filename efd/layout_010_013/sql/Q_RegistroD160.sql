@@ -7,5 +7,5 @@ WITH p AS (
          CASE WHEN e.tipo_entidade = 'J'
               THEN substr(NULLIF(replace(translate(COALESCE(e.rg_inscricao, ''), '.-/', ''), ' ', ''), 'ISENTO'), 1, 14)
          END inscricao,
-         substr(to_char(c.codigo_municipio_ibge, 'FM0000000'), 1, 7) municipio
+         substr(telva_fis.efd_mascara(c.codigo_municipio_ibge, 'FM0000000', 9999999.5), 1, 7) municipio
 #include registro_d160_cargas

@@ -52,8 +52,8 @@ SELECT /*PRG# 8819*/ 'D500' reg,
        ' ' sub,
 #include registro_d500_valores
        CASE WHEN d.cancelada THEN ' ' ELSE d.cod_obs END cod_inf,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(telva_fis.efd_mascara(d.vl_pis, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_pis,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(telva_fis.efd_mascara(d.vl_cofins, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_cofins,
        COALESCE(NULLIF(d.cod_cta, ''), ' ') cod_cta,
        CASE WHEN d.situacao_nfe IN ('C', 'G') THEN ' ' ELSE '1' END tp_assinante,
        d.id_nota_fiscal

@@ -12,16 +12,16 @@ WITH itens AS (
    WHERE v.id_nota_fiscal = :id_nota_fiscal AND COALESCE(v.situacao_nfe, ' ') NOT IN ('C', 'G')
 )
 SELECT /*PRG# 8819*/ 'D590' reg,
-       to_char(trunc(CAST(NULLIF(trim(i.cst_icms), '') AS numeric)), 'FM000') cst_icms,
-       to_char(trunc(CAST(NULLIF(trim(i.cfop), '') AS numeric)), 'FM0000') cfop,
-       replace(to_char(i.aliq, 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_contabil, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',')
+       telva_fis.efd_mascara(trunc(CAST(NULLIF(trim(i.cst_icms), '') AS numeric)), 'FM000', 999.5) cst_icms,
+       telva_fis.efd_mascara(trunc(CAST(NULLIF(trim(i.cfop), '') AS numeric)), 'FM0000', 9999.5) cfop,
+       replace(telva_fis.efd_mascara(i.aliq, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') aliq_icms,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_contabil, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_opr,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_bc_icms,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.base_calculo_icms_st, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',')
          vl_bc_icms_st,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms_st,
-       replace(to_char(trunc(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00'), '.', ',')
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_icms_st, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms_st,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',')
          vl_red_bc,
        ' ' cod_obs
   FROM itens i

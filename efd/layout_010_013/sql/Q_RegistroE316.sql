@@ -3,7 +3,7 @@
    layouts, COD_REC is the stored code as it stands and the lines follow the dates, not their text. */
 SELECT /*PRG# 8819*/ 'E316' reg,
        '003' cod_or,
-       replace(to_char(trunc(sum(d.imposto_recolher), 2), 'FM9999999999999990.00'), '.', ',') vl_or,
+       replace(telva_fis.efd_mascara(trunc(sum(d.imposto_recolher), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_or,
        COALESCE(to_char(d.data_vencimento_recolher, 'DDMMYYYY'), ' ') dt_vcto,
        COALESCE(d.codigo_receita_efd, ' ') cod_rec,
 #include registro_e316_processo_mes

@@ -50,12 +50,12 @@ SELECT /*PRG# 8819*/ 'G110' reg,
        to_char(CAST(:data_final AS timestamp), 'DDMMYYYY') dt_fin,
        'saldo_in_icms' saldo_in_icms,
        CASE WHEN CAST(:leiaute AS varchar) <= '010'
-            THEN replace(to_char(round(r.soma_parcelas, 2), 'FM9999999999999990.00'), '.', ',')
+            THEN replace(telva_fis.efd_mascara(round(r.soma_parcelas, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',')
             ELSE 'som_parc' END som_parc,
-       replace(to_char(round(r.vl_trib_exp, 2), 'FM9999999999999990.00'), '.', ',') vl_trib_exp,
-       replace(to_char(round(r.vl_total, 2), 'FM9999999999999990.00'), '.', ',') vl_total,
-       replace(to_char(r.ind_per_sai, 'FM9999999999999990.0000'), '.', ',') ind_per_sai,
-       replace(to_char(round(r.soma_parcelas * r.ind_per_sai, 2), 'FM9999999999999990.00'), '.', ',') icms_aprop,
+       replace(telva_fis.efd_mascara(round(r.vl_trib_exp, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_trib_exp,
+       replace(telva_fis.efd_mascara(round(r.vl_total, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_total,
+       replace(telva_fis.efd_mascara(r.ind_per_sai, 'FM9999999999999990.0000', 9999999999999999.99995), '.', ',') ind_per_sai,
+       replace(telva_fis.efd_mascara(round(r.soma_parcelas * r.ind_per_sai, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') icms_aprop,
        '0,00' som_icms_oc
   FROM razao r
  WHERE EXISTS (SELECT 1 FROM parcelas)

@@ -53,16 +53,16 @@ SELECT /*PRG# 8819*/ 'G125' reg,
        substr(m.codigo_bem, 1, 15) cod_ind_bem,
        to_char(m.dt_mov, 'DDMMYYYY') dt_mov,
        m.tipo_mov,
-       replace(to_char(round(m.vl_imob_icms_op, 2), 'FM9999999999999990.00'), '.', ',') vl_imob_icms_op,
+       replace(telva_fis.efd_mascara(round(m.vl_imob_icms_op, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_imob_icms_op,
        '0,00' vl_imob_icms_st,
        '0,00' vl_imob_icms_frt,
        '0,00' vl_imob_icms_dif,
        lpad(CAST(m.num_parc AS varchar), 3, '0') num_parc,
-       replace(to_char(round(m.vl_parc_pass, 2), 'FM9999999999999990.00'), '.', ',') vl_parc_pass,
+       replace(telva_fis.efd_mascara(round(m.vl_parc_pass, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_parc_pass,
        m.id_bem,
-       replace(to_char(round(sum(CASE WHEN m.tipo_mov = 'SI' THEN m.vl_imob_icms_op ELSE 0 END) OVER (), 2),
-                       'FM9999999999999990.00'), '.', ',') saldo_in_icms,
+       replace(telva_fis.efd_mascara(round(sum(CASE WHEN m.tipo_mov = 'SI' THEN m.vl_imob_icms_op ELSE 0 END) OVER (), 2),
+                       'FM9999999999999990.00', 9999999999999999.995), '.', ',') saldo_in_icms,
        CASE WHEN CAST(:leiaute AS varchar) > '010'
-            THEN replace(to_char(round(sum(m.vl_parc_pass) OVER (), 2), 'FM9999999999999990.00'), '.', ',') END som_parc
+            THEN replace(telva_fis.efd_mascara(round(sum(m.vl_parc_pass) OVER (), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END som_parc
   FROM movimentos m
  ORDER BY substr(m.codigo_bem, 1, 15), m.num_parc, m.ordem, m.dt_mov, m.id_bem

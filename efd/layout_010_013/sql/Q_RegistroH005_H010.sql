@@ -29,13 +29,13 @@ itens AS (
        COALESCE(v.cod_part, ' ') cod_part,
        ' ' txt_compl,
        COALESCE(CAST(:codigo_conta_contabil AS varchar), '246') cod_cta,
-       replace(to_char(round(v.valor_item, 2), 'FM9999999999999990.00'), '.', ',') vl_item_ir,
+       replace(telva_fis.efd_mascara(round(v.valor_item, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_item_ir,
        v.valor_item,
        v.qtd quantidade,
        v.descricao,
        v.tipo_material,
        v.codigo_material,
-       replace(to_char(round(sum(v.valor_item) OVER (), 2), 'FM9999999999999990.00'), '.', ',') vl_inv,
+       replace(telva_fis.efd_mascara(round(sum(v.valor_item) OVER (), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_inv,
        to_char(CAST(:data_base AS timestamp), 'DDMMYYYY') dt_inv,
        sum(v.valor_item) OVER () valor_total
   FROM valores v

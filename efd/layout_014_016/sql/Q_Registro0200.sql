@@ -101,7 +101,7 @@ SELECT /*PRG# 8819*/ '0200' reg,
        COALESCE(substr(n.ex_ipi, 1, 3), ' ') ex_ipi,
        COALESCE(substr(COALESCE(NULLIF(n.codigo_genero, ''), substr(n.ncm, 1, 2)), 1, 2), ' ') cod_gen,
        ' ' cod_lst,
-       COALESCE(replace(to_char(trunc(n.aliquota, 2), 'FM9999999999999990.00'), '.', ','), ' ') aliq_icms,
+       COALESCE(replace(telva_fis.efd_mascara(trunc(n.aliquota, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','), ' ') aliq_icms,
        CASE WHEN date_trunc('day', CAST(:data_inicial AS timestamp))
                  < COALESCE((SELECT max(c.inicio_vigencia_codigo_cest) FROM telva.config_telva c), TIMESTAMP '-infinity')
             THEN ' '

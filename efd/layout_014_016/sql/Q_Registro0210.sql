@@ -20,11 +20,11 @@ WITH componentes AS (
 SELECT /*PRG# 8819*/ '0210' reg,
        substr(CASE WHEN m.tipo_material = 'P' AND m.codigo_produto IS NOT NULL THEN m.codigo_produto
                    ELSE 'M' || m.codigo_material END, 1, 60) cod_item_comp,
-       replace(to_char(sum(CASE WHEN COALESCE(p.unidade_medida, '') <> COALESCE(m.unidade_medida, '')
+       replace(telva_fis.efd_mascara(sum(CASE WHEN COALESCE(p.unidade_medida, '') <> COALESCE(m.unidade_medida, '')
                                      AND COALESCE(p.peso_liquido, 0) <> 0
                                 THEN c.quantidade / p.peso_liquido ELSE c.quantidade END),
-                       'fm9999999999999990.000000'), '.', ',') qtd_comp,
-       replace(to_char(sum(c.perda), 'fm9999999999999990.0000'), '.', ',') perda,
+                       'fm9999999999999990.000000', 9999999999999999.9999995), '.', ',') qtd_comp,
+       replace(telva_fis.efd_mascara(sum(c.perda), 'fm9999999999999990.0000', 9999999999999999.99995), '.', ',') perda,
        m.tipo_material,
        m.codigo_material,
        m.unidade_medida codigo_unidade_medida

@@ -2,9 +2,9 @@
    the document, one row each, the sender and destination values swapped for entries. One
    execution serves a batch of documents, document by document, each found by its key. */
 SELECT /*PRG# 8819*/ 'C101' reg,
-       replace(to_char(trunc(x.fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_fcp_uf_dest,
-       replace(to_char(trunc(x.dest, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_dest,
-       replace(to_char(trunc(x.rem, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_rem,
+       replace(telva_fis.efd_mascara(trunc(x.fcp, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_fcp_uf_dest,
+       replace(telva_fis.efd_mascara(trunc(x.dest, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms_uf_dest,
+       replace(telva_fis.efd_mascara(trunc(x.rem, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms_uf_rem,
        x.id_nota_fiscal
   FROM (SELECT s.id_nota_fiscal, 0 fonte, sum(COALESCE(s.vlr_combate_pobreza_tot, 0)) fcp,
                sum(COALESCE(s.vlr_icms_inter_uf_destino_tot, 0)) dest, sum(COALESCE(s.vr_icms_inter_uf_rem_tot, 0)) rem

@@ -4,7 +4,7 @@ SELECT /*PRG# 8819*/ 'C141' reg, p.num_parc, p.dt_vcto, p.vl_parc
   FROM (SELECT x.chave,
                CAST(row_number() OVER (PARTITION BY x.chave ORDER BY x.data_vencimento, x.id) AS varchar) num_parc,
                to_char(x.data_vencimento, 'DDMMYYYY') dt_vcto,
-               replace(to_char(trunc(x.valor, 2), 'FM9999999999999990.00'), '.', ',') vl_parc,
+               replace(telva_fis.efd_mascara(trunc(x.valor, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_parc,
                x.data_vencimento, x.id
           FROM (SELECT r.chave, tr.data_vencimento, COALESCE(tr.valor, 0) valor, r.id_relacionamento * 1000 + tr.parcela id
                   FROM telva_fin.relacionamento_titulo_receber r

@@ -70,10 +70,10 @@ WITH entradas AS (
      AND s.valor_credito_presumido > 0
 )
 SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item,
-       replace(to_char(sum(a.vl_bc_icms), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(a.aliq_icms, 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(sum(a.vl_icms), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(sum(a.vl_outros), 'FM9999999999999990.00'), '.', ',') vl_outros,
+       replace(telva_fis.efd_mascara(sum(a.vl_bc_icms), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_bc_icms,
+       replace(telva_fis.efd_mascara(a.aliq_icms, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') aliq_icms,
+       replace(telva_fis.efd_mascara(sum(a.vl_icms), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms,
+       replace(telva_fis.efd_mascara(sum(a.vl_outros), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_outros,
        a.id_nota_fiscal
   FROM ajustes a
  GROUP BY a.id_nota_fiscal, a.cod_aj, a.descr_compl_aj, a.cod_item, a.aliq_icms

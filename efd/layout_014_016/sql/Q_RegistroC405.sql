@@ -5,8 +5,8 @@ SELECT /*PRG# 8819*/ 'C405' reg,
        substr(z.contador_reinicio, 1, 3) cro,
        substr(z.contador_reducao_z, 1, 6) crz,
        substr(CAST(z.numero_coo AS varchar), 1, 6) num_coo_fin,
-       replace(to_char(trunc(z.valor_grande_total, 2), 'FM9999999999999990.00'), '.', ',') gt_fin,
-       replace(to_char(trunc(z.valor_venda_bruta, 2), 'FM9999999999999990.00'), '.', ',') vl_brt,
+       replace(telva_fis.efd_mascara(trunc(z.valor_grande_total, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') gt_fin,
+       replace(telva_fis.efd_mascara(trunc(z.valor_venda_bruta, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_brt,
        z.id_reducao_z
   FROM telva_fis.reducao_z z
  WHERE z.sequencial_pdv = :sequencial_pdv

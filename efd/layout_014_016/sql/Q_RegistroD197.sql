@@ -11,10 +11,10 @@ WITH itens AS (
    WHERE v.id_nota_fiscal = :ID_NOTA_FISCAL AND :primeira = 1
 )
 SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item,
-       replace(to_char(sum(a.vl_bc_icms), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(a.aliq_icms, 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(sum(a.vl_icms), 'FM9999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(sum(a.vl_outros), 'FM9999999999999990.00'), '.', ',') vl_outros
+       replace(telva_fis.efd_mascara(sum(a.vl_bc_icms), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_bc_icms,
+       replace(telva_fis.efd_mascara(a.aliq_icms, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') aliq_icms,
+       replace(telva_fis.efd_mascara(sum(a.vl_icms), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms,
+       replace(telva_fis.efd_mascara(sum(a.vl_outros), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_outros
   FROM (
     SELECT substr(CASE WHEN CAST(:leiaute AS varchar) >= '016'
                        THEN COALESCE(NULLIF(trim(e.cod_ajuste_difal), ''), NULLIF(trim(c.codigo_ajuste_dif_aliquota), ''))

@@ -41,11 +41,11 @@ SELECT /*PRG# 8819*/ 'G110' reg,
        to_char(CAST(:data_final AS timestamp), 'ddmmyyyy') dt_fin,
        ' ' saldo_in_icms,
        ' ' som_parc,
-       replace(to_char(r.vl_trib_exp, 'fm9999999999999990.00'), '.', ',') vl_trib_exp,
-       replace(to_char(r.vl_total, 'fm9999999999999990.00'), '.', ',') vl_total,
-       replace(to_char(r.ind_per_sai, 'fm9999999999999990.0000'), '.', ',') ind_per_sai,
-       replace(to_char(round((SELECT COALESCE(sum(p.valor), 0) FROM parcelas p) * r.ind_per_sai, 2),
-                       'fm9999999999999990.00'), '.', ',') icms_aprop,
+       replace(telva_fis.efd_mascara(r.vl_trib_exp, 'fm9999999999999990.00', 9999999999999999.995), '.', ',') vl_trib_exp,
+       replace(telva_fis.efd_mascara(r.vl_total, 'fm9999999999999990.00', 9999999999999999.995), '.', ',') vl_total,
+       replace(telva_fis.efd_mascara(r.ind_per_sai, 'fm9999999999999990.0000', 9999999999999999.99995), '.', ',') ind_per_sai,
+       replace(telva_fis.efd_mascara(round((SELECT COALESCE(sum(p.valor), 0) FROM parcelas p) * r.ind_per_sai, 2),
+                       'fm9999999999999990.00', 9999999999999999.995), '.', ',') icms_aprop,
        '0,00' som_icms_oc
   FROM razao r
  WHERE EXISTS (SELECT 1 FROM parcelas)

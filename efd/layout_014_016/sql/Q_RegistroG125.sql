@@ -38,8 +38,8 @@ SELECT /*PRG# 8819*/ 'G125' reg,
        substr(CAST(m.codigo_bem AS varchar), 1, 60) cod_ind_bem,
 #include registro_g125_valores
        m.id_bem,
-       replace(to_char(sum(CASE WHEN m.tipo_mov IN ('SI', 'IM') THEN m.vl_imob_icms_op ELSE 0 END) OVER (),
-                       'fm9999999999999990.00'), '.', ',') saldo_in_icms,
-       replace(to_char(sum(m.vl_parc_pass) OVER (), 'fm9999999999999990.00'), '.', ',') som_parc
+       replace(telva_fis.efd_mascara(sum(CASE WHEN m.tipo_mov IN ('SI', 'IM') THEN m.vl_imob_icms_op ELSE 0 END) OVER (),
+                       'fm9999999999999990.00', 9999999999999999.995), '.', ',') saldo_in_icms,
+       replace(telva_fis.efd_mascara(sum(m.vl_parc_pass) OVER (), 'fm9999999999999990.00', 9999999999999999.995), '.', ',') som_parc
   FROM m
  ORDER BY m.codigo_bem, m.num_parc, m.ordem, m.dt_mov

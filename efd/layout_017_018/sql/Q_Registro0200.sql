@@ -44,7 +44,7 @@ SELECT /*PRG# 8819*/ '0200' reg,
        substr(COALESCE(d.ex_ipi, ''), 1, 3) ex_ipi,
        COALESCE(NULLIF(d.codigo_genero, ''), substr(d.ncm, 1, 2), '') cod_gen,
        '' cod_lst,
-       COALESCE(replace(to_char(trunc(d.aliquota, 2), 'FM990.00'), '.', ','), '') aliq_icms,
+       COALESCE(replace(telva_fis.efd_mascara(trunc(d.aliquota, 2), 'FM990.00', 999.995), '.', ','), '') aliq_icms,
        CASE WHEN d.cest = '9999999' THEN ''
             -- no CEST before the configured start of its validity
             WHEN CAST(:data_inicial AS timestamp) < (SELECT max(c.inicio_vigencia_codigo_cest) FROM telva.config_telva c)

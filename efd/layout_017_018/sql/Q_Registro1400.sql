@@ -4,7 +4,7 @@
 SELECT /*PRG# 8819*/ '1400' reg,
        substr(d.cod_item_ipm, 1, 60) cod_item_ipm,
        d.mun,
-       replace(to_char(trunc(sum(d.valor), 2), 'FM9999999999999990.00'), '.', ',') valor,
+       replace(telva_fis.efd_mascara(trunc(sum(d.valor), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') valor,
        CASE WHEN CAST(:lista_unidade_medida AS varchar) = 'S' THEN d.unidade_medida ELSE '' END unidade_medida
   FROM telva_fis.efd_documentos_1400(:codigo_empresa, :data_inicial, :data_final, :gera_bloco_1400,
                                        CAST(:leiaute AS varchar)) d

@@ -50,7 +50,7 @@ linhas AS (
 SELECT /*PRG# 8819*/ '1601' reg,
        CAST(l.cod_part AS varchar) cod_part_ip,
        COALESCE(CAST(l.cod_part2 AS varchar), '') cod_part_it,
-       replace(to_char(trunc(l.valor, 2), 'FM9999999999999990.00'), '.', ',') tot_vs,
+       replace(telva_fis.efd_mascara(trunc(l.valor, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') tot_vs,
        '0,00' tot_iss,
        '0,00' tot_outros,
        l.cod_part, l.cod_part2

@@ -1,9 +1,9 @@
 /* DIFAL and FCP of an interstate operation with a non-contributor: exits and entries of the
    invoice, the remitter and destination values swapped for entries; one row per set of values. */
 SELECT /*PRG# 8819*/ DISTINCT 'C101' reg,
-       replace(to_char(trunc(x.fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_fcp_uf_dest,
-       replace(to_char(trunc(x.dest, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_dest,
-       replace(to_char(trunc(x.rem, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_rem
+       replace(telva_fis.efd_mascara(trunc(x.fcp, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_fcp_uf_dest,
+       replace(telva_fis.efd_mascara(trunc(x.dest, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms_uf_dest,
+       replace(telva_fis.efd_mascara(trunc(x.rem, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms_uf_rem
   FROM (SELECT sum(COALESCE(s.vlr_combate_pobreza_tot, 0)) fcp, sum(COALESCE(s.vlr_icms_inter_uf_destino_tot, 0)) dest,
                sum(COALESCE(s.vr_icms_inter_uf_rem_tot, 0)) rem
           FROM telva_fis.v_nota_saida_icms s

@@ -2,12 +2,12 @@
    by the kind the CST gives it (CST 070 counts as own operation and as ST). None for an invoice
    whose fund goes to C101. */
 SELECT /*PRG# 8819*/ 'C191' reg,
-       replace(to_char(trunc(sum(CASE WHEN x.cst IN ('000', '010', '020', '051', '070') THEN x.fcp ELSE 0 END), 2),
-                       'FM9999999999999990.00'), '.', ',') vl_fcp_op,
-       replace(to_char(trunc(sum(CASE WHEN x.cst IN ('030', '070', '090', '201', '202', '203', '900') THEN x.fcp ELSE 0 END), 2),
-                       'FM9999999999999990.00'), '.', ',') vl_fcp_st,
-       replace(to_char(trunc(sum(CASE WHEN x.cst IN ('060', '500') THEN x.fcp ELSE 0 END), 2),
-                       'FM9999999999999990.00'), '.', ',') vl_fcp_ret
+       replace(telva_fis.efd_mascara(trunc(sum(CASE WHEN x.cst IN ('000', '010', '020', '051', '070') THEN x.fcp ELSE 0 END), 2),
+                       'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_fcp_op,
+       replace(telva_fis.efd_mascara(trunc(sum(CASE WHEN x.cst IN ('030', '070', '090', '201', '202', '203', '900') THEN x.fcp ELSE 0 END), 2),
+                       'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_fcp_st,
+       replace(telva_fis.efd_mascara(trunc(sum(CASE WHEN x.cst IN ('060', '500') THEN x.fcp ELSE 0 END), 2),
+                       'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_fcp_ret
   FROM (SELECT lpad(COALESCE(trim(i.cst_icms), ''), 3, '0') cst, COALESCE(i.vlr_combate_pobreza_tot, 0) fcp
           FROM telva_nfe.v_item_nota_fiscal i
          WHERE i.id_nota_fiscal = :id_nota_fiscal

@@ -36,14 +36,14 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
     SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10) cod_aj,
            ' ' descr_compl_aj,
            telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,  -- as 0200 lists it
-           replace(to_char(sum(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-           replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-           replace(to_char(sum(CASE WHEN COALESCE(CAST(emp.cons_dif_aliquota_c197 AS varchar), 'I') = 'I'
+           replace(telva_fis.efd_mascara(sum(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2)), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_bc_icms,
+           replace(telva_fis.efd_mascara(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') aliq_icms,
+           replace(telva_fis.efd_mascara(sum(CASE WHEN COALESCE(CAST(emp.cons_dif_aliquota_c197 AS varchar), 'I') = 'I'
                                     THEN trunc(COALESCE(e.valor_icms_diferencial, 0), 2) ELSE 0 END),
-                           'FM9999999999999990.00'), '.', ',') vl_icms,
-           replace(to_char(sum(CASE WHEN emp.cons_dif_aliquota_c197 = 'O'
+                           'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms,
+           replace(telva_fis.efd_mascara(sum(CASE WHEN emp.cons_dif_aliquota_c197 = 'O'
                                     THEN trunc(COALESCE(e.valor_icms_diferencial, 0), 2) ELSE 0 END),
-                           'FM9999999999999990.00'), '.', ',') vl_outros,
+                           'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_outros,
            e.id_nota_fiscal, e.chave_observacao id_observacao_livro
       FROM itens e
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
@@ -59,7 +59,7 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
     -- Fundersul of exit items: the invoice's contribution rounded once, shared out over its
     -- items so that the lines add up to what the settlement counts for the invoice.
     SELECT 'MS70000002', ' ', f.cod_item,
-           '0,00', '0,00', replace(to_char(sum(f.valor), 'FM9999999999999990.00'), '.', ','), '0,00',
+           '0,00', '0,00', replace(telva_fis.efd_mascara(sum(f.valor), 'FM9999999999999990.00', 9999999999999999.995), '.', ','), '0,00',
            s.id_nota_fiscal, s.chave_observacao
       FROM chaves k
       CROSS JOIN LATERAL telva_fis.efd_fundersul_itens(k.id_nota_fiscal) f
@@ -71,9 +71,9 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
     UNION
     -- Presumed credit of entry items.
     SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10), 'CRÉDITO PRESUMIDO', ' ',
-           replace(to_char(trunc(sum(e.base_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(e.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(e.valor_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','), '0,00',
+           replace(telva_fis.efd_mascara(trunc(sum(e.base_credito_presumido), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(e.aliquota_credito_presumido, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(sum(e.valor_credito_presumido), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','), '0,00',
            e.id_nota_fiscal, e.chave_observacao
       FROM itens e
       LEFT JOIN telva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = e.categoria
@@ -90,9 +90,9 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
     UNION
     -- Presumed credit of exit items.
     SELECT substr(s.cod_ajuste_credito_presumido, 1, 10), 'CRÉDITO PRESUMIDO', ' ',
-           replace(to_char(trunc(sum(s.base_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(s.aliquota_credito_presumido, 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(s.valor_credito_presumido), 2), 'FM9999999999999990.00'), '.', ','), '0,00',
+           replace(telva_fis.efd_mascara(trunc(sum(s.base_credito_presumido), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(s.aliquota_credito_presumido, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(sum(s.valor_credito_presumido), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','), '0,00',
            s.id_nota_fiscal, s.chave_observacao
       FROM itens s
      WHERE s.tipo_documento = 1
@@ -128,10 +128,10 @@ SELECT /*PRG# 8819*/ 'C197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
     UNION
     -- CAT 66 adjustments of the observation that a settlement took.
     SELECT substr(x.cod_ajuste, 1, 10), COALESCE(NULLIF(x.decricao, ''), ' '), ' ',
-           replace(to_char(trunc(sum(COALESCE(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(COALESCE(x.aliquota_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(COALESCE(x.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(COALESCE(x.outros_valores, 0)), 2), 'FM9999999999999990.00'), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(sum(COALESCE(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(sum(COALESCE(x.aliquota_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(sum(COALESCE(x.valor_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(sum(COALESCE(x.outros_valores, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
            k.id_nota_fiscal, k.id_observacao_livro
       FROM chaves k
       JOIN telva_nfe.nota_fiscal_ajuste x ON x.id_nota_fiscal = k.id_nota_fiscal

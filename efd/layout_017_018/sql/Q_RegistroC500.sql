@@ -17,8 +17,8 @@ SELECT /*PRG# 8819*/ 'C500' reg,
             ELSE to_char(greatest(COALESCE(d.data_saida_entrada, d.data_emissao), d.data_emissao), 'DDMMYYYY') END dt_e_s,
 #include registro_c500_valores
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(d.cod_obs, ''), ' ') END cod_inf,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_pis, 2), 'FM9999999999999990.00'), '.', ',') END vl_pis,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(trunc(d.vl_cofins, 2), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.vl_pis, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_pis,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(telva_fis.efd_mascara(trunc(d.vl_cofins, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_cofins,
        -- Layout 017 writes both as they are stored, whatever the kind of connection.
        CASE WHEN CAST(:leiaute AS varchar) = '017' THEN COALESCE(CAST(d.codigo_tipo_ligacao AS varchar), ' ')
             WHEN COALESCE(d.codigo_tipo_ligacao, 0) > 0 THEN CAST(d.codigo_tipo_ligacao AS varchar) ELSE ' ' END tp_ligacao,

@@ -3,9 +3,9 @@
    on an exit; on an entry the totals of the document, the parts of remitter and destination
    swapped. */
 SELECT /*PRG# 8819*/ 'D101' reg,
-       replace(to_char(trunc(d.fcp, 2), 'FM9999999999999990.00'), '.', ',') vl_fcp_uf_dest,
-       replace(to_char(trunc(d.destino, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_dest,
-       replace(to_char(trunc(d.remetente, 2), 'FM9999999999999990.00'), '.', ',') vl_icms_uf_rem
+       replace(telva_fis.efd_mascara(trunc(d.fcp, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_fcp_uf_dest,
+       replace(telva_fis.efd_mascara(trunc(d.destino, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms_uf_dest,
+       replace(telva_fis.efd_mascara(trunc(d.remetente, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms_uf_rem
   FROM (SELECT sum(COALESCE(v.vlr_combate_pobreza_tot, 0)) fcp,
                sum(COALESCE(v.vlr_icms_inter_uf_destino_tot, 0)) destino,
                sum(COALESCE(v.vr_icms_inter_uf_rem_tot, 0)) remetente

@@ -3,7 +3,7 @@
 SELECT /*PRG# 8819*/ 'D110' reg,
        CAST(row_number() OVER (ORDER BY v.numero_item, v.id_item_nota) AS varchar) num_item,
        telva_fis.efd_codigo_item(v.codigo_material, v.codigo_produto) cod_item,
-       replace(to_char(trunc(COALESCE(v.valor_contabil, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_serv,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(v.valor_contabil, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_serv,
        '0' vl_out,
        v.id_nota_fiscal,
        CASE WHEN row_number() OVER (ORDER BY v.numero_item, v.id_item_nota) = 1 THEN 1 ELSE 0 END primeira

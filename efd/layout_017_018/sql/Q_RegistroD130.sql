@@ -8,12 +8,12 @@ SELECT DISTINCT /*PRG# 8819*/ 'D130' reg,
        lpad(CAST(cc.codigo_municipio_ibge AS varchar), 7, '0') cod_mun_orig,
        lpad(CAST(ce.codigo_municipio_ibge AS varchar), 7, '0') cod_mun_dest,
        COALESCE(NULLIF(substr(trim(f.placa), 1, 7), ''), ' ') veic_id,
-       replace(to_char(trunc(COALESCE(f.valor_total, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_liq_frt,
-       replace(to_char(trunc(COALESCE(f.valor_sec_cat, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_sec_cat,
-       replace(to_char(trunc(COALESCE(f.valor_despesas, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_desp,
-       replace(to_char(trunc(COALESCE(f.valor_pedagio, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pedg,
-       replace(to_char(trunc(COALESCE(f.valor_outros, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_out,
-       replace(to_char(trunc(COALESCE(f.valor_total, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_frt,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(f.valor_total, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_liq_frt,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(f.valor_sec_cat, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_sec_cat,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(f.valor_despesas, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_desp,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(f.valor_pedagio, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_pedg,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(f.valor_outros, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_out,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(f.valor_total, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_frt,
        COALESCE(NULLIF(trim(f.uf_placa), ''), ' ') uf_id
   FROM telva_nfe.nota_fiscal n
   JOIN telva_pec.frete_ctrc f ON f.sequencial_nota_saida_frete = n.sequencial_nota

@@ -3,11 +3,11 @@
 SELECT /*PRG# 8819*/ 'D190' reg,
        g.cst cst_icms,
        g.cfop,
-       replace(to_char(g.aliquota, 'FM99990.00'), '.', ',') aliq_icms,
-       replace(to_char(g.vl_opr, 'FM999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(CASE WHEN g.cst IN ('040', '090') THEN 0 ELSE g.vl_bc_icms END, 'FM999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(g.vl_icms, 'FM999999999999990.00'), '.', ',') vl_icms,
-       replace(to_char(g.vl_red_bc, 'FM999999999999990.00'), '.', ',') vl_red_bc,
+       replace(telva_fis.efd_mascara(g.aliquota, 'FM99990.00', 99999.995), '.', ',') aliq_icms,
+       replace(telva_fis.efd_mascara(g.vl_opr, 'FM999999999999990.00', 999999999999999.995), '.', ',') vl_opr,
+       replace(telva_fis.efd_mascara(CASE WHEN g.cst IN ('040', '090') THEN 0 ELSE g.vl_bc_icms END, 'FM999999999999990.00', 999999999999999.995), '.', ',') vl_bc_icms,
+       replace(telva_fis.efd_mascara(g.vl_icms, 'FM999999999999990.00', 999999999999999.995), '.', ',') vl_icms,
+       replace(telva_fis.efd_mascara(g.vl_red_bc, 'FM999999999999990.00', 999999999999999.995), '.', ',') vl_red_bc,
        ' ' cod_obs
   FROM (SELECT CASE WHEN NULLIF(trim(i.cst_icms), '') IS NULL THEN '040'
                     ELSE '0' || right(lpad(trim(i.cst_icms), 3, '0'), 2) END cst,

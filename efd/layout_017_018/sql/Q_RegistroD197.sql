@@ -19,13 +19,13 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
     SELECT substr(COALESCE(NULLIF(e.cod_ajuste_difal, ''), c.codigo_ajuste_dif_aliquota), 1, 10) cod_aj,
            ' ' descr_compl_aj,
            telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,
-           replace(to_char(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-           replace(to_char(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
+           replace(telva_fis.efd_mascara(trunc(COALESCE(e.base_calculo_icms_diferencial, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_bc_icms,
+           replace(telva_fis.efd_mascara(trunc(COALESCE(e.aliquota_icms_diferencial, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') aliq_icms,
            CASE WHEN COALESCE(CAST(emp.cons_dif_aliquota_d197 AS varchar), 'I') = 'I'
-                THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
+                THEN replace(telva_fis.efd_mascara(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',')
                 ELSE '0,00' END vl_icms,
            CASE WHEN emp.cons_dif_aliquota_d197 = 'O'
-                THEN replace(to_char(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00'), '.', ',')
+                THEN replace(telva_fis.efd_mascara(trunc(COALESCE(e.valor_icms_diferencial, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',')
                 ELSE '0,00' END vl_outros
       FROM itens e
       JOIN telva_fis.empresa emp ON emp.codigo_empresa = e.codigo_empresa
@@ -39,7 +39,7 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
     -- Fundersul of exit items, under the code block C gives it; a cancelled document owes none.
     -- The document's contribution is rounded once and shared out over its items, as in C197.
     SELECT 'MS70000002', ' ', f.cod_item,
-           '0,00', '0,00', replace(to_char(f.valor, 'FM9999999999999990.00'), '.', ','), '0,00'
+           '0,00', '0,00', replace(telva_fis.efd_mascara(f.valor, 'FM9999999999999990.00', 9999999999999999.995), '.', ','), '0,00'
       FROM itens s
       JOIN telva_fis.efd_fundersul_itens(:ID_NOTA_FISCAL) f ON f.id_item_nota = s.id_item_nota
      WHERE s.tipo_documento = 1
@@ -49,10 +49,10 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item, a.vl_bc
     -- CAT 66 adjustments of the observation that a settlement took, as C197 carries them (none
     -- in layout 017, whose D197 takes no observation); one no settlement took counts nowhere.
     SELECT substr(x.cod_ajuste, 1, 10), COALESCE(NULLIF(x.decricao, ''), ' '), ' ',
-           replace(to_char(trunc(sum(COALESCE(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(COALESCE(x.aliquota_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(COALESCE(x.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ','),
-           replace(to_char(trunc(sum(COALESCE(x.outros_valores, 0)), 2), 'FM9999999999999990.00'), '.', ',')
+           replace(telva_fis.efd_mascara(trunc(sum(COALESCE(x.base_calculo_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(sum(COALESCE(x.aliquota_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(sum(COALESCE(x.valor_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ','),
+           replace(telva_fis.efd_mascara(trunc(sum(COALESCE(x.outros_valores, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',')
       FROM telva_nfe.nota_fiscal_ajuste x
      WHERE x.id_nota_fiscal = :ID_NOTA_FISCAL
        AND x.id_observacao_livro = :ID_OBSERVACAO_LIVRO

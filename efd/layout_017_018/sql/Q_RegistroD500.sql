@@ -15,8 +15,8 @@ SELECT /*PRG# 8819*/ 'D500' reg,
        CASE WHEN d.cancelada THEN ' '
             ELSE COALESCE((SELECT t.codigo FROM telva_nfe.efd_texto_complementar t
                             WHERE t.tipo = '0450' AND t.texto = telva_nfe.efd_texto(d.observacoes)), ' ') END cod_inf,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_pis, 'FM9999999999999990.00'), '.', ',') END vl_pis,
-       CASE WHEN d.cancelada THEN ' ' ELSE replace(to_char(d.vl_cofins, 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(telva_fis.efd_mascara(d.vl_pis, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_pis,
+       CASE WHEN d.cancelada THEN ' ' ELSE replace(telva_fis.efd_mascara(d.vl_cofins, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_cofins,
        CASE WHEN d.cancelada THEN ' ' ELSE COALESCE(NULLIF(d.cod_cta, ''), ' ') END cod_cta,
        CASE WHEN d.situacao_nfe IN ('C', 'G') THEN ' ' ELSE '1' END tp_assinante,
        d.id_nota_fiscal

@@ -4,19 +4,19 @@
    principal one is named as the material's item; before 014 by the product). The ERP keeps no
    ICMS of other states (VL_BC_ICMS_UF, VL_ICMS_UF). */
 SELECT /*PRG# 8819*/ 'D610' reg, i.cod_class, i.cod_item,
-       replace(to_char(trunc(sum(COALESCE(i.quantidade, 0)), 3), 'FM9999999999999990.000'), '.', ',') qtd,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.quantidade, 0)), 3), 'FM9999999999999990.000', 9999999999999999.9995), '.', ',') qtd,
        i.unid,
-       replace(to_char(sum(round(COALESCE(i.total_item, 0), 2)), 'FM9999999999999990.00'), '.', ',') vl_item,
-       replace(to_char(trunc(sum(COALESCE(i.valor_desconto, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_desc,
+       replace(telva_fis.efd_mascara(sum(round(COALESCE(i.total_item, 0), 2)), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_item,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_desconto, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_desc,
        i.cst_icms, i.cfop,
-       replace(to_char(trunc(i.aliquota, 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(telva_fis.efd_mascara(trunc(i.aliquota, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') aliq_icms,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.base_calculo_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_bc_icms,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms,
        '0' vl_bc_icms_uf,
        '0' vl_icms_uf,
-       replace(to_char(trunc(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
-       replace(to_char(trunc(sum(COALESCE(i.valor_pis, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(sum(COALESCE(i.valor_cofins, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_red_bc,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_pis, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_pis,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_cofins, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_cofins,
        ' ' cod_cta
   FROM (SELECT COALESCE(NULLIF(c.codigo_classificacao, ''), ' ') cod_class,
                CASE WHEN CAST(:leiaute AS varchar) >= '014'

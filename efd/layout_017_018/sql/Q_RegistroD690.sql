@@ -4,13 +4,13 @@
 SELECT /*PRG# 8819*/ 'D690' reg,
        lpad(COALESCE(trim(v.cst_icms), ''), 3, '0') cst_icms,
        lpad(trim(v.cfop), 4, '0') cfop,
-       replace(to_char(trunc(COALESCE(v.aliquota_icms, 0), 2), 'FM9999999999999990.00'), '.', ',') aliq_icms,
-       replace(to_char(trunc(sum(COALESCE(v.valor_contabil, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_opr,
-       replace(to_char(trunc(sum(COALESCE(v.base_calculo_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_icms,
-       replace(to_char(trunc(sum(COALESCE(v.valor_icms, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_icms,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(v.aliquota_icms, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') aliq_icms,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(v.valor_contabil, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_opr,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(v.base_calculo_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_bc_icms,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(v.valor_icms, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_icms,
        '0' vl_bc_icms_uf,
        '0' vl_icms_uf,
-       replace(to_char(trunc(sum(COALESCE(v.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_red_bc,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(v.valor_reducao_base_calculo, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_red_bc,
        ' ' cod_obs
   FROM telva_fis.efd010_018_contas_perfil_b(CAST(:codigo_empresa AS numeric), CAST(:leiaute AS varchar),
                                             CAST(:data_inicial AS timestamp), CAST(:data_final AS timestamp)) v

@@ -3,7 +3,7 @@
    reversals. */
 SELECT /*PRG# 8819*/ 'E115' reg,
        trim(i.codigo_ajuste) cod_inf_adic,
-       replace(to_char(i.valor, 'FM9999999999999990.00'), '.', ',') vl_inf_adic,
+       replace(telva_fis.efd_mascara(i.valor, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_inf_adic,
        COALESCE(NULLIF(trim(CASE WHEN i.origem = 'F' THEN i.observacao ELSE h.descricao END), ''), ' ') descr_compl_aj
   FROM telva_fis.apuracao_icms api
   JOIN telva_fis.empresa e ON e.codigo_empresa = api.codigo_empresa

@@ -85,7 +85,7 @@ obrigacoes AS (
 )
 SELECT /*PRG# 8819*/ 'E116' reg,
        o.cod_or,
-       replace(to_char(o.valor, 'FM9999999999999990.00'), '.', ',') vl_or,
+       replace(telva_fis.efd_mascara(o.valor, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_or,
        o.dt_vcto,
        o.cod_rec,
        ' ' num_proc,

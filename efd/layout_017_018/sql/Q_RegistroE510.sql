@@ -11,9 +11,9 @@ WITH itens AS (
 SELECT /*PRG# 8819*/ 'E510' reg,
        lpad(regexp_replace(CAST(i.cfop AS varchar), '[^0-9]', '', 'g'), 4, '0') cfop,
        lpad(COALESCE(trim(CAST(i.cst_ipi AS varchar)), ''), 2, '0') cst_ipi,
-       replace(to_char(trunc(sum(COALESCE(i.valor_contabil, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_cont_ipi,
-       replace(to_char(trunc(sum(COALESCE(i.base_calculo_ipi, 0)), 2), 'FM9999999999999990.00'), '.', ',') vl_bc_ipi,
-       replace(to_char(trunc(sum(i.vlr_ipi_item), 2), 'FM9999999999999990.00'), '.', ',') vl_ipi
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.valor_contabil, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_cont_ipi,
+       replace(telva_fis.efd_mascara(trunc(sum(COALESCE(i.base_calculo_ipi, 0)), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_bc_ipi,
+       replace(telva_fis.efd_mascara(trunc(sum(i.vlr_ipi_item), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_ipi
   FROM itens i
  GROUP BY 2, 3
  ORDER BY 2, 3

@@ -5,7 +5,7 @@
    description, since the guide requires both. */
 SELECT /*PRG# 8819*/ 'E530' reg,
        CASE WHEN (h.tipo = 'D' AND h.estorno = 0) OR (h.tipo = 'C' AND h.estorno = 1) THEN '0' ELSE '1' END ind_aj,
-       replace(to_char(trunc(i.valor, 2), 'FM9999999999999990.00'), '.', ',') vl_aj,
+       replace(telva_fis.efd_mascara(trunc(i.valor, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_aj,
        COALESCE(NULLIF(trim(i.codigo_ajuste), ''), NULLIF(trim(h.codigo_ajuste), ''), ' ') cod_aj,
        '9' ind_doc,
        ' ' num_doc,

@@ -58,8 +58,8 @@ SELECT /*PRG# 8819*/ 'G110' reg,
        to_char(CAST(:data_final AS timestamp), 'DDMMYYYY') dt_fin,
        'saldo_in_icms' saldo_in_icms,
        'som_parc' som_parc,
-       replace(to_char(t.vl_trib_exp, 'FM9999999999999990.00'), '.', ',') vl_trib_exp,
-       replace(to_char(t.vl_total, 'FM9999999999999990.00'), '.', ',') vl_total,
+       replace(telva_fis.efd_mascara(t.vl_trib_exp, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_trib_exp,
+       replace(telva_fis.efd_mascara(t.vl_total, 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_total,
        CASE WHEN t.vl_total = 0 THEN 0 ELSE round(t.vl_trib_exp / t.vl_total, 4) END ind_per_sai,
        '0,00' som_icms_oc
   FROM totais t

@@ -3,7 +3,7 @@
 SELECT /*PRG# 8819*/ 'G140' reg,
        CAST(row_number() OVER (ORDER BY e.id_item_nota) AS varchar) num_item,
        telva_fis.efd_codigo_item(e.codigo_material, e.codigo_produto) cod_item,
-       replace(to_char(trunc(e.quantidade, 3), 'FM9999999999999990.00000'), '.', ',') qtde,
+       replace(telva_fis.efd_mascara(trunc(e.quantidade, 3), 'FM9999999999999990.00000', 9999999999999999.999995), '.', ',') qtde,
        COALESCE(NULLIF(trim(e.unidade_medida), ''), ' ') unid,
        CAST(:vl_imob_icms_op AS varchar) vl_icms_op_aplicado,
        CAST(:vl_imob_icms_st AS varchar) vl_icms_st_aplicado,

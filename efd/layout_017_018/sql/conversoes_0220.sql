@@ -5,7 +5,7 @@
 -- internal ("UI"). 0220 writes them and 0190 lists their units.
 SELECT '0220' reg,
        c.unidade_medida unid_conv,
-       rtrim(rtrim(replace(to_char(COALESCE(max(c.fator), 1), 'FM999999990.000000'), '.', ','), '0'), ',') fat_conv,
+       rtrim(rtrim(replace(telva_fis.efd_mascara(COALESCE(max(c.fator), 1), 'FM999999990.000000', 999999999.9999995), '.', ','), '0'), ',') fat_conv,
        COALESCE(max(NULLIF(NULLIF(trim(i.codigo_barra), ''), 'SEM GTIN')),
                 max(CASE WHEN COALESCE(m.padrao_codigo_barra, '') <> 'UI' THEN p.codigo_barra END), '') cod_barra
   FROM telva_fis.efd_itens_bloco0(:codigo_empresa, :data_inicial, :data_final) d

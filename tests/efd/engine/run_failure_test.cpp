@@ -190,7 +190,8 @@ TEST_F(Failure, QueryShortOfItsRegistersColumnsFailsNamingRegisterAndQuery)
 TEST_F(Failure, ValueTooWideForItsMaskStopsTheRunNamingRegisterFieldAndValue)
 {
     // Note 2's item is worth 12345,00: four integer digits of its mask in Q_C170 cannot hold it,
-    // and efd_decimal's sixteen cannot hold it times 10^13. Neither is written as "#"s.
+    // nor can the checked form of that mask, and efd_decimal's sixteen cannot hold it times
+    // 10^13. None is written as "#"s; the checked forms name the value.
     exec("UPDATE telva.teste_item SET valor = 12345 WHERE id_nota = 2");
     const Node tree[] = {
         {.code = "0000", .query = "Q_0000", .columns = 3},
@@ -206,6 +207,9 @@ TEST_F(Failure, ValueTooWideForItsMaskStopsTheRunNamingRegisterFieldAndValue)
          {Caso{"SELECT 'C170' reg, item, replace(to_char(valor, 'FM9990.00'), '.', ',') vl_item"
                " FROM telva.teste_item WHERE id_nota = :id_nota ORDER BY item",
                "o valor do campo VL_ITEM passa de 4 dígitos inteiros (####,##)"},
+          Caso{"SELECT 'C170' reg, item, replace(telva_fis.efd_mascara(valor, 'FM9990.00', 9999.995), '.', ',') vl_item"
+               " FROM telva.teste_item WHERE id_nota = :id_nota ORDER BY item",
+               "o valor 12345,00 não cabe no campo VL_ITEM"},
           Caso{"SELECT 'C170' reg, item, telva_fis.efd_decimal(valor * 1e13, 2) vl_item"
                " FROM telva.teste_item WHERE id_nota = :id_nota ORDER BY item",
                "o valor 123450000000000000,00 não cabe no campo VL_ITEM"}}) {

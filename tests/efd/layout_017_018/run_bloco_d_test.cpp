@@ -6,8 +6,10 @@
 #include "tests/efd/engine/efd_guide_check.hpp"
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
+#include "efd/engine/run.hpp"
 #include "efd/layout_017_018/exportacao_efd312.hpp"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,26 @@ TEST_F(BlocoD, CteFieldsComeFromTheIssuedCteAndTheDocument)
                       "12012024", "0", "", "100,00", "0,00", "0", "100,00", "0,00", "0,00", "0,00", "", "",
                       "5003702", "5002704"}));
     expectFileFollowsTheCheck();
+}
+
+// An item's amount of 16 integer digits does not fit the 15 of D190's: the run stops naming the
+// register, the field and the value, and writes no file.
+TEST_F(BlocoD, AnAmountTooWideForItsMaskStopsTheRunNamingRegisterFieldAndValue)
+{
+    documento(8051, 1, "57", 51);
+    item(8051, 1, "5353", "valor_contabil = 1234567890123456.789");
+
+    try {
+        gera();
+        ADD_FAILURE() << "the run went through";
+    } catch (const efd::engine::RegisterError& error) {
+        EXPECT_EQ(error.code(), "D190");
+        EXPECT_NE(std::string(error.what()).find(": o valor 1234567890123456,79 não cabe no campo VL_OPR"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(user->lastMessage().text, "Erro ao tentar gerar o arquivo!");
+    EXPECT_FALSE(std::filesystem::exists(caminho()));
 }
 
 TEST_F(BlocoD, CancelledDocumentKeepsItsIdentificationOnly)

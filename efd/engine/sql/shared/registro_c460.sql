@@ -7,11 +7,11 @@ SELECT /*PRG# 8819*/ 'C460' reg,
        substr(CAST(s.documento AS varchar), 1, 6) num_doc,
        CASE WHEN s.cod_sit = '02' THEN ' ' ELSE to_char(s.data_emissao, 'DDMMYYYY') END dt_doc,
        CASE WHEN s.cod_sit = '02' THEN ' '
-            ELSE replace(to_char(trunc(s.valor_total, 2), 'FM9999999999999990.00'), '.', ',') END vl_doc,
+            ELSE replace(telva_fis.efd_mascara(trunc(s.valor_total, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_doc,
        CASE WHEN s.cod_sit = '02' THEN ' '
-            ELSE replace(to_char(sum(trunc(COALESCE(s.valor_pis, 0), 2)), 'FM9999999999999990.00'), '.', ',') END vl_pis,
+            ELSE replace(telva_fis.efd_mascara(sum(trunc(COALESCE(s.valor_pis, 0), 2)), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_pis,
        CASE WHEN s.cod_sit = '02' THEN ' '
-            ELSE replace(to_char(sum(trunc(COALESCE(s.valor_cofins, 0), 2)), 'FM9999999999999990.00'), '.', ',') END vl_cofins,
+            ELSE replace(telva_fis.efd_mascara(sum(trunc(COALESCE(s.valor_cofins, 0), 2)), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_cofins,
        ' ' cpf_cnpj,
        ' ' nom_adq,
        s.id_nota_fiscal

@@ -3,6 +3,6 @@
 -- the two (D510 has discount, CST and CFOP ahead and no ALIQ_ST).
        '0' ind_rec,
        COALESCE(CAST(i.id_entidade AS varchar), ' ') cod_part,
-       replace(to_char(trunc(COALESCE(i.valor_pis, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_pis,
-       replace(to_char(trunc(COALESCE(i.valor_cofins, 0), 2), 'FM9999999999999990.00'), '.', ',') vl_cofins,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(i.valor_pis, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_pis,
+       replace(telva_fis.efd_mascara(trunc(COALESCE(i.valor_cofins, 0), 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') vl_cofins,
        ' ' cod_cta
