@@ -55,7 +55,9 @@ SELECT /*PRG# 8819*/ 'C170' reg,
        c.documento
   FROM (SELECT CASE WHEN i.tipo_documento = 0
                   THEN COALESCE(dm.cod_item, CAST(COALESCE(NULLIF(i.codigo_produto, ''), 'M' || i.codigo_material) AS varchar))
-                  ELSE i.codigo_produto END cod_item,
+                  -- an exit of a material without product (a returned purchase) by the code
+                  -- 0200 gives it
+                  ELSE COALESCE(NULLIF(i.codigo_produto, ''), dm.cod_item, 'M' || i.codigo_material) END cod_item,
              COALESCE(dm.descr_compl, ' ') descr_compl,
              telva_fis.efd_decimal(trunc(i.quantidade, 3), 5) qtd,
              trim(i.unidade_medida) unid,

@@ -60,6 +60,31 @@ TEST_F(BlocoCItens, ItemsAreNumberedWithoutTheEmptyQuantitiesAndRoundedFrom016On
     }
 }
 
+// An exit of a material the company keeps without a product (a purchase returned): its line
+// names the item by the code 0200 lists, never a blank one.
+TEST_F(BlocoCItens, AnExitOfAMaterialWithoutAProductNamesItAs0200Does)
+{
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida,"
+         " codigo_tipo_item, id_classificacao_fiscal, situacao, data_criacao)"
+         " VALUES (501, 'FARINHA', 'M', NULL, 'CX', 0, 1, 'A', '2019-01-01')");
+    for (const std::string l : {"014", "016"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 203, .entidade = 71});
+        item(203, 1, "codigo_material = 501, codigo_produto = NULL, cfop = '5201'");
+        gera(leiaute);
+        confereGuia();
+
+        ASSERT_EQ(registros("C170").size(), 1u);
+        EXPECT_EQ(registros("C170")[0].field(3), "M501");
+        Strings itens;
+        for (const EfdLine& line : registros("0200"))
+            itens.push_back(line.field(2));
+        EXPECT_EQ(itens, (Strings{"M501"}));
+    }
+}
+
 TEST_F(BlocoCItens, AnalyticTotalsGroupTheItemsAndTheirFundFollowsEachLine)
 {
     nota({.id = 301});
