@@ -1,6 +1,7 @@
 #include "declarations/dime/exportacao_dime.hpp"
 
 #include "declarations/common/fixed_width_lines.hpp"
+#include "declarations/common/itens_declaracao.hpp"
 #include "declarations/common/janela_declaracao.hpp"
 #include "declarations/common/parametros_declaracao.hpp"
 #include "declarations/common/transacao_declaracao.hpp"
@@ -475,6 +476,7 @@ void TF_ExportacaoDIME::executa()
     for (q46.first(); !q46.eof(); q46.next())
         dcip += valorDe(q46, "VALOR");
     ValoresConsulta valores = valoresDoMes();
+    preparaItensDoMes(transacao, Prefixo, valores);
     valores.insert(valores.end(), {{"dcip", db::Variant(dcip)},
                                    {"respostas", db::Variant(respostas().toStdString())},
                                    {"quantidade_trabalhadores", db::Variant(edtQuantidadeTrabalhadores->value())}});

@@ -1,6 +1,7 @@
 #include "declarations/dma/exportacao_dma.hpp"
 
 #include "declarations/common/fixed_width_lines.hpp"
+#include "declarations/common/itens_declaracao.hpp"
 #include "declarations/common/janela_declaracao.hpp"
 #include "declarations/common/parametros_declaracao.hpp"
 #include "declarations/common/transacao_declaracao.hpp"
@@ -18,6 +19,7 @@ QPointer<TF_ExportacaoDMA> F_ExportacaoDMA;
 
 namespace {
 
+constexpr char Prefixo[] = "declarations/dma";
 // The record queries in file order.
 constexpr std::array<const char*, 13> Registros = {"Q_Tipo00", "Q_Tipo01", "Q_Tipo08", "Q_Tipo09", "Q_Tipo10",
                                                    "Q_Tipo11", "Q_Tipo13", "Q_Tipo14", "Q_Tipo15", "Q_Tipo16",
@@ -41,11 +43,12 @@ void TF_ExportacaoDMA::GerarArquivo()
 {
     TransacaoDeclaracao transacao("DMA");
     const ValoresConsulta valores = valoresDoMes();
+    preparaItensDoMes(transacao, Prefixo, valores);
     // All queries run before the first line; whatever fails leaves the path as it was.
     ArquivoDeclaracao arquivo(v_caminhoArquivo.toStdString());
     std::array<std::unique_ptr<shell::ConsultaDataBase>, Registros.size()> consultas;
     for (std::size_t i = 0; i < Registros.size(); ++i) {
-        consultas[i] = std::make_unique<shell::ConsultaDataBase>(textoSql("declarations/dma", Registros[i]));
+        consultas[i] = std::make_unique<shell::ConsultaDataBase>(textoSql(Prefixo, Registros[i]));
         ligaParametros(*consultas[i], valores);
         consultas[i]->open();
     }

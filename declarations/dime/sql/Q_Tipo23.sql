@@ -10,6 +10,6 @@ SELECT '23' AS tipo_registro, '02' AS quadro,
        telva_fis.valor_declaracao(sum(COALESCE(n.valor_icms_isentas, 0)), 17, '23', 'ISENTAS') AS isentas,
        telva_fis.valor_declaracao(sum(COALESCE(n.valor_icms_outras, 0)), 17, '23', 'OUTRAS') AS outras
   FROM saidas n
- WHERE trim(n.cfop) <> '' AND trim(n.cfop) NOT IN ('1602', '5602') AND to_char(n.data_emissao, 'YYYYMM') > '200212'
+ WHERE trim(n.cfop) <> '' AND trim(n.cfop) NOT IN ('1602', '5602') AND to_char(n.mes_emissao, 'YYYYMM') > '200212'
  GROUP BY trim(n.cfop), n.codigo_empresa
  ORDER BY trim(n.cfop), n.codigo_empresa

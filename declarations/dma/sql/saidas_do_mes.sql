@@ -1,9 +1,3 @@
--- The month's exit items of the group, not cancelled or denied. Follows grupo_e_mes (and
+-- The month's exits of the group (the run's scratch list). Follows grupo_e_mes (and
 -- entradas_do_mes) in the WITH list.
-,saidas AS (
-  SELECT n.*
-    FROM telva_fis.v_nota_saida_icms n
-    CROSS JOIN mes
-   WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
-     AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-     AND n.data_emissao >= mes.primeiro AND n.data_emissao < mes.seguinte)
+,saidas AS (SELECT n.* FROM pg_temp.itens_declaracao n WHERE n.tipo_documento = 1)

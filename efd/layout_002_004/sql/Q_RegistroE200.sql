@@ -9,10 +9,5 @@ SELECT DISTINCT /*PRG# 8819*/ 'E200' reg,
    AND v.cod_sit NOT IN ('02', '03', '04', '05')
    AND COALESCE(v.valor_icms_st, 0) > 0
    AND NULLIF(v.uf, '') IS NOT NULL
-   AND ((v.tipo_documento = 0
-         AND greatest(v.data_saida_entrada, v.data_emissao) >= :data_inicial
-         AND greatest(v.data_saida_entrada, v.data_emissao) < CAST(:data_final AS timestamp) + INTERVAL '1 day')
-        OR (v.tipo_documento = 1
-            AND v.data_emissao >= :data_inicial
-            AND v.data_emissao < CAST(:data_final AS timestamp) + INTERVAL '1 day'))
+#include periodo_item_v
  ORDER BY v.uf

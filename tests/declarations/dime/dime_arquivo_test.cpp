@@ -97,6 +97,32 @@ TEST_F(ArquivoDIME, DocumentsAtTheEdgesOfTheMonth)
     EXPECT_THAT(totais, testing::Contains("2403060" + std::string(12, '0') + "84000"));
 }
 
+// Items of one invoice alike in everything the records group on are summed together, yet each
+// counts as its own amount does: the tax and base rounded to the cent item by item (records 22
+// and 49), the other amounts only where above zero (records 24 and 49).
+TEST_F(ArquivoDIME, ItemsSummedTogetherCountEachByItsOwnAmount)
+{
+    exec("INSERT INTO telva_mat.estado (uf, nome) VALUES ('RS', 'Rio Grande do Sul')");
+    nota(4, 0, 10, "RS", "2949", 10, 0, 0);
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, total_item, valor_contabil)"
+         " VALUES (5, 4, 2, '2949', 10, 10)");
+    exec("UPDATE telva_nfe.item_nota SET base_calculo_icms = 0.005, valor_icms = 0.005,"
+         " valor_icms_outras = CASE id_item_nota WHEN 4 THEN 5 ELSE -2 END WHERE id_nota_fiscal = 4");
+    abre();
+    gera();
+    const auto arquivo = linhas(caminho);
+    // Contábil 20, base 0.01 (the sum), tax 0.02 (0.01 an item), exempt 0, other 5 - 2.
+    EXPECT_THAT(doTipo(arquivo, "22"),
+                testing::Contains("220102949" + std::string(13, '0') + "2000" + std::string(16, '0') + "1" +
+                                  std::string(16, '0') + "2" + std::string(17, '0') + std::string(14, '0') + "300"));
+    // The entries' other amounts: 5 of this invoice, none in the fixture's.
+    EXPECT_THAT(doTipo(arquivo, "24"), testing::Contains("2403050" + std::string(14, '0') + "500"));
+    // Rio Grande do Sul: base 0.02, other 5.
+    EXPECT_THAT(doTipo(arquivo, "49"),
+                testing::Contains("4949RS" + std::string(13, '0') + "2000" + std::string(16, '0') + "2" +
+                                  std::string(14, '0') + "500" + std::string(34, '0')));
+}
+
 TEST_F(ArquivoDIME, DefaultAnswersWidthsItemLinesAndClosingCounts)
 {
     abre();

@@ -5,7 +5,10 @@
 #include "tests/declarations/declaracoes_fixture.hpp"
 
 #include "declarations/dma/exportacao_dma.hpp"
+#include "platform/db/database.hpp"
 #include "platform/db/errors.hpp"
+#include "platform/db/transaction.hpp"
+#include "shell/data_base.hpp"
 
 #include <gmock/gmock.h>
 
@@ -153,6 +156,40 @@ TEST_F(ArquivoDMA, ContributorByRegistrationAndStColumnsCarryTheStValue)
     ASSERT_EQ(kinds.size(), 2u);
     EXPECT_EQ(kinds[0].substr(16, 4), "S001");
     EXPECT_EQ(kinds[1].substr(16, 4), "S101");
+}
+
+// Items of one invoice alike in everything the records group on are summed together, yet each
+// counts as its own amount does: record 08's other amounts take only the item whose amount is
+// above zero, record 16 only the ST above zero.
+TEST_F(ArquivoDMA, ItemsSummedTogetherCountEachByItsOwnAmount)
+{
+    nota(4, 0, 10, "BA", "1949", 10, 0, 0, 10);
+    exec("UPDATE telva_nfe.item_nota SET valor_icms_outras = 5 WHERE id_item_nota = 4");
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, cfop, total_item, valor_contabil,"
+         " valor_icms_outras, valor_icms_st) VALUES (5, 4, 2, '1949', 10, 10, -2, -4)");
+    const auto arquivo = gera();
+    const std::string entradas = doTipo(arquivo, "08").at(0);
+    EXPECT_EQ(entradas.substr(16, 2), "BA");
+    // 250 + 10 + 10; other amounts 5, not 5 - 2; ST 10 - 4.
+    EXPECT_EQ(entradas.substr(18, 12), "000000027000");
+    EXPECT_EQ(entradas.substr(42, 12), "000000000500");
+    EXPECT_EQ(entradas.substr(66, 12), "000000000600");
+    // Entries' ST above zero 10, not 10 - 4; exits' 55.50.
+    EXPECT_EQ(doTipo(arquivo, "16").at(0).substr(16, 24), "000000001000" "000000005550");
+}
+
+// A run inside a transaction its caller holds leaves nothing that a second run there trips on.
+TEST_F(ArquivoDMA, TwoRunsInTheCallersTransactionWriteTheSameFile)
+{
+    db::Database* base = db::Database::find(shell::DataBaseName);
+    ASSERT_NE(base, nullptr);
+    db::Transaction chamador(*base);
+    const auto primeira = gera();
+    const auto segunda = gera();
+    EXPECT_EQ(segunda, primeira);
+    EXPECT_EQ(carimbos, 2);
+    chamador.commit();
+    EXPECT_EQ(scalar("SELECT to_regclass('pg_temp.itens_declaracao') IS NULL"), "t");
 }
 
 TEST_F(ArquivoDMA, EmptySumsAndSettingsOfTheCompany)

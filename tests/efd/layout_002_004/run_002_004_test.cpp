@@ -5,6 +5,8 @@
 #include "tests/efd/layout_002_004/run_002_004_fixture.hpp"
 
 #include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/stored_settlement.hpp"
+#include "efd/layout_002_004/layout_002_004_run.hpp"
 #include "efd/layout_017_018/exportacao_efd316_controles.hpp"
 #include "platform/db/errors.hpp"
 
@@ -14,6 +16,7 @@
 #include <QPlainTextEdit>
 
 #include <filesystem>
+#include <set>
 
 namespace efdtest {
 namespace {
@@ -297,6 +300,14 @@ TEST_F(Run002_004, BlockEAddsUpTheSettlementsOfTheMemosCompaniesWithTheirAdjustm
                                                  "MS049999 DEDUCOES 5,00"}));
     EXPECT_EQ(linha("E520").fields,
               (std::vector<std::string>{"E520", "0,00", "80,00", "30,00", "0,00", "5,00", "0,00", "45,00"}));
+    // The report names the IPI the E510 lines of the documents give otherwise, as it does E110's.
+    std::set<std::string> ipi;
+    for (const LinhaSecao& l : linhasSecao(efd::layout002_004::consultas("004").text("Q_Inscricao"), 1,
+                                           db::DateTime::fromDate(2011, 3, 1), db::DateTime::fromDate(2011, 3, 31),
+                                           SecaoApuracaoGravada, "004"))
+        if (l.codigo == "E520")
+            ipi.insert(l.nome + " " + l.detalhe + " " + l.uf);
+    EXPECT_EQ(ipi, (std::set<std::string>{"VL_CRED_IPI 30,00 0,00", "VL_DEB_IPI 80,00 0,00"}));
     // The settlement's debit reversals, which E520 counts among the other credits as the closing does.
     EXPECT_EQ(linha("E530").fields,
               (std::vector<std::string>{"E530", "1", "5,00", "099", "9", "", "ESTORNO DE DEBITOS"}));

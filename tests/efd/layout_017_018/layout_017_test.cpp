@@ -1,6 +1,7 @@
 // The layout 017 writer TF_ExportacaoEFD312: the window of layout 018 with its own caption and
 // register tree, registered with the settlement; its file says layout 017 whatever the period,
-// writes the registers of block C that layout 018 gates off, and carries no CAT 66 adjustment.
+// writes the registers of block C that layout 018 gates off, and carries the CAT 66 adjustments a
+// settlement took in block E, not under the documents.
 
 #include "tests/efd/layout_017_018/run_fixture.hpp"
 
@@ -129,11 +130,16 @@ TEST_F(Run017, Cat66AdjustmentsNeverReachTheFile)
     gera();
     EXPECT_EQ(codigosDaNota("771"), "C100 C170 C190 C195 C197");
 
-    // The observation stays an observation of the invoice; its CAT 66 adjustment is not listed,
-    // while the settlement's balance counts it.
-    lacunas = {" E110 field VL_SLD_APURADO: "};
+    // The observation stays an observation of the invoice; the adjustment that the settlement's
+    // balance counts is one of its other debits, which E110 sums.
     gera017();
     EXPECT_EQ(codigosDaNota("771"), "C100 C170 C190 C195");
+    EXPECT_EQ(withCode(linhas(), "C197").size(), 0u);
+    const auto e111 = withCode(linhas(), "E111");
+    ASSERT_EQ(e111.size(), 1u);
+    EXPECT_EQ(e111[0].fields, (std::vector<std::string>{"E111", "MS009999", "MS50000001 - CAT 66", "17,00"}));
+    EXPECT_EQ(linha("E110").field(4), "17,00");  // VL_TOT_AJ_DEBITOS
+    EXPECT_EQ(linha("E110").field(3), "0,00");   // VL_AJ_DEBITOS: no document line carries it
 }
 
 TEST_F(Run017, EntryReferringToOtherDocumentsGetsItsTextAndItsReferences)

@@ -424,8 +424,7 @@ TEST_F(BlocoD, Layout017WritesTheCat66ObservationWithoutItsAdjustment)
     janela.show();
     processa();
 
-    // The settlement's balance counts the CAT 66 adjustment the file leaves out.
-    lacunas = {" E110 field VL_SLD_APURADO: "};
+    // The CAT 66 adjustment the settlement's balance counts is an E111 line of other debits.
     janela.executaGeracao();
     expectFileFollowsTheCheck();
 
@@ -441,6 +440,7 @@ TEST_F(BlocoD, Layout017WritesTheCat66ObservationWithoutItsAdjustment)
                                {"D195", "000002", "Ajuste CAT 66"},
                                {"D195", "000003", "Outra observacao"}}));
     EXPECT_EQ(codigos(doDocumento("42")), "D100 D190 D195 D197");
+    EXPECT_EQ(linha("E111").fields, (Campos{"E111", "MS009999", "MS50000001 - CAT 66", "12,00"}));
     expectBlockDFollowsTheGuide();
 }
 

@@ -234,10 +234,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Feef>& info) { return std::string(info.param.uf); });
 
 // The rate differential of a purchase for use and consumption is own ICMS: the settlement books
-// no DIFAL row for it, and block E reports it once, in E110 and its obligation.
+// no DIFAL row for it, and block E reports it once, in E110 and its obligation: a line of its own
+// where the company pays it apart, else with the settlement's amount to pay (nothing to pay here:
+// the line takes the differential's defaults), so that E116 always adds up to E110.
 TEST_F(BlocosEG, RateDifferentialOfPurchasesIsOwnIcmsReportedOnce)
 {
-    exec("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, gera_registro_e116_difal = 1 WHERE codigo_empresa = 1");
+    struct Caso {
+        const char* apart;
+        Campos e116;
+    };
     exec("INSERT INTO telva_fis.parametro_livros (codigo_empresa, id_tabela_obrigacao_difal, codigo_receita_difal)"
          " VALUES (1, 3, '100102')");
     exec("INSERT INTO telva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, livro_fiscal,"
@@ -248,17 +253,23 @@ TEST_F(BlocosEG, RateDifferentialOfPurchasesIsOwnIcmsReportedOnce)
     exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
          " VALUES (1, 9101, 'Dif. Aliquota no vr de R$ 100,45')");
     testsupport::exec(host, "SELECT pkg_apuracao_difal.apurar_difal(10)");
+    for (const Caso& caso : {Caso{"1", {"E116", "003", "100,45", "10022024", "100102", "", "", "",
+                                        "Diferencial de Aliquota", "012024"}},
+                             Caso{"0", {"E116", "003", "100,45", "10022024", "100102", "", "", "", "", "012024"}}}) {
+        SCOPED_TRACE(caso.apart);
+        exec(std::string("UPDATE telva_fis.empresa SET gerar_registro_c197 = 1, gera_registro_e116_difal = ")
+             + caso.apart + " WHERE codigo_empresa = 1");
 
-    gera();
+        gera();
 
-    EXPECT_EQ(linha("C197").field(2), "MS70000001");
-    EXPECT_EQ(codigos('E').find("E316"), std::string::npos);
-    EXPECT_EQ(linha("E300").field(2), "MS");
-    EXPECT_EQ(linha("E310").field(2), "0");
-    EXPECT_EQ(linha("E110").field(15), "100,45");  // DEB_ESP
-    EXPECT_EQ(linha("E116").fields, (Campos{"E116", "003", "100,45", "10022024", "100102", "", "", "",
-                                            "Diferencial de Aliquota", "012024"}));
-    expectSettlementFollowsTheGuide();
+        EXPECT_EQ(linha("C197").field(2), "MS70000001");
+        EXPECT_EQ(codigos('E').find("E316"), std::string::npos);
+        EXPECT_EQ(linha("E300").field(2), "MS");
+        EXPECT_EQ(linha("E310").field(2), "0");
+        EXPECT_EQ(linha("E110").field(15), "100,45");  // DEB_ESP
+        EXPECT_EQ(campos("E116"), (std::vector<Campos>{caso.e116}));
+        expectSettlementFollowsTheGuide();
+    }
 }
 
 // Routed to "other values", the rate differential is no ICMS of the documents: neither a
