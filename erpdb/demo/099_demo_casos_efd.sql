@@ -12,18 +12,18 @@
 -- 2. A depot of the demo company under the same CNPJ with a state registration of its own
 --    (company 41): only the files that take every company of the CNPJ read its documents, as
 --    layout 016's does, whose month is December 2022. The depot returns to the office of
---    Cerealista Dourados, as it asked, part of the corn bought from its warehouse: the return's
+--    Cerealista Dourados, as it asked, some of the corn bought from its warehouse: the return's
 --    C113 names the warehouse, which no other document of that month names. Neither
 --    document carries ICMS or IPI (corn, deferred), so the settlement of the month stays that of
 --    the copied demo month.
 --
 --      990201 entry 55 7781  corn bought from the warehouse of Cerealista Dourados on 18 November 2022
---      990202 exit  55  301  part of it returned to the supplier's office on 12 December 2022
+--      990202 exit  55  301  a fifth of it returned to the supplier's office on 12 December 2022
 --
 -- 3. The demo month's exit S4 (040_notas_mes.sql, 5101 in MS, IPI 10%) spread over two lines:
---    part of the boxes sold from the sales van (CFOP 5103). Its amounts, ICMS and IPI stay as
---    they were; E510 gives each CFOP its own share of the document, and the Sintegra records
---    take the new line as they take the first.
+--    1.600 of its 4.000 boxes sold from the sales van (CFOP 5103). Its amounts, ICMS and IPI
+--    stay as they were; E510 gives each CFOP its own share of the document, and the Sintegra
+--    records take the new line as they take the first.
 
 -- 1. The profile-B company, its fiscal year, consumers, service and bills.
 INSERT INTO telva_fis.empresa
