@@ -179,6 +179,7 @@ void RoteiroDemo(ui::Form& janela, const Contexto& contexto)
     RoteiroDemoEfd017(*lista, detalhe, *dialogos, contexto.pastaSaida);
     RoteiroDemoLeiautesAntigos(*lista, detalhe, *dialogos, contexto.pastaSaida);
     RoteiroDemoParciais(*lista, detalhe, *dialogos, contexto.pastaSaida, id);
+    RoteiroDemoPerfilB(*lista, detalhe, *dialogos, contexto.pastaSaida);
 }
 
 }

@@ -114,10 +114,10 @@ db::Variant copiaMes(const MesLeiaute& mes)
     return copia.fieldByName("id_apuracao_icms").asVariant();
 }
 
-bool localiza(settlement::TF_ApuracaoIcmsIPI& lista, const db::Variant& id)
+bool localiza(settlement::TF_ApuracaoIcmsIPI& lista, int empresa, const db::Variant& id)
 {
     // The list shows the periods of the company chosen in its box, read again with the new one.
-    lista.QryEmpresa.locate("codigo_empresa", {db::Variant(EmpresaDemo)});
+    lista.QryEmpresa.locate("codigo_empresa", {db::Variant(empresa)});
     lista.MainTable.refresh();
     return lista.MainTable.locate("id_apuracao_icms", {id});
 }
@@ -131,15 +131,12 @@ std::size_t linhasDe(const std::filesystem::path& arquivo)
     return linhas;
 }
 
-void roteiroDoMes(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe,
-                  ScriptDialogs& dialogos, const std::filesystem::path& pasta, const MesLeiaute& mes)
+// The open period `id` of `empresa` computed and closed, then written through its layout's
+// writer window into <pasta>/<nome>.txt (its inconsistency report beside it).
+void fechaEEscreve(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe,
+                   ScriptDialogs& dialogos, const std::filesystem::path& pasta, int empresa, const db::Variant& id,
+                   const std::string& periodo, const std::string& leiaute, const std::string& nome)
 {
-    const std::string periodo = (mes.mes < 10 ? "0" : "") + std::to_string(mes.mes) + "/" + std::to_string(mes.ano);
-    const db::Variant id = copiaMes(mes);
-    Relata("demo: the demo month copied into " + periodo + " (layout " + mes.leiaute + ")");
-    if (!localiza(lista, id)) {
-        para("the copy of " + periodo, " the period is not in the list");
-    }
 
     // Computed and closed as the detail window's "&Apurar" and "Fechar" do it.
     std::size_t modais = dialogos.usuario().modalRuns().size();
@@ -150,12 +147,12 @@ void roteiroDoMes(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_Apuracao
     paraSeInesperado(dialogos, modais, mensagens, "the settlement of " + periodo);
     Relata("demo: " + periodo + " computed and closed");
 
-    if (!localiza(lista, id)) {
+    if (!localiza(lista, empresa, id)) {
         para("the settlement of " + periodo, " the period left the list");
     }
-    const std::filesystem::path arquivo = pasta / ("efd-" + std::string(mes.leiaute) + ".txt");
-    const std::filesystem::path relatorio = pasta / ("efd-" + std::string(mes.leiaute) + "-inconsistencias.pdf");
-    const std::string passo = "the layout " + std::string(mes.leiaute) + " file of " + periodo;
+    const std::filesystem::path arquivo = pasta / (nome + ".txt");
+    const std::filesystem::path relatorio = pasta / (nome + "-inconsistencias.pdf");
+    const std::string passo = "the layout " + leiaute + " file of " + periodo;
     std::filesystem::remove(arquivo);
     modais = dialogos.usuario().modalRuns().size();
     mensagens = dialogos.usuario().messages().size();
@@ -187,6 +184,36 @@ void roteiroDoMes(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_Apuracao
     Relata("demo: " + arquivo.string() + " written, " + std::to_string(linhas) + " lines");
 }
 
+void roteiroDoMes(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe,
+                  ScriptDialogs& dialogos, const std::filesystem::path& pasta, const MesLeiaute& mes)
+{
+    const std::string periodo = (mes.mes < 10 ? "0" : "") + std::to_string(mes.mes) + "/" + std::to_string(mes.ano);
+    const db::Variant id = copiaMes(mes);
+    Relata("demo: the demo month copied into " + periodo + " (layout " + mes.leiaute + ")");
+    if (!localiza(lista, EmpresaDemo, id)) {
+        para("the copy of " + periodo, " the period is not in the list");
+    }
+    fechaEEscreve(lista, detalhe, dialogos, pasta, EmpresaDemo, id, periodo, mes.leiaute,
+                  "efd-" + std::string(mes.leiaute));
+}
+
+// The telephone and internet company of profile B (erpdb/demo/099_demo_casos_efd.sql).
+constexpr int EmpresaPerfilB = 40;
+
+// Its demo month, open, with the company's accountant and the demo's history of returned exits;
+// the own ICMS is due on the 10th of the next month.
+constexpr char SqlMesPerfilB[] = R"(INSERT INTO telva_fis.apuracao_icms
+  (id_apuracao_icms, codigo_empresa, tipo, data_inicial, data_final, ano, mes, nome_contador, cpf_contador,
+   crc_contador, id_entidade_escritorio, atividade_preponderante, tipo_escrituracao, id_tabela_obrigacao_icms,
+   codigo_receita_efd, data_vencimento_recolher, gera_bloco_k, gera_bloco_1400, gera_registro_c197, id_historico_icms)
+SELECT nextval('telva_fis.sq_apuracao_icms'), e.codigo_empresa, 'P', m, m + INTERVAL '1 month' - INTERVAL '1 day',
+       extract(year FROM m), extract(month FROM m), e.nome_contador, e.cpf_contador, e.crc_contador,
+       e.id_entidade_escritorio, 1, 0, 1, '1015', m + INTERVAL '1 month 9 days', 0, 0, 0, 7
+  FROM telva_fis.empresa e, (SELECT CAST(date_trunc('month', LOCALTIMESTAMP(0)) AS timestamp(0)) AS m) x
+ WHERE e.codigo_empresa = :empresa
+RETURNING id_apuracao_icms, to_char(data_inicial, 'MM/YYYY') AS periodo,
+          pkg_apuracao_icms.buscaversaoefdfiscal(data_inicial) AS versao_efd)";
+
 }
 
 void RoteiroDemoLeiautesAntigos(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe,
@@ -198,6 +225,23 @@ void RoteiroDemoLeiautesAntigos(settlement::TF_ApuracaoIcmsIPI& lista, settlemen
     const auto segundos =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inicio).count();
     Relata("demo: the months of layouts 002 to 016 written in " + std::to_string(segundos) + " s");
+}
+
+void RoteiroDemoPerfilB(settlement::TF_ApuracaoIcmsIPI& lista, settlement::TF_ApuracaoIcmsIPIDetalhe& detalhe,
+                        ScriptDialogs& dialogos, const std::filesystem::path& pasta)
+{
+    ConsultaDataBase mes(SqlMesPerfilB);
+    mes.paramByName("empresa").setAsInteger(EmpresaPerfilB);
+    mes.open();
+    if (mes.isEmpty())
+        para("the month of company " + std::to_string(EmpresaPerfilB), " the company is not in the database");
+    const db::Variant id = mes.fieldByName("id_apuracao_icms").asVariant();
+    const std::string periodo = mes.fieldByName("periodo").asString();
+    Relata("demo: " + periodo + " of company " + std::to_string(EmpresaPerfilB) + " (profile B)");
+    if (!localiza(lista, EmpresaPerfilB, id))
+        para("the month of company " + std::to_string(EmpresaPerfilB), " the period is not in the list");
+    fechaEEscreve(lista, detalhe, dialogos, pasta, EmpresaPerfilB, id, periodo, mes.fieldByName("versao_efd").asString(),
+                  "efd-perfil-b");
 }
 
 }

@@ -17,4 +17,4 @@ SELECT '88' AS campo01, '02' AS campo02,
    AND v.data_emissao BETWEEN :DATA_INICIAL AND :DATA_FINAL
    AND v.codigo_empresa IN (SELECT codigo_empresa FROM telva_fis.empresas_declaracao(:CODIGO_EMPRESA))
    AND v.registro_88 = 1 AND v.tipo_registro_88 IN ('C', 'R', 'I')
- ORDER BY 5, 8, 6
+ ORDER BY 5, 8, 6, v.id_nota_fiscal, v.numero_item

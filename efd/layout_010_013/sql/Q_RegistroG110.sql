@@ -34,7 +34,8 @@ saidas AS (
      AND s.registro_efd IN ('C100', 'C400', 'C500', 'D100', 'D500')
 ),
 totais AS (
-  SELECT COALESCE(sum(CASE WHEN s.valor_icms > 0 AND s.sub_operacao_categoria <> 'exp' THEN s.base_calculo_icms
+  -- an exit without a category is no export
+  SELECT COALESCE(sum(CASE WHEN s.valor_icms > 0 AND COALESCE(s.sub_operacao_categoria, '') <> 'exp' THEN s.base_calculo_icms
                            WHEN s.sub_operacao_categoria = 'exp' AND s.n = 1 THEN s.valor_total
                            ELSE 0 END), 0) vl_trib_exp,
          COALESCE(sum(CASE WHEN s.n = 1 THEN s.valor_total ELSE 0 END), 0) vl_total

@@ -1,8 +1,9 @@
 /* The CIAP appropriation of the period: one row when the companies of the file have parcels
    dated in the period for goods not written off before it. It also opens the CIAP registers of
-   block 0. VL_TRIB_EXP: the ICMS base of the taxed exits plus the total of the first item of each
-   export; VL_TOTAL: the total of every exit item; both over the exits of the period of C100,
-   C400, C500, D100 and D500, not cancelled, denied or voided. */
+   block 0. VL_TRIB_EXP: the ICMS base of the taxed exits plus the total of each export;
+   VL_TOTAL: the total of every exit; both over the exits of the period of C100, C400, C500, D100
+   and D500, not cancelled, denied or voided. A document's total is counted once, however many
+   items it has (its first item's row carries it). */
 WITH empresas AS (
   SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)) codigo_empresa
 ),
@@ -29,7 +30,7 @@ saidas AS (
 totais AS (
   SELECT COALESCE(sum(CASE WHEN NOT exportacao AND valor_icms > 0 THEN base_calculo_icms ELSE 0 END), 0)
          + COALESCE(sum(CASE WHEN exportacao AND n = 1 THEN valor_total ELSE 0 END), 0) vl_trib_exp,
-         COALESCE(sum(valor_total), 0) vl_total
+         COALESCE(sum(CASE WHEN n = 1 THEN valor_total ELSE 0 END), 0) vl_total
     FROM saidas
 ),
 razao AS (

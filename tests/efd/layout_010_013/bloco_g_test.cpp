@@ -123,6 +123,17 @@ TEST_P(BlocoG, TheMonthsCreditsAndTheirGoodsFollowTheGuide)
     EXPECT_EQ(campos("0600", 3), (Strings{"CC-1"}));
 }
 
+// A taxed sale without a category (the ordinary sale) counts in the share as one of another
+// category does.
+TEST_P(BlocoG, ATaxedSaleWithoutACategoryCountsInTheShare)
+{
+    exec("UPDATE telva_nfe.nota_fiscal SET sub_operacao_categoria = NULL WHERE id_nota_fiscal = 9402");
+    gera();
+
+    EXPECT_EQ(linha("G110").field(6), "3800,00");
+    EXPECT_EQ(linha("G110").field(8), "0,9500");
+}
+
 TEST_P(BlocoG, GoodsKnownByTheirEntryItemAloneAreListedInBlock0AsG130AndG140NameThem)
 {
     // The goods bought two years before keep only the sequence of their entry item, of a

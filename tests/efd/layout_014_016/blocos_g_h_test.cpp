@@ -122,6 +122,23 @@ TEST_F(BlocoG, AppropriationOfTheMonthWithGoodsOfTheBalanceBoughtAndWrittenOff)
     EXPECT_EQ(linha("G140").fields, (Campos{"G140", "1", "801", "1,00000", "UN", "300,00", "0,00", "0,00", "0,00"}));
 }
 
+// The exit spread over two CFOPs: its total counts once in the share, as the one-line exit's.
+TEST_F(BlocoG, AnExitOfTwoItemsCountsItsTotalOnce)
+{
+    preenche("014", true, [this] {
+        exec("UPDATE telva_nfe.item_nota SET total_item = 600, valor_contabil = 600, base_calculo_icms = 480,"
+             " valor_icms = 81.6 WHERE id_item_nota = 94011");
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_item,"
+             " codigo_material, codigo_produto, descricao, ncm, unidade_medida, quantidade, total_item, valor_contabil,"
+             " cfop, base_calculo_icms, aliquota_icms, valor_icms) VALUES (94012, 9401, 2, 94012, 601, '601', 'ITEM',"
+             " '19053100', 'UN', 1, 400, 400, '5101', 320, 17, 54.4)");
+    });
+
+    expectFileFollowsTheRules(caminho(), EFD_GUIDE_DIR, Blocos014_016, Regras);
+    EXPECT_EQ(linha("G110").fields, (Campos{"G110", "01012020", "31012020", "1620,00", "33,75", "800,00", "1000,00",
+                                            "0,8000", "27,00", "0,00"}));
+}
+
 TEST_F(BlocoG, AGoodKnownByItsEntryItemAloneIsListedInBlock0AsG130AndG140NameIt)
 {
     // The good of the balance came in through an entry of 2019 from a supplier no document of the
