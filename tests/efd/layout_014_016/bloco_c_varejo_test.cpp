@@ -183,6 +183,58 @@ TEST_F(BlocoCVarejo, UtilityDocumentsHaveTheFieldsOfTheirLayout)
     }
 }
 
+// The guide lists C114 under C110 only: an exit that refers to a fiscal printer's coupon without
+// an observation of its own (none, or line breaks alone) keeps its coupon under a C110 of its own,
+// coded as its observation would be and listed in 0450; an exit with an observation keeps it
+// under that one, and a cancelled exit has none. A CF-e equipment's exit is no printer's coupon.
+TEST_F(BlocoCVarejo, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
+{
+    for (const std::string l : {"014", "015", "016"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_mat.nota_saida; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        const struct {
+            int id;
+            const char* conjunto;
+            int pdv;
+        } saidas[] = {{601, "", 1}, {602, "observacoes = E'\\r\\n'", 1}, {603, "observacoes = 'PEDIDO 5'", 1},
+                      {604, "situacao_nfe = 'C'", 1}, {605, "", 2}};
+        for (const auto& saida : saidas) {
+            const std::string id = std::to_string(saida.id);
+            nota({.id = saida.id}, saida.conjunto);
+            item(saida.id, 1);
+            exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+                 " data_emissao_cupom_fiscal) VALUES (" + id + ", 1, " + std::to_string(saida.pdv) + ", '" + id + "', "
+                 + dia("09") + ")");
+        }
+
+        gera(leiaute);
+        confereGuia();
+
+        const std::string data = "0901" + std::to_string(ano(l));
+        for (const std::string documento : {"601", "602"}) {
+            SCOPED_TRACE(documento);
+            EXPECT_EQ(grupoDoDocumento(documento), (Strings{"C100", "C110", "C114", "C170", "C190"}));
+        }
+        EXPECT_EQ(grupoDoDocumento("603"), (Strings{"C100", "C110", "C114", "C170", "C190"}));
+        EXPECT_EQ(grupoDoDocumento("604"), Strings{"C100"});
+        EXPECT_EQ(grupoDoDocumento("605"), (Strings{"C100", "C170", "C190"}));
+        std::vector<Strings> observacoes;
+        for (const EfdLine& line : registros("C110"))
+            observacoes.push_back(line.fields);
+        EXPECT_EQ(observacoes, (std::vector<Strings>{{"C110", "000601", "CUPOM FISCAL REFERENCIADO"},
+                                                     {"C110", "000602", "CUPOM FISCAL REFERENCIADO"},
+                                                     {"C110", "000603", "PEDIDO 5"}}));
+        std::vector<Strings> textos;
+        for (const EfdLine& line : registros("0450"))
+            textos.push_back(line.fields);
+        EXPECT_EQ(textos, (std::vector<Strings>{{"0450", "000601", "CUPOM FISCAL REFERENCIADO"},
+                                                {"0450", "000602", "CUPOM FISCAL REFERENCIADO"},
+                                                {"0450", "000603", "PEDIDO 5"}}));
+        EXPECT_EQ(registros("C114")[0].fields, (Strings{"C114", "2D", "BE0123456789", "001", "601", data}));
+    }
+}
+
 TEST_F(BlocoCVarejo, ElectronicReceiptsGoOneByOneForProfileAAndPerEquipmentAndDayOtherwise)
 {
     for (const std::string perfil : {"A", "B"}) {
