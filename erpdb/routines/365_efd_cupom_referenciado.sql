@@ -78,16 +78,21 @@ GRANT EXECUTE ON FUNCTION telva_fis.efd_nfce_referenciada(numeric) TO telva_user
 CREATE OR REPLACE FUNCTION telva_fis.efd_cupons_sem_c110(p_ids numeric[], p_leiaute varchar)
 RETURNS TABLE (id_nota_fiscal numeric, txt varchar)
 LANGUAGE sql STABLE AS $$
-  SELECT n.id_nota_fiscal, CAST('CUPOM FISCAL REFERENCIADO' AS varchar)
-    FROM telva_nfe.nota_fiscal n
-   WHERE n.id_nota_fiscal = ANY(p_ids)
-     AND n.tipo_documento = 1
+  SELECT DISTINCT n.id_nota_fiscal, CAST('CUPOM FISCAL REFERENCIADO' AS varchar)
+    FROM (SELECT DISTINCT k.id_nota_fiscal FROM unnest(p_ids) k(id_nota_fiscal)) k
+    JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = k.id_nota_fiscal
+    -- the point of sale of the exit record, as efd_cupom_referenciado names it, joined for
+    -- the whole set at once
+    JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
+    JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
+    LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
+   WHERE n.tipo_documento = 1
      AND n.situacao <> 'D'
      AND COALESCE(trim(n.modelo), '') <> '65'
+     AND COALESCE(NULLIF(trim(m.codigo), ''), '55') NOT IN ('59', '65')
      AND (telva_nfe.efd_texto(n.observacoes) IS NULL OR (p_leiaute < '004' AND COALESCE(n.emitente, 0) <> 1))
-     AND EXISTS (SELECT 1 FROM telva_fis.efd_cupom_referenciado(n.id_nota_fiscal) c
-                  WHERE COALESCE(c.cod_mod, '55') NOT IN ('59', '65'))
-     AND EXISTS (SELECT 1 FROM telva_nfe.v_item_nota_fiscal i
-                  WHERE i.id_nota_fiscal = n.id_nota_fiscal AND i.cod_sit NOT IN ('02', '03', '04', '05'))
+     AND COALESCE(NULLIF(n.cod_sit, ''), CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                                                          ELSE '00' END) NOT IN ('02', '03', '04', '05')
+     AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_cupons_sem_c110(numeric[], varchar) TO telva_user;

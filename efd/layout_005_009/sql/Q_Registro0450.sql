@@ -4,6 +4,11 @@
    document without it cites no text); a text counts only with a visible character
    (telva_fis.efd_observacao_com_texto, as the citing registers ask). An invoice without
    observation that refers to a fiscal coupon has the text of the C110 its C114 lines stand under. */
+-- the exits of C100, among which the invoices that refer to a coupon without a C110 of their own
+WITH notas AS (SELECT n.id_nota_fiscal
+                 FROM telva_nfe.nota_fiscal n
+#include notas_c100_da_empresa
+                  AND n.tipo_documento = 1)
 SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
        CASE WHEN d.registro_efd = 'D100' THEN trim(n.cod_obs)
             ELSE lpad(right(CAST(d.id_nota_fiscal AS varchar), 6), 6, '0') END cod_inf,
@@ -15,10 +20,7 @@ SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
    AND telva_fis.efd_observacao_com_texto(d.observacoes)
 UNION
 SELECT '0450', c.cod_inf, c.txt
-  FROM (WITH notas AS (SELECT n.id_nota_fiscal
-                         FROM telva_nfe.nota_fiscal n
-#include notas_c100_da_empresa
-                          AND n.tipo_documento = 1)
+  FROM (
 #include c110_cupom_sem_observacao
        ) c
  ORDER BY 2

@@ -219,18 +219,17 @@ TEST_F(BlocoCVarejo, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
         EXPECT_EQ(grupoDoDocumento("603"), (Strings{"C100", "C110", "C114", "C170", "C190"}));
         EXPECT_EQ(grupoDoDocumento("604"), Strings{"C100"});
         EXPECT_EQ(grupoDoDocumento("605"), (Strings{"C100", "C170", "C190"}));
-        std::vector<Strings> observacoes;
-        for (const EfdLine& line : registros("C110"))
-            observacoes.push_back(line.fields);
-        EXPECT_EQ(observacoes, (std::vector<Strings>{{"C110", "000601", "CUPOM FISCAL REFERENCIADO"},
-                                                     {"C110", "000602", "CUPOM FISCAL REFERENCIADO"},
-                                                     {"C110", "000603", "PEDIDO 5"}}));
-        std::vector<Strings> textos;
-        for (const EfdLine& line : registros("0450"))
-            textos.push_back(line.fields);
-        EXPECT_EQ(textos, (std::vector<Strings>{{"0450", "000601", "CUPOM FISCAL REFERENCIADO"},
-                                                {"0450", "000602", "CUPOM FISCAL REFERENCIADO"},
-                                                {"0450", "000603", "PEDIDO 5"}}));
+        // The code and text of each line of the register, as C110 cites them and 0450 lists them.
+        const auto textos = [this](const std::string& code) {
+            std::vector<Strings> out;
+            for (const EfdLine& line : registros(code))
+                out.push_back({line.field(2), line.field(3)});
+            return out;
+        };
+        const std::vector<Strings> esperados{
+            {"000601", "CUPOM FISCAL REFERENCIADO"}, {"000602", "CUPOM FISCAL REFERENCIADO"}, {"000603", "PEDIDO 5"}};
+        EXPECT_EQ(textos("C110"), esperados);
+        EXPECT_EQ(textos("0450"), esperados);
         EXPECT_EQ(registros("C114")[0].fields, (Strings{"C114", "2D", "BE0123456789", "001", "601", data}));
     }
 }
