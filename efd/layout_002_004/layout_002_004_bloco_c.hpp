@@ -29,25 +29,25 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
      .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C113", .query = "Q_RegistroC113", .columns = 9, .parent = "C110", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
-    // The fiscal coupon an invoice refers to (layouts 002 and 003 have no fiscal printers); one
-    // whose number or date is unknown is left out and the invoice goes to the inconsistency
-    // report (key 13).
+    // The fiscal coupon an invoice refers to; one whose number or date is unknown is left out and
+    // the invoice goes to the inconsistency report (key 13).
     {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .since = "004"},
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "ValidaC114", .query = "Q_ValidaRegistroC114", .parent = "C110", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch, .count = engine::Count::Never, .output = engine::Output::None, .intoKey = 13,
-     .keyColumn = "id_nota_fiscal", .since = "004"},
+     .keyColumn = "id_nota_fiscal"},
     {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
-    // An invoice that refers to a coupon without an observation of its own: a C110 of its own
-    // for its coupons, which the guide lists under C110 only.
+    // An invoice that refers to a coupon without a C110 of its own (before 004 also one of the
+    // company's own issue): a C110 of its own for its coupons, which the guide lists under C110
+    // only.
     {.code = "C110", .query = "Q_RegistroC110Cupom", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .since = "004"},
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
-     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .since = "004"},
+     .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed},
     {.code = "ValidaC114", .query = "Q_ValidaRegistroC114", .parent = "C110", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch, .count = engine::Count::Never, .output = engine::Output::None, .intoKey = 13,
-     .keyColumn = "id_nota_fiscal", .since = "004"},
+     .keyColumn = "id_nota_fiscal"},
     // Layout 002 has no NUM_ACDRAW in C120, nor the connection type and voltage group in C500.
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .fromParent = "id_nota_fiscal",
      .fetch = engine::Fetch::Batch, .line = engine::Line::Trimmed, .since = "003"},

@@ -99,7 +99,7 @@ const std::set<std::string, std::less<>>& compartilhadas()
 const std::set<std::string, std::less<>>& doLeiaute009()
 {
     static const std::set<std::string, std::less<>> nomes{
-        "Q_RegistroC110", "Q_RegistroC113", "Q_RegistroC115", "Q_RegistroC120",
+        "Q_RegistroC110", "Q_RegistroC110Cupom", "Q_RegistroC113", "Q_RegistroC115", "Q_RegistroC120",
         "Q_RegistroC130", "Q_RegistroC140", "Q_RegistroC141", "Q_RegistroC160", "Q_RegistroC172",
         "Q_RegistroC410", "Q_RegistroC420", "Q_RegistroC460", "Q_RegistroC470", "Q_RegistroC490",
         "Q_RegistroD120", "Q_RegistroD130",

@@ -14,9 +14,9 @@ using namespace engine;
 namespace {
 
 // Key 1 holds the file's companies, filled from the window before the run; the rest are the
-// run's own. Layouts 002 and 003 keep no key 12 or 13.
+// run's own. Layouts 002 and 003 keep no key 12.
 constexpr int ChavesDoInicio004[] = {2, 10, 11, 12, 13, 7, 8, 9, 17};
-constexpr int ChavesDoInicio003[] = {2, 10, 11, 7, 8, 9, 17};
+constexpr int ChavesDoInicio003[] = {2, 10, 11, 13, 7, 8, 9, 17};
 
 // Block C has movement when it has a document of one of its groups, block D a transport document or a communication
 // invoice, block G an appropriation of CIAP, block H an inventory with a value, block 1 an export,

@@ -42,6 +42,10 @@ inline constexpr auto DocumentosC100 = std::to_array<engine::Node>({
     // Layout 010's query, which serves a batch of documents at once.
     {.code = "C115", .query = "Q_RegistroC115", .columns = 10, .parent = "C110", .gate = "PrimeiraObservacao",
      .fromParent = "id_nota_fiscal", .fetch = engine::Fetch::Batch},
+    // A document without observation that refers to a fiscal coupon: a C110 of its own for it.
+    {.code = "C110", .query = "Q_RegistroC110Cupom", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = engine::Fetch::Batch},
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal"},
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
      .fromParent = "id_nota_fiscal"},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .gate = "ForaDeNfce",

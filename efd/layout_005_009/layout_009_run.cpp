@@ -44,7 +44,8 @@ const std::map<std::string, std::string, std::less<>>& deOutrosLeiautes()
         {"Q_Registro0000", "Q_Registro0000"},
         {"Q_Registro1700", "Q_Registro1700"},
         {"Q_Registro1710", "Q_Registro1710"},
-        {"Q_RegistroC172", "Q_RegistroC172"}};
+        {"Q_RegistroC172", "Q_RegistroC172"},
+        {"Q_RegistroC110Cupom", "Q_RegistroC110Cupom"}};
     return nomes;
 }
 

@@ -104,7 +104,7 @@ const std::set<std::string, std::less<>>& doLeiaute014()
 {
     static const std::set<std::string, std::less<>> nomes{"Q_ApagaInventarioEFD", "Q_Registro1010", "Q_Registro1400",
                                                           "Q_Registro1710", "Q_RegistroC172", "Q_RegistroC405",
-                                                          "Q_RegistroE510", "ipi_itens_periodo"};
+                                                          "Q_RegistroE510", "ipi_itens_periodo", "Q_RegistroC110Cupom"};
     return nomes;
 }
 

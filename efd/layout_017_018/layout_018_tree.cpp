@@ -182,6 +182,11 @@ constexpr auto DoInventarioAteD590 = std::to_array<Node>({
      .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
     {.code = "C116", .query = "Q_RegistroC116", .columns = 6, .parent = "C110", .gate = "PrimeiraObservacao",
      .fromParent = "id_nota_fiscal", .fetch = Fetch::Batch},
+    // An invoice without observation that refers to a fiscal coupon: a C110 of its own for it.
+    {.code = "C110", .query = "Q_RegistroC110Cupom", .columns = 3, .parent = "C100", .fromParent = "id_nota_fiscal",
+     .fetch = Fetch::Batch},
+    {.code = "C114", .query = "Q_RegistroC114", .columns = 6, .parent = "C110", .fromParent = "id_nota_fiscal",
+     .fetch = Fetch::Batch},
     {.code = "C120", .query = "Q_RegistroC120", .columns = 6, .parent = "C100", .gate = "Modelo01",
      .fromParent = "id_nota_fiscal"},
     {.code = "C130", .query = "Q_RegistroC130", .columns = 8, .parent = "C100", .gate = "ComRetencao",

@@ -67,3 +67,32 @@ LANGUAGE sql STABLE AS $$
      AND m.codigo = '65'
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_nfce_referenciada(numeric) TO telva_user;
+
+-- The invoices of p_ids that refer to a fiscal-printer coupon (an equipment of neither CF-e nor
+-- NFC-e; one without model counts as 55) and have no C110 of their own, with the text of the C110
+-- that stands for each: the guide lists C114 under C110 only, so without it the coupon would be
+-- lost. An invoice has no C110 of its own when its observation has no visible character, and in
+-- layouts before 004 when it is of the company's own issue (those layouts cite no such
+-- observation). Cancelled, denied and voided invoices and NFC-e have no C110. The C110 and 0450
+-- queries of every layout and the staging of the texts of 017 and 018 read it, a set at a time.
+CREATE OR REPLACE FUNCTION telva_fis.efd_cupons_sem_c110(p_ids numeric[], p_leiaute varchar)
+RETURNS TABLE (id_nota_fiscal numeric, txt varchar)
+LANGUAGE sql STABLE AS $$
+  SELECT DISTINCT n.id_nota_fiscal, CAST('CUPOM FISCAL REFERENCIADO' AS varchar)
+    FROM (SELECT DISTINCT k.id_nota_fiscal FROM unnest(p_ids) k(id_nota_fiscal)) k
+    JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = k.id_nota_fiscal
+    -- the point of sale of the exit record, as efd_cupom_referenciado names it, joined for
+    -- the whole set at once
+    JOIN telva_mat.nota_saida ns ON ns.sequencial_nota = n.sequencial_nota
+    JOIN telva_fin.pdv p ON p.sequencial_pdv = ns.sequencial_pdv
+    LEFT JOIN telva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = p.id_modelo_documento_efd
+   WHERE n.tipo_documento = 1
+     AND n.situacao <> 'D'
+     AND COALESCE(trim(n.modelo), '') <> '65'
+     AND COALESCE(NULLIF(trim(m.codigo), ''), '55') NOT IN ('59', '65')
+     AND (telva_nfe.efd_texto(n.observacoes) IS NULL OR (p_leiaute < '004' AND COALESCE(n.emitente, 0) <> 1))
+     AND COALESCE(NULLIF(n.cod_sit, ''), CASE n.situacao_nfe WHEN 'C' THEN '02' WHEN 'G' THEN '04' WHEN 'I' THEN '05'
+                                                          ELSE '00' END) NOT IN ('02', '03', '04', '05')
+     AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_cupons_sem_c110(numeric[], varchar) TO telva_user;

@@ -1,7 +1,6 @@
 /* The inconsistencies the run found, by section: one row per distinct row of a section, with how
    often it occurs (contador). Keys 7, 8, 9, 12 and 13 hold what the checks of this run put there;
-   the sections of the ECF sales and of the invoices whose referred coupon lacks its number or
-   date are layout 004's only. */
+   the section of the ECF sales is layout 004's only. */
 #include relatorio_inconsistencias_inicio
         SELECT 'Inconsistências Inscrição Estadual' AS relatorio, 'Código' AS coluna_codigo, 'Nome' AS coluna_nome,
                'Inscrição' AS coluna_detalhe, 'UF' AS coluna_uf,
@@ -36,10 +35,5 @@
            AND n.registro_efd = 'C400'
            AND n.sequencial_nota IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 12)
         UNION ALL
-        SELECT 'Notas Fiscais de Saída com Cupom Fiscal Referenciado sem Número ou Data (C114 não gerado)',
-               'Número Nota Saída', 'Serie Nota ', '', '',
-               CAST(n.documento AS varchar), n.serie, '', ''
-          FROM telva_nfe.nota_fiscal n
-         WHERE CAST(:leiaute AS varchar) = '004'
-           AND n.id_nota_fiscal IN (SELECT c.numero FROM telva.clausula_in c WHERE c.chave = 13)
+#include cupom_sem_numero_002_004
 #include relatorio_inconsistencias_fim

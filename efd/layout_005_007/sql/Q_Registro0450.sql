@@ -4,7 +4,8 @@
    line per document and text, under the code its register cites: the last six digits of the
    document's key (C110, C500), the document's stored code for D100 and D500, which cite that one
    (a transport or communication document without it cites no text). A text counts only with a
-   visible character, as C110 and C500 ask (telva_fis.efd_observacao_com_texto). */
+   visible character, as C110 and C500 ask (telva_fis.efd_observacao_com_texto). An exit without
+   observation that refers to a fiscal coupon has the text of the C110 its C114 lines stand under. */
 WITH registros AS (
   SELECT ARRAY['C100', 'C500', 'D100', 'D500'] lista
 )
@@ -32,5 +33,13 @@ SELECT /*PRG# 8819*/ '0450' reg,
            AND v.cod_sit NOT IN ('02', '03', '04', '05')
            AND NOT (v.registro_efd = 'C100' AND COALESCE(trim(v.modelo), '') = '65' AND CAST(:leiaute AS varchar) >= '006')
            AND telva_fis.efd_observacao_com_texto(v.observacoes)
-           AND (v.registro_efd NOT IN ('D100', 'D500') OR NULLIF(trim(v.cod_obs), '') IS NOT NULL)) d
+           AND (v.registro_efd NOT IN ('D100', 'D500') OR NULLIF(trim(v.cod_obs), '') IS NOT NULL)
+        UNION
+        SELECT c.id_nota_fiscal, c.txt, 'C100', NULL
+          FROM (WITH notas AS (SELECT n.id_nota_fiscal
+                                 FROM telva_nfe.nota_fiscal n
+#include notas_c100_da_empresa
+                                  AND n.tipo_documento = 1)
+#include c110_cupom_sem_observacao
+               ) c) d
  ORDER BY d.id_nota_fiscal, 3

@@ -5,7 +5,9 @@
    issue date but for those C600 consolidates), and those of D100 and D500 whose own information
    code, which is what their COD_INF names, is that key (received ones by the later of entry and
    issue date, issued ones by issue date but for those D600 consolidates). Documents not
-   cancelled, denied or voided; a text blank once its line breaks are blanks is no observation. */
+   cancelled, denied or voided; a text blank once its line breaks are blanks is no observation.
+   An exit without observation that refers to a fiscal coupon has the text of the C110 its C114
+   lines stand under. */
 SELECT /*PRG# 8819*/ '0450' reg, d.cod_inf, substr(trim(d.observacoes), 1, 247) txt
   FROM (SELECT n.id_nota_fiscal, to_char(mod(n.id_nota_fiscal, 1000000), 'FM000000') cod_inf, n.observacoes,
                n.tipo_documento, n.registro_efd, n.modelo, n.cod_obs, n.data_saida_entrada, n.valor_total,
@@ -29,7 +31,16 @@ SELECT /*PRG# 8819*/ '0450' reg, d.cod_inf, substr(trim(d.observacoes), 1, 247) 
            AND (n.registro_efd <> 'D100' OR CAST(:leiaute AS varchar) < '012' OR telva_fis.efd_cep_com_cidade(e.cep))
            AND telva_fis.efd_observacao_com_texto(n.observacoes)
            -- the documents themselves, those with an item (the rows of the item views)
-           AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)) d
+           AND EXISTS (SELECT 1 FROM telva_nfe.item_nota i WHERE i.id_nota_fiscal = n.id_nota_fiscal)
+        UNION ALL
+        SELECT c.id_nota_fiscal, c.cod_inf, c.txt, 1, 'C100', n.modelo, NULL, NULL, NULL, NULL
+          FROM (WITH notas AS (SELECT n.id_nota_fiscal
+                                 FROM telva_nfe.nota_fiscal n
+#include notas_c100_da_empresa
+                                  AND n.tipo_documento = 1)
+#include c110_cupom_sem_observacao
+               ) c
+          JOIN telva_nfe.nota_fiscal n ON n.id_nota_fiscal = c.id_nota_fiscal) d
  WHERE CASE d.registro_efd
          WHEN 'C100' THEN d.tipo_documento = 0 OR trim(d.modelo) <> '65'
          WHEN 'C500' THEN d.valor_total > 0 AND (d.tipo_documento = 1 OR d.data_saida_entrada IS NOT NULL)

@@ -2,7 +2,8 @@
    issue date and not of model 65), not cancelled, coded by the last six digits of the document
    key: the C100 documents with items, whose C110 carries the observation, and the C500, D100 and
    D500 documents whose COD_INF is that code (the exit bills that C600 and D600 consolidate name
-   none). A text blank once its line breaks are blanks is no observation. */
+   none). A text blank once its line breaks are blanks is no observation. An exit without
+   observation that refers to a fiscal coupon has the text of the C110 its C114 lines stand under. */
 SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
        lpad(right(CAST(n.id_nota_fiscal AS varchar), 6), 6, '0') cod_inf,
        substr(trim(n.observacoes), 1, 247) txt
@@ -22,4 +23,15 @@ SELECT DISTINCT /*PRG# 8819*/ '0450' reg,
             ELSE trim(CAST(n.cod_obs AS varchar)) = lpad(right(CAST(n.id_nota_fiscal AS varchar), 6), 6, '0')
                  AND NOT telva_fis.efd_conta_consolidada(n.tipo_documento, n.registro_efd,
                                                          COALESCE(NULLIF(em.perfil_efd, ''), 'B'), n.modelo) END
+UNION
+SELECT '0450', c.cod_inf, c.txt
+  FROM (WITH notas AS (SELECT n.id_nota_fiscal
+                         FROM telva_nfe.nota_fiscal n
+                        WHERE n.codigo_empresa IN (SELECT telva_fis.efd_empresas_leiaute(:codigo_empresa, CAST(:leiaute AS varchar)))
+                          AND n.registro_efd = 'C100'
+                          AND n.tipo_documento = 1
+                          AND n.data_emissao >= date_trunc('day', CAST(:data_inicial AS timestamp))
+                          AND n.data_emissao < date_trunc('day', CAST(:data_final AS timestamp)) + INTERVAL '1 day')
+#include c110_cupom_sem_observacao
+       ) c
  ORDER BY 2

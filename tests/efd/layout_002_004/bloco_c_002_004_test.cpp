@@ -163,7 +163,7 @@ TEST_F(BlocoC002_004, AnItemOfAPaperInvoiceOfModel01HasItsIssqnLine)
 }
 
 // Nor do they list the NF-e numbers voided in the period: only layout 004's C100 has them.
-TEST_F(BlocoC002_004, LayoutsBefore004HaveNoCouponsNorVoidedNumbersNorObservationsOfTheirOwnInvoices)
+TEST_F(BlocoC002_004, LayoutsBefore004HaveNoVoidedNumbersNorObservationsOfTheirOwnInvoices)
 {
     for (const char* leiaute : {"002", "003"}) {
         SCOPED_TRACE(leiaute);
@@ -185,8 +185,10 @@ TEST_F(BlocoC002_004, LayoutsBefore004HaveNoCouponsNorVoidedNumbersNorObservatio
         gera();
 
         expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
-        // Nor does an invoice of their own issue cite its observation.
-        EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C190", "C990"}));
+        // Nor does an invoice of their own issue cite its observation: its coupon stands under a
+        // C110 of its own.
+        EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C110", "C114", "C190", "C990"}));
+        EXPECT_EQ(linha("C110").field(3), "CUPOM FISCAL REFERENCIADO");
     }
 }
 

@@ -85,6 +85,48 @@ TEST_F(Leiautes002_003, TheObservationsTheAnalyticalRecordsCiteAreListedInBlockZ
     }
 }
 
+// Their guides list the coupon an exit refers to (C114) under C110, which these layouts write
+// only for an invoice of a third party: an exit of the company's own issue that refers to a
+// fiscal printer's coupon has a C110 of its own for it, with or without an observation, whose text
+// 0450 lists; one whose coupon has no number or date has that C110 alone and goes to the
+// inconsistency report.
+TEST_F(Leiautes002_003, AnOwnExitKeepsTheCouponItRefersToUnderAC110OfItsOwn)
+{
+    for (const auto& [leiaute, data] : {std::pair{"003", "2010-03-10"}, std::pair{"002", "2009-03-10"}}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_mat.nota_saida; DELETE FROM telva_fin.pdv; DELETE FROM telva_nfe.item_nota;"
+             " DELETE FROM telva_nfe.nota_fiscal");
+        for (const int id : {3, 4, 5})
+            nota({.id = id, .data = data});
+        exec("UPDATE telva_nfe.nota_fiscal SET observacoes = 'PEDIDO 5' WHERE id_nota_fiscal = 4");
+        exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
+             " VALUES (5, 1, '001', 'E1', 'MP-2100', 'BE0987654321')");
+        exec(std::string("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv,"
+                         " numero_cupom_fiscal, data_emissao_cupom_fiscal) VALUES (3, 1, 5, '4711', '") + data
+             + "'), (4, 1, 5, '4712', '" + data + "'), (5, 1, 5, NULL, NULL)");
+        abre(leiaute);
+        user->queueAnswer(ui::ModalResult::No);
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        EXPECT_EQ(codigos('C'), (Strings{"C001", "C100", "C110", "C114", "C190", "C100", "C110", "C114", "C190", "C100",
+                                         "C110", "C190", "C990"}));
+        const std::string dia = std::string(data).substr(8, 2) + std::string(data).substr(5, 2) + std::string(data).substr(0, 4);
+        EXPECT_EQ(withCode(linhas(), "C114")[1].fields, (Strings{"C114", "2D", "BE0987654321", "001", "4712", dia}));
+        Strings textos;
+        for (const EfdLine& line : withCode(linhas(), "0450"))
+            textos.push_back(line.field(2) + " " + line.field(3));
+        EXPECT_EQ(textos, (Strings{"000003 CUPOM FISCAL REFERENCIADO", "000004 CUPOM FISCAL REFERENCIADO",
+                                   "000005 CUPOM FISCAL REFERENCIADO"}));
+        EXPECT_EQ(withCode(linhas(), "C110")[1].fields, (Strings{"C110", "000004", "CUPOM FISCAL REFERENCIADO"}));
+        EXPECT_EQ(testsupport::scalar(host, "SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',')"
+                                            " FROM telva.clausula_in WHERE chave = 13"),
+                  "5");
+        EXPECT_EQ(user->pendingAnswers(), 0u);
+    }
+}
+
 TEST_F(Leiautes002_003, Layout002TruncatesTheSumsOfTheItemsOfConsumerSalesNotes)
 {
     struct Caso {

@@ -102,10 +102,11 @@ TEST_P(DocumentosC, TheChildrenOfEachDocument)
 
     esperaRegras();
     // C113 to C115 only under an observation, as the guide puts them: the coupon of the document
-    // without observation is not listed.
+    // without observation stands under a C110 of its own.
     esperaRegras();
-    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C100", "C110", "C113", "C170", "C190", "C100", "C170", "C190",
-                                                     "C100", "C170", "C190", "C100", "C110", "C114", "C170", "C190"}));
+    EXPECT_EQ(codigosEntre("C001", "C990"),
+              (Strings{"C100", "C110", "C113", "C170", "C190", "C100", "C170", "C190", "C100", "C110", "C114", "C170",
+                       "C190", "C100", "C110", "C114", "C170", "C190"}));
     // 007 lists the document returned, 005 and 006 the return itself.
     EXPECT_EQ(linha("C113").fields, leiaute == "007"
                                         ? (Strings{"C113", "1", "0", "50", "55", "1", "", "77", data(10)})

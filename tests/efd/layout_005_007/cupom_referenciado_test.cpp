@@ -91,6 +91,57 @@ TEST_P(CupomReferenciado, TheNfceOfAnExitOfAPointOfSaleIsItsC113FromLayout006On)
     }
 }
 
+// The guide lists C114 under C110 only: an exit that refers to a fiscal printer's coupon without
+// an observation of its own (none, or line breaks alone) keeps its coupon under a C110 of its own,
+// coded as its observation would be and listed in 0450, or that C110 alone when the coupon has no
+// number (the report names the exit); an exit with an observation keeps its coupon under that
+// one, and a cancelled exit has none.
+TEST_P(CupomReferenciado, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
+{
+    exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (1, '2D', 'CUPOM FISCAL')");
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, numero_serie,"
+         " id_modelo_documento_efd) VALUES (1, 1, '001', 'E1', 'BE0123456789', 1)");
+    const struct {
+        int id;
+        const char* conjunto;
+        const char* cupom;
+    } saidas[] = {{7001, "observacoes = NULL", "'000045'"}, {7002, "observacoes = E'\\r\\n'", "'000046'"},
+                  {7003, "observacoes = NULL", "NULL"}, {7004, "observacoes = 'PEDIDO 5'", "'000047'"},
+                  {7005, "cod_sit = '02'", "'000048'"}};
+    for (const auto& saida : saidas) {
+        exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+             " data_emissao_cupom_fiscal) VALUES (" + std::to_string(saida.id) + ", 1, 1, " + saida.cupom + ", '"
+             + dia(9) + "')");
+        nota(saida.id, 1, saida.conjunto);
+        item(saida.id, 1);
+    }
+
+    gera();
+
+    esperaRegras();
+    std::vector<Strings> observacoes;
+    for (const EfdLine& line : withCode(linhas(), "C110"))
+        observacoes.push_back(line.fields);
+    EXPECT_EQ(observacoes, (std::vector<Strings>{{"C110", "007001", "CUPOM FISCAL REFERENCIADO"},
+                                                 {"C110", "007002", "CUPOM FISCAL REFERENCIADO"},
+                                                 {"C110", "007003", "CUPOM FISCAL REFERENCIADO"},
+                                                 {"C110", "007004", "PEDIDO 5"}}));
+    std::vector<Strings> textos;
+    for (const EfdLine& line : withCode(linhas(), "0450"))
+        textos.push_back(line.fields);
+    for (Strings& texto : textos)
+        texto[0] = "C110";
+    EXPECT_EQ(textos, observacoes);
+    // Each coupon follows the C110 of its exit.
+    Strings sequencia;
+    for (const EfdLine& line : linhas())
+        if (line.code() == "C110" || line.code() == "C114")
+            sequencia.push_back(line.code() + " " + (line.code() == "C110" ? line.field(2) : line.field(5)));
+    EXPECT_EQ(sequencia, (Strings{"C110 007001", "C114 000045", "C110 007002", "C114 000046", "C110 007003",
+                                  "C110 007004", "C114 000047"}));
+    EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), Strings{"7003"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, CupomReferenciado, testing::Values("005", "006", "007"),
                          [](const testing::TestParamInfo<std::string>& info) { return "L" + info.param; });
 

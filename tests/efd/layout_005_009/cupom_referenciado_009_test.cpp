@@ -20,7 +20,7 @@ protected:
     CupomReferenciado009()
     {
         exec("INSERT INTO telva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao,"
-             " uf, id_cidade, cep, endereco, numero, bairro) VALUES (80, 80, 'CLIENTE LTDA', 'J', '22.333.444/0001-50',"
+             " uf, id_cidade, cep, endereco, numero, bairro) VALUES (80, 80, 'CLIENTE LTDA', 'J', '22.333.444/0001-81',"
              " '28.111.222-3', 'MS', 9001, '79002000', 'RUA A', '1', 'CENTRO')");
         exec("INSERT INTO telva_mat.unidade_medida VALUES ('UN', 'UNIDADE')");
         exec("INSERT INTO telva_mat.classificacao_fiscal (id_classificacao_fiscal, ncm) VALUES (1, '1905.31.00')");
@@ -81,6 +81,35 @@ TEST_F(CupomReferenciado009, TheCouponHasItsNumberAndDateOrTheInvoiceIsReported)
     EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), (Strings{"703", "705"}));
 }
 
+
+// The guide lists C114 under C110 only: an invoice that refers to a fiscal printer's coupon
+// without an observation of its own (none, or line breaks alone) keeps its coupon under a C110 of
+// its own, coded as its observation would be and listed in 0450, or that C110 alone when the
+// coupon has no number (the report names the invoice); a cancelled invoice has none.
+TEST_F(CupomReferenciado009, AnInvoiceWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
+{
+    for (const int id : {711, 712, 713, 714})
+        nota(id, "C100", "55", 10);
+    exec("UPDATE telva_nfe.nota_fiscal SET observacoes = NULL WHERE id_nota_fiscal IN (711, 713)");
+    exec("UPDATE telva_nfe.nota_fiscal SET observacoes = E'\\r\\n' WHERE id_nota_fiscal = 712");
+    exec("UPDATE telva_nfe.nota_fiscal SET observacoes = NULL, cod_sit = '02' WHERE id_nota_fiscal = 714");
+    exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+         " data_emissao_cupom_fiscal) VALUES (711, 1, 1, '000045', '2015-03-09'), (712, 1, 1, '000046', '2015-03-09'),"
+         " (713, 1, 1, NULL, NULL), (714, 1, 1, '000048', '2015-03-09')");
+
+    gera();
+
+    esperaRegras();
+    Strings sequencia;
+    for (const EfdLine& line : linhas())
+        if (line.code() == "C110" || line.code() == "C114" || line.code() == "0450")
+            sequencia.push_back(line.code() + " " + line.field(2) + (line.code() == "C114" ? "" : " " + line.field(3)));
+    EXPECT_EQ(sequencia, (Strings{"0450 000711 CUPOM FISCAL REFERENCIADO", "0450 000712 CUPOM FISCAL REFERENCIADO",
+                                  "0450 000713 CUPOM FISCAL REFERENCIADO", "C110 000711 CUPOM FISCAL REFERENCIADO",
+                                  "C114 2D", "C110 000712 CUPOM FISCAL REFERENCIADO", "C114 2D",
+                                  "C110 000713 CUPOM FISCAL REFERENCIADO"}));
+    EXPECT_EQ(secao("Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data"), (Strings{"713"}));
+}
 
 // The NFC-e that an invoice of a point of sale stands for is no fiscal-printer coupon (C114):
 // C113 names it under the invoice's participant (guides 2.0.13 to 2.0.17 make no exception of

@@ -33,6 +33,39 @@ protected:
              + ", 1, 'M', " + std::to_string(pdv) + ", " + referencia + ", " + cupom + ", '2019-01-09')");
     }
 
+    // The guide lists C114 under C110 only: an exit that refers to a fiscal printer's coupon
+    // without an observation of its own (none, or line breaks alone) keeps its coupon under a C110
+    // of its own, coded as its observation would be and listed in 0450; an exit with an
+    // observation keeps it under that one, a cancelled exit has none.
+    void confereCupomSemObservacao(const std::string& data)
+    {
+        const struct {
+            int id;
+            const char* conjunto;
+        } saidas[] = {{3001, "observacoes = NULL"}, {3002, "observacoes = E'\\r\\n'"},
+                      {3003, "observacoes = 'PEDIDO 5'"}, {3004, "situacao_nfe = 'C'"}};
+        for (const auto& saida : saidas) {
+            const std::string id = std::to_string(saida.id);
+            nota(saida.id, 1, saida.conjunto);
+            item(saida.id, 1);
+            exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+                 " data_emissao_cupom_fiscal) VALUES (" + id + ", 1, 1, '" + id + "', '" + data + "')");
+        }
+
+        gera();
+
+        esperaGuia();
+        EXPECT_EQ(codigosEntre("C001", "C990"),
+                  (Strings{"C100", "C110", "C114", "C170", "C190", "C100", "C110", "C114", "C170", "C190", "C100", "C110",
+                           "C114", "C170", "C190", "C100"}));
+        EXPECT_EQ(doRegistro("C110"), (std::vector<Strings>{{"003001", "CUPOM FISCAL REFERENCIADO"},
+                                                            {"003002", "CUPOM FISCAL REFERENCIADO"},
+                                                            {"003003", "PEDIDO 5"}}));
+        EXPECT_EQ(doRegistro("0450"), doRegistro("C110"));
+        EXPECT_EQ(doRegistro("C114")[0], (Strings{"2D", "BE0123456789012345678", "001", "3001",
+                                                  data.substr(8, 2) + data.substr(5, 2) + data.substr(0, 4)}));
+    }
+
     std::vector<Strings> doRegistro(const std::string& code) const
     {
         std::vector<Strings> out;
@@ -97,6 +130,16 @@ TEST_F(Referenciados, AnEntryNeverTakesTheCouponOfTheExitRecordWithItsKey)
     esperaGuia();
 
     EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C100", "C110", "C170", "C190"}));
+}
+
+TEST_F(Referenciados, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
+{
+    confereCupomSemObservacao("2019-01-09");
+}
+
+TEST_F(Referenciados010, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
+{
+    confereCupomSemObservacao("2016-01-09");
 }
 
 }

@@ -183,6 +183,57 @@ TEST_F(BlocoCVarejo, UtilityDocumentsHaveTheFieldsOfTheirLayout)
     }
 }
 
+// The guide lists C114 under C110 only: an exit that refers to a fiscal printer's coupon without
+// an observation of its own (none, or line breaks alone) keeps its coupon under a C110 of its own,
+// coded as its observation would be and listed in 0450; an exit with an observation keeps it
+// under that one, and a cancelled exit has none. A CF-e equipment's exit is no printer's coupon.
+TEST_F(BlocoCVarejo, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
+{
+    for (const std::string l : {"014", "015", "016"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_mat.nota_saida; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        const struct {
+            int id;
+            const char* conjunto;
+            int pdv;
+        } saidas[] = {{601, "", 1}, {602, "observacoes = E'\\r\\n'", 1}, {603, "observacoes = 'PEDIDO 5'", 1},
+                      {604, "situacao_nfe = 'C'", 1}, {605, "", 2}};
+        for (const auto& saida : saidas) {
+            const std::string id = std::to_string(saida.id);
+            nota({.id = saida.id}, saida.conjunto);
+            item(saida.id, 1);
+            exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+                 " data_emissao_cupom_fiscal) VALUES (" + id + ", 1, " + std::to_string(saida.pdv) + ", '" + id + "', "
+                 + dia("09") + ")");
+        }
+
+        gera(leiaute);
+        confereGuia();
+
+        const std::string data = "0901" + std::to_string(ano(l));
+        for (const std::string documento : {"601", "602"}) {
+            SCOPED_TRACE(documento);
+            EXPECT_EQ(grupoDoDocumento(documento), (Strings{"C100", "C110", "C114", "C170", "C190"}));
+        }
+        EXPECT_EQ(grupoDoDocumento("603"), (Strings{"C100", "C110", "C114", "C170", "C190"}));
+        EXPECT_EQ(grupoDoDocumento("604"), Strings{"C100"});
+        EXPECT_EQ(grupoDoDocumento("605"), (Strings{"C100", "C170", "C190"}));
+        // The code and text of each line of the register, as C110 cites them and 0450 lists them.
+        const auto textos = [this](const std::string& code) {
+            std::vector<Strings> out;
+            for (const EfdLine& line : registros(code))
+                out.push_back({line.field(2), line.field(3)});
+            return out;
+        };
+        const std::vector<Strings> esperados{
+            {"000601", "CUPOM FISCAL REFERENCIADO"}, {"000602", "CUPOM FISCAL REFERENCIADO"}, {"000603", "PEDIDO 5"}};
+        EXPECT_EQ(textos("C110"), esperados);
+        EXPECT_EQ(textos("0450"), esperados);
+        EXPECT_EQ(registros("C114")[0].fields, (Strings{"C114", "2D", "BE0123456789", "001", "601", data}));
+    }
+}
+
 TEST_F(BlocoCVarejo, ElectronicReceiptsGoOneByOneForProfileAAndPerEquipmentAndDayOtherwise)
 {
     for (const std::string perfil : {"A", "B"}) {

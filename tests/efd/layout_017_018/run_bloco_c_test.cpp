@@ -348,6 +348,58 @@ TEST_F(BlocoC, ReferencedDocumentsComeOnceUnderTheObservation)
               (Campos{"C113", "1", "0", "500", "55", "1", "", "900", "10012024", chaveDe(9011)}));
 }
 
+// The guide lists C114 under C110 only: an exit that refers to a fiscal printer's coupon without
+// an observation of its own (none, or line breaks alone) keeps its coupon under a C110 of its own,
+// whose text 0450 lists once; a cancelled exit has none, and an exit with an observation keeps
+// its coupon under that one.
+TEST_F(BlocoC, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
+{
+    exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (1, '2D', 'CUPOM FISCAL')");
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, numero_serie,"
+         " id_modelo_documento_efd) VALUES (1, 1, '001', 'E1', 'BE0123456789', 1)");
+    const struct {
+        int id;
+        const char* nota;
+    } saidas[] = {{9030, ""}, {9031, "observacoes = E'\\r\\n'"}, {9032, "observacoes = 'Pedido 5'"},
+                  {9033, "situacao_nfe = 'C'"}};
+    for (const auto& saida : saidas) {
+        nota(saida.id, 1, saida.id - 9000, saida.nota);
+        item(saida.id, 1, "000", "5102", "17");
+        exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+             " data_emissao_cupom_fiscal) VALUES (" + std::to_string(saida.id) + ", 1, 1, '" +
+             std::to_string(saida.id - 9000) + "', '2024-01-09')");
+    }
+
+    for (const std::string leiaute : {"018", "017"}) {
+        SCOPED_TRACE(leiaute);
+        geraLeiaute(leiaute);
+
+        const auto textos = doRegistro("0450");
+        const auto cupom = std::find_if(textos.begin(), textos.end(), [](const EfdLine& line) {
+            return line.field(3) == "CUPOM FISCAL REFERENCIADO";
+        });
+        ASSERT_NE(cupom, textos.end());
+        EXPECT_EQ(std::count_if(textos.begin(), textos.end(), [](const EfdLine& line) {
+                      return line.field(3) == "CUPOM FISCAL REFERENCIADO";
+                  }), 1);
+        for (const char* documento : {"30", "31"}) {
+            SCOPED_TRACE(documento);
+            const auto lines = daNota(documento);
+            EXPECT_EQ(codigos(lines), "C100 C110 C114 C170 C190");
+            ASSERT_GE(lines.size(), 3u);
+            EXPECT_EQ(lines[1].fields, (Campos{"C110", cupom->field(2), "CUPOM FISCAL REFERENCIADO"}));
+            EXPECT_EQ(lines[2].fields,
+                      (Campos{"C114", "2D", "BE0123456789", "001", documento, "09012024"}));
+        }
+        const auto comObservacao = daNota("32");
+        EXPECT_EQ(codigos(comObservacao), "C100 C110 C114 C170 C190");
+        ASSERT_GE(comObservacao.size(), 2u);
+        EXPECT_EQ(comObservacao[1].field(3), "Pedido 5");
+        EXPECT_EQ(codigos(daNota("33")), "C100");
+        expectFileFollowsTheCheck();
+    }
+}
+
 TEST_F(BlocoC, EachEcfSaleBelongsToExactlyOneZReading)
 {
     exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
