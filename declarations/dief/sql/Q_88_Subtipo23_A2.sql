@@ -1,3 +1,5 @@
+-- The group as an array and the month as a range of the dates as stored, so that the notes' indexes
+-- on company and date find the month's notes of the group alone.
 WITH ap AS (SELECT a.* FROM telva_fis.apuracao_icms a WHERE a.id_apuracao_icms = :id_apuracao_icms),
      emp AS (SELECT e.cgc, e.inscricao_estadual FROM telva_fis.empresa e JOIN ap ON ap.codigo_empresa = e.codigo_empresa),
      grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
@@ -17,9 +19,9 @@ ab AS (
                 OR (n.tipo_natureza = 'FE' AND n.operacao_st_dief IN ('1', '2', '4'))
               THEN n.valor_icms_st ELSE 0 END AS st
     FROM telva_fis.v_nota_entrada_icms n, ap
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+   WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
      AND n.operacao_st_dief IS NOT NULL AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-     AND CAST(n.data_saida_entrada AS date) BETWEEN CAST(ap.data_inicial AS date) AND CAST(ap.data_final AS date)
+     AND n.data_saida_entrada >= CAST(ap.data_inicial AS date) AND n.data_saida_entrada < CAST(ap.data_final AS date) + 1
      AND ((n.tipo_natureza = 'DE' AND n.operacao_st_dief <> '2') OR n.tipo_natureza = 'FE')),
 c AS (
   SELECT '2' AS natureza, '1' AS tipo_operacao, n.operacao_st_dief, CASE WHEN n.tipo_entidade = 'F' THEN '   ' || translate(COALESCE(n.cpf_cnpj, ''), '.-', '')
@@ -28,9 +30,9 @@ c AS (
               ELSE (SELECT telva_fis.campo_digitos(m.codigo_gia, 6, '88-23', 'V_COD_MUNICIPIO') FROM municipio m) END AS municipio,
          n.valor_contabil, CASE WHEN n.operacao_st_dief = '1' THEN n.valor_icms_st ELSE 0 END AS st
     FROM telva_fis.v_nota_saida_icms n, ap
-   WHERE n.codigo_empresa IN (SELECT codigo_empresa FROM grupo)
+   WHERE n.codigo_empresa = ANY (ARRAY(SELECT codigo_empresa FROM grupo))
      AND n.operacao_st_dief IS NOT NULL AND COALESCE(n.situacao_nfe, 'A') NOT IN ('C', 'G')
-     AND CAST(n.data_emissao AS date) BETWEEN CAST(ap.data_inicial AS date) AND CAST(ap.data_final AS date)
+     AND n.data_emissao >= CAST(ap.data_inicial AS date) AND n.data_emissao < CAST(ap.data_final AS date) + 1
      AND n.tipo_natureza = 'DE'),
 linhas AS (SELECT 1 AS parte, * FROM ab UNION ALL SELECT 2, * FROM c)
 SELECT '88' AS v_tipo, '23' AS v_subtipo, natureza AS v_natureza, tipo_operacao AS v_tipo_operacao,

@@ -424,6 +424,35 @@ TEST_F(ArquivoDIEF, RevenueCodeSearchTakesTheChosenCodeAndACancelledOneClearsIt)
 }
 
 
+// Record 88-11 takes the notes of the month's first and last instants (exits by their issue,
+// entries by their entry) and none a second outside it, nor a company outside the group.
+TEST_F(ArquivoDIEF, Record8811TakesTheMonthToItsLastSecondAndTheGroupAlone)
+{
+    exec("INSERT INTO telva_fis.empresa (codigo_empresa, razao_social, cnpj, inscricao_estadual, uf)"
+         " VALUES (23, 'OUTRA LTDA', '9876543000110', '15999999', 'PA')");
+    nota(4, 1, 11, "PA", "5102", 40, 0, "DE", nullptr);
+    nota(5, 1, 11, "PA", "5102", 50, 0, "DE", nullptr);
+    nota(6, 0, 11, "PA", "2102", 60, 0, "FE", nullptr);
+    nota(7, 0, 11, "PA", "2102", 70, 0, "FE", nullptr);
+    nota(8, 1, 11, "PA", "5102", 80, 0, "DE", nullptr);
+    exec("UPDATE telva_nfe.nota_fiscal SET data_emissao = '2024-03-31 23:59:59' WHERE id_nota_fiscal = 4");
+    exec("UPDATE telva_nfe.nota_fiscal SET data_emissao = '2024-04-01 00:00:00', data_saida_entrada = '2024-03-31'"
+         " WHERE id_nota_fiscal = 5");
+    exec("UPDATE telva_nfe.nota_fiscal SET data_emissao = '2024-02-28', data_saida_entrada = '2024-03-01 00:00:00'"
+         " WHERE id_nota_fiscal = 6");
+    exec("UPDATE telva_nfe.nota_fiscal SET data_emissao = '2024-03-01', data_saida_entrada = '2024-02-29 23:59:59'"
+         " WHERE id_nota_fiscal = 7");
+    exec("UPDATE telva_nfe.nota_fiscal SET codigo_empresa = 23 WHERE id_nota_fiscal = 8");
+    abre();
+    gera();
+    ASSERT_TRUE(janela->arquivoGerado);
+    std::vector<std::string> contabil;
+    for (const std::string& l : doTipo(linhas(caminho), "8811"))
+        contabil.push_back(l.substr(4, 4) + " " + l.substr(8, 14));
+    EXPECT_EQ(contabil, (std::vector<std::string>{"2102 00000000026000", "5102 00000000034000",
+                                                  "6403 00000000100000"}));
+}
+
 TEST_F(ArquivoDIEF, ANumberOneDigitTooWideStopsTheRunNamingRecordAndField)
 {
     struct Caso {
