@@ -135,6 +135,38 @@ TEST_F(BlocosDEG1002_004, EachStateWithSubstitutionHasItsGroupAndTheIpiGoesByCfo
     EXPECT_EQ(linha("E510").field(3), "50");
 }
 
+// An invoice whose IPI items fall under two CFOPs counts under each pair only the accounting value
+// of its items there; another invoice of the same total is not lost in the pair they share.
+TEST_F(BlocosDEG1002_004, AnInvoiceOverTwoCfopsCountsUnderEachPairOnlyItsItems)
+{
+    for (const auto& [leiaute, data] :
+         {std::pair{"002", "2009-03-10"}, std::pair{"003", "2010-03-10"}, std::pair{"004", "2011-03-10"}}) {
+        SCOPED_TRACE(leiaute);
+        exec("DELETE FROM telva_nfe.item_nota");
+        exec("DELETE FROM telva_nfe.nota_fiscal");
+        exec("DELETE FROM telva_fis.apuracao_ipi");
+        exec("DELETE FROM telva_fis.apuracao_icms");
+        nota({.id = 1, .data = data});
+        nota({.id = 2, .data = data});
+        exec("UPDATE telva_nfe.item_nota SET total_item = 60, valor_contabil = 60, base_calculo_icms = 60,"
+             " valor_icms = 10.2 WHERE id_nota_fiscal = 1");
+        exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material,"
+             " codigo_produto, unidade_medida, quantidade, total_item, valor_contabil, cfop, cst_icms,"
+             " base_calculo_icms, aliquota_icms, valor_icms) VALUES (102, 1, 2, 601, '601', 'CX', 1, 40, 40, '5101',"
+             " '000', 40, 17, 6.8)");
+        exec("UPDATE telva_nfe.item_nota SET cst_ipi = '50', base_calculo_ipi = total_item, aliquota_ipi = 10,"
+             " valor_ipi = total_item / 10");
+        abre(leiaute);
+
+        gera();
+
+        expectFile002_004FollowsTheRules(caminho(), regrasDosFixtures());
+        EXPECT_EQ(linhasDoRegistro(linhas(), "E510"),
+                  (std::vector<Strings>{{"E510", "5101", "50", "40", "40", "4"},
+                                        {"E510", "5102", "50", "160", "160", "16"}}));
+    }
+}
+
 // Layout 002 settles the ICMS-ST of each state of E200 apart, as the later layouts do: each
 // state's E210 and E250 carry its own settlement, not the sum of every state's.
 TEST_F(BlocosDEG1002_004, Layout002SettlesTheIcmsStOfEachStateApart)

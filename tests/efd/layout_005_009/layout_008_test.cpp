@@ -182,6 +182,48 @@ TEST_F(Layout008, AnNfceKeepsItsIcmsAmounts)
     EXPECT_TRUE(withCode(linhas(), "0150").empty());
 }
 
+// An invoice whose IPI items fall under two CFOPs counts under each pair only the accounting value
+// of its items there, in layouts 008 and 009; another invoice of the same total is not lost in
+// the pair they share.
+TEST_F(Layout008, AnInvoiceOverTwoCfopsCountsUnderEachPairOnlyItsItems)
+{
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, codigo_produto, unidade_medida) VALUES"
+         " (900, 'AGUA', 'P', 'X', 'UN')");
+    exec("INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida) VALUES"
+         " ('X', 'AGUA MINERAL', 900, 'UN')");
+    exec("INSERT INTO telva_mat.natureza_operacao (cfop, descricao) VALUES ('5101', 'VENDA DE PRODUCAO'),"
+         " ('5102', 'VENDA DE MERCADORIA') ON CONFLICT DO NOTHING");
+    exec("INSERT INTO telva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, modelo, serie,"
+         " documento, data_emissao, id_entidade, valor_total) VALUES (51, 1, 1, 0, '55', '1', 51, '2015-03-10', 85, 100),"
+         " (52, 1, 1, 0, '55', '1', 52, '2015-03-11', 85, 100)");
+    storeAccessKey(host, 51);
+    storeAccessKey(host, 52);
+    exec("INSERT INTO telva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_material, codigo_produto,"
+         " unidade_medida, quantidade, total_item, valor_contabil, cfop, cst_icms, base_calculo_icms, aliquota_icms,"
+         " valor_icms, cst_ipi, base_calculo_ipi, aliquota_ipi, valor_ipi) VALUES"
+         " (5101, 51, 1, 900, 'X', 'UN', 6, 60, 60, '5102', '000', 60, 17, 10.2, '50', 60, 10, 6),"
+         " (5102, 51, 2, 900, 'X', 'UN', 4, 40, 40, '5101', '000', 40, 17, 6.8, '50', 40, 10, 4),"
+         " (5201, 52, 1, 900, 'X', 'UN', 10, 100, 100, '5102', '000', 100, 17, 17, '50', 100, 10, 10)");
+    exec("INSERT INTO telva_fis.apuracao_ipi (id_apuracao_ipi, codigo_empresa, valor_saida, valor_entrada,"
+         " saldo_devedor, imposto_recolher) VALUES (10, 1, 20, 0, 20, 20)");
+    fechaApuracao();
+
+    for (const std::string leiaute : {"008", "009"}) {
+        SCOPED_TRACE(leiaute);
+        if (leiaute == "008")
+            gera008();
+        else
+            gera();
+
+        esperaRegras();
+        Strings ipi;
+        for (const EfdLine& line : withCode(linhas(), "E510"))
+            ipi.push_back(line.field(2) + "/" + line.field(3) + ": " + line.field(4) + " " + line.field(5) + " "
+                          + line.field(6));
+        EXPECT_EQ(ipi, (Strings{"5101/50: 40 40 4", "5102/50: 160 160 16"}));
+    }
+}
+
 TEST_F(Layout008, TheEditorCheckBoxOpensTheEditorAndHoldsTheFileBackUntilTheInventoryIsLoaded)
 {
     efd::TF_ExportacaoEFD213& janela = abre008();
