@@ -1,5 +1,5 @@
--- The fiscal coupon an exit document refers to through its exit record, for C114 of layouts 004
--- to 009: the point of sale the record names with its EFD model (null when the equipment has
+-- The fiscal coupon an exit document refers to through its exit record, for C114 of layouts 002
+-- to 018: the point of sale the record names with its EFD model (null when the equipment has
 -- none), and the coupon's number and date: the record's own, else those of the document the
 -- record refers to (a coupon kept as a fiscal document of its own, as a CF-e or an NFC-e is).
 -- That document's number is taken only when it has six digits or fewer, the size of C114's
@@ -26,26 +26,49 @@ LANGUAGE sql STABLE AS $$
 $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_cupom_referenciado(numeric) TO telva_user;
 
--- The exits of C100 of the company issued in the period, not cancelled, denied or voided, that
--- refer to a fiscal-printer coupon (an equipment of neither CF-e nor NFC-e; one without model
--- counts as 55) without its number or date: C114 leaves that coupon out, and the inconsistency
--- report of layouts 005 to 009 names the exit by its number and series.
-CREATE OR REPLACE FUNCTION telva_fis.efd_saidas_cupom_incompleto(p_codigo_empresa numeric, p_data_inicial timestamp,
-                                                                 p_data_final timestamp)
-RETURNS TABLE (documento varchar, serie varchar)
+-- The invoices of p_ids whose fiscal-printer coupon (an equipment of neither CF-e nor NFC-e; one
+-- without model counts as 55) has no number or date, as the inconsistency report names them: the
+-- invoice by its number and series, the coupon by its point of sale and what it has of number
+-- and date. C114 leaves such a coupon out.
+CREATE OR REPLACE FUNCTION telva_fis.efd_cupons_incompletos(p_ids numeric[])
+RETURNS TABLE (documento varchar, serie varchar, cupom varchar)
 LANGUAGE sql STABLE AS $$
-  SELECT DISTINCT CAST(v.documento AS varchar), CAST(v.serie AS varchar)
-    FROM telva_fis.v_nota_saida_icms v
-   WHERE v.codigo_empresa = p_codigo_empresa
-     AND v.registro_efd = 'C100'
-     AND v.cod_sit NOT IN ('02', '03', '04', '05')
-     AND v.data_emissao >= p_data_inicial
-     AND v.data_emissao < p_data_final + INTERVAL '1 day'
-     AND EXISTS (SELECT 1 FROM telva_fis.efd_cupom_referenciado(v.id_nota_fiscal) c
-                  WHERE (c.num_doc IS NULL OR c.dt_doc IS NULL)
-                    AND COALESCE(c.cod_mod, '55') NOT IN ('59', '65'))
+  SELECT DISTINCT CAST(n.documento AS varchar), CAST(n.serie AS varchar),
+         CAST(concat_ws(' ', 'PDV ' || NULLIF(trim(c.codigo_pdv), ''), 'Nº ' || c.num_doc,
+                        to_char(c.dt_doc, 'DD/MM/YYYY')) AS varchar)
+    FROM telva_nfe.nota_fiscal n
+    CROSS JOIN LATERAL telva_fis.efd_cupom_referenciado(n.id_nota_fiscal) c
+   WHERE n.id_nota_fiscal = ANY (p_ids)
+     AND (c.num_doc IS NULL OR c.dt_doc IS NULL)
+     AND COALESCE(c.cod_mod, '55') NOT IN ('59', '65')
 $$;
-GRANT EXECUTE ON FUNCTION telva_fis.efd_saidas_cupom_incompleto(numeric, timestamp, timestamp) TO telva_user;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_cupons_incompletos(numeric[]) TO telva_user;
+
+-- The exits of C100 issued in the period, not cancelled, denied or voided, whose fiscal-printer
+-- coupon has no number or date (telva_fis.efd_cupons_incompletos), for the inconsistency report
+-- of layouts 005 to 018. The companies are those of the layout's C100: from 017 on every company
+-- of the settlement's CNPJ and state registration, in 016 those of its CNPJ, before that the
+-- settlement's own.
+DROP FUNCTION IF EXISTS telva_fis.efd_saidas_cupom_incompleto(numeric, timestamp, timestamp);
+CREATE OR REPLACE FUNCTION telva_fis.efd_saidas_cupom_incompleto(p_codigo_empresa numeric, p_leiaute varchar,
+                                                                 p_data_inicial timestamp, p_data_final timestamp)
+RETURNS TABLE (documento varchar, serie varchar, cupom varchar)
+LANGUAGE sql STABLE AS $$
+  SELECT c.documento, c.serie, c.cupom
+    FROM telva_fis.efd_cupons_incompletos(ARRAY(
+           SELECT v.id_nota_fiscal
+             FROM telva_fis.v_nota_saida_icms v
+            WHERE v.codigo_empresa = ANY (ARRAY(SELECT pkg_apuracao_icms.empresas_consolidadas(p_codigo_empresa, 1)
+                                                 WHERE p_leiaute >= '017'
+                                                UNION
+                                                SELECT telva_fis.efd_empresas_leiaute(p_codigo_empresa, p_leiaute)
+                                                 WHERE p_leiaute < '017'))
+              AND v.registro_efd = 'C100'
+              AND v.cod_sit NOT IN ('02', '03', '04', '05')
+              AND v.data_emissao >= p_data_inicial
+              AND v.data_emissao < p_data_final + INTERVAL '1 day')) c
+$$;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_saidas_cupom_incompleto(numeric, varchar, timestamp, timestamp) TO telva_user;
 
 -- The NFC-e an exit of a point of sale stands for (its exit record's reference), as C113 of
 -- layouts 006 to 009 names it: the guides that know model 65 take it there, under no participant

@@ -10,9 +10,5 @@ SELECT /*PRG# 8819*/ 'C114' reg,
        c.num_doc,
        to_char(c.dt_doc, 'DDMMYYYY') dt_doc,
        k.id_nota_fiscal
-  FROM unnest(CAST(:id_nota_fiscal AS numeric[])) k(id_nota_fiscal)
-  CROSS JOIN LATERAL telva_fis.efd_cupom_referenciado(k.id_nota_fiscal) WITH ORDINALITY c
- WHERE COALESCE(c.cod_mod, '55') NOT IN ('59', '65')
-   AND c.num_doc IS NOT NULL
-   AND c.dt_doc IS NOT NULL
+#include cupom_c114_referenciado
  ORDER BY k.id_nota_fiscal, c.ordinality

@@ -3,16 +3,4 @@
    counts as 55), with the coupon's number and date; a coupon without them is left out (the
    inconsistency report names its invoice). One execution serves a batch of invoices, invoice by
    invoice, each invoice's coupons in the order the function gives them. */
-SELECT /*PRG# 8819*/ 'C114' reg,
-       COALESCE(c.cod_mod, '2D') cod_mod,
-       substr(c.numero_serie, 1, 21) ecf_fab,
-       substr(c.codigo_pdv, 1, 3) ecf_cx,
-       c.num_doc,
-       to_char(c.dt_doc, 'DDMMYYYY') dt_doc,
-       k.id_nota_fiscal
-  FROM unnest(CAST(:id_nota_fiscal AS numeric[])) k(id_nota_fiscal)
-  CROSS JOIN LATERAL telva_fis.efd_cupom_referenciado(k.id_nota_fiscal) WITH ORDINALITY c
- WHERE COALESCE(c.cod_mod, '55') NOT IN ('59', '65')
-   AND c.num_doc IS NOT NULL
-   AND c.dt_doc IS NOT NULL
- ORDER BY k.id_nota_fiscal, c.ordinality
+#include registro_c114_campos

@@ -10,6 +10,8 @@
         UNION ALL
 #include inconsistencias_vendas_sem_reducao_z
         UNION ALL
+#include inconsistencias_cupom_incompleto
+        UNION ALL
         SELECT 'Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste',
                'Nota Entrada', 'Serie Nota', 'Categoria Entrada', ' ',
                CAST(ne.nota_entrada AS varchar), ne.serie, CAST(ne.sequencial_categoria_entrada AS varchar), ' '

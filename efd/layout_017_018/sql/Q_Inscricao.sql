@@ -13,6 +13,8 @@
         UNION ALL
 #include inconsistencias_vendas_sem_reducao_z
         UNION ALL
+#include inconsistencias_cupom_incompleto
+        UNION ALL
         SELECT DISTINCT 'Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste',
                'Nota Entrada', 'Serie Nota', 'Categoria Entrada', ' ',
                CAST(n.documento AS varchar), n.serie, CAST(n.categoria AS varchar), ' '

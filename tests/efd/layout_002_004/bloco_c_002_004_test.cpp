@@ -4,7 +4,9 @@
 
 #include "tests/efd/layout_002_004/documentos_002_004_fixture.hpp"
 
+#include "efd/layout_002_004/layout_002_004_run.hpp"
 #include "tests/efd/engine/efd_guide_check.hpp"
+#include "tests/efd/engine/inconsistency_section.hpp"
 
 namespace efdtest {
 namespace {
@@ -70,6 +72,10 @@ TEST_F(BlocoC002_004, ACouponReferredWithoutNumberOrDateTakesThoseOfItsDocumentO
     EXPECT_EQ(testsupport::scalar(host, "SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',')"
                                         " FROM telva.clausula_in WHERE chave = 13"),
               "4");
+    EXPECT_EQ(linhasSecao(efd::layout002_004::consultas("004").text("Q_Inscricao"), 1, db::DateTime::fromDate(2011, 3, 1),
+                          db::DateTime::fromDate(2011, 3, 31),
+                          "Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data", "004"),
+              (std::vector<LinhaSecao>{{"4", "1", "PDV 001", " "}}));
     const auto& mensagens = user->messages();
     ASSERT_GE(mensagens.size(), 2u);
     EXPECT_EQ(mensagens[mensagens.size() - 2].text,
@@ -102,6 +108,10 @@ TEST_F(BlocoC002_004, ACouponReferredByAnInvoiceWithoutObservationKeepsItsC114Un
     EXPECT_EQ(testsupport::scalar(host, "SELECT string_agg(CAST(CAST(numero AS integer) AS varchar), ',')"
                                         " FROM telva.clausula_in WHERE chave = 13"),
               "4");
+    EXPECT_EQ(linhasSecao(efd::layout002_004::consultas("004").text("Q_Inscricao"), 1, db::DateTime::fromDate(2011, 3, 1),
+                          db::DateTime::fromDate(2011, 3, 31),
+                          "Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data", "004"),
+              (std::vector<LinhaSecao>{{"4", "1", "PDV 001", " "}}));
     EXPECT_EQ(user->pendingAnswers(), 0u);
 }
 

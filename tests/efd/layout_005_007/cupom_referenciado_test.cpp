@@ -23,7 +23,7 @@ protected:
         return efdtest::secao(efd::layout005_007::consultas(leiaute).text("Q_Inscricao"), Empresa,
                               db::DateTime::fromDate(mes.ano, mes.mes, 1),
                               db::DateTime::fromDate(mes.ano, mes.mes, db::DateTime::daysInMonth(mes.ano, mes.mes)),
-                              titulo);
+                              titulo, leiaute);
     }
 };
 

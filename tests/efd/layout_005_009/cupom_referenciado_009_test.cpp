@@ -50,7 +50,7 @@ protected:
     Strings secao(const std::string& titulo) const
     {
         return efdtest::secao(efd::engine::SqlSource::resources(efd::layout009::SqlPrefix).text("Q_Inscricao"), 1,
-                              db::DateTime::fromDate(2015, 3, 1), db::DateTime::fromDate(2015, 3, 31), titulo);
+                              db::DateTime::fromDate(2015, 3, 1), db::DateTime::fromDate(2015, 3, 31), titulo, "009");
     }
 };
 

@@ -5,6 +5,9 @@
 
 #include "tests/efd/layout_010_013/bloco_c_fixture.hpp"
 
+#include "efd/layout_010_013/layout_010_013_tree.hpp"
+#include "tests/efd/engine/inconsistency_section.hpp"
+
 namespace efdtest {
 namespace {
 
@@ -64,6 +67,46 @@ protected:
         EXPECT_EQ(doRegistro("0450"), doRegistro("C110"));
         EXPECT_EQ(doRegistro("C114")[0], (Strings{"2D", "BE0123456789012345678", "001", "3001",
                                                   data.substr(8, 2) + data.substr(5, 2) + data.substr(0, 4)}));
+    }
+
+    // A coupon the exit record neither numbers nor dates takes the number and date of the coupon
+    // document the record refers to; one that gets neither is no C114 line (the guide requires
+    // both) and the report names its exit. ano: the year of the period, in January.
+    void confereCupomSemNumeroOuData(int ano)
+    {
+        const std::string antes = "'" + std::to_string(ano - 1) + "-12-28'";
+        nota(3110, 1, "modelo = '2D', registro_efd = 'C400', documento = 4567, data_emissao = " + antes
+                          + ", data_saida_entrada = " + antes);
+        nota(3111, 1, "modelo = '2D', registro_efd = 'C400', documento = 1234567, data_emissao = " + antes
+                          + ", data_saida_entrada = " + antes);
+        const struct {
+            int id;
+            const char* numero;
+            bool data;
+            const char* referencia;
+        } saidas[] = {{3101, "NULL", false, "3110"}, {3102, "'000046'", false, "NULL"},
+                      {3103, "NULL", true, "3111"}, {3104, "NULL", false, "NULL"}};
+        for (const auto& saida : saidas) {
+            const std::string id = std::to_string(saida.id);
+            nota(saida.id, 1, "observacoes = 'CUPOM VINCULADO'");
+            item(saida.id, 1);
+            exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, origem, sequencial_pdv,"
+                 " id_nota_fiscal_referencia, numero_cupom_fiscal, data_emissao_cupom_fiscal) VALUES (" + id
+                 + ", 1, 'M', 1, " + saida.referencia + ", " + saida.numero + ", "
+                 + (saida.data ? "'" + std::to_string(ano) + "-01-09'" : std::string("NULL")) + ")");
+        }
+
+        gera();
+
+        esperaGuia();
+        EXPECT_EQ(doRegistro("C114"), (std::vector<Strings>{{"2D", "BE0123456789012345678", "001", "4567",
+                                                             "2812" + std::to_string(ano - 1)}}));
+        EXPECT_EQ(linhasSecao(efd::layout010_013::consultas().text("Q_Inscricao"), 1, db::DateTime::fromDate(ano, 1, 1),
+                              db::DateTime::fromDate(ano, 1, 31),
+                              "Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data", leiaute),
+                  (std::vector<LinhaSecao>{{"3102", "1", "PDV 0012 Nº 000046", " "},
+                                           {"3103", "1", "PDV 0012 09/01/" + std::to_string(ano), " "},
+                                           {"3104", "1", "PDV 0012", " "}}));
     }
 
     std::vector<Strings> doRegistro(const std::string& code) const
@@ -140,6 +183,16 @@ TEST_F(Referenciados, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
 TEST_F(Referenciados010, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
 {
     confereCupomSemObservacao("2016-01-09");
+}
+
+TEST_F(Referenciados, ACouponWithoutNumberOrDateTakesThemFromItsDocumentOrIsReported)
+{
+    confereCupomSemNumeroOuData(2019);
+}
+
+TEST_F(Referenciados010, ACouponWithoutNumberOrDateTakesThemFromItsDocumentOrIsReported)
+{
+    confereCupomSemNumeroOuData(2016);
 }
 
 }

@@ -234,6 +234,52 @@ TEST_F(BlocoCVarejo, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
     }
 }
 
+// A coupon the exit record neither numbers nor dates takes the number and date of the coupon
+// document the record refers to; one that gets neither is no C114 line (the guide requires both)
+// and the report names its exit.
+TEST_F(BlocoCVarejo, ACouponWithoutNumberOrDateTakesThemFromItsDocumentOrIsReported)
+{
+    for (const std::string l : {"014", "015", "016"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_mat.nota_saida; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        const std::string antes = "'" + std::to_string(ano(l) - 1) + "-12-28'";
+        nota({.id = 610, .modelo = "2D", .registro = "C400"},
+             "documento = 4567, data_emissao = " + antes + ", data_saida_entrada = " + antes);
+        nota({.id = 611, .modelo = "2D", .registro = "C400"},
+             "documento = 1234567, data_emissao = " + antes + ", data_saida_entrada = " + antes);
+        const struct {
+            int id;
+            const char* numero;
+            bool data;
+            const char* referencia;
+        } saidas[] = {{601, "NULL", false, "610"}, {602, "'000046'", false, "NULL"}, {603, "NULL", true, "611"},
+                      {604, "NULL", false, "NULL"}};
+        for (const auto& saida : saidas) {
+            nota({.id = saida.id}, "observacoes = 'PEDIDO 5'");
+            item(saida.id, 1);
+            exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+                 " data_emissao_cupom_fiscal, id_nota_fiscal_referencia) VALUES (" + std::to_string(saida.id) + ", 1, 1, "
+                 + saida.numero + ", " + (saida.data ? dia("09") : std::string("NULL")) + ", " + saida.referencia + ")");
+        }
+
+        gera(leiaute);
+        confereGuia();
+
+        std::vector<Strings> cupons;
+        for (const EfdLine& line : registros("C114"))
+            cupons.push_back(line.fields);
+        EXPECT_EQ(cupons, (std::vector<Strings>{{"C114", "2D", "BE0123456789", "001", "4567",
+                                                 "2812" + std::to_string(ano(l) - 1)}}));
+        EXPECT_EQ(linhasSecao(efd::layout014_016::consultas().text("Q_Inscricao"), 1,
+                              db::DateTime::fromDate(ano(l), 1, 1), db::DateTime::fromDate(ano(l), 1, 31),
+                              "Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data", l),
+                  (std::vector<LinhaSecao>{{"602", "1", "PDV 001 Nº 000046", " "},
+                                           {"603", "1", "PDV 001 09/01/" + std::to_string(ano(l)), " "},
+                                           {"604", "1", "PDV 001", " "}}));
+    }
+}
+
 TEST_F(BlocoCVarejo, ElectronicReceiptsGoOneByOneForProfileAAndPerEquipmentAndDayOtherwise)
 {
     for (const std::string perfil : {"A", "B"}) {

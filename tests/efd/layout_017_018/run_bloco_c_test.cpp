@@ -400,6 +400,52 @@ TEST_F(BlocoC, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
     }
 }
 
+// A coupon the exit record neither numbers nor dates takes the number and date of the coupon
+// document the record refers to; one that gets neither is no C114 line (the guide requires both)
+// and the report names its exit. A CF-e equipment's exit is no printer's coupon.
+TEST_F(BlocoC, ACouponWithoutNumberOrDateTakesThemFromItsDocumentOrIsReported)
+{
+    exec("INSERT INTO telva_fis.modelo_documento_efd VALUES (1, '2D', 'CUPOM FISCAL'), (2, '59', 'CF-E SAT')");
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, numero_serie,"
+         " id_modelo_documento_efd) VALUES (1, 1, '001', 'E1', 'BE0123456789', 1), (2, 1, '002', 'S1', 'SAT1', 2)");
+    nota(9050, 1, 4567, "modelo = '2D', registro_efd = 'C400', data_emissao = '2023-12-28', data_saida_entrada = '2023-12-28'");
+    nota(9051, 1, 1234567,
+         "modelo = '2D', registro_efd = 'C400', data_emissao = '2023-12-28', data_saida_entrada = '2023-12-28'");
+    const struct {
+        int id;
+        int pdv;
+        const char* numero;
+        const char* data;
+        const char* referencia;
+    } saidas[] = {{9041, 1, "NULL", "NULL", "9050"}, {9042, 1, "'000046'", "NULL", "NULL"},
+                  {9043, 1, "NULL", "'2024-01-09'", "9051"}, {9044, 1, "NULL", "NULL", "NULL"},
+                  {9045, 2, "'000047'", "'2024-01-09'", "NULL"}};
+    for (const auto& saida : saidas) {
+        nota(saida.id, 1, saida.id - 9000, "observacoes = 'Pedido 5'");
+        item(saida.id, 1, "000", "5102", "17");
+        exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+             " data_emissao_cupom_fiscal, id_nota_fiscal_referencia) VALUES (" + std::to_string(saida.id) + ", 1, "
+             + std::to_string(saida.pdv) + ", " + saida.numero + ", " + saida.data + ", " + saida.referencia + ")");
+    }
+
+    for (const std::string leiaute : {"018", "017"}) {
+        SCOPED_TRACE(leiaute);
+        geraLeiaute(leiaute);
+
+        const auto cupons = doRegistro("C114");
+        ASSERT_EQ(cupons.size(), 1u);
+        EXPECT_EQ(cupons[0].fields, (Campos{"C114", "2D", "BE0123456789", "001", "4567", "28122023"}));
+        EXPECT_EQ(codigos(daNota("45")), "C100 C110 C170 C190");
+        EXPECT_EQ(linhasSecao(efd::engine::SqlSource::resources(efd::layout018::SqlPrefix).text("Q_Inscricao"), 1,
+                              data(1, 1, 2024), data(31, 1, 2024),
+                              "Notas de Saída com Cupom Fiscal Referenciado sem Número ou Data", leiaute),
+                  (std::vector<LinhaSecao>{{"42", "1", "PDV 001 Nº 000046", " "},
+                                           {"43", "1", "PDV 001 09/01/2024", " "},
+                                           {"44", "1", "PDV 001", " "}}));
+        expectFileFollowsTheCheck();
+    }
+}
+
 TEST_F(BlocoC, EachEcfSaleBelongsToExactlyOneZReading)
 {
     exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, serie_nota, modelo, numero_serie)"
