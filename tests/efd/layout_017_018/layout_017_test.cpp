@@ -126,7 +126,7 @@ TEST_F(Run017, NfceCarriesItsItemsInLayout017Only)
     EXPECT_EQ(codigosDaNota("651"), "C100 C170 C190");
 }
 
-TEST_F(Run017, Cat66AdjustmentsNeverReachTheFile)
+TEST_F(Run017, Cat66AdjustmentsAreSettlementLinesWithTheirDocuments)
 {
     nota(9201, 1, 771);
     exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
