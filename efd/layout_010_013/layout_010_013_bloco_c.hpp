@@ -130,7 +130,7 @@ inline constexpr auto ContasECuponsEletronicos = std::to_array<engine::Node>({
     {.code = "C610", .query = "Q_RegistroC610", .columns = 17, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
     {.code = "C690", .query = "Q_RegistroC690", .columns = 11, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
     {.code = "C800", .query = "Q_RegistroC800", .columns = 17},
-    {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal"},
+    {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal,cod_sit"},
     {.code = "C860", .query = "Q_RegistroC860", .columns = 6},
     {.code = "C890", .query = "Q_RegistroC890", .columns = 8, .parent = "C860",
      .fromParent = "data_emissao,codigo_empresa,nr_sat,cod_mod,dt_doc"},

@@ -109,7 +109,7 @@ inline constexpr auto BlocoC = std::to_array<engine::Node>({
     {.code = "C690", .query = "Q_RegistroC690", .columns = 11, .parent = "C600", .fromParent = "dia,cod_mod,cod_mun,ser"},
     // Electronic receipts: one by one for profile A, per equipment and day for profiles B and C.
     {.code = "C800", .query = "Q_RegistroC800"},
-    {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal"},
+    {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal,cod_sit"},
     {.code = "C860", .query = "Q_RegistroC860", .columns = 6},
     {.code = "C890", .query = "Q_RegistroC890", .columns = 8, .parent = "C860",
      .fromParent = "data_emissao,codigo_empresa,sat_numero_serie_equipamento=nr_sat,dt_doc"},

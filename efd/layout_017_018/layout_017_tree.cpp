@@ -18,6 +18,11 @@ constexpr std::string_view SemPortao[] = {"C110", "C140", "C160", "C170", "C172"
 // 1391 of guide 3.1.3 ends at its 20th field; the three after it came with layout 018.
 constexpr int Colunas1391 = 20;
 
+// The CAT 66 adjustments that 017 takes as E111 lines (they never reach its C197) name their
+// documents under the line.
+constexpr Node E113Cat66{.code = "E113", .query = "Q_RegistroE113Cat66", .columns = 10, .parent = "E111",
+                         .fromParent = "id_apuracao_icms_item,cod_aj_apur,descr_compl_aj"};
+
 std::vector<Node> arvore()
 {
     const Layout& base = layout018::layout();
@@ -29,6 +34,11 @@ std::vector<Node> arvore()
         if (node.code == "1391")
             node.columns = Colunas1391;
     }
+    for (auto it = nodes.begin(); it != nodes.end(); ++it)
+        if (it->code == "E113" && it->parent == "E111") {
+            nodes.insert(it + 1, E113Cat66);
+            break;
+        }
     return nodes;
 }
 

@@ -268,7 +268,7 @@ constexpr auto DoInventarioAteD590 = std::to_array<Node>({
     {.code = "C800", .query = "Q_RegistroC800", .columns = 17},
     {.code = "C810", .query = "Q_RegistroC810", .columns = 8, .parent = "C800", .gate = "SemDados"},
     {.code = "C815", .query = "Q_RegistroC815", .columns = 14, .parent = "C810"},
-    {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal"},
+    {.code = "C850", .query = "Q_RegistroC850", .columns = 8, .parent = "C800", .fromParent = "id_nota_fiscal,cod_sit"},
     {.code = "C855", .query = "Q_RegistroC855", .columns = 3, .parent = "C800", .fromParent = "id_nota_fiscal"},
     {.code = "C857", .query = "Q_RegistroC857", .columns = 8, .parent = "C855", .gate = "SemDados"},
     {.code = "C860", .query = "Q_RegistroC860", .columns = 6},

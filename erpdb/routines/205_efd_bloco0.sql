@@ -54,12 +54,16 @@ $$;
 GRANT EXECUTE ON FUNCTION telva_fis.efd_cep_com_cidade(varchar) TO telva_user;
 
 -- The unit an item line writes for a document item stored without one: the unit of its
--- material's product, else the material's, as 0190 lists it.
-CREATE OR REPLACE FUNCTION telva_fis.efd_unidade_material(p_codigo_material numeric)
+-- material's product, else the material's, as 0190 lists it; an item without a material (a
+-- product alone, p_codigo_produto) takes its product's unit.
+CREATE OR REPLACE FUNCTION telva_fis.efd_unidade_material(p_codigo_material numeric,
+                                                          p_codigo_produto varchar DEFAULT NULL)
 RETURNS varchar LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT CAST(COALESCE(p.unidade_medida, m.unidade_medida) AS varchar)
-    FROM telva_mat.material m
-    LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
-   WHERE m.codigo_material = p_codigo_material
+  SELECT CAST(COALESCE((SELECT COALESCE(p.unidade_medida, m.unidade_medida)
+                          FROM telva_mat.material m
+                          LEFT JOIN telva_ven.produto p ON p.codigo_produto = m.codigo_produto
+                         WHERE m.codigo_material = p_codigo_material),
+                       (SELECT p.unidade_medida FROM telva_ven.produto p
+                         WHERE p_codigo_material IS NULL AND p.codigo_produto = p_codigo_produto)) AS varchar)
 $$;
-GRANT EXECUTE ON FUNCTION telva_fis.efd_unidade_material(numeric) TO telva_user;
+GRANT EXECUTE ON FUNCTION telva_fis.efd_unidade_material(numeric, varchar) TO telva_user;

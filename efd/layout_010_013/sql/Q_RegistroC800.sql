@@ -1,6 +1,6 @@
 /* The CF-e of the period one by one, for a company of profile A. A cancelled CF-e (02 to 05)
-   keeps no date or amount (08 no amount); from layout 011 on one that the SAT annulled
-   (situation C) keeps its identification, equipment and key only. The end mark and the key
+   keeps no date or amount (08 no amount); one that the SAT annulled (situation C), in layout 010
+   as well, is a cancelled CF-e: the settlement does not count it. The end mark and the key
    follow the written fields (layout 010 writes no mark). */
 SELECT /*PRG# 8819*/ 'C800' reg,
 #include registro_c800_campos
@@ -8,7 +8,7 @@ SELECT /*PRG# 8819*/ 'C800' reg,
        d.id_nota_fiscal
   FROM (SELECT s.id_nota_fiscal, s.modelo, s.cod_sit, s.documento, s.data_emissao, s.valor_total,
                s.emitente, s.chave_acesso,
-               COALESCE(s.situacao_nfe, ' ') = 'C' AND CAST(:leiaute AS varchar) <> '010' anulada,
+               COALESCE(s.situacao_nfe, ' ') = 'C' anulada,
                s.cod_sit IN ('02', '03', '04', '05', '08') sem_valores,
                max(
 #include numero_serie_sat

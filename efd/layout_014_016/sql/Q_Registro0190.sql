@@ -1,6 +1,6 @@
 /* The units the file names: those of the items that an item register names (the items the run
-   staged as written; the item's unit, else the product's, else the material's) and of the entry items of the
-   CIAP goods that G140 cites, each with the material's own unit where the item's
+   staged as written; the item's unit, else the one its item line writes, efd_unidade_material)
+   and of the entry items of the CIAP goods that G140 cites, each with the material's own unit where the item's
    differs; the inventory unit of the items of C197 and D197; the units of the stored inventory of the base date when block H is written; those of
    every item 0200 lists from keys 6 and 10 (the inventory and block K passes, the substitute
    inputs among them); and those of key 11. Codes without a unit row drop out; ordered by code. */
@@ -19,10 +19,9 @@ ajustes AS (
   SELECT d.codigo_material, d.unidade_medida FROM telva_nfe.temp_efd014_itens_bloco0 d WHERE d.ajuste_documento
 ),
 unidades AS (
-  SELECT COALESCE(NULLIF(trim(i.unidade_medida), ''), p.unidade_medida, m.unidade_medida) unid
+  SELECT COALESCE(NULLIF(trim(i.unidade_medida), ''),
+                  telva_fis.efd_unidade_material(i.codigo_material, i.codigo_produto)) unid
     FROM itens i
-    LEFT JOIN telva_mat.material m ON m.codigo_material = i.codigo_material
-    LEFT JOIN telva_ven.produto p ON p.codigo_produto = COALESCE(m.codigo_produto, i.codigo_produto)
   UNION
   SELECT m.unidade_medida
     FROM itens i

@@ -68,7 +68,8 @@ dados AS (
   SELECT u.cod_item, u.codigo_material,
          COALESCE(p.descricao, m.nome, u.descricao_item) descricao,
          p.codigo_barra,
-         COALESCE(m.unidade_medida, u.unid_item) unid,
+         -- an item without a material: its product's unit, as its item line writes it
+         COALESCE(m.unidade_medida, u.unid_item, p.unidade_medida) unid,
          COALESCE(NULLIF(ti.codigo_tipo_efd, ''), CASE WHEN p.codigo_produto IS NULL THEN '07' ELSE '04' END) tipo_item,
          COALESCE(u.ncm_item, NULLIF(regexp_replace(COALESCE(cp.ncm, ''), '[^0-9]', '', 'g'), ''),
                   NULLIF(regexp_replace(COALESCE(cm.ncm, ''), '[^0-9]', '', 'g'), '')) ncm,

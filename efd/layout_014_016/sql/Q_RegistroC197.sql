@@ -2,7 +2,7 @@
    differential of entries of a company that writes C197 (in the value or in the other values, as
    the company chooses), the Fundersul of exits (every exit item that charges it, as the
    settlement's Fundersul entry takes them: the invoice's sum rounded to the cent once and shared
-   out over its items, telva_fis.efd_fundersul_itens) and, from layout 016 on and
+   out over its items, each by the code 0200 lists, telva_fis.efd_fundersul_itens) and, from layout 016 on and
    when the settlement asks for it, the presumed credit of entries and exits. The adjustment code
    of an entry is the item's own (from layout 016 on) or else its category's. One line per code,
    text, item and rate, with the amounts of its items summed (two equal items are two amounts),
@@ -49,7 +49,7 @@ WITH entradas AS (
      AND e.diferencial_aliquota_icms > 0
      AND e.cod_aj IS NOT NULL
   UNION ALL
-  SELECT s.id_nota_fiscal, 'MS70000002', ' ', s.codigo_produto, 0, 0, f.valor, 0
+  SELECT s.id_nota_fiscal, 'MS70000002', ' ', f.cod_item, 0, 0, f.valor, 0
     FROM saidas s
     JOIN fundersul f ON f.id_item_nota = s.id_item_nota
   UNION ALL

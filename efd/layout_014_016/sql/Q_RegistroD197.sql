@@ -33,7 +33,7 @@ SELECT /*PRG# 8819*/ 'D197' reg, a.cod_aj, a.descr_compl_aj, a.cod_item,
        AND e.valida
        AND e.diferencial_aliquota_icms > 0
     UNION ALL
-    SELECT 'MS70000002', ' ', COALESCE(s.codigo_produto, 'M' || CAST(s.codigo_material AS varchar)),
+    SELECT 'MS70000002', ' ', f.cod_item,
            0, 0, f.valor, 0
       FROM itens s
       JOIN telva_fis.efd_fundersul_itens(:ID_NOTA_FISCAL) f ON f.id_item_nota = s.id_item_nota

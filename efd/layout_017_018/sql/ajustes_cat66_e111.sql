@@ -5,11 +5,12 @@
 -- 0 to 2 a credit; 4th character of the own ICMS, 0 or 3 to 8: the settlement's estornos are
 -- its own columns), with the document's code and text as the complement. Per document and
 -- code, truncated to the cent as layout 018's document lines carry them. Columns: cod_aj_apur,
--- descr_compl_aj, valor.
+-- descr_compl_aj, valor, id_nota_fiscal (the document that E113 names under the line).
 SELECT substr(x.cod_ajuste, 1, 2) || '0'
        || CASE WHEN substr(x.cod_ajuste, 3, 1) IN ('3', '4', '5') THEN '0' ELSE '2' END || '9999' cod_aj_apur,
        CAST(trim(x.cod_ajuste) || ' - ' || COALESCE(NULLIF(trim(x.decricao), ''), 'CAT 66') AS varchar) descr_compl_aj,
-       trunc(sum(COALESCE(x.valor_icms, 0)), 2) valor
+       trunc(sum(COALESCE(x.valor_icms, 0)), 2) valor,
+       x.id_nota_fiscal
   FROM telva_nfe.nota_fiscal_ajuste x
  WHERE x.tipo_ajuste = 'PC'
    AND x.id_apuracao_icms = :id_apuracao_icms

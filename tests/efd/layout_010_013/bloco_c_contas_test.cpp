@@ -113,29 +113,26 @@ TEST_F(ContasC, CouponsOfProfileAOneByOne)
     equipamentoSat();
     cfe(801, 11);
     cfe(802, 12, "situacao_nfe = 'C', cod_sit = '00'");
-    cfe(803, 13, "cod_sit = '08'");
+    cfe(803, 13, "cod_sit = '02'");
 
     gera();
 
-    // The CF-e annulled by the SAT under situation 00 gives its identification only, which the
-    // validator refuses for that situation (a fault of the writer, not mended here).
-    std::vector<std::string> anulado;
-    for (const char* campo : {"DT_DOC", "VL_CFE", "VL_DESC", "VL_MERC", "VL_OUT_DA", "VL_ICMS", "VL_PIS_ST", "VL_COFINS_ST"})
-        anulado.push_back(" C800 field " + std::string(campo) + ": required field is empty");
-    expectLinesFollowTheRules(caminho(), linhas(), loadGuide(EFD_GUIDE_DIR, leiaute), blocosDe(leiaute), {}, anulado);
+    expectLinesFollowTheRules(caminho(), linhas(), loadGuide(EFD_GUIDE_DIR, leiaute), blocosDe(leiaute), {}, {});
     const auto cupons = withCode(linhas(), "C800");
     ASSERT_EQ(cupons.size(), 3u);
     EXPECT_EQ(cupons[0].fields,
               (Strings{"C800", "59", "00", "11", "10012019", "100,00", "0,65", "3,00", "", "900123456",
                        chave(801), "0,00", "100,00", "0,00", "12,00", "0", "0"}));
-    // Annulled by the SAT: its identification, equipment and key only.
+    // Annulled by the SAT, though the document says situation 00: a cancelled CF-e, its
+    // identification, equipment and key only, and no analytic line.
     EXPECT_EQ(cupons[1].fields,
-              (Strings{"C800", "59", "00", "12", "", "", "", "", "", "900123456",
+              (Strings{"C800", "59", "02", "12", "", "", "", "", "", "900123456",
                        chave(802), "", "", "", "", "", ""}));
+    // Cancelled as the document says: the same.
     EXPECT_EQ(cupons[2].fields,
-              (Strings{"C800", "59", "08", "13", "10012019", "", "", "", "", "900123456",
-                       chave(803), "", "", "", "", "0", "0"}));
-    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C800", "C850", "C800", "C850", "C800", "C850"}));
+              (Strings{"C800", "59", "02", "13", "", "", "", "", "", "900123456",
+                       chave(803), "", "", "", "", "", ""}));
+    EXPECT_EQ(codigosEntre("C001", "C990"), (Strings{"C800", "C850", "C800", "C800"}));
     EXPECT_EQ(withCode(linhas(), "C850")[0].fields,
               (Strings{"C850", "000", "5102", "12,00", "100,00", "100,00", "12,00", ""}));
     EXPECT_TRUE(withCode(linhas(), "C860").empty());
@@ -172,7 +169,9 @@ protected:
     ContasC010() : ContasC("010") {}
 };
 
-TEST_F(ContasC010, ACouponAnnulledByTheSatKeepsItsValues)
+// Layout 010 too: the settlement leaves the annulled coupon out, so its values in the file would
+// be debits the settlement never had.
+TEST_F(ContasC010, ACouponAnnulledByTheSatIsACancelledOne)
 {
     perfil("A");
     equipamentoSat();
@@ -182,8 +181,9 @@ TEST_F(ContasC010, ACouponAnnulledByTheSatKeepsItsValues)
 
     esperaGuia();
     EXPECT_EQ(linha("C800").fields,
-              (Strings{"C800", "59", "00", "12", "10012016", "100,00", "0,65", "3,00", "", "900123456",
-                       chave(802), "0,00", "100,00", "0,00", "12,00", "0", "0"}));
+              (Strings{"C800", "59", "02", "12", "", "", "", "", "", "900123456",
+                       chave(802), "", "", "", "", "", ""}));
+    EXPECT_TRUE(withCode(linhas(), "C850").empty());
 }
 
 }

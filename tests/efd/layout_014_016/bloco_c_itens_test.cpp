@@ -82,23 +82,25 @@ TEST_F(BlocoCItens, AnExitOfAMaterialWithoutProductNamesItsMaterial)
     }
 }
 
-// An item stored without a unit: C170 writes the unit of its material's product, which 0190 lists.
+// An item stored without a unit: C170 writes the unit of its material's product, or of its own
+// product when it names no material, which 0190 lists.
 TEST_F(BlocoCItens, AnItemWithoutUnitTakesTheUnitOfItsProduct)
 {
-    for (const std::string l : {"014", "016"}) {
-        SCOPED_TRACE(l);
-        leiaute = l;
-        exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
-        nota({.id = 204, .modelo = "01"});
-        item(204, 1, "unidade_medida = NULL");
+    for (const std::string l : {"014", "016"})
+        for (const char* semUnidade : {"unidade_medida = NULL", "unidade_medida = NULL, codigo_material = NULL"}) {
+            SCOPED_TRACE(l + ": " + semUnidade);
+            leiaute = l;
+            exec("DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+            nota({.id = 204, .modelo = "01"});
+            item(204, 1, semUnidade);
 
-        gera(leiaute);
+            gera(leiaute);
 
-        confereGuia();
-        EXPECT_EQ(registros("C170").at(0).field(6), "CX");
-        ASSERT_EQ(registros("0190").size(), 1u);
-        EXPECT_EQ(registros("0190")[0].field(2), "CX");
-    }
+            confereGuia();
+            EXPECT_EQ(registros("C170").at(0).field(6), "CX");
+            ASSERT_EQ(registros("0190").size(), 1u);
+            EXPECT_EQ(registros("0190")[0].field(2), "CX");
+        }
 }
 
 TEST_F(BlocoCItens, AnalyticTotalsGroupTheItemsAndTheirFundFollowsEachLine)
@@ -229,6 +231,24 @@ TEST_F(BlocoCAjustes, FundersulOfEveryExitItemIsOneLinePerCodeAndItem)
     EXPECT_EQ(registros("C197")[0].fields, (Strings{"C197", "MS70000002", "", "601", "0,00", "0,00", "3,00", "0,00"}));
     EXPECT_EQ(linha("E110").field(15), "3,00");
     EXPECT_EQ(registros("E116").back().field(3), "3");
+}
+
+// The Fundersul of an item without a product names the item by the code 0200 lists for it.
+TEST_F(BlocoCAjustes, FundersulOfAnItemWithoutProductNamesItsMaterial)
+{
+    pagaFundersul();
+    exec("INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_medida, codigo_tipo_item,"
+         " id_classificacao_fiscal, situacao, data_criacao) VALUES (501, 'FARINHA', 'M', 'CX', 0, 1, 'A', '2019-01-01')");
+    nota({.id = 405});
+    item(405, 1, "codigo_material = 501, codigo_produto = NULL, valor_fundersul = 1");
+    gera();
+    confereGuia();
+
+    EXPECT_EQ(registros("C197").at(0).fields, (Strings{"C197", "MS70000002", "", "M501", "0,00", "0,00", "1,00", "0,00"}));
+    bool listado = false;
+    for (const EfdLine& item : registros("0200"))
+        listado = listado || item.field(2) == "M501";
+    EXPECT_TRUE(listado);
 }
 
 // From 016 on an exit whose only adjustment is a presumed credit and that has no observation

@@ -94,17 +94,25 @@ TEST_F(Run017, WindowOfLayout017WritesItsVersionWhateverThePeriod)
 
 TEST_F(Run017, TreeIsLayout018RegisterForRegisterWithoutTheGatesOfBlockC)
 {
+    // 017 adds one node: the documents of its CAT 66 E111 lines, right after E113.
     const auto& t017 = efd::layout017::layout().tree;
     const auto& t018 = efd::layout018::layout().tree;
-    ASSERT_EQ(t017.size(), t018.size());
+    ASSERT_EQ(t017.size(), t018.size() + 1);
     std::vector<std::string> semPortao;
-    for (std::size_t i = 0; i < t017.size(); ++i) {
-        EXPECT_EQ(t017[i].code, t018[i].code);
-        EXPECT_EQ(t017[i].query, t018[i].query) << t017[i].code;
-        if (t017[i].gate != t018[i].gate)
+    std::vector<std::string> acrescidos;
+    for (std::size_t i = 0, j = 0; i < t017.size(); ++i) {
+        if (j == t018.size() || t017[i].query != t018[j].query) {
+            acrescidos.push_back(std::string(t017[i].code) + " " + std::string(t017[i].query) + " under "
+                                 + std::string(t017[i].parent) + " after " + std::string(t017[i - 1].query));
+            continue;
+        }
+        EXPECT_EQ(t017[i].code, t018[j].code);
+        if (t017[i].gate != t018[j].gate)
             semPortao.push_back(std::string(t017[i].code));
+        ++j;
     }
     EXPECT_EQ(semPortao, (std::vector<std::string>{"C110", "C140", "C160", "C170", "C172", "C190", "C191"}));
+    EXPECT_EQ(acrescidos, (std::vector<std::string>{"E113 Q_RegistroE113Cat66 under E111 after Q_RegistroE113"}));
 }
 
 TEST_F(Run017, NfceCarriesItsItemsInLayout017Only)
@@ -118,7 +126,7 @@ TEST_F(Run017, NfceCarriesItsItemsInLayout017Only)
     EXPECT_EQ(codigosDaNota("651"), "C100 C170 C190");
 }
 
-TEST_F(Run017, Cat66AdjustmentsNeverReachTheFile)
+TEST_F(Run017, Cat66AdjustmentsAreSettlementLinesWithTheirDocuments)
 {
     nota(9201, 1, 771);
     exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao)"
@@ -140,6 +148,43 @@ TEST_F(Run017, Cat66AdjustmentsNeverReachTheFile)
     EXPECT_EQ(e111[0].fields, (std::vector<std::string>{"E111", "MS009999", "MS50000001 - CAT 66", "17,00"}));
     EXPECT_EQ(linha("E110").field(4), "17,00");  // VL_TOT_AJ_DEBITOS
     EXPECT_EQ(linha("E110").field(3), "0,00");   // VL_AJ_DEBITOS: no document line carries it
+    // Its document under it, the adjustment of the whole document (no item).
+    EXPECT_EQ(linha("E113").fields, (std::vector<std::string>{"E113", "500", "55", "1", "", "771", "10012024", "",
+                                                              "17,00", linha("C100").field(9)}));
+}
+
+TEST_F(Run017, Cat66LineNamesEachOfItsDocumentsWithItsShare)
+{
+    // Two invoices under one code and text, a third under another text; a manual entry of the
+    // settlement keeps its own document lines only.
+    nota(9211, 1, 781);
+    nota(9212, 1, 782, "modelo = '65', serie = '2'");
+    nota(9213, 1, 783);
+    exec("INSERT INTO telva_fis.observacao_livro (id_observacao_livro, id_nota_fiscal, descricao) VALUES"
+         " (81, 9211, 'CAT 66'), (82, 9212, 'CAT 66'), (83, 9213, 'CAT 66')");
+    exec("INSERT INTO telva_nfe.nota_fiscal_ajuste (id_nota_fiscal_ajuste, id_nota_fiscal, id_observacao_livro,"
+         " tipo_ajuste, cod_ajuste, decricao, valor_icms, id_apuracao_icms) VALUES"
+         " (11, 9211, 81, 'PC', 'MS50000001', 'CAT 66', 10, 10), (12, 9211, 81, 'PC', 'MS50000001', 'CAT 66', 2, 10),"
+         " (13, 9212, 82, 'PC', 'MS50000001', 'CAT 66', 5.5, 10), (14, 9213, 83, 'PC', 'MS50000001', 'Outra', 3, 10),"
+         " (15, 9213, 83, 'PC', 'MS10000001', 'CAT 66', 4, 10)");
+
+    gera017();
+    std::vector<std::string> bloco;
+    for (const EfdLine& line : linhas())
+        if (line.code() == "E111")
+            bloco.push_back("E111|" + line.field(2) + "|" + line.field(3) + "|" + line.field(4));
+        else if (line.code() == "E113")  // COD_PART, COD_MOD, SER, NUM_DOC, VL_AJ_ITEM
+            bloco.push_back("E113|" + line.field(2) + "|" + line.field(3) + "|" + line.field(4) + "|" + line.field(6)
+                            + "|" + line.field(9));
+    EXPECT_EQ(bloco, (std::vector<std::string>{
+                         "E111|MS009999|MS50000001 - CAT 66|17,50",
+                         "E113|500|55|1|781|12,00",
+                         "E113||65|2|782|5,50",
+                         "E111|MS009999|MS50000001 - Outra|3,00",
+                         "E113|500|55|1|783|3,00",
+                         "E111|MS029999|MS10000001 - CAT 66|4,00",
+                         "E113|500|55|1|783|4,00",
+                     }));
 }
 
 TEST_F(Run017, EntryReferringToOtherDocumentsGetsItsTextAndItsReferences)

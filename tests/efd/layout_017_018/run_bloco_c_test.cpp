@@ -518,6 +518,38 @@ TEST_F(BlocoC, CfeOfProfileBAreSummarisedPerEquipmentAndDay)
                                            observacao}));
 }
 
+// A CF-e the SAT annulled is a cancelled one whatever situation the document states: its
+// identification, equipment and key only, and no C850 (the settlement does not count it).
+TEST_F(BlocoC, CfeAnnulledByTheSatIsWrittenAsCancelled)
+{
+    exec("UPDATE telva_fis.empresa SET perfil_efd = 'A' WHERE codigo_empresa = 1");
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, sat_numero_serie_equipamento) VALUES"
+         " (1, 1, '001', '900000001')");
+    exec("INSERT INTO telva_pdv.cupom (id_cupom, sequencial_pdv) VALUES (1, 1), (2, 1)");
+    nota(9221, 1, 21, "registro_efd = 'C800', modelo = '59', id_entidade = NULL,"
+                      " chave_acesso = '50240111222333000181599000000010000211234560'");
+    nota(9222, 1, 22, "registro_efd = 'C800', modelo = '59', id_entidade = NULL, situacao_nfe = 'C', cod_sit = '00',"
+                      " chave_acesso = '50240111222333000181599000000010000221234563'");
+    for (int id : {9221, 9222}) {
+        item(id, 1, "060", "5405", "0");
+        exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, id_cupom) VALUES (" +
+             std::to_string(id) + ", 1, " + std::to_string(id - 9220) + ")");
+    }
+
+    gera();
+
+    std::vector<std::string> codigos;
+    for (const EfdLine& line : linhas())
+        if (line.code() >= "C800" && line.code() < "C990")
+            codigos.push_back(line.code() + " " + line.field(3));
+    EXPECT_EQ(codigos, (std::vector<std::string>{"C800 00", "C850 5405", "C800 02"}));
+    const EfdLine anulado = withCode(linhas(), "C800").at(1);
+    for (std::size_t campo = 5; campo <= 17; ++campo)
+        if (campo != 10 && campo != 11)  // NR_SAT and CHV_CFE
+            EXPECT_EQ(anulado.field(campo), "") << campo;
+    EXPECT_EQ(anulado.field(10), "900000001");
+}
+
 // The company's exit bills of models 06, 28 and 29 as a profile-B company gives them: C500 leaves
 // them out and C600 consolidates them per day, model, municipality and series; the file's E110
 // then counts what its registers carry, against the settlement its closing stores.

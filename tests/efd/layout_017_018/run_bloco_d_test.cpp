@@ -502,6 +502,12 @@ TEST_F(BlocoD, Layout017WritesTheCat66ObservationWithoutItsAdjustment)
                                {"D195", "000003", "Outra observacao"}}));
     EXPECT_EQ(codigos(doDocumento("42")), "D100 D190 D195 D197");
     EXPECT_EQ(linha("E111").fields, (Campos{"E111", "MS009999", "MS50000001 - CAT 66", "12,00"}));
+    // Under it the transport document, by its own model and key.
+    const EfdLine documento = linha("E113");
+    EXPECT_EQ(documento.field(3), "57");
+    EXPECT_EQ(documento.field(6), "41");
+    EXPECT_EQ(documento.field(9), "12,00");
+    EXPECT_EQ(documento.field(10), doDocumento("41").front().field(10));  // D100's CHV_CTE
     expectBlockDFollowsTheGuide();
 }
 

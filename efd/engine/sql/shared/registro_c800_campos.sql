@@ -1,8 +1,9 @@
 -- C800 from COD_MOD to VL_COFINS_ST of the query's CF-e d (its sums, d.nr_sat, d.anulada for a
 -- CF-e the SAT annulled, d.sem_valores for the situations without amounts). A cancelled CF-e
--- keeps no date; an NFC-e carries no PIS or COFINS.
+-- gives its identification only; an NFC-e carries no PIS or COFINS. One the SAT annulled is a cancelled CF-e
+-- whatever situation the document states (the settlement does not count it either).
        trim(d.modelo) cod_mod,
-       d.cod_sit,
+       CASE WHEN d.anulada THEN '02' ELSE d.cod_sit END cod_sit,
        substr(CAST(d.documento AS varchar), 1, 9) num_cfe,
        CASE WHEN d.anulada OR d.cod_sit IN ('02', '03', '04', '05') THEN ' ' ELSE to_char(d.data_emissao, 'DDMMYYYY') END dt_doc,
        CASE WHEN d.anulada OR d.sem_valores THEN ' '
@@ -24,5 +25,5 @@
             ELSE replace(telva_fis.efd_mascara(trunc(d.vl_out_da, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_out_da,
        CASE WHEN d.anulada OR d.sem_valores THEN ' '
             ELSE replace(telva_fis.efd_mascara(trunc(d.vl_icms, 2), 'FM9999999999999990.00', 9999999999999999.995), '.', ',') END vl_icms,
-       CASE WHEN d.anulada THEN ' ' ELSE '0' END vl_pis_st,
-       CASE WHEN d.anulada THEN ' ' ELSE '0' END vl_cofins_st,
+       CASE WHEN d.anulada OR d.cod_sit IN ('02', '03') THEN ' ' ELSE '0' END vl_pis_st,
+       CASE WHEN d.anulada OR d.cod_sit IN ('02', '03') THEN ' ' ELSE '0' END vl_cofins_st,
