@@ -259,13 +259,13 @@ CREATE OR REPLACE FUNCTION telva_fis.sintegra_implicito(p_valor numeric, p_intei
                                                         p_registro varchar, p_campo varchar)
 RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN length(CAST(trunc(abs(round(COALESCE(p_valor, 0) * power(10::numeric, p_decimais)))) AS text))
+  -- The rounded value is a whole number: its text is the digits with the "-" of a negative one
+  -- in front, and lpad puts the zeros before the sign. The factor is folded once per query.
+  SELECT CASE WHEN length(CAST(round(COALESCE(p_valor, 0) * trim_scale(power(10::numeric, p_decimais))) AS text))
                    > p_inteiros + p_decimais
-                     - CASE WHEN round(COALESCE(p_valor, 0) * power(10::numeric, p_decimais)) < 0 THEN 1 ELSE 0 END
               THEN CAST(telva_fis.recusa_largura(p_registro, p_campo, CAST(p_valor AS text), p_inteiros + p_decimais)
                         AS text)
-              ELSE lpad(CASE WHEN round(COALESCE(p_valor, 0) * power(10::numeric, p_decimais)) < 0 THEN '-' ELSE '' END
-                        || CAST(trunc(abs(round(COALESCE(p_valor, 0) * power(10::numeric, p_decimais)))) AS text),
+              ELSE lpad(CAST(round(COALESCE(p_valor, 0) * trim_scale(power(10::numeric, p_decimais))) AS text),
                         p_inteiros + p_decimais, '0')
          END::varchar
 $$;
