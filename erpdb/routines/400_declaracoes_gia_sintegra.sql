@@ -275,10 +275,11 @@ $$;
 CREATE OR REPLACE FUNCTION telva_fis.sintegra_cnpj(p_cpf_cnpj varchar, p_uf varchar, p_registro varchar,
                                                    p_campo varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN p_uf = 'EX' OR COALESCE(telva.so_numero(p_cpf_cnpj), '') = '' THEN '00000000000000'
+  -- No digits at all pads to the 14 zeros too: the digits are taken twice, not three times.
+  SELECT CASE WHEN p_uf = 'EX' THEN '00000000000000'
               WHEN length(ltrim(telva.so_numero(p_cpf_cnpj), '0')) > 14
               THEN CAST(telva_fis.recusa_largura(p_registro, p_campo, CAST(p_cpf_cnpj AS text), 14) AS text)
-              ELSE lpad(right(telva.so_numero(p_cpf_cnpj), 14), 14, '0') END::varchar
+              ELSE lpad(right(COALESCE(telva.so_numero(p_cpf_cnpj), ''), 14), 14, '0') END::varchar
 $$;
 
 -- Participant state registration in 14 characters: ISENTO abroad and for natural persons.
