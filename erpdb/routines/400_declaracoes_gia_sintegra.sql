@@ -111,25 +111,45 @@ GRANT EXECUTE ON FUNCTION telva_fis.ajustes_apuracao_declaracao(numeric, timesta
 
 -- Field forms of the fixed-width declarations ---------------------------------------------
 
+-- The refusal of a value that does not fit its fixed-width field: the file stops, and the
+-- message names the record, the field and the value, so that the user finds the document
+-- behind it. A layout cut that the declaration itself prescribes is written as such where it
+-- applies; no other field is ever cut.
+CREATE OR REPLACE FUNCTION telva_fis.recusa_largura(p_registro varchar, p_campo varchar, p_valor text,
+                                                    p_largura integer) RETURNS void
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % posições.', p_registro, p_campo, p_valor,
+    p_largura;
+END $$;
+
+-- The refusals of the whole-number and cents fields, with their own messages. The field forms
+-- below are single expressions the planner inlines into the queries; the refusal is a call
+-- only in the branch of a value that does not fit.
+CREATE OR REPLACE FUNCTION telva_fis.recusa_digitos(p_registro varchar, p_campo varchar, p_valor text,
+                                                    p_largura integer) RETURNS varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % dígitos.', p_registro, p_campo, p_valor,
+    p_largura;
+END $$;
+CREATE OR REPLACE FUNCTION telva_fis.recusa_negativo(p_registro varchar, p_campo varchar, p_valor text)
+RETURNS varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RAISE EXCEPTION 'Registro %, campo %: o valor % é negativo e o campo não tem sinal.', p_registro, p_campo, p_valor;
+END $$;
+
 -- A whole number of a fixed-width field: its digits zero-padded to the width. A value that
 -- does not fit (more digits than the field, or negative, or with a fraction) stops the file
 -- with a message naming the record, the field and the value: the server's number mask would
 -- write "#" in its place, and lpad would cut it. Null gives null.
 CREATE OR REPLACE FUNCTION telva_fis.campo_digitos(p_valor numeric, p_largura integer, p_registro varchar,
                                                    p_campo varchar) RETURNS varchar
-LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-  v numeric := p_valor;
-BEGIN
-  IF v IS NULL THEN
-    RETURN NULL;
-  END IF;
-  IF v < 0 OR v <> trunc(v) OR length(CAST(trunc(v) AS varchar)) > p_largura THEN
-    RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % dígitos.', p_registro, p_campo, p_valor,
-      p_largura;
-  END IF;
-  RETURN lpad(CAST(trunc(v) AS varchar), p_largura, '0');
-END
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN p_valor < 0 OR p_valor <> trunc(p_valor) OR length(CAST(trunc(p_valor) AS varchar)) > p_largura
+              THEN telva_fis.recusa_digitos(p_registro, p_campo, CAST(p_valor AS text), p_largura)
+              ELSE lpad(CAST(trunc(p_valor) AS varchar), p_largura, '0') END::varchar
 $$;
 
 -- A whole number of cents (an amount rounded to the cent, a rate with two decimals) as the
@@ -138,18 +158,12 @@ $$;
 -- message naming the record, the field and the value.
 CREATE OR REPLACE FUNCTION telva_fis.campo_centavos(p_valor numeric, p_largura integer, p_registro varchar,
                                                     p_campo varchar) RETURNS varchar
-LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-  v numeric := round(COALESCE(p_valor, 0), 2);
-BEGIN
-  IF v < 0 THEN
-    RAISE EXCEPTION 'Registro %, campo %: o valor % é negativo e o campo não tem sinal.', p_registro, p_campo, v;
-  END IF;
-  IF length(CAST(trunc(v * 100) AS varchar)) > p_largura THEN
-    RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % dígitos.', p_registro, p_campo, v, p_largura;
-  END IF;
-  RETURN telva_fis.campo_digitos(trunc(v * 100), p_largura, p_registro, p_campo);
-END
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN round(COALESCE(p_valor, 0), 2) < 0
+              THEN telva_fis.recusa_negativo(p_registro, p_campo, CAST(round(COALESCE(p_valor, 0), 2) AS text))
+              WHEN length(CAST(trunc(round(COALESCE(p_valor, 0), 2) * 100) AS varchar)) > p_largura
+              THEN telva_fis.recusa_digitos(p_registro, p_campo, CAST(round(COALESCE(p_valor, 0), 2) AS text), p_largura)
+              ELSE lpad(CAST(trunc(round(COALESCE(p_valor, 0), 2) * 100) AS varchar), p_largura, '0') END::varchar
 $$;
 
 -- GIA amount: the value rounded to cents as 15 digits; zeros for null.
@@ -227,16 +241,14 @@ $$;
 -- field (recusa_largura).
 CREATE OR REPLACE FUNCTION telva_fis.sintegra_valor(p_valor numeric, p_largura integer, p_registro varchar,
                                                     p_campo varchar) RETURNS varchar
-LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-  v numeric := round(COALESCE(p_valor, 0), 2);
-  digitos text := (abs(v) * 100)::bigint::text;
-BEGIN
-  IF length(digitos) > (p_largura - (CASE WHEN v < 0 THEN 1 ELSE 0 END)) THEN
-    PERFORM telva_fis.recusa_largura(p_registro, p_campo, CAST(v AS text), p_largura);
-  END IF;
-  RETURN lpad(CASE WHEN v < 0 THEN '-' ELSE '' END || digitos, p_largura, '0');
-END
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN length(CAST(CAST(abs(round(COALESCE(p_valor, 0), 2)) * 100 AS bigint) AS text))
+                   > p_largura - CASE WHEN round(COALESCE(p_valor, 0), 2) < 0 THEN 1 ELSE 0 END
+              THEN CAST(telva_fis.recusa_largura(p_registro, p_campo, CAST(round(COALESCE(p_valor, 0), 2) AS text),
+                                                 p_largura) AS text)
+              ELSE lpad(CASE WHEN round(COALESCE(p_valor, 0), 2) < 0 THEN '-' ELSE '' END
+                        || CAST(CAST(abs(round(COALESCE(p_valor, 0), 2)) * 100 AS bigint) AS text), p_largura, '0')
+         END::varchar
 $$;
 
 -- Sintegra implied-decimal amount: `p_inteiros` integer and `p_decimais` decimal digits,
@@ -246,35 +258,28 @@ $$;
 CREATE OR REPLACE FUNCTION telva_fis.sintegra_implicito(p_valor numeric, p_inteiros integer, p_decimais integer,
                                                         p_registro varchar, p_campo varchar)
 RETURNS varchar
-LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-  v numeric := round(COALESCE(p_valor, 0) * power(10::numeric, p_decimais));
-  digitos text := trunc(abs(v))::text;
-  largura integer := p_inteiros + p_decimais;
-BEGIN
-  IF length(digitos) > largura - (CASE WHEN v < 0 THEN 1 ELSE 0 END) THEN
-    PERFORM telva_fis.recusa_largura(p_registro, p_campo, CAST(p_valor AS text), largura);
-  END IF;
-  RETURN lpad(CASE WHEN v < 0 THEN '-' ELSE '' END || digitos, largura, '0');
-END
+LANGUAGE sql IMMUTABLE AS $$
+  -- The rounded value is a whole number: its text is the digits with the "-" of a negative one
+  -- in front, and lpad puts the zeros before the sign. The factor is folded once per query.
+  SELECT CASE WHEN length(CAST(round(COALESCE(p_valor, 0) * trim_scale(power(10::numeric, p_decimais))) AS text))
+                   > p_inteiros + p_decimais
+              THEN CAST(telva_fis.recusa_largura(p_registro, p_campo, CAST(p_valor AS text), p_inteiros + p_decimais)
+                        AS text)
+              ELSE lpad(CAST(round(COALESCE(p_valor, 0) * trim_scale(power(10::numeric, p_decimais))) AS text),
+                        p_inteiros + p_decimais, '0')
+         END::varchar
 $$;
 
 -- Participant CNPJ/CPF: 14 zeros abroad and when there is none; else the digits as 14 digits.
 -- More digits than that is no CNPJ: it is refused naming its record and field, not cut.
 CREATE OR REPLACE FUNCTION telva_fis.sintegra_cnpj(p_cpf_cnpj varchar, p_uf varchar, p_registro varchar,
                                                    p_campo varchar) RETURNS varchar
-LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-  digitos text := COALESCE(telva.so_numero(p_cpf_cnpj), '');
-BEGIN
-  IF p_uf = 'EX' OR digitos = '' THEN
-    RETURN '00000000000000';
-  END IF;
-  IF length(ltrim(digitos, '0')) > 14 THEN
-    PERFORM telva_fis.recusa_largura(p_registro, p_campo, CAST(p_cpf_cnpj AS text), 14);
-  END IF;
-  RETURN lpad(right(digitos, 14), 14, '0');
-END
+LANGUAGE sql IMMUTABLE AS $$
+  -- No digits at all pads to the 14 zeros too: the digits are taken twice, not three times.
+  SELECT CASE WHEN p_uf = 'EX' THEN '00000000000000'
+              WHEN length(ltrim(telva.so_numero(p_cpf_cnpj), '0')) > 14
+              THEN CAST(telva_fis.recusa_largura(p_registro, p_campo, CAST(p_cpf_cnpj AS text), 14) AS text)
+              ELSE lpad(right(COALESCE(telva.so_numero(p_cpf_cnpj), ''), 14), 14, '0') END::varchar
 $$;
 
 -- Participant state registration in 14 characters: ISENTO abroad and for natural persons.
@@ -306,7 +311,9 @@ $$;
 CREATE OR REPLACE FUNCTION telva_fis.campo_texto(p_texto varchar, p_largura integer) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$ SELECT rpad(COALESCE(p_texto, ''), p_largura)::varchar $$;
 
-GRANT EXECUTE ON FUNCTION telva_fis.campo_digitos(numeric, integer, varchar, varchar), telva_fis.campo_centavos(numeric, integer, varchar, varchar),
+GRANT EXECUTE ON FUNCTION telva_fis.recusa_digitos(varchar, varchar, text, integer),
+  telva_fis.recusa_negativo(varchar, varchar, text),
+  telva_fis.campo_digitos(numeric, integer, varchar, varchar), telva_fis.campo_centavos(numeric, integer, varchar, varchar),
   telva_fis.gia_valor(numeric, varchar, varchar), telva_fis.gia_aliquota(numeric, varchar, varchar),
   telva_fis.gia_cfop(numeric, varchar, varchar), telva_fis.gia_codigo_subitem(varchar, varchar, varchar),
   telva_fis.gia_decimal(numeric, varchar, varchar, integer), telva_fis.xml_texto(varchar),

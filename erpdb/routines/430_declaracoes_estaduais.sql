@@ -17,18 +17,6 @@ LANGUAGE sql IMMUTABLE AS $$
 CREATE OR REPLACE FUNCTION telva.retira_espacos(p_texto text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT replace(p_texto, ' ', '') $$;
 
--- The refusal of a value that does not fit its fixed-width field: the file stops, and the
--- message names the record, the field and the value, so that the user finds the document
--- behind it. A layout cut that the declaration itself prescribes is written as such where it
--- applies; no other field is ever cut.
-CREATE OR REPLACE FUNCTION telva_fis.recusa_largura(p_registro varchar, p_campo varchar, p_valor text,
-                                                    p_largura integer) RETURNS void
-LANGUAGE plpgsql IMMUTABLE AS $$
-BEGIN
-  RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % posições.', p_registro, p_campo, p_valor,
-    p_largura;
-END $$;
-
 -- An amount in cents as a fixed-width field: rounded half away from zero to the cent, zeros
 -- on the left to exactly `p_largura` characters, no separator; a missing amount is zero; a
 -- negative amount carries its minus sign in the first position and keeps the width. An

@@ -79,5 +79,112 @@ TEST_F(CamposDeclaracao, ValueFitsItsFieldOrStopsTheFileNamingRecordFieldAndValu
         EXPECT_EQ(valor(caso.expressao), caso.esperado) << caso.expressao;
 }
 
+// The field forms are single expressions the planner inlines into the declaration queries.
+// They replaced routines that computed step by step; over values at every edge (null, zero,
+// negatives, rounding up to one more digit, the width, a foreign or overlong CNPJ) both give
+// the same text or stop with the same message. The values come from a row, not constants,
+// so that the inlined expression runs per row as it does in the queries.
+TEST_F(CamposDeclaracao, InlinedFormsGiveWhatTheStepwiseRoutinesGave)
+{
+    exec(R"sql(
+CREATE FUNCTION pg_temp.digitos(p_valor numeric, p_largura integer, p_registro varchar, p_campo varchar)
+RETURNS varchar LANGUAGE plpgsql AS $$
+BEGIN
+  IF p_valor IS NULL THEN RETURN NULL; END IF;
+  IF p_valor < 0 OR p_valor <> trunc(p_valor) OR length(CAST(trunc(p_valor) AS varchar)) > p_largura THEN
+    RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % dígitos.', p_registro, p_campo, p_valor, p_largura;
+  END IF;
+  RETURN lpad(CAST(trunc(p_valor) AS varchar), p_largura, '0');
+END $$;
+CREATE FUNCTION pg_temp.centavos(p_valor numeric, p_largura integer, p_registro varchar, p_campo varchar)
+RETURNS varchar LANGUAGE plpgsql AS $$
+DECLARE v numeric := round(COALESCE(p_valor, 0), 2);
+BEGIN
+  IF v < 0 THEN
+    RAISE EXCEPTION 'Registro %, campo %: o valor % é negativo e o campo não tem sinal.', p_registro, p_campo, v;
+  END IF;
+  IF length(CAST(trunc(v * 100) AS varchar)) > p_largura THEN
+    RAISE EXCEPTION 'Registro %, campo %: o valor % não cabe no campo de % dígitos.', p_registro, p_campo, v, p_largura;
+  END IF;
+  RETURN pg_temp.digitos(trunc(v * 100), p_largura, p_registro, p_campo);
+END $$;
+CREATE FUNCTION pg_temp.valor(p_valor numeric, p_largura integer, p_registro varchar, p_campo varchar)
+RETURNS varchar LANGUAGE plpgsql AS $$
+DECLARE v numeric := round(COALESCE(p_valor, 0), 2); digitos text := (abs(v) * 100)::bigint::text;
+BEGIN
+  IF length(digitos) > (p_largura - (CASE WHEN v < 0 THEN 1 ELSE 0 END)) THEN
+    PERFORM telva_fis.recusa_largura(p_registro, p_campo, CAST(v AS text), p_largura);
+  END IF;
+  RETURN lpad(CASE WHEN v < 0 THEN '-' ELSE '' END || digitos, p_largura, '0');
+END $$;
+CREATE FUNCTION pg_temp.implicito(p_valor numeric, p_inteiros integer, p_decimais integer, p_registro varchar,
+                                  p_campo varchar)
+RETURNS varchar LANGUAGE plpgsql AS $$
+DECLARE v numeric := round(COALESCE(p_valor, 0) * power(10::numeric, p_decimais));
+        digitos text := trunc(abs(v))::text; largura integer := p_inteiros + p_decimais;
+BEGIN
+  IF length(digitos) > largura - (CASE WHEN v < 0 THEN 1 ELSE 0 END) THEN
+    PERFORM telva_fis.recusa_largura(p_registro, p_campo, CAST(p_valor AS text), largura);
+  END IF;
+  RETURN lpad(CASE WHEN v < 0 THEN '-' ELSE '' END || digitos, largura, '0');
+END $$;
+CREATE FUNCTION pg_temp.cnpj(p_cpf_cnpj varchar, p_uf varchar, p_registro varchar, p_campo varchar)
+RETURNS varchar LANGUAGE plpgsql AS $$
+DECLARE digitos text := COALESCE(telva.so_numero(p_cpf_cnpj), '');
+BEGIN
+  IF p_uf = 'EX' OR digitos = '' THEN RETURN '00000000000000'; END IF;
+  IF length(ltrim(digitos, '0')) > 14 THEN
+    PERFORM telva_fis.recusa_largura(p_registro, p_campo, CAST(p_cpf_cnpj AS text), 14);
+  END IF;
+  RETURN lpad(right(digitos, 14), 14, '0');
+END $$;
+)sql");
+
+    // Each form over a row's value: the inlined one as the queries call it, the stepwise one.
+    struct Forma {
+        const char* nova;
+        const char* antiga;
+    };
+    const Forma numericas[] = {
+        {"telva_fis.campo_digitos(t.v, 4, '50', 'CFOP')", "pg_temp.digitos(t.v, 4, '50', 'CFOP')"},
+        {"telva_fis.campo_centavos(t.v, 4, '50', 'ALIQUOTA')", "pg_temp.centavos(t.v, 4, '50', 'ALIQUOTA')"},
+        {"telva_fis.gia_valor(t.v, '10', 'VALOR')", "pg_temp.centavos(t.v, 15, '10', 'VALOR')"},
+        {"telva_fis.sintegra_valor(t.v, 6, '50', 'CAMPO11')", "pg_temp.valor(t.v, 6, '50', 'CAMPO11')"},
+        {"telva_fis.sintegra_valor(abs(t.v), 13, '50', 'CAMPO11')", "pg_temp.valor(abs(t.v), 13, '50', 'CAMPO11')"},
+        {"telva_fis.sintegra_implicito(t.v, 4, 2, '54', 'CAMPO11')", "pg_temp.implicito(t.v, 4, 2, '54', 'CAMPO11')"},
+        {"telva_fis.sintegra_implicito(t.v, 2, 3, '54', 'CAMPO10')", "pg_temp.implicito(t.v, 2, 3, '54', 'CAMPO10')"},
+    };
+    const char* numeros[] = {"NULL",    "0",        "-0.004",   "0.005",     "-0.005",  "1",        "-1",
+                             "1.5",     "12.345",   "-12.345",  "99.994",    "99.995",  "-99.995",  "9999",
+                             "10000",   "-999",     "9999.99",  "9999.995",  "-9999.99", "999999",  "1000000",
+                             "-99999",  "-100000",  "0.0001",   "123456.78", "1e15"};
+    for (const Forma& forma : numericas)
+        for (const char* numero : numeros) {
+            const std::string linha = std::string(" from (select CAST(") + numero + " AS numeric) as v offset 0) t";
+            EXPECT_EQ(valor(forma.nova + linha), valor(forma.antiga + linha)) << forma.nova << " with " << numero;
+        }
+
+    const char* documentos[][2] = {
+        {"NULL", "'SP'"},
+        {"''", "'SP'"},
+        {"'abc'", "'SP'"},
+        {"'11.222.333/0001-81'", "'SP'"},
+        {"'11.222.333/0001-81'", "'EX'"},
+        {"'11.222.333/0001-81'", "NULL"},
+        {"'123.456.789-09'", "'MS'"},
+        {"'000112223330001810'", "'SP'"},
+        {"'112223330001810'", "'SP'"},
+        {"'112223330001810'", "'EX'"},
+        {"'0'", "'SP'"},
+    };
+    for (const auto& documento : documentos) {
+        const std::string linha = std::string(" from (select CAST(") + documento[0] + " AS varchar) as d, CAST(" +
+                                  documento[1] + " AS varchar) as uf offset 0) t";
+        EXPECT_EQ(valor("telva_fis.sintegra_cnpj(t.d, t.uf, '54', 'CAMPO02')" + linha),
+                  valor("pg_temp.cnpj(t.d, t.uf, '54', 'CAMPO02')" + linha))
+            << documento[0] << " " << documento[1];
+    }
+}
+
 }
 }
