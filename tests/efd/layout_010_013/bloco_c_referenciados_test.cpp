@@ -140,6 +140,20 @@ TEST_F(Referenciados, AnExitOfAPointOfSaleNamesTheCouponItStandsFor)
                                                          "123456", "28122018"}}));
 }
 
+// A point of sale registered without a model is the fiscal printer it stands for: its coupon is
+// model 2D, never a blank COD_MOD, which the guide requires.
+TEST_F(Referenciados, ACouponOfAPointOfSaleWithoutModelIsAFiscalPrintersOne)
+{
+    exec("INSERT INTO telva_fin.pdv (sequencial_pdv, codigo_empresa, codigo_pdv, numero_serie,"
+         " sat_numero_serie_equipamento, id_modelo_documento_efd) VALUES (3, 1, '003', 'BE0999', NULL, NULL)");
+    saidaDoPdv(3001, 3, "NULL", "'777'");
+
+    gera();
+
+    esperaGuia();
+    EXPECT_EQ(doRegistro("C114"), (std::vector<Strings>{{"2D", "BE0999", "003", "777", "09012019"}}));
+}
+
 // Layout 010 names the NFC-e in C113 too, in the nine fields it has (no key), under the exit's
 // participant: its guide (2.0.19) knows no exception of model 65 for COD_PART.
 class Referenciados010 : public Referenciados {

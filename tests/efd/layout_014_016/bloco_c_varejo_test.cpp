@@ -234,6 +234,29 @@ TEST_F(BlocoCVarejo, AnExitWithoutObservationKeepsItsCouponUnderAC110OfItsOwn)
     }
 }
 
+// A point of sale registered without a model is the fiscal printer it stands for: its coupon is
+// model 2D, never a blank COD_MOD, which the guide requires.
+TEST_F(BlocoCVarejo, ACouponOfAPointOfSaleWithoutModelIsAFiscalPrintersOne)
+{
+    exec("INSERT INTO telva_fin.pdv VALUES (3, 1, '003', 'E3', 'ECF-IF TESTE', 'BE0999', NULL, NULL)");
+    for (const std::string l : {"014", "016"}) {
+        SCOPED_TRACE(l);
+        leiaute = l;
+        exec("DELETE FROM telva_mat.nota_saida; DELETE FROM telva_nfe.item_nota; DELETE FROM telva_nfe.nota_fiscal");
+        nota({.id = 601}, "observacoes = 'PEDIDO 5'");
+        item(601, 1);
+        exec("INSERT INTO telva_mat.nota_saida (sequencial_nota, codigo_empresa, sequencial_pdv, numero_cupom_fiscal,"
+             " data_emissao_cupom_fiscal) VALUES (601, 1, 3, '601', " + dia("09") + ")");
+
+        gera(leiaute);
+        confereGuia();
+
+        ASSERT_EQ(registros("C114").size(), 1u);
+        EXPECT_EQ(registros("C114")[0].fields,
+                  (Strings{"C114", "2D", "BE0999", "003", "601", "0901" + std::to_string(ano(l))}));
+    }
+}
+
 // A coupon the exit record neither numbers nor dates takes the number and date of the coupon
 // document the record refers to; one that gets neither is no C114 line (the guide requires both)
 // and the report names its exit.
