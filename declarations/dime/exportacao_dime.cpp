@@ -476,7 +476,7 @@ void TF_ExportacaoDIME::executa()
     for (q46.first(); !q46.eof(); q46.next())
         dcip += valorDe(q46, "VALOR");
     ValoresConsulta valores = valoresDoMes();
-    preparaItensDoMes(transacao, Prefixo, valores);
+    preparaItensDoMes(Prefixo, valores);
     valores.insert(valores.end(), {{"dcip", db::Variant(dcip)},
                                    {"respostas", db::Variant(respostas().toStdString())},
                                    {"quantidade_trabalhadores", db::Variant(edtQuantidadeTrabalhadores->value())}});

@@ -43,7 +43,7 @@ void TF_ExportacaoDMA::GerarArquivo()
 {
     TransacaoDeclaracao transacao("DMA");
     const ValoresConsulta valores = valoresDoMes();
-    preparaItensDoMes(transacao, Prefixo, valores);
+    preparaItensDoMes(Prefixo, valores);
     // All queries run before the first line; whatever fails leaves the path as it was.
     ArquivoDeclaracao arquivo(v_caminhoArquivo.toStdString());
     std::array<std::unique_ptr<shell::ConsultaDataBase>, Registros.size()> consultas;

@@ -3,6 +3,7 @@
 #include "declarations/common/consultas_declaracao.hpp"
 #include "declarations/common/fixed_width_lines.hpp"
 #include "declarations/common/janela_declaracao.hpp"
+#include "declarations/common/lista_da_transacao.hpp"
 #include "declarations/common/transacao_declaracao.hpp"
 #include "framework/preview.hpp"
 #include "platform/db/cursor.hpp"
@@ -187,14 +188,9 @@ void TF_ExportacaoPGVAT::executa()
     conta("0000");
     todas("Q_Registro0001", 2, "0001");
     conta("0001");
-    // The period's items, taken once in one statement that the server may run in parallel; the
-    // participants, the items of block 0 and block 5 read them from there. The table ends with
-    // the transaction; one an earlier run of the same transaction left goes first.
-    shell::ConsultaDataBase("DROP TABLE IF EXISTS pg_temp.pgvat_itens").execSql();
-    executa("Q_Itens_Periodo");
-    // Without its statistics the planner takes the table for a few rows, and sorts and joins
-    // the month's items as if they were.
-    shell::ConsultaDataBase("ANALYZE pg_temp.pgvat_itens").execSql();
+    // The period's items, taken once: the participants, the items of block 0 and block 5 read
+    // them from there.
+    criaListaDaTransacao("pgvat_itens", textoSql(Prefixo, "Q_Itens_Periodo"), valores);
     shell::ConsultaDataBase("DELETE FROM telva_nfe.temp_pgvat_0150 WHERE sessao = telva.sessao_atual()").execSql();
     executa("Q_Incluir_Inscricao_0150");
     if (shell::LeConfiguracao("validar_inscricao_estadual").toString() == "1") {

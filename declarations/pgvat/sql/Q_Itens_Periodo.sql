@@ -1,11 +1,10 @@
 /*PRG# 8819*/
--- The group's items of the period that block 0's participants and items and block 5 read, taken
--- once for the run's transaction in a statement the server may run in parallel (a cursor
--- cannot): entries by their date of entry, exits by their date of issue, listed by the EFD in
--- C100, C400, C500, D100 or D500 and not voided. Each reader filters its own rows from these.
--- Both sides in one pass over the items, joined to their documents by hash, the group's filter
--- outside the join, so that the items are not fetched document by document.
-CREATE TEMPORARY TABLE pgvat_itens ON COMMIT DROP AS
+-- The group's items of the period that block 0's participants and items and block 5 read (the
+-- run's scratch list pgvat_itens): entries by their date of entry, exits by their date of
+-- issue, listed by the EFD in C100, C400, C500, D100 or D500 and not voided. Each reader filters
+-- its own rows from these. Both sides in one pass over the items, joined to their documents by
+-- hash, the group's filter outside the join, so that the items are not fetched document by
+-- document.
 WITH emp AS (SELECT cgc, inscricao_estadual FROM telva_fis.empresa WHERE codigo_empresa = :codigo_empresa),
      grupo AS (SELECT e.codigo_empresa FROM telva_fis.empresa e, emp
                 WHERE trim(e.cgc) = trim(emp.cgc) AND trim(e.inscricao_estadual) = trim(emp.inscricao_estadual))
