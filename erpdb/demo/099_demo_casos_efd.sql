@@ -57,6 +57,8 @@ INSERT INTO telva_mat.material (codigo_material, nome, tipo_material, unidade_me
 INSERT INTO telva_ven.produto (codigo_produto, descricao, codigo_material, unidade_medida, principal, data_criacao)
 VALUES ('990001', 'Internet 100 Mbps', 990001, 'SV', 1, DATE '2024-03-01'),
        ('990002', 'Internet 300 Mbps', 990001, 'SV', 0, DATE '2025-06-01');
+-- The service's class of communication item, which D610 names (a subscription of internet access).
+INSERT INTO telva_fis.classificacao_item_nfe (codigo_material, codigo_classificacao) VALUES (990001, '0104');
 
 INSERT INTO telva_nfe.nota_fiscal
   (id_nota_fiscal, codigo_empresa, tipo_documento, emitente, sequencial_nota, registro_efd, modelo, serie, documento,

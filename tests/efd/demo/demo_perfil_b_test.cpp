@@ -23,8 +23,8 @@ TEST(DemoPerfilB, TheBillsAreConsolidatedAndTheirServiceIsListedIn0200)
     ASSERT_EQ(road.status, 0) << road.output;
     const std::string path = (road.folder / "efd-perfil-b.txt").string();
     ASSERT_TRUE(std::filesystem::exists(path)) << road.output;
-    // Every family of the rules; the ERP keeps no class of consumption nor of service, so D600's
-    // COD_CONS and D610's COD_CLASS are the writer's known blanks.
+    // Every family of the rules; the ERP keeps no class of consumption, so D600's COD_CONS is the
+    // writer's known blank.
     expectFileFollowsTheRules(path, EFD_GUIDE_DIR, "0BCDEGHK19");
 
     const auto lines = readEfd(path);
@@ -34,8 +34,10 @@ TEST(DemoPerfilB, TheBillsAreConsolidatedAndTheirServiceIsListedIn0200)
     // service's code, the one 0200 lists.
     ASSERT_EQ(withCode(lines, "D600").size(), 2u);
     Strings itensD610;
-    for (const EfdLine& line : withCode(lines, "D610"))
+    for (const EfdLine& line : withCode(lines, "D610")) {
         itensD610.push_back(line.field(3));
+        EXPECT_EQ(line.field(2), "0104") << "the class of the service's material";
+    }
     EXPECT_EQ(itensD610, (Strings{"M990001", "M990001"}));
     Strings itens;
     for (const EfdLine& line : withCode(lines, "0200"))

@@ -340,7 +340,8 @@ inline bool openWriterFault(const std::string& problem)
         const char* kind;
     };
     static const Fault faults[] = {
-        // The ERP keeps no class of consumption nor of communication service.
+        // The ERP keeps no class of consumption; the class of a communication or utility item is
+        // its material's (classificacao_item_nfe), empty for a material without one.
         {" C500 field COD_CONS: ", "required"}, {" C600 field COD_CONS: ", "required"},
         {" D600 field COD_CONS: ", "required"},
         {" D510 field COD_CLASS: ", "required"}, {" D610 field COD_CLASS: ", "required"},
